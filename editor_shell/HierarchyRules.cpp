@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "core/ExposeToEditor.h"
+#include "core/GameObjectExtensions.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/formats/CultureText.h"
 
 namespace Arbelt::DaRevadi::HierarchyRules {
@@ -57,6 +60,11 @@ std::vector<int> SiblingIndexes(const std::vector<ExposeToEditor*>& objects) {
 
 bool IsBlankFilter(std::string_view filter) {
   return std::all_of(filter.begin(), filter.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool IsSelectableInTree(const VornEngine::SceneObject* object) {
+  return object && !QvCommon::GameObjectExtensions::IsPrefab(object) &&
+         !VornEngine::HasFlag(object->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy);
 }
 
 bool MatchesFilter(std::string_view name, std::string_view filter) {
@@ -121,6 +129,42 @@ std::vector<VornEngine::Transform*> DropRecordOrder(const std::vector<ExposeToEd
   for (const auto& [index, transform] : below) transforms.push_back(transform);
   for (const auto& [index, transform] : above) transforms.push_back(transform);
   return transforms;
+}
+
+void MoveDropped(const std::vector<ExposeToEditor*>& dragged, ExposeToEditor* target, DropPlace place,
+                 const std::function<void(VornEngine::Transform*)>& moved) {
+  const auto transformOf = [](ExposeToEditor* object) { return object->SceneObject()->Transform(); };
+  VornEngine::Transform* p = transformOf(target);
+  if (place == DropPlace::After) {
+    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) {
+      VornEngine::Transform* transform = transformOf(*it);
+      const int t = p->GetSiblingIndex();
+      int d = 0;
+      if (transform->Parent() != p->Parent()) {
+        transform->SetParent(p->Parent(), true);
+        d = 1;
+      } else {
+        d = t < transform->GetSiblingIndex() ? 1 : 0;
+      }
+      transform->SetSiblingIndex(t + d);
+      moved(transform);
+    }
+  } else if (place == DropPlace::Before) {
+    for (ExposeToEditor* object : dragged) {
+      VornEngine::Transform* transform = transformOf(object);
+      if (transform->Parent() != p->Parent()) transform->SetParent(p->Parent(), true);
+      const int t = p->GetSiblingIndex();
+      transform->SetSiblingIndex(transform->GetSiblingIndex() < t ? t - 1 : t);
+      moved(transform);
+    }
+  } else {
+    for (ExposeToEditor* object : dragged) {
+      VornEngine::Transform* transform = transformOf(object);
+      transform->SetParent(p, true);
+      transform->SetAsLastSibling();
+      moved(transform);
+    }
+  }
 }
 
 }  // namespace Arbelt::DaRevadi::HierarchyRules

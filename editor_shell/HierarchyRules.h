@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace VornEngine {
+class SceneObject;
 class Transform;
 }
 
@@ -18,6 +20,9 @@ namespace Arbelt::DaRevadi::HierarchyRules {
 
 // A filter of white space only (or none) shows the whole tree.
 bool IsBlankFilter(std::string_view filter);
+// Templates and objects hidden in the hierarchy have no row, so the editor's selection of them is not the tree's.
+bool IsSelectableInTree(const VornEngine::SceneObject* object);
+
 // The name contains the filter, both lower-cased; the filter is not trimmed, so " a" asks for a space before the a.
 bool MatchesFilter(std::string_view name, std::string_view filter);
 
@@ -38,5 +43,12 @@ std::vector<QvCommon::ExposeToEditor*> FilteredByName(std::vector<QvCommon::Expo
 // nearest down, then those above it from the nearest up.
 std::vector<VornEngine::Transform*> DropRecordOrder(const std::vector<QvCommon::ExposeToEditor*>& dragged,
                                                     QvCommon::ExposeToEditor* target, bool asLastChild);
+
+enum class DropPlace { Before, After, LastChild };
+// Moves the dragged objects (world poses kept) before or after the target among its siblings, or to the end of its
+// children; `moved` sees each transform once it is in place, for its end record. Objects go after the target from
+// the last to the first, so that they land in their dragged order.
+void MoveDropped(const std::vector<QvCommon::ExposeToEditor*>& dragged, QvCommon::ExposeToEditor* target,
+                 DropPlace place, const std::function<void(VornEngine::Transform*)>& moved);
 
 }  // namespace Arbelt::DaRevadi::HierarchyRules

@@ -2,7 +2,10 @@
 
 #include "core/ExposeToEditor.h"
 #include "editor_shell/IQvStudyoExt.h"
+#include "platform/binding/Sequence.h"
 #include "platform/engine/Object.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/ProjectItem.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +16,20 @@ namespace Arbelt::DaRevadi {
 
 using QvCommon::ExposeToEditor;
 using VornEngine::SceneObject;
+
+QvSL::ProjectItems HierarchyTemplateCopier::TemplatesIn(const QvCommon::DragItems& dragObjects,
+                                                        QvSL::IProjectAsync& project) {
+  QvSL::ProjectItems templates;
+  if (!dragObjects) return templates;
+  for (const Reflection::Value& value : *dragObjects) {
+    std::shared_ptr<QvSL::ProjectItem> item = value.SharedAs<QvSL::ProjectItem>();
+    if (QvSL::ProjectItem::IsAssetItem(item.get()) &&
+        project.Utils().ToType(item) == Reflection::FindTypeOf<VornEngine::SceneObject>()) {
+      templates.push_back(std::move(item));
+    }
+  }
+  return templates;
+}
 
 SceneObject* HierarchyTemplateCopier::InstantiatePrefab(SceneObject* prefab) {
   QvCommon::IRuntimeSelectionComponent* selection = m_selectionComponent.Get();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/IDragDrop.h"
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "project_store/IProjectAsync.h"
@@ -23,6 +24,9 @@ namespace Arbelt::DaRevadi {
 class HierarchyTemplateCopier {
  public:
   virtual ~HierarchyTemplateCopier() = default;
+
+  // The dragged items that are object templates of the project (asset items stored as scene objects).
+  static QvSL::ProjectItems TemplatesIn(const QvCommon::DragItems& dragObjects, QvSL::IProjectAsync& project);
 
  protected:
   // A copy at the scene pivot, or the origin without a selection component.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/ExposeToEditor.h"
-#include "core/GameObjectExtensions.h"
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
@@ -12,7 +11,6 @@
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/IContextMenu.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/HideFlags.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -511,8 +509,7 @@ UIControls::ItemList HierarchyViewImpl::SelectableSelection() const {
   if (!editor) return items;
   for (const auto& ref : editor->Selection()->GameObjects()) {
     VornEngine::SceneObject* object = ref.Get();
-    if (!object || QvCommon::GameObjectExtensions::IsPrefab(object)) continue;
-    if (VornEngine::HasFlag(object->HideFlags(), VornEngine::HideFlags::HiddenInHierarchy)) continue;
+    if (!HierarchyRules::IsSelectableInTree(object)) continue;
     if (auto* exposed = object->GetComponent<ExposeToEditor>()) items.emplace_back(static_cast<VornEngine::Object*>(exposed));
   }
   return items;

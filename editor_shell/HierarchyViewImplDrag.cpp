@@ -54,20 +54,6 @@ bool MovesRows(const UIControls::ItemDropArgs& args) {
           args.Action == ItemDropAction::SetLastChild);
 }
 
-// The dragged items that are object templates of the project.
-QvSL::ProjectItems TemplatesIn(const QvCommon::DragItems& dragObjects, QvSL::IProjectAsync& project) {
-  QvSL::ProjectItems templates;
-  if (!dragObjects) return templates;
-  for (const Reflection::Value& value : *dragObjects) {
-    std::shared_ptr<QvSL::ProjectItem> item = value.SharedAs<QvSL::ProjectItem>();
-    if (QvSL::ProjectItem::IsAssetItem(item.get()) &&
-        project.Utils().ToType(item) == Reflection::FindTypeOf<VornEngine::SceneObject>()) {
-      templates.push_back(std::move(item));
-    }
-  }
-  return templates;
-}
-
 }  // namespace
 
 void HierarchyViewImpl::SetCursor(KnownCursor cursor) {
@@ -153,43 +139,15 @@ void HierarchyViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs
   }
   if (!begun) RecordPlacesBeforeDrop(args);
   m_dropRecordBegun = false;
-  VornEngine::Transform* p = TransformOf(target);
-  const std::vector<ExposeToEditor*> dragged = ExposedIn(args.DragItems);
   QvCommon::IRuntimeUndo* undo = editor->Undo();
   undo->BeginRecord();
-  const auto record = [undo](VornEngine::Transform* transform) {
+  const HierarchyRules::DropPlace place = args.Action == ItemDropAction::SetNextSibling ? HierarchyRules::DropPlace::After
+                                          : args.Action == ItemDropAction::SetPrevSibling
+                                              ? HierarchyRules::DropPlace::Before
+                                              : HierarchyRules::DropPlace::LastChild;
+  HierarchyRules::MoveDropped(ExposedIn(args.DragItems), target, place, [undo](VornEngine::Transform* transform) {
     undo->EndRecordTransform(transform, transform->Parent(), transform->GetSiblingIndex());
-  };
-  if (args.Action == ItemDropAction::SetNextSibling) {
-    for (auto it = dragged.rbegin(); it != dragged.rend(); ++it) {
-      VornEngine::Transform* moved = TransformOf(*it);
-      const int t = p->GetSiblingIndex();
-      int d = 0;
-      if (moved->Parent() != p->Parent()) {
-        moved->SetParent(p->Parent(), true);
-        d = 1;
-      } else {
-        d = t < moved->GetSiblingIndex() ? 1 : 0;
-      }
-      moved->SetSiblingIndex(t + d);
-      record(moved);
-    }
-  } else if (args.Action == ItemDropAction::SetPrevSibling) {
-    for (ExposeToEditor* object : dragged) {
-      VornEngine::Transform* moved = TransformOf(object);
-      if (moved->Parent() != p->Parent()) moved->SetParent(p->Parent(), true);
-      const int t = p->GetSiblingIndex();
-      moved->SetSiblingIndex(moved->GetSiblingIndex() < t ? t - 1 : t);
-      record(moved);
-    }
-  } else {
-    for (ExposeToEditor* object : dragged) {
-      VornEngine::Transform* moved = TransformOf(object);
-      moved->SetParent(p, true);
-      moved->SetAsLastSibling();
-      record(moved);
-    }
-  }
+  });
   undo->CreateRecord(std::any(), std::any(), std::any(true),
                      [this](QvCommon::Record& r) { return RefreshTree(r, true); },
                      [this](QvCommon::Record& r) { return RefreshTree(r, false); });

@@ -18,17 +18,19 @@
 #include "view_models/ContextMenuView.h"
 #include "view_models/GroupingModel.h"
 #include "view_models/HierarchicalDataView.h"
+#include "view_models/HierarchyView.h"
+#include "view_models/HierarchyViewModel.h"
 #include "view_models/IsActiveProperty.h"
 #include "view_models/MenuItemInfoToMenuItemViewModelAdapter.h"
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlacementModel.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
+#include "view_models/ProjectFolderView.h"
+#include "view_models/ProjectFolderViewModel.h"
 #include "view_models/ProjectItemAdapterOptions.h"
 #include "view_models/ProjectItemAdapters.h"
 #include "view_models/ProjectItemIconSelector.h"
-#include "view_models/ProjectFolderView.h"
-#include "view_models/ProjectFolderViewModel.h"
 #include "view_models/ProjectTreeViewModel.h"
 #include "view_models/ProjectView.h"
 #include "view_models/ProjectViewModel.h"
@@ -71,6 +73,34 @@ void RegisterContextMenuTypes(Reflection::ModuleBuilder& module) {
   module.Class<MenuItemInfoToMenuItemViewModelAdapter>(kAdapters, "MenuItemInfoToMenuItemViewModelAdapter")
       .Implements<::Binding::IAdapter>()
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(UIControls::MenuItemList), typeid(MenuItemViewModelList)));
+}
+
+// Apart from the shell's Hierarchy window, "Arbelt.DaRevadi.HierarchyView".
+void RegisterHierarchyTypes(Reflection::ModuleBuilder& module) {
+  using Item = HierarchyViewModel::Item;
+  RegisterHierarchicalDataViewModel<Item>(module);
+  constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
+  module.Component<HierarchyViewModel, HierarchicalDataViewModel<Item>>(kViewModels, "HierarchyViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &HierarchyViewModel::FilterText, &HierarchyViewModel::SetFilterText);
+  using Row = HierarchyViewModel::ExposeToEditorViewModel;
+  module.Class<Row>(kViewModels, "HierarchyViewModel.ExposeToEditorViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Field("ActiveInHierarchy", &Row::ActiveInHierarchy)
+      .Field("ActiveSelf", &Row::ActiveSelf)
+      .Field("Name", &Row::Name);
+  using Views::HierarchyView;
+  module.Component<HierarchyView, Views::HierarchicalDataView>("Arbelt.DaRevadi.Views", "HierarchyView")
+      .Field("m_activeSelfToColorOptions", &HierarchyView::m_activeSelfToColorOptions)
+      .Property("EnabledItemColor", &HierarchyView::EnabledItemColor, &HierarchyView::SetEnabledItemColor)
+      .Property("DisabledItemColor", &HierarchyView::DisabledItemColor, &HierarchyView::SetDisabledItemColor);
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Class<ExposeToEditorSequence>(kAdapters, "ExposeToEditorSequence").Base<::Binding::Sequence>();
+  module.Class<IEnumerableToIEnumerableOfExposeToEditorAdapter>(kAdapters, "IEnumerableToIEnumerableOfExposeToEditorAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(::Binding::Sequence),
+                                                               typeid(std::vector<QvCommon::ExposeToEditor*>)));
 }
 
 void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
@@ -192,6 +222,7 @@ void RegisterViewModelsTypes() {
       .Property("Pointer", &SceneView::Pointer, &SceneView::SetPointer)
       .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   RegisterProjectTypes(module);
+  RegisterHierarchyTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
