@@ -91,6 +91,10 @@ std::string NewAssetName(const std::string& wanted, const std::string& ext, cons
   return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
 }
 
+void RequireSameLength(std::size_t expected, std::size_t actual) {
+  if (expected != actual) throw VornEngine::ArgumentException("The arrays differ in length.", "names");
+}
+
 template <class T>
 T* Require(const char* name) {
   T* service = QvCommon::IOC::Resolve<T>();
@@ -1181,22 +1185,134 @@ template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems, Token) {
   return Task<ProjectItems>::FromException(NotBuiltYet("DuplicateAsync", kTreeEdits));
 }
+// The tree edits hand the storage paths and names taken from the tree as it is, and change the tree only once the
+// storage succeeded: a refused edit leaves the tree, the cache and the loaded objects as the disk still has them.
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::CreateFoldersAsync(ProjectItems, std::vector<std::string>, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("CreateFoldersAsync", kTreeEdits));
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreateFoldersAsync(ProjectItems parentFolders,
+                                                             std::vector<std::string> names, Token ct) {
+  Token token = WorkingToken(ct);
+  RequireSameLength(parentFolders.size(), names.size());
+  std::vector<std::string> paths;
+  for (const ItemPtr& parent : parentFolders) {
+    if (!parent) throw VornEngine::ArgumentNullException("A parent folder is missing.", "parentFolders");
+    if (!parent->IsFolder()) throw VornEngine::InvalidOperationException(parent->ToString() + " is not a folder");
+    paths.push_back(parent->ToString());
+  }
+  co_await Storage().CreateFoldersAsync(ProjectState().ProjectPath(), std::move(paths), names, token);
+  ProjectItems folders;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    folders.push_back(parentFolders[i]->AddChild(std::make_shared<ProjectItem>(names[i])));
+  }
+  Raise(m_createFoldersCompleted, folders);
+  co_return folders;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::RenameAsync(ProjectItems, std::vector<std::string>, Token) {
-  return Task<void>::FromException(NotBuiltYet("RenameAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::RenameAsync(ProjectItems items, std::vector<std::string> names, Token ct) {
+  Token token = WorkingToken(ct);
+  RequireSameLength(items.size(), names.size());
+  std::vector<std::string> paths, oldNames, newNames;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ItemPtr parent = RequireParent(items[i], "Unable to rename root folder", "items");
+    if (!ProjectItem::IsValidName(names[i])) {
+      throw VornEngine::ArgumentException("Invalid name: " + names[i], "names");
+    }
+    paths.push_back(parent->ToString());
+    oldNames.push_back(items[i]->NameExt());
+    newNames.push_back(names[i] + items[i]->Ext.value_or(""));
+  }
+  co_await Storage().RenameAsync(ProjectState().ProjectPath(), std::move(paths), std::move(oldNames),
+                                 std::move(newNames), token);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetName(names[i]);
+    if (VornEngine::Object* object = LoadedObjectOf(items[i])) object->SetName(names[i]);
+  }
+  Raise(m_renameCompleted, std::move(items));
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::MoveAsync(ProjectItems, ItemPtr, Token) {
-  return Task<void>::FromException(NotBuiltYet("MoveAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::MoveAsync(ProjectItems items, ItemPtr target, Token ct) {
+  Token token = WorkingToken(ct);
+  if (!target) throw VornEngine::ArgumentNullException("No target folder.", "target");
+  const std::string targetPath = target->ToString();
+  const ItemPtr folder = RootFolder() ? RootFolder()->Get(targetPath) : nullptr;
+  if (!folder || !folder->IsFolder()) {
+    throw VornEngine::ArgumentException("Target folder " + targetPath + " not found", "target");
+  }
+  ProjectItems oldParents;
+  std::vector<std::string> paths, names;
+  for (const ItemPtr& item : items) {
+    const ItemPtr parent = RequireParent(item, "Unable to move root folder", "items");
+    if (folder->IsDescendantOf(item.get())) {
+      throw VornEngine::InvalidOperationException("Unable to move " + item->ToString() + " into itself");
+    }
+    oldParents.push_back(parent);
+    paths.push_back(parent->ToString());
+    names.push_back(item->NameExt());
+  }
+  co_await Storage().MoveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(names), targetPath, token);
+  for (const ItemPtr& item : items) folder->AddChild(item);
+  Raise(m_moveCompleted, std::pair<ProjectItems, ProjectItems>(std::move(oldParents), std::move(items)));
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::DeleteAsync(ProjectItems, Token) {
-  return Task<void>::FromException(NotBuiltYet("DeleteAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::DeleteAsync(ProjectItems items, Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& item : items) {
+    (void)RequireParent(item, "Unable to remove root folder", "projectItems");
+    paths.push_back(item->ToString());
+  }
+  co_await Storage().DeleteAsync(ProjectState().ProjectPath(), std::move(paths), token);
+  for (const ItemPtr& item : items) RemoveFromTree(item);
+  Raise(m_deleteCompleted, std::move(items));
 }
+
+template <class TID>
+ProjectItem::Ptr ProjectAsyncImpl<TID>::RequireParent(const ItemPtr& item, const char* rootMessage,
+                                                      const char* argument) {
+  if (!item) throw VornEngine::ArgumentNullException("An item is missing.", argument);
+  ItemPtr parent = item->Parent.lock();
+  if (!parent) throw VornEngine::ArgumentException(rootMessage, argument);
+  return parent;
+}
+
+template <class TID>
+VornEngine::Object* ProjectAsyncImpl<TID>::LoadedObjectOf(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return nullptr;
+  IAssetDB<TID>* db = TryAssetDB();
+  const TID id = Storage().GetID(item);
+  return db && db->IsDynamicResourceID(id) ? db->FromID(id, Reflection::TypeOf<VornEngine::Object>()) : nullptr;
+}
+
+template <class TID>
+void ProjectAsyncImpl<TID>::RemoveFromTree(const ItemPtr& item) {
+  if (item->IsFolder()) {
+    // A copy: removing a child changes the list.
+    const std::vector<ItemPtr> children = item->Children ? *item->Children : std::vector<ItemPtr>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) RemoveFromTree(*child);
+  } else {
+    IProjectAsyncState<TID>& state = ProjectState();
+    IStorageAsync<TID>& storage = Storage();
+    IAssetDB<TID>* db = TryAssetDB();
+    const TID id = storage.GetID(item);
+    state.RemoveProjectItemFromCache(id);
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) {
+        if (db) db->UnregisterDynamicResource(part);
+        state.RemoveProjectItemFromCache(part);
+      }
+    }
+    if (VornEngine::Object* object = LoadedObjectOf(item)) {
+      db->UnregisterDynamicResource(id);
+      VornEngine::Object::Destroy(object);
+    }
+    if (state.LoadedScene() == item) state.SetLoadedScene(nullptr);
+  }
+  // An item below a folder removed earlier in the same call has no parent left.
+  if (ItemPtr parent = item->Parent.lock()) parent->RemoveChild(item);
+}
+
 template <class TID>
 Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string, const Reflection::TypeInfo*,
                                                                             Token) {

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "project_store/tests/StoreRoadsFixture.h"
+
+namespace Arbelt::QvSL::StorageTesting {
+namespace {
+
+using TestIds::Id;
+using Strings = std::vector<std::string>;
+
+// An open project "P" holding the folders A (with the material asset Cube, its object loaded) and B.
+template <class TID>
+class TreeEditTest : public StoreRoadsTest<TID> {
+ protected:
+  void SetUp() override {
+    StoreRoadsTest<TID>::SetUp();
+    this->Open();
+    a = Folder("A");
+    b = Folder("B");
+    cubeObject = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+    cubeObject->SetName("Cube");
+    VornObjects objects{cubeObject};
+    cube = this->Await(this->store->SaveAsync({a}, {}, objects, std::nullopt, false, {}))[0];
+    this->db.RegisterDynamicResource(CubeID(), cubeObject.Get());
+  }
+  void TearDown() override {
+    if (cubeObject) VornEngine::Object::DestroyImmediate(cubeObject.Get());
+    StoreRoadsTest<TID>::TearDown();
+  }
+  ProjectItem::Ptr Folder(const std::string& name) {
+    Files::CreateDirectory(this->P("P") + "/Assets/" + name);
+    return this->Root()->GetOrCreateFolder(name);
+  }
+  TID CubeID() { return this->storage->GetID(cube); }
+  // The tree's paths, each asset marked when the cache holds it.
+  Strings Tree() {
+    Strings paths;
+    for (const auto& item : this->Root()->Flatten(false, false)) {
+      const bool cached = !item->IsFolder() && this->state->ContainsProjectItemWithKey(this->storage->GetID(item));
+      paths.push_back(item->ToString() + (cached ? " cached" : ""));
+    }
+    return paths;
+  }
+  // The files below the project's assets folder.
+  Strings Disk() {
+    Strings files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(this->P("P") + "/Assets")) {
+      files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  static std::string Message(const std::exception_ptr& failure) {
+    try {
+      if (failure) std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no failure";
+  }
+
+  ProjectItem::Ptr a, b, cube;
+  VornEngine::Ref<VornEngine::Material> cubeObject;
+};
+
+TYPED_TEST_SUITE(TreeEditTest, IdentifierTypes);
+
+TYPED_TEST(TreeEditTest, FoldersAreCreatedAndItemsRenamedMovedAndDeletedInTreeAndOnDisk) {
+  IProjectAsync& store = *this->store;
+  const std::string assets = this->P("P") + "/Assets";
+  ProjectItems created = this->Await(store.CreateFoldersAsync({this->b, this->b}, {"New", "Other"}, {}));
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_EQ(created[0]->ToString(), "/Assets/B/New");
+  EXPECT_TRUE(Files::DirectoryExists(assets + "/B/Other"));
+
+  // The loaded object takes the new name with its item.
+  this->Await(store.RenameAsync({this->cube}, {"Ball"}, {}));
+  EXPECT_EQ(this->cube->NameExt(), "Ball.qvmat");
+  EXPECT_EQ(this->cubeObject->Name(), "Ball");
+  EXPECT_TRUE(Files::FileExists(assets + "/A/Ball.qvmat.qvmeta"));
+
+  ProjectItem::Ptr oldParent;
+  (void)store.Events().MoveCompleted().Subscribe(
+      [&](IProjectAsync*, const ProjectEventArgs<std::pair<ProjectItems, ProjectItems>>& args) {
+        oldParent = args.Payload.first.at(0);
+      });
+  this->Await(store.MoveAsync({this->cube}, created[0], {}));
+  EXPECT_EQ(this->cube->ToString(), "/Assets/B/New/Ball.qvmat");
+  EXPECT_EQ(oldParent, this->a);
+  EXPECT_TRUE(Files::FileExists(assets + "/B/New/Ball.qvmat"));
+
+  // Deleting the folder takes the asset out of the cache and the map, destroys its object and clears the loaded
+  // scene it stood for; its embedded identifiers go too.
+  const TypeParam id = this->CubeID();
+  auto* asset = dynamic_cast<AssetItem<TypeParam>*>(this->cube.get());
+  ASSERT_NE(asset, nullptr);
+  asset->EmbeddedIDs = std::vector<TypeParam>{Id<TypeParam>(5)};
+  VornEngine::Ref<VornEngine::Object> part = this->Loaded(5);
+  this->state->AddProjectItemToCache(Id<TypeParam>(5), this->cube);
+  this->state->SetLoadedScene(this->cube);
+  this->Await(store.DeleteAsync({this->b}, {}));
+  EXPECT_EQ(this->Tree(), (Strings{"/Assets", "/Assets/A"}));
+  EXPECT_FALSE(Files::DirectoryExists(assets + "/B"));
+  EXPECT_FALSE(this->state->ContainsProjectItemWithKey(id));
+  EXPECT_FALSE(this->state->ContainsProjectItemWithKey(Id<TypeParam>(5)));
+  EXPECT_FALSE(this->db.IsMapped(this->cubeObject.Get()));
+  EXPECT_FALSE(this->db.IsMapped(Id<TypeParam>(5)));
+  EXPECT_EQ(this->state->LoadedScene(), nullptr);
+  EXPECT_TRUE(this->TickUntil([&] { return !this->cubeObject; }));
+  if (part) VornEngine::Object::DestroyImmediate(part.Get());
+}
+
+TYPED_TEST(TreeEditTest, RefusedEditsAndStorageFailuresChangeNothing) {
+  IProjectAsync& store = *this->store;
+  const Strings tree = this->Tree();
+  const Strings disk = this->Disk();
+  const ProjectItem::Ptr root = this->Root();
+  struct Case {
+    const char* name;
+    std::function<VornEngine::Task<>()> edit;
+    std::string message;
+  };
+  // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+  const auto folders = [&store](ProjectItem::Ptr parent) -> VornEngine::Task<> {
+    auto created = store.CreateFoldersAsync({parent}, {"New"}, {});
+    (void)co_await std::move(created);
+  };
+  const std::vector<Case> refusals = {
+      {"a folder under an asset", [&] { return folders(this->cube); }, "/Assets/A/Cube.qvmat is not a folder"},
+      {"deleting the root", [&] { return store.DeleteAsync({this->cube, root}, {}); }, "Unable to remove root folder"},
+      {"a name the rule refuses", [&] { return store.RenameAsync({this->cube}, {".."}, {}); }, "Invalid name: .."},
+      {"a folder into itself", [&] { return store.MoveAsync({this->a}, this->a, {}); }, "into itself"},
+  };
+  for (const Case& c : refusals) {
+    EXPECT_NE(this->Message(this->Failure(c.edit())).find(c.message), std::string::npos) << c.name;
+  }
+  // A storage that refuses the call: the project path it is handed is no valid name.
+  const std::string path = this->state->ProjectPath();
+  this->state->SetProjectPath("..");
+  const std::vector<Case> failures = {
+      {"create", [&] { return folders(this->b); }, ""},
+      {"rename", [&] { return store.RenameAsync({this->cube}, {"Ball"}, {}); }, ""},
+      {"move", [&] { return store.MoveAsync({this->cube}, this->b, {}); }, ""},
+      {"delete", [&] { return store.DeleteAsync({this->a}, {}); }, ""},
+  };
+  for (const Case& c : failures) EXPECT_NE(this->Failure(c.edit()), nullptr) << c.name;
+  this->state->SetProjectPath(path);
+
+  EXPECT_EQ(this->Tree(), tree);
+  EXPECT_EQ(this->Disk(), disk);
+  EXPECT_EQ(this->cube->NameExt(), "Cube.qvmat");
+  EXPECT_EQ(this->cubeObject->Name(), "Cube");
+  EXPECT_TRUE(this->db.IsMapped(this->cubeObject.Get()));
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL::StorageTesting
