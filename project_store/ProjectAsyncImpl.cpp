@@ -25,6 +25,7 @@
 #include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
+#include "project_store/base/StoreID.h"
 #include "serializer/base/HierarchyRebuild.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentRuntimeScene.h"
@@ -47,6 +48,12 @@ using VornEngine::Task;
 
 constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
 
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 // Exact types only: a subclass of a listed type is named after itself.
 std::string ExtensionOf(const Reflection::TypeInfo* type) {
   using Reflection::TypeOf;
@@ -66,10 +73,7 @@ std::string ExtensionOf(const Reflection::TypeInfo* type) {
   if (type->FullName() == "VornEngine.TerrainData") return ".qvterdata";
   if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
   // Up to three letters: a type name may be shorter.
-  std::string ext = ".qv" + type->Name().substr(0, 3);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
+  return LowerCase(".qv" + type->Name().substr(0, 3));
 }
 
 // The names with extensions of the folder's assets, as the unique-name rule compares them.
@@ -1170,17 +1174,92 @@ std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string path, const Reflect
 // ---- Tree edits, thumbnails and values ----
 
 template <class TID>
-Task<std::vector<PreviewBytes>> ProjectAsyncImpl<TID>::GetPreviewsAsync(ProjectItems, Token) {
-  return Task<std::vector<PreviewBytes>>::FromException(NotBuiltYet("GetPreviewsAsync", kTreeEdits));
+Task<std::vector<PreviewBytes>> ProjectAsyncImpl<TID>::GetPreviewsAsync(ProjectItems items, Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& item : items) {
+    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", "items");
+    paths.push_back(item->ToString());
+  }
+  const auto previews = co_await Storage().GetPreviewsAsync(ProjectState().ProjectPath(), std::move(paths), token);
+  std::vector<PreviewBytes> data;
+  data.reserve(previews.size());
+  for (const auto& preview : previews) data.push_back(preview ? preview->PreviewData : PreviewBytes());
+  co_return data;
 }
+
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems, std::string, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("GetAssetItemsAsync", kTreeEdits));
+Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems folders, std::string searchPattern,
+                                                             Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& folder : folders) {
+    if (!folder) throw VornEngine::ArgumentNullException("A folder is missing.", "folders");
+    paths.push_back(folder->ToString());
+  }
+  const auto perFolder = co_await Storage().GetPreviewsPerFolderAsync(ProjectState().ProjectPath(), std::move(paths),
+                                                                      searchPattern, token);
+  IProjectAsyncState<TID>& state = ProjectState();
+  for (std::size_t i = 0; i < perFolder.size() && i < folders.size(); ++i) {
+    for (const auto& preview : perFolder[i]) {
+      if (!preview) continue;
+      ItemPtr item;
+      if (!state.TryGetProjectItemFromCache(preview->ID, item)) {
+        VornEngine::Debug::LogWarning(fmt::format("AssetItem with ItemID {0} does not exist", IdText(preview->ID)));
+        continue;
+      }
+      const ItemPtr parent = item->Parent.lock();
+      if (!parent) {
+        VornEngine::Debug::LogError(fmt::format("asset item {0} parent is null", item->ToString()));
+      } else if (parent != folders[i]) {
+        VornEngine::Debug::LogError(fmt::format("asset item {0} with wrong parent selected. Expected parent {1}. "
+                                                "Actual parent {2}",
+                                                item->ToString(), folders[i]->ToString(), parent->ToString()));
+      } else {
+        item->SetPreview(preview->PreviewData);
+      }
+    }
+  }
+  // A containment test on purpose, whatever the storage makes of the pattern: "CUBE" finds "cube", "*" only a star.
+  const std::string pattern = LowerCase(searchPattern);
+  ProjectItems result;
+  for (const ItemPtr& folder : folders) {
+    if (!folder->Children) continue;
+    for (const ItemPtr& child : *folder->Children) {
+      if (LowerCase(child->Name().value_or("")).find(pattern) != std::string::npos) result.push_back(child);
+    }
+  }
+  co_return result;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems, Token) {
-  return Task<void>::FromException(NotBuiltYet("SavePreviewsAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems assetItems, Token ct) {
+  Token token = WorkingToken(ct);
+  Raise(m_beginSave, std::vector<SavedObject>());
+  std::vector<std::string> paths;
+  ProjectItems withParent;
+  for (const ItemPtr& item : assetItems) {
+    if (ItemPtr parent = item ? item->Parent.lock() : nullptr) {
+      paths.push_back(parent->ToString());
+      withParent.push_back(item);
+    }
+  }
+  std::exception_ptr failure;
+  try {
+    // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+    typename IStorageAsync<TID>::Records noRecords;
+    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(withParent),
+                                 std::move(noRecords), ProjectInfo(), true, token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RaiseFailed(m_saveCompleted, std::pair<ProjectItems, bool>(ProjectItems(), true));
+    std::rethrow_exception(failure);
+  }
+  Raise(m_saveCompleted, std::pair<ProjectItems, bool>(std::move(assetItems), false));
 }
+
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems, Token) {
   return Task<ProjectItems>::FromException(NotBuiltYet("DuplicateAsync", kTreeEdits));

@@ -132,7 +132,8 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // The tree edits change the tree only after the storage succeeded. CreateFoldersAsync fails with
   // InvalidOperationException for a parent that is not a folder, RenameAsync with ArgumentException for a name failing
   // ProjectItem::IsValidName, MoveAsync and DeleteAsync with ArgumentException for an item without parent (the root),
-  // all before any change. Thumbnails, values and duplicating (issue 87): NotSupportedException for now.
+  // all before any change. GetAssetItemsAsync matches names by containment, not as a wildcard. Values and
+  // duplicating (issue 87): NotSupportedException for now.
   VornEngine::Task<std::vector<PreviewBytes>> GetPreviewsAsync(ProjectItems items, Token ct) override;
   VornEngine::Task<ProjectItems> GetAssetItemsAsync(ProjectItems folders, std::string searchPattern,
                                                     Token ct) override;

@@ -317,7 +317,7 @@ TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelle
 TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
   auto& store = *this->store;
   const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
-      {this->Failure(store.GetPreviewsAsync({}, {})), "GetPreviewsAsync comes with the tree edits, thumbnails and values (issue 87)."},
+      {this->Failure(store.DuplicateAsync({}, {})), "DuplicateAsync comes with the tree edits, thumbnails and values (issue 87)."},
   };
   for (const auto& [failure, text] : cases) {
     try {

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
+#include "project_store/base/StoreID.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -160,6 +161,69 @@ TYPED_TEST(TreeEditTest, RefusedEditsAndStorageFailuresChangeNothing) {
   EXPECT_EQ(this->cube->NameExt(), "Cube.qvmat");
   EXPECT_EQ(this->cubeObject->Name(), "Cube");
   EXPECT_TRUE(this->db.IsMapped(this->cubeObject.Get()));
+}
+
+TYPED_TEST(TreeEditTest, ThumbnailsAreSavedAloneAndReadPerItemAndPerFolderByAContainedName) {
+  IProjectAsync& store = *this->store;
+  Strings saves;
+  (void)store.Events().BeginSave().Subscribe([&](IProjectAsync*, const ProjectEventArgs<std::vector<SavedObject>>& e) {
+    saves.push_back("begin " + std::to_string(e.Payload.size()));
+  });
+  (void)store.Events().SaveCompleted().Subscribe(
+      [&](IProjectAsync*, const ProjectEventArgs<std::pair<ProjectItems, bool>>& e) {
+        saves.push_back(fmt::format("{0} {1}{2}", e.Payload.first.size(), e.Payload.second, e.HasError ? " failed" : ""));
+      });
+  const PreviewBytes thumbnail = std::vector<std::uint8_t>{1, 2, 3};
+  this->cube->SetPreview(thumbnail);
+  this->Await(store.SavePreviewsAsync({this->cube}, {}));
+  EXPECT_EQ(saves, (Strings{"begin 0", "1 false"}));
+  this->cube->SetPreview(PreviewBytes());
+  EXPECT_EQ(this->Await(store.GetPreviewsAsync({this->cube}, {})), std::vector<PreviewBytes>{thumbnail});
+
+  struct Case {
+    std::string pattern;
+    std::size_t found;
+  };
+  for (const Case& c : std::vector<Case>{{"ub", 1}, {"CUBE", 1}, {"", 1}, {"*", 0}, {"Ball", 0}}) {
+    EXPECT_EQ(this->Await(store.GetAssetItemsAsync({this->a}, c.pattern, {})).size(), c.found) << c.pattern;
+  }
+  EXPECT_EQ(this->cube->GetPreview(), thumbnail);
+
+  // The preview's identifier mapping no item, an item without parent, an item of another folder: logged, unset.
+  const TypeParam id = this->CubeID();
+  auto detached = std::make_shared<AssetItem<TypeParam>>();
+  detached->SetName("Stray");
+  auto stray = std::make_shared<AssetItem<TypeParam>>();
+  stray->SetName("Stray");
+  this->b->AddChild(stray);
+  const std::vector<std::pair<ProjectItem::Ptr, std::string>> cases = {
+      {nullptr, "AssetItem with ItemID " + IdText(id) + " does not exist"},
+      {detached, "asset item " + detached->ToString() + " parent is null"},
+      {stray, "asset item /Assets/B/Stray with wrong parent selected. Expected parent /Assets/A. "
+              "Actual parent /Assets/B"},
+  };
+  for (const auto& [cached, message] : cases) {
+    if (cached) {
+      this->state->SetAt(id, cached);
+    } else {
+      this->state->RemoveProjectItemFromCache(id);
+    }
+    this->cube->SetPreview(PreviewBytes());
+    (void)this->Await(store.GetAssetItemsAsync({this->a}, "", {}));
+    EXPECT_TRUE(this->TakeLog(cached ? VornEngine::LogType::Error : VornEngine::LogType::Warning, message)) << message;
+    EXPECT_EQ(this->cube->GetPreview(), PreviewBytes());
+    if (cached) {
+      EXPECT_EQ(cached->GetPreview(), PreviewBytes());
+    }
+  }
+
+  // A failed previews-only save completes with no items and the error flag.
+  saves.clear();
+  const std::string path = this->state->ProjectPath();
+  this->state->SetProjectPath("..");
+  EXPECT_NE(this->Failure(store.SavePreviewsAsync({this->cube}, {})), nullptr);
+  this->state->SetProjectPath(path);
+  EXPECT_EQ(saves, (Strings{"begin 0", "0 true failed"}));
 }
 
 }  // namespace
