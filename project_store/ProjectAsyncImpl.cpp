@@ -1393,21 +1393,72 @@ void ProjectAsyncImpl<TID>::RemoveFromTree(const ItemPtr& item) {
 }
 
 template <class TID>
-Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string, const Reflection::TypeInfo*,
-                                                                            Token) {
-  return Task<std::vector<Reflection::Value>>::FromException(NotBuiltYet("GetValuesAsync", kTreeEdits));
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::StoredValueType(const Reflection::TypeInfo* type) {
+  if (!type) throw VornEngine::ArgumentNullException("No value type.", "type");
+  const Reflection::TypeInfo* recordType = RecordTypeFor(type);
+  return recordType ? recordType : type;
 }
+
 template <class TID>
-Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string, const Reflection::TypeInfo*, Token) {
-  return Task<Reflection::Value>::FromException(NotBuiltYet("GetValueAsync", kTreeEdits));
+Reflection::Value ProjectAsyncImpl<TID>::FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>& stored,
+                                                         const Reflection::TypeInfo& type) {
+  Reflection::Value value(stored);
+  if (stored && !value.IsInstanceOf(type)) {
+    // Data assets are made by the engine inside Instantiate.
+    value = stored->Instantiate(&type);
+    (void)stored->WriteTo(value);
+  }
+  if (!value.IsInstanceOf(type)) {
+    if (VornEngine::Object* made = value.EngineObject()) VornEngine::Object::DestroyImmediate(made);
+    throw VornEngine::InvalidCastException("The value is not of type '" + type.FullName() + "'.");
+  }
+  return value;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SetValueAsync(std::string, const Reflection::TypeInfo*, Reflection::Value, Token) {
-  return Task<void>::FromException(NotBuiltYet("SetValueAsync", kTreeEdits));
+Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string searchPattern,
+                                                                           const Reflection::TypeInfo* type, Token ct) {
+  Token token = WorkingToken(ct);
+  const Reflection::TypeInfo* stored = StoredValueType(type);
+  const auto records = co_await Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
+  token.ThrowIfCancellationRequested();
+  std::vector<Reflection::Value> values;
+  for (const auto& record : records) values.push_back(FromStoredValue(record, *type));
+  co_return values;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::DeleteValueAsync(std::string, const Reflection::TypeInfo*, Token) {
-  return Task<void>::FromException(NotBuiltYet("DeleteValueAsync", kTreeEdits));
+Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string key, const Reflection::TypeInfo* type,
+                                                             Token ct) {
+  Token token = WorkingToken(ct);
+  const Reflection::TypeInfo* stored = StoredValueType(type);
+  const auto record = co_await Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
+  token.ThrowIfCancellationRequested();
+  co_return FromStoredValue(record, *type);
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SetValueAsync(std::string key, const Reflection::TypeInfo* type, Reflection::Value value,
+                                            Token ct) {
+  Token token = WorkingToken(ct);
+  VornEngine::Object* object = value.EngineObject();
+  const std::string ext = object ? GetExt(object) : GetExt(value.Type() ? value.Type() : type);
+  std::shared_ptr<PersistentSurrogateBase> record =
+      std::dynamic_pointer_cast<PersistentSurrogateBase>(value.SharedAs<IPersistentSurrogate<>>());
+  if (!record) {
+    const Reflection::TypeInfo* recordType = object ? RecordTypeOf(object) : RecordTypeFor(value.Type());
+    if (!recordType) throw VornEngine::ArgumentException("The value has no record type to be stored as.", "value");
+    record = MakeRecord(*recordType);
+    record->ReadFrom(value);
+  }
+  co_await Storage().SetValueAsync(ProjectState().ProjectPath(), key + ext, std::move(record), token);
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::DeleteValueAsync(std::string key, const Reflection::TypeInfo* type, Token ct) {
+  Token token = WorkingToken(ct);
+  if (!type) throw VornEngine::ArgumentNullException("No value type.", "type");
+  co_await Storage().DeleteValueAsync(ProjectState().ProjectPath(), key + GetExt(type), token);
 }
 
 template class ProjectAsyncImpl<std::int64_t>;

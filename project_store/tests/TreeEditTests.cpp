@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/DataAsset.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 #include "project_store/base/StoreID.h"
@@ -224,6 +225,38 @@ TYPED_TEST(TreeEditTest, ThumbnailsAreSavedAloneAndReadPerItemAndPerFolderByACon
   EXPECT_NE(this->Failure(store.SavePreviewsAsync({this->cube}, {})), nullptr);
   this->state->SetProjectPath(path);
   EXPECT_EQ(saves, (Strings{"begin 0", "0 true failed"}));
+}
+
+TYPED_TEST(TreeEditTest, ValuesOfTwoTypesShareAKeyAndRecordsComeBackAsObjects) {
+  IProjectAsync& store = *this->store;
+  const auto& textType = Reflection::TypeOf<RuntimeTextAsset>();
+  const auto& recordType = Reflection::TypeOf<PersistentObject<TypeParam>>();
+  auto* text = VornEngine::DataAsset::Create<RuntimeTextAsset>();
+  text->Text = "hello";
+  text->Ext = ".txt";
+  auto record = std::make_shared<PersistentObject<TypeParam>>();
+  record->name = "kept";
+  this->Await(store.SetValueAsync("k", &textType, Reflection::Value(text), {}));
+  this->Await(store.SetValueAsync("k", &recordType, Reflection::Value(record), {}));
+  VornEngine::Object::DestroyImmediate(text);
+  EXPECT_TRUE(Files::FileExists(this->P("P") + "/Values/k.txt"));
+
+  // The text record comes back as a new text asset; the plain record as it was stored.
+  Reflection::Value back = this->Await(store.GetValueAsync("k", &textType, {}));
+  ASSERT_NE(back.ReferenceAs<RuntimeTextAsset>(), nullptr);
+  EXPECT_EQ(back.ReferenceAs<RuntimeTextAsset>()->Text, "hello");
+  VornEngine::Object::DestroyImmediate(back.EngineObject());
+  EXPECT_EQ(this->Await(store.GetValueAsync("k", &recordType, {})).template Get<PersistentObject<TypeParam>>().name,
+            "kept");
+  std::vector<Reflection::Value> all = this->Await(store.GetValuesAsync("*.txt", &textType, {}));
+  ASSERT_EQ(all.size(), 1u);
+  VornEngine::Object::DestroyImmediate(all[0].EngineObject());
+
+  this->Await(store.DeleteValueAsync("k", &textType, {}));
+  EXPECT_TRUE(IsStorageFailure(this->Failure(store.GetValueAsync("k", &textType, {})), Error::E_NotFound,
+                               "Value k.txt was not found"));
+  EXPECT_EQ(this->Await(store.GetValueAsync("k", &recordType, {})).template Get<PersistentObject<TypeParam>>().name,
+            "kept");
 }
 
 }  // namespace
