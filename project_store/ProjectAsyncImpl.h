@@ -134,7 +134,8 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // ProjectItem::IsValidName, MoveAsync and DeleteAsync with ArgumentException for an item without parent (the root),
   // all before any change. GetAssetItemsAsync matches names by containment, not as a wildcard. A value is
   // stored under its key followed by its type's extension, so values of different types share a key. Duplicating
-  // (issue 87): NotSupportedException for now.
+  // adds the new folders to the tree before the storage makes them (their children need their paths) and takes them
+  // out again when it refuses.
   VornEngine::Task<std::vector<PreviewBytes>> GetPreviewsAsync(ProjectItems items, Token ct) override;
   VornEngine::Task<ProjectItems> GetAssetItemsAsync(ProjectItems folders, std::string searchPattern,
                                                     Token ct) override;

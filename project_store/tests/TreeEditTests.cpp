@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
+#include "project_store/base/BoxedScene.h"
 #include "project_store/base/StoreID.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
@@ -257,6 +259,55 @@ TYPED_TEST(TreeEditTest, ValuesOfTwoTypesShareAKeyAndRecordsComeBackAsObjects) {
                                "Value k.txt was not found"));
   EXPECT_EQ(this->Await(store.GetValueAsync("k", &recordType, {})).template Get<PersistentObject<TypeParam>>().name,
             "kept");
+}
+
+TYPED_TEST(TreeEditTest, DuplicatesAreNumberedFoldersCopiedOnceAndAssetsUnderNewIdentifiers) {
+  IProjectAsync& store = *this->store;
+  // A folder A beside A: the copy is "A 1"; A's subfolder Sub, also selected, is copied once with A.
+  ProjectItems sub = this->Await(store.CreateFoldersAsync({this->a}, {"Sub"}, {}));
+  std::pair<ProjectItems, ProjectItems> payload;
+  (void)store.Events().DuplicateCompleted().Subscribe(
+      [&](IProjectAsync*, const ProjectEventArgs<std::pair<ProjectItems, ProjectItems>>& e) { payload = e.Payload; });
+  const ProjectItems copies = this->Await(store.DuplicateAsync({this->a, sub[0], this->cube}, {}));
+  Strings paths;
+  for (const auto& copy : copies) paths.push_back(copy->ToString());
+  // In the expanded selection's order: A, then what lies below it in tree order.
+  EXPECT_EQ(paths, (Strings{"/Assets/A 1", "/Assets/A 1/Cube.qvmat", "/Assets/A 1/Sub"}));
+  EXPECT_EQ(payload.first.size(), 3u);
+  EXPECT_EQ(payload.second, copies);
+  Strings rootNames;
+  for (const auto& child : *this->Root()->Children) rootNames.push_back(child->NameExt());
+  EXPECT_EQ(rootNames, (Strings{"A", "A 1", "B"}));
+  EXPECT_TRUE(Files::FileExists(this->P("P") + "/Assets/A 1/Cube.qvmat"));
+  EXPECT_TRUE(Files::DirectoryExists(this->P("P") + "/Assets/A 1/Sub"));
+  EXPECT_NE(this->storage->GetID(copies[1]), this->CubeID());
+  EXPECT_EQ(this->state->At(this->storage->GetID(copies[1])), copies[1]);
+  // The clone saved was destroyed: only the source's object stays mapped.
+  EXPECT_TRUE(this->db.IsMapped(this->cubeObject.Get()));
+  EXPECT_FALSE(this->db.IsMapped(this->storage->GetID(copies[1])));
+
+  // A storage refusing the new folders: the copies leave the tree again.
+  const Strings tree = this->Tree();
+  const std::string path = this->state->ProjectPath();
+  this->state->SetProjectPath("..");
+  EXPECT_NE(this->Failure(store.DuplicateAsync({this->a}, {})), nullptr);
+  this->state->SetProjectPath(path);
+  EXPECT_EQ(this->Tree(), tree);
+}
+
+TYPED_TEST(TreeEditTest, ADuplicatedSceneKeepsItsRecordFileUnderANewIdentifier) {
+  auto* box = BoxedScene::Create(VornEngine::SceneManager::GetActiveScene());
+  box->SetName("Level");
+  VornObjects objects{box};
+  const ProjectItem::Ptr scene = this->Await(this->store->SaveAsync({this->b}, {}, objects, std::nullopt, false, {}))[0];
+  VornEngine::Object::DestroyImmediate(box);
+  const ProjectItems copies = this->Await(this->store->DuplicateAsync({scene}, {}));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0]->ToString(), "/Assets/B/Level 1.qvscene");
+  EXPECT_NE(this->storage->GetID(copies[0]), this->storage->GetID(scene));
+  EXPECT_EQ(this->state->At(this->storage->GetID(copies[0])), copies[0]);
+  const std::string folder = this->P("P") + "/Assets/B/";
+  EXPECT_EQ(this->Read(folder + "Level 1.qvscene"), this->Read(folder + "Level.qvscene"));
 }
 
 }  // namespace
