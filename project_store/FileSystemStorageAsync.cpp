@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -364,6 +365,28 @@ void RequireSources(const std::vector<std::pair<std::string, std::string>>& move
   for (const auto& move : moves) {
     if (!Files::FileExists(move.first) && !Files::DirectoryExists(move.first)) {
       throw StorageException(Error::E_NotFound, "Not Found: " + move.first);
+    }
+  }
+}
+
+// The paths an entry occupies: itself with its record and thumbnail.
+std::array<std::string, 3> EntryPaths(const std::string& path) {
+  return {path, StoragePaths::Meta(path), StoragePaths::Preview(path)};
+}
+
+// Every target of a call must be free before the first entry moves, its companions included: a taken one found
+// half-way would leave a moved data file beside companions that stayed. A target that is its own source (a case-only
+// rename on a file system that ignores case) is not taken.
+void RequireFreeTargets(const std::vector<std::pair<std::string, std::string>>& moves) {
+  for (const auto& [from, to] : moves) {
+    if (from == to) continue;
+    const auto sources = EntryPaths(from);
+    const auto targets = EntryPaths(to);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      std::error_code error;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(targets[i], error))) continue;
+      if (std::filesystem::equivalent(sources[i], targets[i], error)) continue;
+      throw VornEngine::IOException("The file \"" + targets[i] + "\" already exists.");
     }
   }
 }
@@ -795,6 +818,7 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::MoveAsync(std::string projectPat
   }
   return OnPool([moves = std::move(moves)] {
     RequireSources(moves);
+    RequireFreeTargets(moves);
     for (const auto& [from, to] : moves) MoveEntry(from, to);
   });
 }
@@ -823,6 +847,7 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::RenameAsync(std::string projectP
   }
   return OnPool([project, renames = std::move(renames)] {
     RequireSources(renames);
+    RequireFreeTargets(renames);
     for (const auto& [from, to] : renames) {
       if (from == to) continue;
       if (Files::DirectoryExists(from) && EqualIgnoringCase(from, to)) {

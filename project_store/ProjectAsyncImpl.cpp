@@ -25,6 +25,7 @@
 #include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
+#include "project_store/base/StoreID.h"
 #include "serializer/base/HierarchyRebuild.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentRuntimeScene.h"
@@ -45,7 +46,11 @@ namespace {
 
 using VornEngine::Task;
 
-constexpr const char* kTreeEdits = "the tree edits, thumbnails and values (issue 87)";
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 // Exact types only: a subclass of a listed type is named after itself.
 std::string ExtensionOf(const Reflection::TypeInfo* type) {
@@ -66,10 +71,7 @@ std::string ExtensionOf(const Reflection::TypeInfo* type) {
   if (type->FullName() == "VornEngine.TerrainData") return ".qvterdata";
   if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
   // Up to three letters: a type name may be shorter.
-  std::string ext = ".qv" + type->Name().substr(0, 3);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
+  return LowerCase(".qv" + type->Name().substr(0, 3));
 }
 
 // The names with extensions of the folder's assets, as the unique-name rule compares them.
@@ -89,6 +91,16 @@ std::string NewAssetName(const std::string& wanted, const std::string& ext, cons
   std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
   if (!ProjectItem::IsValidName(name)) name = type.Name();
   return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
+}
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void RequireSameLength(std::size_t expected, std::size_t actual) {
+  if (expected != actual) throw VornEngine::ArgumentException("The arrays differ in length.", "names");
 }
 
 template <class T>
@@ -1171,53 +1183,456 @@ std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string path, const Reflect
 // ---- Tree edits, thumbnails and values ----
 
 template <class TID>
-Task<std::vector<PreviewBytes>> ProjectAsyncImpl<TID>::GetPreviewsAsync(ProjectItems, Token) {
-  return Task<std::vector<PreviewBytes>>::FromException(NotBuiltYet("GetPreviewsAsync", kTreeEdits));
+Task<std::vector<PreviewBytes>> ProjectAsyncImpl<TID>::GetPreviewsAsync(ProjectItems items, Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& item : items) {
+    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", "items");
+    paths.push_back(item->ToString());
+  }
+  const auto previews = co_await Storage().GetPreviewsAsync(ProjectState().ProjectPath(), std::move(paths), token);
+  std::vector<PreviewBytes> data;
+  data.reserve(previews.size());
+  for (const auto& preview : previews) data.push_back(preview ? preview->PreviewData : PreviewBytes());
+  co_return data;
 }
+
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems, std::string, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("GetAssetItemsAsync", kTreeEdits));
+Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems folders, std::string searchPattern,
+                                                             Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& folder : folders) {
+    if (!folder) throw VornEngine::ArgumentNullException("A folder is missing.", "folders");
+    paths.push_back(folder->ToString());
+  }
+  const auto perFolder = co_await Storage().GetPreviewsPerFolderAsync(ProjectState().ProjectPath(), std::move(paths),
+                                                                      searchPattern, token);
+  IProjectAsyncState<TID>& state = ProjectState();
+  for (std::size_t i = 0; i < perFolder.size() && i < folders.size(); ++i) {
+    for (const auto& preview : perFolder[i]) {
+      if (!preview) continue;
+      ItemPtr item;
+      if (!state.TryGetProjectItemFromCache(preview->ID, item)) {
+        VornEngine::Debug::LogWarning(fmt::format("AssetItem with ItemID {0} does not exist", IdText(preview->ID)));
+        continue;
+      }
+      const ItemPtr parent = item->Parent.lock();
+      if (!parent) {
+        VornEngine::Debug::LogError(fmt::format("asset item {0} parent is null", item->ToString()));
+      } else if (parent != folders[i]) {
+        VornEngine::Debug::LogError(fmt::format("asset item {0} with wrong parent selected. Expected parent {1}. "
+                                                "Actual parent {2}",
+                                                item->ToString(), folders[i]->ToString(), parent->ToString()));
+      } else {
+        item->SetPreview(preview->PreviewData);
+      }
+    }
+  }
+  // A containment test on purpose, whatever the storage makes of the pattern: "CUBE" finds "cube", "*" only a star.
+  const std::string pattern = LowerCase(searchPattern);
+  ProjectItems result;
+  for (const ItemPtr& folder : folders) {
+    if (!folder->Children) continue;
+    for (const ItemPtr& child : *folder->Children) {
+      if (LowerCase(child->Name().value_or("")).find(pattern) != std::string::npos) result.push_back(child);
+    }
+  }
+  co_return result;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems, Token) {
-  return Task<void>::FromException(NotBuiltYet("SavePreviewsAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems assetItems, Token ct) {
+  Token token = WorkingToken(ct);
+  Raise(m_beginSave, std::vector<SavedObject>());
+  std::vector<std::string> paths;
+  ProjectItems withParent;
+  for (const ItemPtr& item : assetItems) {
+    if (ItemPtr parent = item ? item->Parent.lock() : nullptr) {
+      paths.push_back(parent->ToString());
+      withParent.push_back(item);
+    }
+  }
+  std::exception_ptr failure;
+  try {
+    // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+    typename IStorageAsync<TID>::Records noRecords;
+    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(withParent),
+                                 std::move(noRecords), ProjectInfo(), true, token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RaiseFailed(m_saveCompleted, std::pair<ProjectItems, bool>(ProjectItems(), true));
+    std::rethrow_exception(failure);
+  }
+  Raise(m_saveCompleted, std::pair<ProjectItems, bool>(std::move(assetItems), false));
 }
+
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("DuplicateAsync", kTreeEdits));
+Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems items, Token ct) {
+  Token token = WorkingToken(ct);
+  IProjectAsyncState<TID>& state = ProjectState();
+  IStorageAsync<TID>& storage = Storage();
+  const std::string projectPath = state.ProjectPath();
+
+  // The selection expanded: a folder below another selected folder comes with that one.
+  std::vector<ItemPtr> expanded;
+  std::unordered_set<const ProjectItem*> seen;
+  const auto take = [&](const ItemPtr& item) {
+    if (seen.insert(item.get()).second) expanded.push_back(item);
+  };
+  for (const ItemPtr& item : items) {
+    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", "items");
+    if (!item->IsFolder()) {
+      take(item);
+      continue;
+    }
+    const bool inside = std::any_of(items.begin(), items.end(), [&](const ItemPtr& other) {
+      return other && other != item && other->IsFolder() && item->IsDescendantOf(other.get());
+    });
+    if (!inside) {
+      for (const ItemPtr& below : item->Flatten(false, false)) take(below);
+    }
+  }
+
+  // Folders: added to the tree to give their children paths, taken out again when the storage refuses them.
+  std::unordered_map<const ProjectItem*, ItemPtr> copies;
+  std::vector<ItemPtr> duplicates(expanded.size());
+  std::vector<std::string> folderPaths, folderNames;
+  std::vector<ItemPtr> newFolders;
+  std::vector<ItemPtr> sortedParents;
+  const auto targetOf = [&](const ItemPtr& parent) {
+    const auto copy = copies.find(parent.get());
+    return copy != copies.end() ? copy->second : parent;
+  };
+  for (std::size_t i = 0; i < expanded.size(); ++i) {
+    const ItemPtr& folder = expanded[i];
+    if (!folder->IsFolder()) continue;
+    const ItemPtr parent = folder->Parent.lock();
+    if (!parent) {
+      VornEngine::Debug::LogWarning("Unable to duplicate folder '" + folder->Name().value_or("") +
+                                    "'. Parent folder is null.");
+      continue;
+    }
+    const ItemPtr target = targetOf(parent);
+    std::vector<std::string> taken;
+    if (target->Children) {
+      for (const ItemPtr& child : *target->Children) {
+        if (child->IsFolder()) taken.push_back(child->Name().value_or(""));
+      }
+    }
+    const std::string name = QvCommon::PathHelper::GetUniqueName(folder->Name().value_or(""), taken);
+    folderPaths.push_back(target->ToString());
+    folderNames.push_back(name);
+    ItemPtr copy = target->AddChild(std::make_shared<ProjectItem>(name));
+    copies.emplace(folder.get(), copy);
+    newFolders.push_back(copy);
+    duplicates[i] = copy;
+    if (std::find(sortedParents.begin(), sortedParents.end(), target) == sortedParents.end()) {
+      sortedParents.push_back(target);
+    }
+  }
+  std::exception_ptr failure;
+  try {
+    co_await storage.CreateFoldersAsync(projectPath, std::move(folderPaths), std::move(folderNames), token);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
+      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
+    }
+    std::rethrow_exception(failure);
+  }
+  for (const ItemPtr& parent : sortedParents) {
+    std::stable_sort(parent->Children->begin(), parent->Children->end(), [](const ItemPtr& x, const ItemPtr& y) {
+      return UpperCase(x->Name().value_or("")) < UpperCase(y->Name().value_or(""));
+    });
+  }
+
+  // Scenes: their records copied unchanged under new identifiers; other assets: loaded, cloned and saved.
+  std::vector<std::size_t> scenes, assets;
+  for (std::size_t i = 0; i < expanded.size(); ++i) {
+    if (expanded[i]->IsFolder() || !expanded[i]->Parent.lock()) continue;
+    (IsScene(expanded[i]) ? scenes : assets).push_back(i);
+  }
+  if (!scenes.empty()) {
+    const std::vector<TID> ids = co_await GenerateIdentifiersAsync(static_cast<int>(scenes.size()), token);
+    ProjectItems sources, copiesMade;
+    std::vector<std::string> paths;
+    std::vector<const Reflection::TypeInfo*> types;
+    for (std::size_t n = 0; n < scenes.size(); ++n) {
+      const ItemPtr& scene = expanded[scenes[n]];
+      const ItemPtr parent = scene->Parent.lock();
+      const ItemPtr target = targetOf(parent);
+      std::string name = scene->Name().value_or("");
+      if (target == parent) {
+        name = QvCommon::PathHelper::GetUniqueName(name, scene->Ext.value_or(""),
+                                                   target->Children ? AssetNames(*target->Children)
+                                                                    : std::vector<std::string>(),
+                                                   false);
+      }
+      ItemPtr copy = storage.CreateAssetItem(ids[n], scene->GetTypeGuid(), name, scene->Ext.value_or(""), nullptr);
+      storage.SetDependencyIDs(copy, storage.GetDependencyIDs(scene));
+      copy->SetPreview(scene->GetPreview());
+      sources.push_back(scene);
+      copiesMade.push_back(copy);
+      paths.push_back(target->ToString());
+      types.push_back(&Reflection::TypeOf<PersistentRuntimeScene<TID>>());
+      duplicates[scenes[n]] = copy;
+    }
+    auto records = co_await storage.LoadAsync(projectPath, sources, std::move(types), token);
+    co_await storage.SaveAsync(projectPath, paths, copiesMade, std::move(records), ProjectInfo(), false, token);
+    for (std::size_t n = 0; n < scenes.size(); ++n) {
+      targetOf(expanded[scenes[n]]->Parent.lock())->AddChild(copiesMade[n]);
+      state.AddProjectItemToCache(ids[n], copiesMade[n]);
+    }
+  }
+  if (!assets.empty()) {
+    ProjectItems sources, targets;
+    std::vector<std::string> paths;
+    for (std::size_t i : assets) {
+      sources.push_back(expanded[i]);
+      targets.push_back(targetOf(expanded[i]->Parent.lock()));
+      paths.push_back(expanded[i]->ToString());
+    }
+    const auto previews = co_await storage.GetPreviewsAsync(projectPath, std::move(paths), token);
+    const VornObjects objects = co_await LoadRoad(sources, token);
+    VornObjects clones;
+    for (const VornEngine::Ref<VornEngine::Object>& object : objects) {
+      auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object.Get());
+      const bool wasActive = sceneObject && sceneObject->ActiveSelf();
+      if (sceneObject) sceneObject->SetActive(false);
+      VornEngine::Object* clone = object ? VornEngine::Object::Instantiate(object.Get()) : nullptr;
+      if (sceneObject) {
+        sceneObject->SetActive(wasActive);
+        static_cast<VornEngine::SceneObject*>(clone)->SetActive(wasActive);
+      }
+      if (clone) clone->SetName(object->Name());
+      clones.push_back(clone);
+    }
+    std::vector<PreviewBytes> previewData;
+    for (const auto& preview : previews) previewData.push_back(preview ? preview->PreviewData : PreviewBytes());
+    std::exception_ptr saveFailure;
+    ProjectItems saved;
+    // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
+    SaveRequest request{.folders = std::move(targets), .previews = std::move(previewData), .objects = clones};
+    try {
+      saved = co_await RunSave(std::move(request), false, token);
+    } catch (...) {
+      saveFailure = std::current_exception();
+    }
+    for (const VornEngine::Ref<VornEngine::Object>& clone : clones) {
+      if (clone) VornEngine::Object::Destroy(clone.Get());
+    }
+    if (saveFailure) std::rethrow_exception(saveFailure);
+    for (std::size_t n = 0; n < assets.size() && n < saved.size(); ++n) duplicates[assets[n]] = saved[n];
+  }
+
+  ProjectItems result;
+  for (ItemPtr& duplicate : duplicates) {
+    if (duplicate) result.push_back(std::move(duplicate));
+  }
+  Raise(m_duplicateCompleted, std::pair<ProjectItems, ProjectItems>(std::move(items), result));
+  co_return result;
 }
+
+// The tree edits hand the storage paths and names taken from the tree as it is, and change the tree only once the
+// storage succeeded: a refused edit leaves the tree, the cache and the loaded objects as the disk still has them.
 template <class TID>
-Task<ProjectItems> ProjectAsyncImpl<TID>::CreateFoldersAsync(ProjectItems, std::vector<std::string>, Token) {
-  return Task<ProjectItems>::FromException(NotBuiltYet("CreateFoldersAsync", kTreeEdits));
+Task<ProjectItems> ProjectAsyncImpl<TID>::CreateFoldersAsync(ProjectItems parentFolders,
+                                                             std::vector<std::string> names, Token ct) {
+  Token token = WorkingToken(ct);
+  RequireSameLength(parentFolders.size(), names.size());
+  std::vector<std::string> paths;
+  for (const ItemPtr& parent : parentFolders) {
+    if (!parent) throw VornEngine::ArgumentNullException("A parent folder is missing.", "parentFolders");
+    if (!parent->IsFolder()) throw VornEngine::InvalidOperationException(parent->ToString() + " is not a folder");
+    paths.push_back(parent->ToString());
+  }
+  co_await Storage().CreateFoldersAsync(ProjectState().ProjectPath(), std::move(paths), names, token);
+  ProjectItems folders;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    folders.push_back(parentFolders[i]->AddChild(std::make_shared<ProjectItem>(names[i])));
+  }
+  Raise(m_createFoldersCompleted, folders);
+  co_return folders;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::RenameAsync(ProjectItems, std::vector<std::string>, Token) {
-  return Task<void>::FromException(NotBuiltYet("RenameAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::RenameAsync(ProjectItems items, std::vector<std::string> names, Token ct) {
+  Token token = WorkingToken(ct);
+  RequireSameLength(items.size(), names.size());
+  std::vector<std::string> paths, oldNames, newNames;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ItemPtr parent = RequireParent(items[i], "Unable to rename root folder", "items");
+    if (!ProjectItem::IsValidName(names[i])) {
+      throw VornEngine::ArgumentException("Invalid name: " + names[i], "names");
+    }
+    paths.push_back(parent->ToString());
+    oldNames.push_back(items[i]->NameExt());
+    newNames.push_back(names[i] + items[i]->Ext.value_or(""));
+  }
+  co_await Storage().RenameAsync(ProjectState().ProjectPath(), std::move(paths), std::move(oldNames),
+                                 std::move(newNames), token);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetName(names[i]);
+    if (VornEngine::Object* object = LoadedObjectOf(items[i])) object->SetName(names[i]);
+  }
+  Raise(m_renameCompleted, std::move(items));
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::MoveAsync(ProjectItems, ItemPtr, Token) {
-  return Task<void>::FromException(NotBuiltYet("MoveAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::MoveAsync(ProjectItems items, ItemPtr target, Token ct) {
+  Token token = WorkingToken(ct);
+  if (!target) throw VornEngine::ArgumentNullException("No target folder.", "target");
+  const std::string targetPath = target->ToString();
+  const ItemPtr folder = RootFolder() ? RootFolder()->Get(targetPath) : nullptr;
+  if (!folder || !folder->IsFolder()) {
+    throw VornEngine::ArgumentException("Target folder " + targetPath + " not found", "target");
+  }
+  ProjectItems oldParents;
+  std::vector<std::string> paths, names;
+  for (const ItemPtr& item : items) {
+    const ItemPtr parent = RequireParent(item, "Unable to move root folder", "items");
+    if (folder->IsDescendantOf(item.get())) {
+      throw VornEngine::InvalidOperationException("Unable to move " + item->ToString() + " into itself");
+    }
+    oldParents.push_back(parent);
+    paths.push_back(parent->ToString());
+    names.push_back(item->NameExt());
+  }
+  co_await Storage().MoveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(names), targetPath, token);
+  for (const ItemPtr& item : items) folder->AddChild(item);
+  Raise(m_moveCompleted, std::pair<ProjectItems, ProjectItems>(std::move(oldParents), std::move(items)));
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::DeleteAsync(ProjectItems, Token) {
-  return Task<void>::FromException(NotBuiltYet("DeleteAsync", kTreeEdits));
+Task<> ProjectAsyncImpl<TID>::DeleteAsync(ProjectItems items, Token ct) {
+  Token token = WorkingToken(ct);
+  std::vector<std::string> paths;
+  for (const ItemPtr& item : items) {
+    (void)RequireParent(item, "Unable to remove root folder", "projectItems");
+    paths.push_back(item->ToString());
+  }
+  co_await Storage().DeleteAsync(ProjectState().ProjectPath(), std::move(paths), token);
+  for (const ItemPtr& item : items) RemoveFromTree(item);
+  Raise(m_deleteCompleted, std::move(items));
 }
+
 template <class TID>
-Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string, const Reflection::TypeInfo*,
-                                                                            Token) {
-  return Task<std::vector<Reflection::Value>>::FromException(NotBuiltYet("GetValuesAsync", kTreeEdits));
+ProjectItem::Ptr ProjectAsyncImpl<TID>::RequireParent(const ItemPtr& item, const char* rootMessage,
+                                                      const char* argument) {
+  if (!item) throw VornEngine::ArgumentNullException("An item is missing.", argument);
+  ItemPtr parent = item->Parent.lock();
+  if (!parent) throw VornEngine::ArgumentException(rootMessage, argument);
+  return parent;
 }
+
 template <class TID>
-Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string, const Reflection::TypeInfo*, Token) {
-  return Task<Reflection::Value>::FromException(NotBuiltYet("GetValueAsync", kTreeEdits));
+VornEngine::Object* ProjectAsyncImpl<TID>::LoadedObjectOf(const ItemPtr& item) {
+  if (!ProjectItem::IsAssetItem(item.get())) return nullptr;
+  IAssetDB<TID>* db = TryAssetDB();
+  const TID id = Storage().GetID(item);
+  return db && db->IsDynamicResourceID(id) ? db->FromID(id, Reflection::TypeOf<VornEngine::Object>()) : nullptr;
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::SetValueAsync(std::string, const Reflection::TypeInfo*, Reflection::Value, Token) {
-  return Task<void>::FromException(NotBuiltYet("SetValueAsync", kTreeEdits));
+void ProjectAsyncImpl<TID>::RemoveFromTree(const ItemPtr& item) {
+  if (item->IsFolder()) {
+    // A copy: removing a child changes the list.
+    const std::vector<ItemPtr> children = item->Children ? *item->Children : std::vector<ItemPtr>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) RemoveFromTree(*child);
+  } else {
+    IProjectAsyncState<TID>& state = ProjectState();
+    IStorageAsync<TID>& storage = Storage();
+    IAssetDB<TID>* db = TryAssetDB();
+    const TID id = storage.GetID(item);
+    state.RemoveProjectItemFromCache(id);
+    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
+      for (const TID& part : *embedded) {
+        if (db) db->UnregisterDynamicResource(part);
+        state.RemoveProjectItemFromCache(part);
+      }
+    }
+    if (VornEngine::Object* object = LoadedObjectOf(item)) {
+      db->UnregisterDynamicResource(id);
+      VornEngine::Object::Destroy(object);
+    }
+    if (state.LoadedScene() == item) state.SetLoadedScene(nullptr);
+  }
+  // An item below a folder removed earlier in the same call has no parent left.
+  if (ItemPtr parent = item->Parent.lock()) parent->RemoveChild(item);
 }
+
 template <class TID>
-Task<> ProjectAsyncImpl<TID>::DeleteValueAsync(std::string, const Reflection::TypeInfo*, Token) {
-  return Task<void>::FromException(NotBuiltYet("DeleteValueAsync", kTreeEdits));
+const Reflection::TypeInfo* ProjectAsyncImpl<TID>::StoredValueType(const Reflection::TypeInfo* type) {
+  if (!type) throw VornEngine::ArgumentNullException("No value type.", "type");
+  const Reflection::TypeInfo* recordType = RecordTypeFor(type);
+  return recordType ? recordType : type;
+}
+
+template <class TID>
+Reflection::Value ProjectAsyncImpl<TID>::FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>& stored,
+                                                         const Reflection::TypeInfo& type) {
+  Reflection::Value value(stored);
+  if (stored && !value.IsInstanceOf(type)) {
+    // Data assets are made by the engine inside Instantiate.
+    value = stored->Instantiate(&type);
+    (void)stored->WriteTo(value);
+  }
+  if (!value.IsInstanceOf(type)) {
+    if (VornEngine::Object* made = value.EngineObject()) VornEngine::Object::DestroyImmediate(made);
+    throw VornEngine::InvalidCastException("The value is not of type '" + type.FullName() + "'.");
+  }
+  return value;
+}
+
+template <class TID>
+Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::string searchPattern,
+                                                                           const Reflection::TypeInfo* type, Token ct) {
+  Token token = WorkingToken(ct);
+  const Reflection::TypeInfo* stored = StoredValueType(type);
+  const auto records = co_await Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
+  token.ThrowIfCancellationRequested();
+  std::vector<Reflection::Value> values;
+  for (const auto& record : records) values.push_back(FromStoredValue(record, *type));
+  co_return values;
+}
+
+template <class TID>
+Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string key, const Reflection::TypeInfo* type,
+                                                             Token ct) {
+  Token token = WorkingToken(ct);
+  const Reflection::TypeInfo* stored = StoredValueType(type);
+  const auto record = co_await Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
+  token.ThrowIfCancellationRequested();
+  co_return FromStoredValue(record, *type);
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::SetValueAsync(std::string key, const Reflection::TypeInfo* type, Reflection::Value value,
+                                            Token ct) {
+  Token token = WorkingToken(ct);
+  VornEngine::Object* object = value.EngineObject();
+  const std::string ext = object ? GetExt(object) : GetExt(value.Type() ? value.Type() : type);
+  std::shared_ptr<PersistentSurrogateBase> record =
+      std::dynamic_pointer_cast<PersistentSurrogateBase>(value.SharedAs<IPersistentSurrogate<>>());
+  if (!record) {
+    const Reflection::TypeInfo* recordType = object ? RecordTypeOf(object) : RecordTypeFor(value.Type());
+    if (!recordType) throw VornEngine::ArgumentException("The value has no record type to be stored as.", "value");
+    record = MakeRecord(*recordType);
+    record->ReadFrom(value);
+  }
+  co_await Storage().SetValueAsync(ProjectState().ProjectPath(), key + ext, std::move(record), token);
+}
+
+template <class TID>
+Task<> ProjectAsyncImpl<TID>::DeleteValueAsync(std::string key, const Reflection::TypeInfo* type, Token ct) {
+  Token token = WorkingToken(ct);
+  if (!type) throw VornEngine::ArgumentNullException("No value type.", "type");
+  co_await Storage().DeleteValueAsync(ProjectState().ProjectPath(), key + GetExt(type), token);
 }
 
 template class ProjectAsyncImpl<std::int64_t>;

@@ -128,7 +128,14 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   std::string GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
                             bool noSpace) override;
 
-  // ---- Tree edits, thumbnails and values (issue 87): NotSupportedException for now ----
+  // ---- Tree edits, thumbnails and values ----
+  // The tree edits change the tree only after the storage succeeded. CreateFoldersAsync fails with
+  // InvalidOperationException for a parent that is not a folder, RenameAsync with ArgumentException for a name failing
+  // ProjectItem::IsValidName, MoveAsync and DeleteAsync with ArgumentException for an item without parent (the root),
+  // all before any change. GetAssetItemsAsync matches names by containment, not as a wildcard. A value is
+  // stored under its key followed by its type's extension, so values of different types share a key. Duplicating
+  // adds the new folders to the tree before the storage makes them (their children need their paths) and takes them
+  // out again when it refuses.
   VornEngine::Task<std::vector<PreviewBytes>> GetPreviewsAsync(ProjectItems items, Token ct) override;
   VornEngine::Task<ProjectItems> GetAssetItemsAsync(ProjectItems folders, std::string searchPattern,
                                                     Token ct) override;
@@ -266,6 +273,20 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
                                                       Token token);
   // The identifiers of a template's parts, each descriptor that resolves to a saved type contributing its own.
   void CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf, std::vector<TID>& out);
+
+  // A value of the type is stored as the type's record type, else as the type itself.
+  const Reflection::TypeInfo* StoredValueType(const Reflection::TypeInfo* type);
+  // A stored record made into a new object of the type (a record of the type itself returned as it is);
+  // InvalidCastException when the result is no such object.
+  static Reflection::Value FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>& stored,
+                                           const Reflection::TypeInfo& type);
+  // The item's parent; ArgumentException with the message for an item without one.
+  static ItemPtr RequireParent(const ItemPtr& item, const char* rootMessage, const char* argument);
+  // The object an asset item's identifier maps among the loaded project objects; null for a folder or none.
+  VornEngine::Object* LoadedObjectOf(const ItemPtr& item);
+  // Takes a deleted item out of the tree, children last to first; an asset leaves the cache with its embedded
+  // identifiers, its loaded object is unregistered and destroyed, and LoadedScene is cleared when it is the asset.
+  void RemoveFromTree(const ItemPtr& item);
 
   // UnloadUnregister, then destroys the project objects that were registered (transforms go with their objects).
   void UnloadUnregisterDestroy();

@@ -3,7 +3,8 @@
 // 100 folders within 1.5x of the plain loop and under 1 s; saving 1,000 small assets with thumbnails within 1.5x of
 // writing the same 3,000 files atomically; loading them within 1.5x of reading them directly. The task-form store
 // over it: its open of that project within 10 ms of the storage's reads and under 1.2 s, and 1,000,000 identifiers
-// from the counter under 20 ms.
+// from the counter under 20 ms; listing a folder of 10,000 assets with thumbnails under 300 ms; duplicating a
+// folder of 1,000 materials under 2 s.
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,16 @@
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/ProjectAsyncState.h"
+#include "project_store/Preview.h"
+#include "project_store/TypeMap.h"
+#include "project_store/VornObjectFactory.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
 #include "project_store/ResourceIDs.h"
 #include "project_store/RuntimeSceneManager.h"
 #include "project_store/ProtobufSerializer.h"
 #include "project_store/RegisterProjectStoreTypes.h"
+#include "mesh/RegisterMeshTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/PersistentObject.h"
 #include "testing/bench_support/BenchEngine.h"
@@ -40,6 +47,8 @@ using Tavrin::Testing::BenchEngine;
 void RegisterTypes() {
   RegisterProjectStoreTypes();
   RegisterSerializerTypes();
+  // The type map's rows name the mesh's types.
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
 }
 
 template <class T>
@@ -244,6 +253,61 @@ void OpenProject10000(benchmark::State& state) {
                              : "the store's open; bar: within 10 ms of the storage's reads, < 1.2 s");
 }
 BENCHMARK(OpenProject10000)->ArgName("storage")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// One folder of 10,000 assets, each with a thumbnail: the store sets every thumbnail on its cached item and lists
+// the folder's children.
+void GetAssetItems10000(benchmark::State& state) {
+  StoreBench bench;
+  WriteProject(bench, 1, 10000);
+  const std::string folder = bench.Project() + "/Assets/Folder0/";
+  for (int a = 0; a < 10000; ++a) {
+    auto preview = std::make_shared<Preview<Id>>();
+    preview->ID = a;
+    preview->PreviewData = std::vector<std::uint8_t>(256, static_cast<std::uint8_t>(a));
+    Files::WriteAllBytes(folder + Item(a)->NameExt() + ".qvview", Serialize(*bench.serializer, preview));
+  }
+  (void)Wait(bench.store->OpenProjectAsync("Bench", OpenProjectFlags::Default, {}));
+  const ProjectItems folders{bench.store->RootFolder()->Get("Folder0")};
+  for (auto _ : state) {
+    const ProjectItems items = Wait(bench.store->GetAssetItemsAsync(folders, "", {}));
+    if (items.size() != 10000u) throw std::runtime_error("items");
+  }
+  if (!(*folders[0]->Children)[0]->GetPreview()) throw std::runtime_error("thumbnails");
+  state.SetLabel("bar < 300 ms");
+}
+BENCHMARK(GetAssetItems10000)->Unit(benchmark::kMillisecond);
+
+// A folder of 1,000 saved materials duplicated whole: loaded, cloned, saved under new identifiers, clones destroyed.
+void DuplicateMaterials1000(benchmark::State& state) {
+  StoreBench bench;
+  VornObjectFactory factory;
+  Arbelt::QvCommon::IOC::Register<IVornObjectFactory>(&factory);
+  auto typeMap = std::make_shared<TypeMap<Id>>();
+  Arbelt::QvCommon::IOC::Register<ITypeMap<Id>>(typeMap);
+  // The store takes the factory when it is made.
+  bench.store->Dispose();
+  bench.store = std::make_unique<ProjectAsyncImpl<>>();
+  (void)Wait(bench.store->OpenProjectAsync("Bench", OpenProjectFlags::Default, {}));
+  Files::CreateDirectory(bench.Project() + "/Assets/Mats");
+  const ProjectItem::Ptr folder = bench.store->RootFolder()->GetOrCreateFolder("Mats");
+  VornObjects materials;
+  for (int i = 0; i < 1000; ++i) {
+    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+    material->SetName("Mat" + std::to_string(i));
+    materials.push_back(material);
+  }
+  (void)Wait(bench.store->SaveAsync({folder}, {}, materials, std::nullopt, false, {}));
+  for (const auto& material : materials) VornEngine::Object::DestroyImmediate(material.Get());
+  for (auto _ : state) {
+    const ProjectItems copies = Wait(bench.store->DuplicateAsync({folder}, {}));
+    if (copies.size() != 1001u) throw std::runtime_error("copies");
+  }
+  bench.store->Dispose();
+  Arbelt::QvCommon::IOC::Unregister<ITypeMap<Id>>(typeMap);
+  Arbelt::QvCommon::IOC::Unregister<IVornObjectFactory>(&factory);
+  state.SetLabel("bar < 2 s");
+}
+BENCHMARK(DuplicateMaterials1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void GenerateIdentifiers1000000(benchmark::State& state) {
   StoreBench bench;

@@ -410,6 +410,23 @@ TYPED_TEST(ItemStorageTest, MovingOrRenamingAMissingItemFailsAndMovesNothing) {
   EXPECT_EQ(this->Disk(), before);
 }
 
+TYPED_TEST(ItemStorageTest, AMoveOrRenameOntoATakenCompanionChangesNothingOnDisk) {
+  const std::string assets = this->P() + "/Assets";
+  for (const char* file : {"/A/Cube.qvmesh", "/A/Cube.qvmesh.qvmeta", "/A/Solo.txt", "/B/Solo.txt.qvview",
+                           "/A/Ball.qvmesh.qvmeta"}) {
+    this->Write(assets + file, file);
+  }
+  const auto before = this->Disk();
+  // The first item's targets are free; the second one's thumbnail is taken, so neither may move.
+  EXPECT_THROW(
+      this->Await(this->storage->MoveAsync("Demo", {"/Assets/A", "/Assets/A"}, {"Cube.qvmesh", "Solo.txt"},
+                                           "/Assets/B", {})),
+      VornEngine::IOException);
+  EXPECT_THROW(this->Await(this->storage->RenameAsync("Demo", {"/Assets/A"}, {"Cube.qvmesh"}, {"Ball.qvmesh"}, {})),
+               VornEngine::IOException);
+  EXPECT_EQ(this->Disk(), before);
+}
+
 TYPED_TEST(ItemStorageTest, TheItemAccessorsWorkOnAssetItemsOnly) {
   auto parent = std::make_shared<ProjectItem>(std::string("Assets"));
   auto item =

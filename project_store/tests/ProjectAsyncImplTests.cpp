@@ -314,19 +314,8 @@ TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelle
   EXPECT_TRUE(cancelled.IsCanceled());
 }
 
-TYPED_TEST(ProjectAsyncTest, LaterOperationsNameWhatTheyComeWith) {
+TYPED_TEST(ProjectAsyncTest, WithoutTheLibraryLayerImportAnswersWithNothing) {
   auto& store = *this->store;
-  const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
-      {this->Failure(store.DeleteAsync({}, {})), "DeleteAsync comes with the tree edits, thumbnails and values (issue 87)."},
-  };
-  for (const auto& [failure, text] : cases) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const VornEngine::NotSupportedException& e) {
-      EXPECT_EQ(e.what(), text);
-    }
-  }
-  // Without the library layer's work, import answers with nothing.
   EXPECT_EQ(this->Await(store.LoadImportItemsAsync("x", true, {})), nullptr);
   EXPECT_TRUE(this->Await(store.ImportAsync({}, {})).empty());
   EXPECT_TRUE(this->Await(store.GetStaticAssetLibrariesAsync({})).empty());
