@@ -149,6 +149,11 @@ TEST_F(ProjectViewModelTest, AnEmptyFolderEmptiesTheListAtOnceAndOnlyTheLatestLi
   project.Answer(1);
   Tick();
   EXPECT_EQ(Listed(), (Names{"Empty", "Models", "Level.scene", "rock.mat"})) << "the earlier, slower answer is dropped";
+  // The first listing answers last: it is dropped too, and its wait ends as every store call's does.
+  ASSERT_EQ(project.pending.size(), 3u);
+  project.Answer(0);
+  Tick();
+  EXPECT_EQ(Listed(), (Names{"Empty", "Models", "Level.scene", "rock.mat"}));
 }
 
 TEST_F(ProjectViewModelTest, ARefusedRenameKeepsTheOldNameAndSaysWhy) {
