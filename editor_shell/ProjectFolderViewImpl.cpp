@@ -400,7 +400,7 @@ void ProjectFolderViewImpl::OnItemEndDrag(VornEngine::Object*, UIControls::ItemA
 
 VornEngine::Task<> ProjectFolderViewImpl::MoveAsync(Items items, ItemPtr target) {
   if (QvSL::IProjectAsync* project = m_project.Get())
-    co_await project->MoveAsync(std::move(items), std::move(target), VornEngine::CancellationToken());
+    co_await project->Safe().MoveAsync(std::move(items), std::move(target), VornEngine::CancellationToken());
 }
 
 // ---- Drops from other windows ----

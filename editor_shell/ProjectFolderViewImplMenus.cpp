@@ -231,7 +231,7 @@ VornEngine::Task<> ProjectFolderViewImpl::DuplicateAsync(Items items) {
   QvSL::IProjectAsync* project = m_project.Get();
   if (!project) co_return;
   BusyScope busy(m_editor.Get());
-  co_await project->DuplicateAsync(std::move(items), VornEngine::CancellationToken());
+  co_await project->Safe().DuplicateAsync(std::move(items), VornEngine::CancellationToken());
 }
 
 void ProjectFolderViewImpl::DeleteContextMenuCmd(std::string) { DeleteSelectedItems(); }

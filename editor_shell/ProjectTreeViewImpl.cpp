@@ -534,15 +534,17 @@ VornEngine::Task<> ProjectTreeViewImpl::CreateFolderAsync() {
   BusyScope busy(m_editor.Get());
   Items parents{parent};
   std::vector<std::string> newNames{name};
-  const Items made = co_await project->CreateFoldersAsync(std::move(parents), std::move(newNames),
-                                                          VornEngine::CancellationToken());
+  const Items made = co_await project->Safe().CreateFoldersAsync(std::move(parents), std::move(newNames),
+                                                                  VornEngine::CancellationToken());
   if (!self || made.empty() || !made.front()) co_return;
   parent->AddChild(made.front());
   AddItem(parent, made.front(), names);
 }
 
 VornEngine::Task<> ProjectTreeViewImpl::DuplicateAsync(Items items) {
-  if (QvSL::IProjectAsync* project = m_project.Get()) co_await project->DuplicateAsync(std::move(items), VornEngine::CancellationToken());
+  if (QvSL::IProjectAsync* project = m_project.Get()) {
+    co_await project->Safe().DuplicateAsync(std::move(items), VornEngine::CancellationToken());
+  }
 }
 
 }  // namespace Arbelt::DaRevadi
