@@ -356,15 +356,22 @@ void HierarchyViewModel::CreatePrefabValidateContextMenuCmd(MenuItemViewModel::V
   args.IsValid = HasSelectedItems();
 }
 
-// Into the project window's selected folder, else the root folder.
+// Into the project window's selected folder, else the root folder. The tree's selection can outlive its folder
+// (deleted since it was selected): the store would refuse to save there, so the root takes the template instead.
 void HierarchyViewModel::CreatePrefabContextMenuCmd(const std::string&) {
   QvCommon::IQvStudio* editor = Editor();
   QvSL::IProjectAsync* project = Project();
   const Item item = SelectedItem();
   if (!editor || !project || !item) return;
+  const std::shared_ptr<QvSL::ProjectItem> root = project->State().RootFolder();
   std::shared_ptr<QvSL::ProjectItem> folder;
   if (Models::IProjectTreeModel* tree = QvCommon::IOC::Resolve<Models::IProjectTreeModel>()) folder = tree->SelectedItem();
-  if (!folder || !folder->IsFolder()) folder = project->State().RootFolder();
+  if (folder && folder->IsFolder() && root && !folder->IsDescendantOf(root.get())) {
+    VornEngine::Debug::LogWarning("The folder \"" + folder->Name().value_or("") +
+                                  "\" no longer exists: the prefab is created in the root folder");
+    folder = nullptr;
+  }
+  if (!folder || !folder->IsFolder()) folder = root;
   editor->CreatePrefab(std::move(folder), item.Get(), std::nullopt, {});
 }
 

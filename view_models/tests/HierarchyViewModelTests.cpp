@@ -11,6 +11,7 @@
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/IQvStudyoExt.h"
+#include "editor_shell/test_support/RecordingProject.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "project_store/AssetItem.h"
@@ -28,6 +29,7 @@
 #include "view_models/HierarchyView.h"
 #include "view_models/HierarchyViewModel.h"
 #include "view_models/MenuItemViewModel.h"
+#include "view_models/base/IProjectTreeModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 namespace {
@@ -657,6 +659,68 @@ TEST_F(HierarchyContextMenuTest, TheGroupPromptGroupsTheObjectsSelectedWhenItOpe
   Entry(4)->Action("");
   windows.Answer(windows.cancel, "Other");
   EXPECT_EQ(ParentName(r3), "Pair") << "cancelled";
+}
+
+// The shell's own window manager asks about dependencies; closing its question takes the path without them.
+class HierarchyCreatePrefabTest : public HierarchyTreeTest {
+ protected:
+  // Only the selected folder is read.
+  class SelectedFolder : public Models::IProjectTreeModel {
+   public:
+    ContextMenuEvent& ContextMenuOpened() override { return m_opened; }
+    bool HasSelectedItems() const override { return item != nullptr; }
+    ItemPtr SelectedItem() const override { return item; }
+    void SetSelectedItem(std::shared_ptr<QvSL::ProjectItem> selected) override { item = std::move(selected); }
+    const Items& SelectedItems() const override { return m_items; }
+    ItemPtr item;
+
+   private:
+    ContextMenuEvent m_opened;
+    Items m_items;
+  };
+
+  void SetUp() override {
+    // The editor keeps the store it finds when it is made.
+    QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
+    QvCommon::IOC::Register<Models::IProjectTreeModel>(&tree);
+    HierarchyTreeTest::SetUp();
+  }
+  void TearDown() override {
+    HierarchyTreeTest::TearDown();
+    QvCommon::IOC::Unregister<Models::IProjectTreeModel>(&tree);
+    QvCommon::IOC::Unregister<QvSL::IProjectAsync>(&project);
+  }
+  // The folder the template of r3 was saved into.
+  const QvSL::ProjectItem* CreatePrefabOfR3() {
+    vm->SetSelectedItems(std::make_shared<const std::vector<Item>>(std::vector<Item>{r3}));
+    vm->OpenContextMenu();
+    vm->ContextMenu()->At(0).SharedAs<MenuItemViewModel>()->Action("");
+    EXPECT_TRUE(manager->IsDialogOpened()) << "asked about dependencies";
+    manager->DestroyDialogWindow();
+    Tick();
+    if (project.newSaves.size() != 1u) return nullptr;
+    const auto folders = std::exchange(project.newSaves, {}).front().folders;
+    return folders.size() == 1u ? folders.front().get() : nullptr;
+  }
+
+  Tavrin::Testing::RecordingProject project;
+  SelectedFolder tree;
+};
+
+TEST_F(HierarchyCreatePrefabTest, TheTemplateGoesIntoTheSelectedFolderOrTheRootWhenThatFolderIsGone) {
+  const auto models = project.root->AddChild(std::make_shared<QvSL::ProjectItem>("Models"));
+  const auto deep = models->AddChild(std::make_shared<QvSL::ProjectItem>("Deep"));
+  tree.item = deep;
+  EXPECT_EQ(CreatePrefabOfR3(), deep.get());
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "no longer exists"));
+
+  project.root->RemoveChild(models);
+  EXPECT_EQ(CreatePrefabOfR3(), project.root.get()) << "its parent was deleted since it was selected";
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "The folder \"Deep\" no longer exists"));
+
+  tree.item = nullptr;
+  EXPECT_EQ(CreatePrefabOfR3(), project.root.get()) << "no selected folder";
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "no longer exists"));
 }
 
 TEST_F(HierarchyViewModelTest, ViewsBindByTheRegisteredNames) {
