@@ -33,7 +33,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/base/IVornObjectFactory.h"
-#include "ui_controls/Dialog.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -43,26 +42,6 @@ using Tavrin::Testing::ObjectFactoryDouble;
 using Tavrin::Testing::RecordingPreviews;
 using Tavrin::Testing::RecordingProject;
 using VornEngine::SceneObject;
-
-// Keeps the actions of the two-button question so a test can answer it.
-class AskingWindowManager : public Testing::RecordingWindowManager {
- public:
-  void Confirmation(const std::string& header, const std::string& text, DialogAction ok, DialogAction cancel,
-                    const std::string& okText, const std::string& cancelText) override {
-    asked.push_back({header, text, okText, cancelText});
-    yes = ok;
-    no = cancel;
-  }
-  void Answer(bool answer) {
-    UIControls::DialogCancelArgs args;
-    (answer ? yes : no)(nullptr, args);
-  }
-  void MessageBox(const std::string& header, const std::string& text, DialogAction) override {
-    messages.push_back({header, text});
-  }
-  std::vector<std::vector<std::string>> asked, messages;
-  DialogAction yes, no;
-};
 
 class CountingSceneManager : public QvSL::IRuntimeSceneManager {
  public:
@@ -281,7 +260,7 @@ TEST_F(AssetCommandsTest, DependenciesGoIntoOneDataFolderMadeOnceWhileTheFactory
 }
 
 TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
-  AskingWindowManager windows;
+  Testing::RecordingWindowManager windows;
   IOC::Register<IWindowManager>(&windows);
   SceneObject::DestroyImmediate(editor);
   editor = DaRevadi::EditorShellTemplates::CreateEditor({});
@@ -293,12 +272,12 @@ TEST_F(AssetCommandsTest, UnsetDependenciesAskAndTheAnswerPicksThePath) {
   ASSERT_EQ(windows.asked.size(), 1u);
   EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create Prefab", "Include dependencies?", "Yes", "No"}));
   EXPECT_FALSE(answeredNo.IsCompleted());
-  windows.Answer(false);
+  windows.Press(1);
   EXPECT_EQ(Await(answeredNo).size(), 1u);
   EXPECT_TRUE(project.dependenciesAsked.empty());
 
   auto answeredYes = studio->CreatePrefabAsync(nullptr, exposed);
-  windows.Answer(true);
+  windows.Press(0);
   Await(answeredYes);
   EXPECT_EQ(project.dependenciesAsked.size(), 1u);
   SceneObject::DestroyImmediate(editor);
@@ -359,7 +338,7 @@ class WindowedCommandsTest : public AssetCommandsTest {
   virtual void RegisterServices() {}
   virtual void UnregisterServices() {}
 
-  AskingWindowManager windows;
+  Testing::RecordingWindowManager windows;
 };
 
 class CallbackAssetCommandsTest : public WindowedCommandsTest {
@@ -518,11 +497,11 @@ TEST_F(SceneCommandsTest, TheConfirmationCreatesOnOkAndNothingOnCancel) {
   EXPECT_EQ(windows.asked[0], (std::vector<std::string>{"Create New Scene",
                                                         "Do you want to create new scene?\nAll unsaved changes will be lost",
                                                         "Create", "Cancel"}));
-  windows.Answer(false);
+  windows.Press(1);
   Tick(3, 1.0f / 30);
   EXPECT_EQ(scenes.created, 0);
   studio->NewScene(true);
-  windows.Answer(true);
+  windows.Press(0);
   ASSERT_TRUE(TickUntil([&] { return scenes.created == 1; }));
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // A window manager for tests: it lists the windows it is given by type, records the window types registered with it
 // and the windows and layouts it is asked to create, activate and lay out, keeps the components root it is given
-// and creates nothing. The operations no test looks at answer nothing.
+// and creates nothing. Message boxes and confirmations are recorded and left open, so a test reads what the user was
+// told and answers with Press. The operations no test looks at answer nothing.
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/Ref.h"
+#include "ui_controls/DialogCancelArgs.h"
 
 namespace Arbelt::QvCommon::Testing {
 
@@ -78,16 +82,42 @@ class RecordingWindowManager : public IWindowManager {
     return nullptr;
   }
   void DestroyDialogWindow() override {}
-  void MessageBox(const std::string&, const std::string&, DialogAction) override {}
-  void MessageBox(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction) override {}
-  void Confirmation(const std::string&, const std::string&, DialogAction, DialogAction, const std::string&,
-                    const std::string&) override {}
-  void Confirmation(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction, DialogAction,
-                    const std::string&, const std::string&) override {}
-  void Confirmation(const std::string&, const std::string&, DialogAction, DialogAction, DialogAction,
-                    const std::string&, const std::string&, const std::string&) override {}
-  void Confirmation(VornEngine::Sprite*, const std::string&, const std::string&, DialogAction, DialogAction,
-                    DialogAction, const std::string&, const std::string&, const std::string&) override {}
+  void MessageBox(const std::string& header, const std::string& text, DialogAction ok) override {
+    messages.push_back({header, text});
+    m_buttons = {std::move(ok)};
+  }
+  void MessageBox(VornEngine::Sprite*, const std::string& header, const std::string& text, DialogAction ok) override {
+    MessageBox(header, text, std::move(ok));
+  }
+  void Confirmation(const std::string& header, const std::string& text, DialogAction ok, DialogAction cancel,
+                    const std::string& okText, const std::string& cancelText) override {
+    asked.push_back({header, text, okText, cancelText});
+    m_buttons = {std::move(ok), std::move(cancel)};
+  }
+  void Confirmation(VornEngine::Sprite*, const std::string& header, const std::string& text, DialogAction ok,
+                    DialogAction cancel, const std::string& okText, const std::string& cancelText) override {
+    Confirmation(header, text, std::move(ok), std::move(cancel), okText, cancelText);
+  }
+  void Confirmation(const std::string& header, const std::string& text, DialogAction ok, DialogAction cancel,
+                    DialogAction alt, const std::string& okText, const std::string& cancelText,
+                    const std::string& altText) override {
+    asked.push_back({header, text, okText, cancelText, altText});
+    m_buttons = {std::move(ok), std::move(cancel), std::move(alt)};
+  }
+  void Confirmation(VornEngine::Sprite*, const std::string& header, const std::string& text, DialogAction ok,
+                    DialogAction cancel, DialogAction alt, const std::string& okText, const std::string& cancelText,
+                    const std::string& altText) override {
+    Confirmation(header, text, std::move(ok), std::move(cancel), std::move(alt), okText, cancelText, altText);
+  }
+  // Presses a button of the last message box or confirmation shown: 0 OK, 1 Cancel, 2 the third. False when it has
+  // no such button. The action is copied first, since it may show the next dialog.
+  bool Press(std::size_t button) {
+    if (button >= m_buttons.size()) return false;
+    const DialogAction action = m_buttons[button];
+    UIControls::DialogCancelArgs args;
+    if (action) action(nullptr, args);
+    return true;
+  }
   void Prompt(const std::string&, const std::string&, PromptAction, PromptAction, const std::string&,
               const std::string&) override {}
   void Prompt(VornEngine::Sprite*, const std::string&, const std::string&, PromptAction, PromptAction,
@@ -162,11 +192,14 @@ class RecordingWindowManager : public IWindowManager {
   std::vector<VornEngine::Transform*> activatedWindows;
   int defaultLayouts = 0;
   VornEngine::Ref<VornEngine::Transform> componentsRoot;
+  // Message boxes as {header, text}; confirmations as {header, text, the button texts}.
+  std::vector<std::vector<std::string>> messages, asked;
 
  private:
   QvEEvent<VornEngine::Transform*> m_created;
   QvEEvent<VornEngine::Transform*> m_destroyed;
   QvEEvent<IWindowManager*> m_afterLayout;
+  std::vector<DialogAction> m_buttons;
 };
 
 }  // namespace Arbelt::QvCommon::Testing

@@ -155,6 +155,31 @@ TEST_F(ProjectTreeViewModelTest, SelectingAnEqualFolderOfAnotherTreeSelectsTheOw
   EXPECT_FALSE(model.HasSelectedItems());
 }
 
+TEST_F(ProjectTreeViewModelTest, DoubleClickOpensAndClosesAFolderAndSelectAllTakesTheFoldersShownInRowOrder) {
+  std::vector<Names> reported;
+  tree->SelectionChanged.Subscribe([&](const auto&, const auto& selected) {
+    reported.push_back(selected ? NamesOf(*selected) : Names{});
+  });
+  tree->Expand(root);
+  tree->SetTargetItem(b);
+  tree->OnItemDoubleClick();
+  EXPECT_TRUE(tree->IsExpanded(b));
+  tree->OnSelectAll();
+  EXPECT_EQ(NamesOf(*tree->SelectedItems()), (Names{"Assets", "A", "b", "e", "C", "Static"})) << "no asset rows";
+  EXPECT_EQ(reported, std::vector<Names>{(Names{"Assets", "A", "b", "e", "C", "Static"})}) << "the project window is told";
+
+  tree->SetTargetItem(b);
+  tree->OnItemDoubleClick();
+  EXPECT_FALSE(tree->IsExpanded(b));
+  tree->OnSelectAll();
+  EXPECT_EQ(NamesOf(*tree->SelectedItems()), (Names{"Assets", "A", "b", "C", "Static"})) << "a closed folder's rows are hidden";
+
+  notices.clear();
+  tree->SetTargetItem(nullptr);
+  tree->OnItemDoubleClick();
+  EXPECT_TRUE(notices.empty()) << "a double click beside the rows opens nothing";
+}
+
 TEST_F(ProjectTreeViewModelTest, CreateFolderTakesTheFirstFreeNameThroughTheLockedStoreAndSelectsTheNewRow) {
   Folder(b, "folder");
   Folder(b, "Folder 2");
