@@ -31,10 +31,8 @@
 #include "project_store/ResourceIDs.h"
 #include "project_store/RuntimeSceneManager.h"
 #include "project_store/ProtobufSerializer.h"
-#include "project_store/RegisterProjectStoreTypes.h"
-#include "mesh/RegisterMeshTypes.h"
-#include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/PersistentObject.h"
+#include "project_store/bench/StoreBench.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -44,22 +42,12 @@ using Device::Files;
 using Id = std::int64_t;
 using Tavrin::Testing::BenchEngine;
 
-void RegisterTypes() {
-  RegisterProjectStoreTypes();
-  RegisterSerializerTypes();
-  // The type map's rows name the mesh's types.
-  Arbelt::PlykitIntegration::RegisterMeshTypes();
-}
-
-template <class T>
-T Wait(VornEngine::Task<T> task) {
-  if (!task.Wait(std::chrono::minutes(5))) throw std::runtime_error("the storage's task did not end");
-  return task.Result();
-}
+using Bench::RegisterStoreTypes;
+using Bench::Wait;
 
 // A benchmark's engine with the serializer in IOC and a storage over the engine's data folder.
 struct Bench {
-  Bench() : engine(RegisterTypes) { Arbelt::QvCommon::IOC::Register<ISerializer>(serializer); }
+  Bench() : engine(RegisterStoreTypes) { Arbelt::QvCommon::IOC::Register<ISerializer>(serializer); }
   ~Bench() { Arbelt::QvCommon::IOC::Unregister<ISerializer>(serializer); }
   std::string Project() const { return VornEngine::AppFolders::ResolveDataFolder().string() + "/Bench"; }
 

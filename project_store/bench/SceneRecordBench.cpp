@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/IOC.h"
-#include "mesh/RegisterMeshTypes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
@@ -21,13 +20,12 @@
 #include "project_store/AssetDB.h"
 #include "project_store/ISerializer.h"
 #include "project_store/ProtobufSerializer.h"
-#include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/TypeMap.h"
 #include "project_store/TypeMapCreator.h"
 #include "project_store/VornObjectFactory.h"
 #include "project_store/base/BoxedScene.h"
-#include "serializer/RegisterSerializerTypes.h"
 #include "serializer/base/PersistentRuntimeScene.h"
+#include "project_store/bench/StoreBench.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -37,9 +35,7 @@ using Clock = std::chrono::steady_clock;
 using Id = std::int64_t;
 
 void RegisterTypes() {
-  RegisterSerializerTypes();
-  RegisterProjectStoreTypes();
-  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  Bench::RegisterStoreTypes();
   TypeMapCreator::Register();
 }
 

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "core/IOC.h"
-#include "mesh/RegisterMeshTypes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -23,13 +21,12 @@
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/ProjectAsyncState.h"
 #include "project_store/ProtobufSerializer.h"
-#include "project_store/RegisterProjectStoreTypes.h"
 #include "project_store/ResourceIDs.h"
 #include "project_store/RuntimeSceneManager.h"
 #include "project_store/TypeMap.h"
 #include "project_store/VornObjectFactory.h"
 #include "project_store/bench/InstantStorage.h"
-#include "serializer/RegisterSerializerTypes.h"
+#include "project_store/bench/StoreBench.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -39,18 +36,8 @@ using Arbelt::QvCommon::IOC;
 using Id = std::int64_t;
 using Tavrin::Testing::BenchEngine;
 
-// The type map's full table names the editable mesh's and the palette's types.
-void RegisterTypes() {
-  RegisterProjectStoreTypes();
-  RegisterSerializerTypes();
-  Arbelt::PlykitIntegration::RegisterMeshTypes();
-}
-
-template <class T>
-T Wait(VornEngine::Task<T> task) {
-  if (!task.Wait(std::chrono::minutes(5))) throw std::runtime_error("the store's task did not end");
-  return task.Result();
-}
+using Bench::RegisterStoreTypes;
+using Bench::Wait;
 
 void Require(bool done, const char* what) {
   if (!done) throw std::runtime_error(what);
@@ -58,7 +45,7 @@ void Require(bool done, const char* what) {
 
 // The 64-bit store over the instant storage, with every service it resolves registered, and the project open.
 struct RoadsBench {
-  RoadsBench() : engine(RegisterTypes) {
+  RoadsBench() : engine(RegisterStoreTypes) {
     IOC::Register<ISerializer>(serializer);
     IOC::Register<IVornObjectFactory>(&factory);
     IOC::Register<IStorageAsync<Id>>(&storage);
