@@ -31,15 +31,22 @@ const UCollator* RootCollator() {
   return collator.get();
 }
 
-// Maps every well-formed code point through map and copies ill-formed bytes unchanged.
+// Maps every well-formed code point through a case map and copies ill-formed bytes unchanged. Both case maps used
+// here (lower case and case folding) change only 'A' to 'Z' among ASCII, so ASCII skips the lookup: names are
+// mostly ASCII and the filters lower every name of a scene per keystroke.
 template <class Map>
-std::string MapCodePoints(std::string_view text, Map map) {
+std::string MapCaseCodePoints(std::string_view text, Map map) {
   std::string out;
   out.reserve(text.size());
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   auto length = static_cast<int32_t>(text.size());
   int32_t i = 0;
   while (i < length) {
+    if (const std::uint8_t byte = bytes[i]; byte < 0x80) {
+      out.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte));
+      ++i;
+      continue;
+    }
     int32_t start = i;
     UChar32 c;
     U8_NEXT(bytes, i, length, c);
@@ -77,7 +84,7 @@ bool TryParse(std::string_view text, Number& value) {
 }
 
 std::string Fold(std::string_view text) {
-  return MapCodePoints(text, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
+  return MapCaseCodePoints(text, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
 }
 
 }  // namespace
@@ -91,7 +98,7 @@ int CompareCulture(std::string_view a, std::string_view b) {
 }
 
 std::string ToLowerInvariant(std::string_view text) {
-  return MapCodePoints(text, [](UChar32 c) { return u_tolower(c); });
+  return MapCaseCodePoints(text, [](UChar32 c) { return u_tolower(c); });
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Fold(a) == Fold(b); }
