@@ -490,6 +490,11 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   }
   auto* layout = screen.GetComponent<UIDeviceResize>();
   layout->TapwellButton = BuildHoldButton(*RectOf(canvas), *tapwell);
+  // The scene window's bar and the hold button lie over the toolbars but under the panels, menus and dialogs built
+  // before them, so an open menu is whole where it reaches them (a phone held sideways).
+  const int underPanels = manager->PostEffectsList->Transform()->GetSiblingIndex();
+  layout->TapwellButton->SetSiblingIndex(underPanels);
+  RectOf(*input->m_sceneControls)->SetSiblingIndex(underPanels);
   layout->Toast = &toastStrip;
   GatherIntoSafeArea(roots, *manager);
   // The builders lay default dark labels on dark panels as well as on light buttons.

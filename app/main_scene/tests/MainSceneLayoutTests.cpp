@@ -738,6 +738,30 @@ TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
   }
 }
 
+// Later siblings draw over earlier ones: whether a draws over b, from the children of their nearest common ancestor.
+bool DrawsOver(const VornEngine::Transform& a, const VornEngine::Transform& b) {
+  for (const VornEngine::Transform* x = &a; x->Parent() != nullptr; x = x->Parent()) {
+    for (const VornEngine::Transform* y = &b; y->Parent() != nullptr; y = y->Parent()) {
+      if (x->Parent() == y->Parent()) return x->GetSiblingIndex() > y->GetSiblingIndex();
+    }
+  }
+  return false;
+}
+
+// Where an open menu reaches the scene window's bar or the hold button (its Export row did on a phone held sideways),
+// the menu is the one drawn and pressed.
+TEST_F(MainSceneLayoutTest, AnOpenMenuDrawsOverTheSceneBarAndTheHoldButton) {
+  Load(1280, 800, 400);
+  const VornEngine::Transform& sceneBar = *manager->simpleEditor->mobileSceneControlsCustom->Transform();
+  const VornEngine::Transform& holdButton = *UIDeviceResize::Instance->TapwellButton;
+  for (const SceneObject* menu : {manager->MiniMenu.Get(), manager->SettingsMenu.Get(), manager->CameraMenu.Get(),
+                                  manager->SceneViewMenu.Get()}) {
+    SCOPED_TRACE(menu->Name());
+    EXPECT_TRUE(DrawsOver(*menu->Transform(), sceneBar));
+    EXPECT_TRUE(DrawsOver(*menu->Transform(), holdButton));
+  }
+}
+
 // A small desktop window grows the bars' labels as a phone does: each whole on its control, opened at that size or
 // resized to it.
 TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
