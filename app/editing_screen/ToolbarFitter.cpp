@@ -18,6 +18,12 @@ void ToolbarFitter::OnLateUpdate() {
   if (target != nullptr && m_height >= 0 && target->SizeDelta().y != m_height) Fit();
 }
 
+void ToolbarFitter::SetRoom(float room) {
+  if (room == m_room) return;
+  m_room = room;
+  VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(static_cast<VornEngine::UI::RectTransform&>(*Transform()));
+}
+
 void ToolbarFitter::Fit() {
   VornEngine::UI::RectTransform* target = panel.Get();
   if (target == nullptr) return;
@@ -25,7 +31,7 @@ void ToolbarFitter::Fit() {
   const float most = layout != nullptr && layout->Portrait() ? ScreenLayout::kModalHeightPortrait
                                                              : ScreenLayout::kModalHeightLandscape;
   const auto& rows = static_cast<const VornEngine::UI::RectTransform&>(*Transform());
-  m_height = std::min(most, VornEngine::UI::LayoutUtility::GetPreferredHeight(rows) + padding);
+  m_height = std::min({most, m_room, VornEngine::UI::LayoutUtility::GetPreferredHeight(rows) + padding});
   const VornEngine::Vector2 size = target->SizeDelta();
   if (size.y != m_height) target->SetSizeDelta({size.x, m_height});
 }

@@ -13,6 +13,7 @@
 #include "app/editing_screen/ScreenLayout.h"
 #include "app/editing_screen/ShapeDialogView.h"
 #include "app/editing_screen/SimpleEditor.h"
+#include "app/editing_screen/ToolbarFitter.h"
 #include "app/editing_screen/ToolbarGrid.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
@@ -233,9 +234,13 @@ void UIDeviceResize::LayOutToolbars() {
   if (canvasScaler == nullptr) return;
   const float labels =
       ScreenLayout::TopBarLabelSize(resolution, canvasScaler->ReferenceResolution(), VornEngine::Screen::Dpi());
-  // The grids' scroll views fill their panels but a border, whose heights change with the orientation.
-  const float view = (IsPortrait() ? ScreenLayout::kModalHeightPortrait : ScreenLayout::kModalHeightLandscape) -
-                     ScreenLayout::kToolbarInset;
+  // The grids' scroll views fill their panels but a border, whose heights change with the orientation; where the
+  // screen is too low for that (a phone held sideways), the panels stop a margin under the top bar.
+  const float room = std::max(0.0f, SafeSize().y - (ScreenLayout::kTopBarHeight + topBarDrop) - ScreenLayout::kMargin -
+                                        ScreenLayout::kStatsStripBottom);
+  const float view =
+      std::min(IsPortrait() ? ScreenLayout::kModalHeightPortrait : ScreenLayout::kModalHeightLandscape, room) -
+      ScreenLayout::kToolbarInset;
   // And across the safe area but the panels' margins.
   const float width = std::max(0.0f, SafeWidth() - 2 * ScreenLayout::kMargin - ScreenLayout::kToolbarInset);
   const UIModalManager* manager = UIModalManager::Instance.Get();
@@ -243,6 +248,7 @@ void UIDeviceResize::LayOutToolbars() {
     // The materials panel's two buttons keep their cells at its left: its frame stands beside them.
     const bool materials = manager != nullptr && manager->MaterialsModal && grid->IsChildOf(manager->MaterialsModal->Transform());
     ToolbarGrid::LayOut(*grid, labels, view, materials ? 0 : width);
+    if (auto* fitter = grid->SceneObject()->GetComponent<ToolbarFitter>()) fitter->SetRoom(room);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/ScreenLayout.h"
+#include "app/editing_screen/UIDeviceResize.h"
 #include "app/editing_screen/UIModalManager.h"
 #include "app/editing_screen/UIModalShapeManager.h"
 #include "app/main_scene/MainScene.h"
@@ -226,6 +227,34 @@ TEST_F(SmallPhoneLayoutTest, EveryMenuToolbarAndDialogKeepsItsControlsAFingerWid
         manager->Mode->Hide();
         manager->RenameMenu->SetActive(false);
         VornEngine::FindFirst<UIModalShapeManager>()->CreateShapeDetailsModal->SetActive(false);
+        Tick(2, 1.0f / 30);
+      }
+    }
+  }
+}
+
+// The Create, Select and Edit panels stop under the top bar, whose labels they covered on a phone held sideways;
+// their rows scroll instead.
+TEST_F(SmallPhoneLayoutTest, TheToolbarPanelsStayUnderTheTopBar) {
+  const std::pair<const char*, void (*)()> panels[] = {{"create", &UIModalManager::ShowShapeModal},
+                                                       {"select", &UIModalManager::ShowSelectModal},
+                                                       {"edit", &UIModalManager::ShowEditModal}};
+  for (const Phone& phone : kPhones) {
+    for (const bool upright : {false, true}) {
+      Load(upright, phone);
+      const Rect bar = FullRect(*UIDeviceResize::Instance->TopBar);
+      for (const auto& [name, show] : panels) {
+        SCOPED_TRACE(std::string(phone.name) + (upright ? " upright, " : " sideways, ") + name);
+        show();
+        Tick(2, 1.0f / 30);
+        const VornEngine::Transform* panel = nullptr;
+        for (const VornEngine::SceneObject* open : {manager->ShapeModal.Get(), manager->SelectModal.Get(),
+                                                    manager->EditModal.Get()}) {
+          if (open->ActiveInHierarchy()) panel = open->Transform();
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_LE(FullRect(*panel).YMax(), bar.YMin() + 0.5f) << Describe(FullRect(*panel)) << " under " << Describe(bar);
+        UIModalManager::HideModals();
         Tick(2, 1.0f / 30);
       }
     }
