@@ -4,6 +4,7 @@
 // property), the scale row's visibility and refit, the graphics rows, the theme options, the extra panels other
 // parts registered, and the reset that asks first.
 
+#include <string>
 #include <vector>
 
 #include "core/ILocalization.h"

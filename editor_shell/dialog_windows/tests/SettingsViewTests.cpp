@@ -257,6 +257,21 @@ TEST_F(SettingsViewTest, ResetAsksFirstAndYesRestoresTheDefaultsAndTheScaleRow) 
   EXPECT_FALSE(view->m_uiScaleEditor->SceneObject()->ActiveSelf());
 }
 
+TEST_F(SettingsViewTest, AnAnswerAfterTheViewIsGoneResetsNothing) {
+  SettingsView* view = OpenView();
+  settings->SetGridSize(3.0f);
+  UIControls::Dialog* frame = FrameOf(*view);
+  ASSERT_NE(frame, nullptr);
+  view->m_resetButton->OnClick().Invoke();
+  UIControls::Dialog* question = Confirmation();
+  ASSERT_NE(question, nullptr);
+  SceneObject::DestroyImmediate(frame->SceneObject());
+  Tick();
+  question->Close(UIControls::DialogResult::OK);
+  Tick();
+  EXPECT_FLOAT_EQ(settings->GridSize(), 3.0f);
+}
+
 // A row still in an edit takes no reload: without the edit closed first it kept showing the dragged value.
 TEST_F(SettingsViewTest, AResetDuringADragClosesTheDragAndTheRowShowsTheDefault) {
   SettingsView* view = OpenView();
