@@ -11,12 +11,17 @@
 #include "platform/binding/RegisterBindingTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/ImportStatus.h"
+#include "platform/ui/OptionData.h"
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
+#include "view_models/ActivateInputFieldOnBeginEdit.h"
 #include "view_models/BaseLayoutStorageModel.h"
+#include "view_models/BoolToImageAlphaConverter.h"
 #include "view_models/ContextMenuEventArgs.h"
 #include "view_models/ContextMenuView.h"
+#include "view_models/DelayedTextUpdater.h"
 #include "view_models/GroupingModel.h"
+#include "view_models/IListOfStringToListOfVesk_DropdownOptionData.h"
 #include "view_models/HierarchicalDataView.h"
 #include "view_models/HierarchyView.h"
 #include "view_models/HierarchyViewModel.h"
@@ -36,6 +41,7 @@
 #include "view_models/ProjectViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/SceneView.h"
+#include "view_models/SelectInputFieldOnStart.h"
 #include "view_models/SceneViewModel.h"
 #include "view_models/View.h"
 #include "view_models/ViewBinding.h"
@@ -146,6 +152,34 @@ void RegisterProjectTypes(Reflection::ModuleBuilder& module) {
       .Property("ProjectItem", &ProjectItemIconSelector::ProjectItem, &ProjectItemIconSelector::SetProjectItem);
 }
 
+// The small components view templates attach to their controls, and the names-to-options adapter.
+void RegisterViewUtilityTypes(Reflection::ModuleBuilder& module) {
+  constexpr const char* kViews = "Arbelt.DaRevadi.Views";
+  using namespace ::Arbelt::DaRevadi::Views;
+  module.Component<ActivateInputFieldOnBeginEdit, VornEngine::ScriptBehaviour>(kViews, "ActivateInputFieldOnBeginEdit")
+      .Field("m_itemContainer", &ActivateInputFieldOnBeginEdit::m_itemContainer)
+      .Field("m_inputField", &ActivateInputFieldOnBeginEdit::m_inputField);
+  module.Component<BoolToImageAlphaConverter, VornEngine::ScriptBehaviour>(kViews, "BoolToImageAlphaConverter")
+      .Field("m_trueValue", &BoolToImageAlphaConverter::m_trueValue)
+      .Field("m_falseValue", &BoolToImageAlphaConverter::m_falseValue)
+      .Field("m_value", &BoolToImageAlphaConverter::m_value)
+      .Field("m_targetImage", &BoolToImageAlphaConverter::m_targetImage)
+      .Property("Value", &BoolToImageAlphaConverter::Value, &BoolToImageAlphaConverter::SetValue);
+  module.Component<DelayedTextUpdater, VornEngine::ScriptBehaviour>(kViews, "DelayedTextUpdater")
+      .Field("m_delay", &DelayedTextUpdater::m_delay)
+      .Event("TextChanged", &DelayedTextUpdater::TextChanged)
+      .Property("Text", &DelayedTextUpdater::Text, &DelayedTextUpdater::SetText);
+  module.Component<SelectInputFieldOnStart, VornEngine::ScriptBehaviour>(kViews, "SelectInputFieldOnStart")
+      .Field("m_inputField", &SelectInputFieldOnStart::m_inputField)
+      .Field("m_ignoreIfTouchInputSupported", &SelectInputFieldOnStart::m_ignoreIfTouchInputSupported);
+  using ::Arbelt::DaRevadi::Binding::Adapters::IListOfStringToListOfVesk_DropdownOptionData;
+  module.Class<IListOfStringToListOfVesk_DropdownOptionData>("Arbelt.DaRevadi.Binding.Adapters",
+                                                             "IListOfStringToListOfVesk_DropdownOptionData")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(std::vector<std::string>),
+                                                               typeid(std::vector<VornEngine::UI::OptionData>)));
+}
+
 }  // namespace
 
 void RegisterViewModelsTypes() {
@@ -223,6 +257,7 @@ void RegisterViewModelsTypes() {
       .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   RegisterProjectTypes(module);
   RegisterHierarchyTypes(module);
+  RegisterViewUtilityTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")

@@ -1,6 +1,8 @@
 #include "editor_shell/dialog_windows/SettingsDialogTemplates.h"
 
 #include "editor_shell/dialog_windows/SettingsDialog.h"
+#include "editor_shell/dialog_windows/SettingsView.h"
+#include "editor_shell/dialog_windows/SettingsViewModel.h"
 #include "inspector/EditorsMapStorage.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -47,17 +49,18 @@ class Rows {
   EditorsMapStorage* m_storage;
 };
 
-}  // namespace
-
-SceneObject* SettingsDialogTemplates::CreateSettingsDialogContent() {
-  SceneObject* root = SceneObject::CreateTemplate("SettingsDialog");
+SceneObject* CreateRoot(const char* name) {
+  SceneObject* root = SceneObject::CreateTemplate(name);
   root->AddComponent<RectTransform>()->SetSizeDelta({360, 640});
-  auto* dialog = root->AddComponent<SettingsDialog>();
+  return root;
+}
 
+// The column under a "Panel" child of the root, its rows kept in `owner`.
+void AddColumn(SceneObject& root, SettingsRows& owner) {
   SceneObject* panelObject = SceneObject::Create("Panel");
   panelObject->SetActive(false);
   auto* panel = panelObject->AddComponent<RectTransform>();
-  panel->SetParent(root->GetComponent<RectTransform>(), false);
+  panel->SetParent(root.GetComponent<RectTransform>(), false);
   panel->SetAnchorMin({0, 0});
   panel->SetAnchorMax({1, 1});
   panel->SetOffsetMin({0, 0});
@@ -67,39 +70,54 @@ SceneObject* SettingsDialogTemplates::CreateSettingsDialogContent() {
   layout->SetChildForceExpandHeight(false);
   layout->SetChildControlWidth(true);
   panelObject->SetActive(true);
-  dialog->m_panel = panel;
+  owner.m_panel = panel;
 
   Rows rows(*panel);
-  dialog->m_sceneSettingsHeader = rows.Add<HeaderLabel>(kHeader, "SceneSettings");
-  dialog->m_isGridVisibleEditor = rows.Add<BoolEditor>(kBool, "IsGridVisible");
-  dialog->m_gridOpacityEditor = rows.Range("GridOpacity", 0.0f, 1.0f);
-  dialog->m_gridZTest = rows.Add<BoolEditor>(kBool, "GridZTest");
-  dialog->m_snapToGridEditor = rows.Add<BoolEditor>(kBool, "SnapToGrid");
-  dialog->m_gridSizeEditor = rows.Range("GridSize", 0.1f, 8.0f);
-  dialog->m_uiSettingsHeader = rows.Add<HeaderLabel>(kHeader, "UISettings");
-  dialog->m_uiAutoScaleEditor = rows.Add<BoolEditor>(kBool, "UIAutoScale");
-  dialog->m_uiScaleEditor = rows.Range("UIScale", 0.5f, 3.0f);
-  dialog->m_sceneNavigationSettingsHeader = rows.Add<HeaderLabel>(kHeader, "SceneNavigationSettings");
-  dialog->m_freeMovementSmoothSpeedEditor = rows.Range("FreeMovementSmoothSpeed", 1.0f, 100.0f);
-  dialog->m_freeRotationSmoothSpeedEditor = rows.Range("FreeRotationSmoothSpeed", 1.0f, 100.0f);
-  dialog->m_rotationInvertXEditor = rows.Add<BoolEditor>(kBool, "RotationInvertX");
-  dialog->m_rotationInvertYEditor = rows.Add<BoolEditor>(kBool, "RotationInvertY");
-  dialog->m_zoomSpeedEditor = rows.Range("ZoomSpeed", 0.01f, 10.0f);
-  dialog->m_constantZoomSpeedEditor = rows.Add<BoolEditor>(kBool, "ConstantZoomSpeed");
-  dialog->m_measurementHeader = rows.Add<HeaderLabel>(kHeader, "MeasurementSettings");
-  dialog->m_measurementSystemEditor = rows.Add<EnumEditor>(kEnum, "SystemOfMeasurement");
-  dialog->m_graphicsHeader = rows.Add<HeaderLabel>(kHeader, "GraphicsSettings");
-  dialog->m_graphicsQualityEditor = rows.Add<EnumEditor>(kEnum, "GraphicsQuality");
-  dialog->m_lightSettingsHeader = rows.Add<HeaderLabel>(kHeader, "DefaultLightSettings");
-  dialog->m_lightColorEditor = rows.Add<ColorEditor>(kColor, "LightColor");
-  dialog->m_lightIntensityEditor = rows.Add<FloatEditor>(kFloat, "LightIntensity");
-  dialog->m_shadowTypeEditor = rows.Add<EnumEditor>(kEnum, "ShadowType");
-  dialog->m_shadowStrengthEditor = rows.Range("ShadowStrength", 0.0f, 1.0f);
-  dialog->m_themesHeader = rows.Add<HeaderLabel>(kHeader, "Themes");
-  dialog->m_selectedThemeEditor = rows.Add<OptionsEditor>(kOptions, "SelectedTheme");
+  owner.m_sceneSettingsHeader = rows.Add<HeaderLabel>(kHeader, "SceneSettings");
+  owner.m_isGridVisibleEditor = rows.Add<BoolEditor>(kBool, "IsGridVisible");
+  owner.m_gridOpacityEditor = rows.Range("GridOpacity", 0.0f, 1.0f);
+  owner.m_gridZTest = rows.Add<BoolEditor>(kBool, "GridZTest");
+  owner.m_snapToGridEditor = rows.Add<BoolEditor>(kBool, "SnapToGrid");
+  owner.m_gridSizeEditor = rows.Range("GridSize", 0.1f, 8.0f);
+  owner.m_uiSettingsHeader = rows.Add<HeaderLabel>(kHeader, "UISettings");
+  owner.m_uiAutoScaleEditor = rows.Add<BoolEditor>(kBool, "UIAutoScale");
+  owner.m_uiScaleEditor = rows.Range("UIScale", 0.5f, 3.0f);
+  owner.m_sceneNavigationSettingsHeader = rows.Add<HeaderLabel>(kHeader, "SceneNavigationSettings");
+  owner.m_freeMovementSmoothSpeedEditor = rows.Range("FreeMovementSmoothSpeed", 1.0f, 100.0f);
+  owner.m_freeRotationSmoothSpeedEditor = rows.Range("FreeRotationSmoothSpeed", 1.0f, 100.0f);
+  owner.m_rotationInvertXEditor = rows.Add<BoolEditor>(kBool, "RotationInvertX");
+  owner.m_rotationInvertYEditor = rows.Add<BoolEditor>(kBool, "RotationInvertY");
+  owner.m_zoomSpeedEditor = rows.Range("ZoomSpeed", 0.01f, 10.0f);
+  owner.m_constantZoomSpeedEditor = rows.Add<BoolEditor>(kBool, "ConstantZoomSpeed");
+  owner.m_measurementHeader = rows.Add<HeaderLabel>(kHeader, "MeasurementSettings");
+  owner.m_measurementSystemEditor = rows.Add<EnumEditor>(kEnum, "SystemOfMeasurement");
+  owner.m_graphicsHeader = rows.Add<HeaderLabel>(kHeader, "GraphicsSettings");
+  owner.m_graphicsQualityEditor = rows.Add<EnumEditor>(kEnum, "GraphicsQuality");
+  owner.m_lightSettingsHeader = rows.Add<HeaderLabel>(kHeader, "DefaultLightSettings");
+  owner.m_lightColorEditor = rows.Add<ColorEditor>(kColor, "LightColor");
+  owner.m_lightIntensityEditor = rows.Add<FloatEditor>(kFloat, "LightIntensity");
+  owner.m_shadowTypeEditor = rows.Add<EnumEditor>(kEnum, "ShadowType");
+  owner.m_shadowStrengthEditor = rows.Range("ShadowStrength", 0.0f, 1.0f);
+  owner.m_themesHeader = rows.Add<HeaderLabel>(kHeader, "Themes");
+  owner.m_selectedThemeEditor = rows.Add<OptionsEditor>(kOptions, "SelectedTheme");
 
-  dialog->m_resetButton = VornEngine::UI::UIFactory::CreateButton(panel, "Reset");
-  dialog->m_resetButton->SceneObject()->SetName("ResetButton");
+  owner.m_resetButton = VornEngine::UI::UIFactory::CreateButton(panel, "Reset");
+  owner.m_resetButton->SceneObject()->SetName("ResetButton");
+}
+
+}  // namespace
+
+SceneObject* SettingsDialogTemplates::CreateSettingsDialogContent() {
+  SceneObject* root = CreateRoot("SettingsDialog");
+  AddColumn(*root, *root->AddComponent<SettingsDialog>());
+  return root;
+}
+
+SceneObject* SettingsDialogTemplates::CreateSettingsViewContent() {
+  SceneObject* root = CreateRoot("SettingsView");
+  root->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
+  root->AddComponent<ViewModels::SettingsViewModel>();
+  AddColumn(*root, *root->AddComponent<Views::SettingsView>());
   return root;
 }
 

@@ -297,7 +297,11 @@ void ObjectWorld::DestroySubtrees(const std::vector<SceneObject*>& roots, Destro
   Transform::NotePlacementChange();
   for (SceneObject* parent : parents) NotifyChildrenChanged(*parent);
 
-  for (SceneObject* object : all) {
+  Free(all);
+}
+
+void ObjectWorld::Free(const std::vector<SceneObject*>& objects) {
+  for (SceneObject* object : objects) {
     for (auto& owned : object->m_owned) {
       m_components.Remove(owned->InstanceId());
       Kill(*owned);

@@ -102,6 +102,8 @@ class ObjectWorld {
   void DestroySubtrees(const std::vector<SceneObject*>& roots, DestroyOrder order = DestroyOrder::Tree);
   void DestroyComponent(Component& component);
   void Kill(Object& object);
+  // Kills and frees objects and their components without running any hook (their steps are over, or never began).
+  void Free(const std::vector<SceneObject*>& objects);
 
   int m_nextId = -1;
   // Creation order is descending ids.

@@ -52,8 +52,11 @@ Object* ObjectWorld::Instantiate(const Object& original, Transform* parent, bool
   const SceneObject* sourceRoot = dynamic_cast<const SceneObject*>(&original);
   if (!sourceRoot) sourceRoot = static_cast<const Component&>(original).SceneObject();
 
+  // Everything copied so far, so that a copy failing half-way leaves nothing behind.
+  std::vector<SceneObject*> made;
   std::function<SceneObject*(const SceneObject&)> copyTree = [&](const SceneObject& source) {
     SceneObject* copy = Adopt(std::unique_ptr<SceneObject>(new SceneObject(source.Name(), false)));
+    made.push_back(copy);
     copy->m_activeSelf = source.m_activeSelf;
     copy->m_tag = source.m_tag;
     copy->m_layer = source.m_layer;
@@ -76,15 +79,21 @@ Object* ObjectWorld::Instantiate(const Object& original, Transform* parent, bool
     }
     return copy;
   };
-  SceneObject* root = copyTree(*sourceRoot);
-
-  // Field values last, so references into the copied subtree can be pointed at the copies.
-  map.Activate();
-  for (auto& [from, to] : pairs) {
-    const EngineTypeInfo& info = static_cast<const Component*>(from)->TypeInfo();
-    if (info.copyFields) info.copyFields(*from, *to);
+  SceneObject* root = nullptr;
+  try {
+    root = copyTree(*sourceRoot);
+    // Field values last, so references into the copied subtree can be pointed at the copies.
+    map.Activate();
+    for (auto& [from, to] : pairs) {
+      const EngineTypeInfo& info = static_cast<const Component*>(from)->TypeInfo();
+      if (info.copyFields) info.copyFields(*from, *to);
+    }
+    map.Deactivate();
+  } catch (...) {
+    // The copies belong to no scene yet and none of their steps ran.
+    Free(made);
+    throw;
   }
-  map.Deactivate();
 
   SceneRegistry& scenes = Engine::Current().Scenes();
   Transform* rootTransform = root->m_transform;

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "core/IOC.h"
-#include "editor_shell/SettingsComponent.h"
 #include "editor_shell/dialog_windows/SettingsDialog.h"
 #include "editor_shell/dialog_windows/SettingsDialogTemplates.h"
-#include "editor_shell/tests/ShellFixture.h"
+#include "editor_shell/dialog_windows/tests/SettingsFixture.h"
 #include "handles/IHandrelComponent.h"
 #include "platform/engine/Find.h"
-#include "platform/engine/SettingsStore.h"
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/Dialog.h"
@@ -21,19 +19,8 @@ namespace {
 using QvCommon::IOC;
 using VornEngine::SceneObject;
 
-class SettingsDialogTest : public ShellTest {
+class SettingsDialogTest : public SettingsServiceTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    VornEngine::SettingsStore::DeleteAll();
-    settings = SceneObject::Create("Settings")->AddComponent<SettingsComponent>();
-    IOC::Register<QvCommon::ISettingsComponent>(static_cast<QvCommon::ISettingsComponent*>(settings));
-  }
-  void TearDown() override {
-    IOC::Unregister<QvCommon::ISettingsComponent>(static_cast<QvCommon::ISettingsComponent*>(settings));
-    VornEngine::SettingsStore::DeleteAll();
-    ShellTest::TearDown();
-  }
   // Opens the dialog through the window manager, as the Settings command does, and runs its first frame.
   SettingsDialog* Open() {
     Start({.windows = {.customWindows = {Type("settings", SettingsDialogTemplates::CreateSettingsDialogContent(), 1,
@@ -60,8 +47,6 @@ class SettingsDialogTest : public ShellTest {
     VornEngine::GraphicsSettings::SetRenderPipelineAsset(asset);
     QvCommon::RenderPipelineInfo::Initialize();
   }
-
-  SettingsComponent* settings = nullptr;
 };
 
 TEST_F(SettingsDialogTest, TheFrameShowsOnlyCloseAndTheEditorsReachTheService) {

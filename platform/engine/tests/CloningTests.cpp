@@ -25,11 +25,17 @@ class Linked : public ScriptBehaviour {
   int number = 0;
 };
 
+// Its copy fails, as a copy can in a component's own field copy.
+class FailsToCopy : public ScriptBehaviour {};
+
 class CloningTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     RegisterComponentType<Linked, ScriptBehaviour>({.fullName = "Tests.Linked"});
+    RegisterComponentType<FailsToCopy, ScriptBehaviour>(
+        {.fullName = "Tests.FailsToCopy",
+         .copyFields = [](const Object&, Object&) { throw InvalidOperationException("no copy"); }});
   }
 };
 
@@ -126,6 +132,22 @@ TEST_F(CloningTest, InstantiatingAComponentReturnsTheCopysComponent) {
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, linked);
   EXPECT_EQ(copy->Transform()->Parent(), parent->Transform());
+}
+
+// The half-made copy used to stay in the world under no scene, and the engine crashed when it shut down (at the
+// fixture's tear-down).
+TEST_F(CloningTest, ACopyThatFailsHalfWayLeavesNothingBehind) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* child = SceneObject::Create("child");
+  child->Transform()->SetParent(root->Transform(), false);
+  child->AddComponent<FailsToCopy>();
+  SceneObject* parent = SceneObject::Create("parent");
+  const int roots = SceneManager::GetActiveScene().RootCount();
+
+  EXPECT_THROW(Object::Instantiate(root), InvalidOperationException);
+  EXPECT_THROW(Object::Instantiate(root, parent->Transform()), InvalidOperationException);
+  EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), roots);
+  EXPECT_EQ(parent->Transform()->ChildCount(), 0);
 }
 
 TEST_F(CloningTest, NullOrDeadOriginalThrows) {

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Tapwell.h"
+#include "platform/binding/Sequence.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OptionData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/Vesk_InputField.h"
+#include "testing/EngineTest.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/BoolToImageAlphaConverter.h"
+#include "view_models/DelayedTextUpdater.h"
+#include "view_models/IListOfStringToListOfVesk_DropdownOptionData.h"
+#include "view_models/SelectInputFieldOnStart.h"
+
+namespace Arbelt::DaRevadi::Views {
+namespace {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+using VornEngine::UI::UIFactory;
+using VornEngine::UI::Vesk_InputField;
+
+class ViewUtilityTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    events = UIFactory::CreateEventSystem();
+    canvas = UIFactory::CreateCanvas()->SceneObject()->GetComponent<RectTransform>();
+  }
+  Vesk_InputField* Field(RectTransform* parent = nullptr) {
+    return UIFactory::CreatePackageInputField(parent ? parent : canvas);
+  }
+  SceneObject* Selected() const { return events->SelectedObject(); }
+
+  VornEngine::UI::EventSystem* events = nullptr;
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(ViewUtilityTest, ARowEnteringEditModeActivatesOnlyItsOwnField) {
+  const auto row = [this](const char* name) {
+    SceneObject* object = SceneObject::Create(name);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetParent(canvas, false);
+    auto* container = object->AddComponent<UIControls::VirtualizingItemContainer>();
+    Vesk_InputField* field = Field(rect);
+    field->SceneObject()->AddComponent<ActivateInputFieldOnBeginEdit>();
+    return std::pair{container, field};
+  };
+  auto [rowA, fieldA] = row("A");
+  auto [rowB, fieldB] = row("B");
+  Tick();
+
+  UIControls::VirtualizingItemContainer::BeginEdit.Raise(rowA);
+  EXPECT_TRUE(fieldA->IsFocused());
+  EXPECT_FALSE(fieldB->IsFocused());
+  EXPECT_EQ(Selected(), fieldA->SceneObject());
+
+  fieldB->SceneObject()->GetComponent<ActivateInputFieldOnBeginEdit>()->SetEnabled(false);
+  UIControls::VirtualizingItemContainer::BeginEdit.Raise(rowB);
+  EXPECT_FALSE(fieldB->IsFocused()) << "a disabled component no longer listens";
+}
+
+TEST_F(ViewUtilityTest, ABooleanShowsAsTheImagesAlphaWhateverItsColour) {
+  for (const VornEngine::Color colour : {VornEngine::Color(1, 0, 0, 1), VornEngine::Color(0.2f, 0.4f, 0.6f, 0.1f)}) {
+    VornEngine::UI::Image* image = UIFactory::CreateImage(canvas);
+    image->SetColor(colour);
+    auto* converter = image->SceneObject()->AddComponent<BoolToImageAlphaConverter>();
+    Tick();  // the first frame applies the current value
+    EXPECT_FLOAT_EQ(image->Color().a, 0.5f);
+    converter->SetValue(true);
+    EXPECT_FLOAT_EQ(image->Color().a, 1.0f);
+    EXPECT_EQ(image->Color(), VornEngine::Color(colour.r, colour.g, colour.b, 1.0f)) << "only alpha changes";
+    converter->SetValue(false);
+    EXPECT_FLOAT_EQ(image->Color().a, 0.5f);
+  }
+}
+
+class DelayedTextUpdaterTest : public ViewUtilityTest {
+ protected:
+  void SetUp() override {
+    ViewUtilityTest::SetUp();
+    field = Field();
+    field->SetText("start");
+    updater = field->SceneObject()->AddComponent<DelayedTextUpdater>();
+    updater->TextChanged.AddListener(VornEngine::Delegate<void()>::FromLambda([this] { ++changes; }));
+    Tick();
+  }
+
+  Vesk_InputField* field = nullptr;
+  DelayedTextUpdater* updater = nullptr;
+  int changes = 0;
+};
+
+TEST_F(DelayedTextUpdaterTest, KeystrokesWithinTheDelayRaiseOneChangeAfterTheLast) {
+  EXPECT_EQ(updater->Text(), "start") << "taken from the field at creation";
+  for (const char* typed : {"a", "ab", "abc"}) {
+    field->SetText(typed);
+    Tick(0.1f);
+  }
+  Tick(0.15f);
+  EXPECT_EQ(changes, 0) << "0.25 s after the last keystroke";
+  EXPECT_EQ(updater->Text(), "start");
+  Tick(0.1f);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(updater->Text(), "abc");
+  Tick(1, 0.5f);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DelayedTextUpdaterTest, TextFromTheViewModelGoesIntoTheFieldAndRaisesNothing) {
+  updater->SetText("typed elsewhere");
+  EXPECT_EQ(field->Text(), "typed elsewhere");
+  Tick(2, 0.5f);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DelayedTextUpdaterTest, APendingUpdateNeverRunsOnceTheUpdaterOrTheFieldIsGone) {
+  field->SetText("a");
+  SceneObject::DestroyImmediate(updater);
+  Tick(2, 0.5f);
+  EXPECT_EQ(changes, 0);
+
+  auto* second = field->SceneObject()->AddComponent<DelayedTextUpdater>();
+  second->TextChanged.AddListener(VornEngine::Delegate<void()>::FromLambda([this] { ++changes; }));
+  field->SetText("b");
+  SceneObject::DestroyImmediate(field);
+  Tick(2, 0.5f);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(second->Text(), "a");
+}
+
+TEST_F(ViewUtilityTest, SelectOnStartLeavesTouchDevicesAloneUnlessToldAndAlwaysRemovesItself) {
+  struct Case {
+    bool touch;
+    bool ignoreOnTouch;
+    bool selects;
+  };
+  const bool touch = QvCommon::Tapwell::touchSupported;
+  for (const Case& c : {Case{false, true, true}, Case{true, true, false}, Case{true, false, true}}) {
+    events->SetSelectedObject(nullptr);
+    QvCommon::Tapwell::touchSupported = c.touch;
+    Vesk_InputField* field = Field();
+    auto* select = field->SceneObject()->AddComponent<SelectInputFieldOnStart>();
+    select->m_ignoreIfTouchInputSupported = c.ignoreOnTouch;
+    Tick();
+    EXPECT_EQ(Selected() == field->SceneObject(), c.selects) << c.touch << c.ignoreOnTouch;
+    EXPECT_EQ(field->SceneObject()->GetComponent<SelectInputFieldOnStart>(), nullptr);
+  }
+  QvCommon::Tapwell::touchSupported = touch;
+}
+
+TEST(NamesToOptionsAdapterTest, NullStaysNullAndEachNameBecomesOneTextOption) {
+  const Binding::Adapters::IListOfStringToListOfVesk_DropdownOptionData adapter;
+  EXPECT_TRUE(adapter.Convert(Reflection::Value(), nullptr).IsEmpty());
+  using Options = std::vector<VornEngine::UI::OptionData>;
+  EXPECT_TRUE(adapter.Convert(Reflection::Value(std::vector<std::string>{}), nullptr).Get<Options>().empty());
+  const Options options =
+      adapter.Convert(Reflection::Value(std::vector<std::string>{"Cube", "Sphere", "Cube"}), nullptr).Get<Options>();
+  ASSERT_EQ(options.size(), 3u);
+  EXPECT_EQ(options[0], VornEngine::UI::OptionData("Cube"));
+  EXPECT_EQ(options[1].Text(), "Sphere");
+  EXPECT_EQ(options[2].Image(), nullptr);
+  const Reflection::Value sequence(::Binding::Sequence::Of(std::vector<std::string>{"Plane"}));
+  EXPECT_EQ(adapter.Convert(sequence, nullptr).Get<Options>(), Options{VornEngine::UI::OptionData("Plane")});
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Views
