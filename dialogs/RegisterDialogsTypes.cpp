@@ -9,6 +9,8 @@
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
 #include "dialogs/InputViewModel.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
@@ -72,6 +74,8 @@ void RegisterDialogsTypes() {
   module.Component<ViewModels::AboutViewModel, VornEngine::ScriptBehaviour>(kViewModels, "AboutViewModel")
       .Attribute(Mark())
       .Property("Text", &ViewModels::AboutViewModel::Text);
+  module.Interface<ISaveFileDialog>("Arbelt.DaRevadi", "ISaveFileDialog");
+  module.Interface<IOpenFileDialog>("Arbelt.DaRevadi", "IOpenFileDialog");
   // Before the default order, so its hosts find its folder set on their first frame.
   module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
                                                              {.executionPriority = -60})

@@ -1,6 +1,7 @@
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 
 #include "core/IOC.h"
+#include "dialogs/FileDialogRules.h"
 #include "platform/device/Files.h"
 
 namespace Arbelt::DaRevadi {
@@ -56,9 +57,10 @@ void OpenFileDialog::OnDoubleClick(const std::string& path) {
 }
 
 void OpenFileDialog::TryAccept(const std::string& path) {
-  m_chosenPath = path;
-  if (!Files::IsPathRooted(m_chosenPath)) m_chosenPath = InFolder(CurrentDir(), m_chosenPath);
-  if (Files::FileExists(m_chosenPath) || (m_selectDirectory && Files::DirectoryExists(m_chosenPath))) CloseAccepted();
+  const FileDialogRules::Acceptance acceptance = FileDialogRules::Accept(
+      m_selectDirectory ? FileDialogMode::OpenFolder : FileDialogMode::OpenFile, CurrentDir(), path);
+  m_chosenPath = acceptance.path;
+  if (acceptance.outcome == FileDialogRules::Outcome::Accepted) CloseAccepted();
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "dialogs/RegisterDialogsTypes.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/dialog_windows/FileDialogWindow.h"
-#include "editor_shell/dialog_windows/IOpenFileDialog.h"
-#include "editor_shell/dialog_windows/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/dialog_windows/SettingsDialog.h"
@@ -55,8 +55,6 @@ void RegisterEditorShellDialogWindowsTypes() {
       .Field("m_panel", &SettingsDialog::m_panel)
       .Field("m_resetButton", &SettingsDialog::m_resetButton);
 
-  module.Interface<ISaveFileDialog>(kNamespace, "ISaveFileDialog");
-  module.Interface<IOpenFileDialog>(kNamespace, "IOpenFileDialog");
   module.Component<FileDialogWindow, QvCommon::RuntimeWindow>(kNamespace, "FileDialogWindow")
       .Field("m_parentDialog", &FileDialogWindow::m_parentDialog)
       .Field("m_fileBrowser", &FileDialogWindow::m_fileBrowser);

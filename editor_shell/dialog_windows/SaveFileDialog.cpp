@@ -1,6 +1,7 @@
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 
 #include "core/IOC.h"
+#include "dialogs/FileDialogRules.h"
 #include "editor_shell/IWindowManager.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Ref.h"
@@ -8,18 +9,6 @@
 namespace Arbelt::DaRevadi {
 
 using Files = ::Device::Files;
-
-namespace {
-
-bool HasSeparator(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
-
-// A new file: its folder exists and it is no folder itself.
-bool IsNewFileInFolder(const std::string& path) {
-  const std::optional<std::string> parent = Files::GetDirectoryName(path);
-  return parent && Files::DirectoryExists(*parent) && !Files::DirectoryExists(path);
-}
-
-}  // namespace
 
 void SaveFileDialog::AwakeOverride() {
   SetWindowType(QvCommon::RuntimeWindowType::SaveFile);
@@ -43,7 +32,7 @@ void SaveFileDialog::OnFirstFrame() {
     if (std::optional<std::string> folder = Files::GetDirectoryName(m_path)) browser->SetCurrentDir(*folder);
     browser->SetText(m_path);
   } else {
-    browser->SetText(InFolder(browser->CurrentDir(), m_path));
+    browser->SetText(FileDialogRules::InFolder(browser->CurrentDir(), m_path));
   }
 }
 
@@ -52,19 +41,20 @@ void SaveFileDialog::OnOk() {
   if (!browser) return;
   const std::string typed = browser->Save();
   if (typed.empty()) return;
-  if (!Files::IsPathRooted(typed) || Files::FileExists(typed) || IsNewFileInFolder(typed)) {
+  if (!Files::IsPathRooted(typed) || FileDialogRules::IsSavePath(typed)) {
     TryAccept(typed);
-  } else if (HasSeparator(typed)) {
-    browser->Open();
   } else {
-    TryAccept(typed);
+    browser->Open();
   }
 }
 
 void SaveFileDialog::TryAccept(const std::string& path) {
-  m_path = path;
-  if (!Files::IsPathRooted(m_path) && m_fileBrowser) m_path = InFolder(m_fileBrowser->CurrentDir(), m_path);
-  if (Files::FileExists(m_path)) {
+  const FileBrowser* browser = m_fileBrowser.Get();
+  if (!browser) return;
+  const FileDialogRules::Acceptance acceptance =
+      FileDialogRules::Accept(FileDialogMode::Save, browser->CurrentDir(), path);
+  m_path = acceptance.path;
+  if (acceptance.outcome == FileDialogRules::Outcome::AskOverwrite) {
     // Without a window manager nobody can be asked, so an existing file is not taken.
     auto* wm = QvCommon::IOC::Resolve<QvCommon::IWindowManager>();
     if (!wm) return;
@@ -79,15 +69,13 @@ void SaveFileDialog::TryAccept(const std::string& path) {
           if (self) self->CloseAccepted();
         },
         [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {}, "OK", "Cancel");
-    return;
+  } else if (acceptance.outcome == FileDialogRules::Outcome::Accepted) {
+    CloseAccepted();
   }
-  if (Files::DirectoryExists(m_path)) return;
-  CloseAccepted();
 }
 
 void SaveFileDialog::OnPathChanged(const std::string& path) {
-  if (path.empty()) return ShowOkText(false);
-  ShowOkText(Files::FileExists(path) || IsNewFileInFolder(path) || !HasSeparator(path));
+  ShowOkText(FileDialogRules::IsSavePath(path));
 }
 
 void SaveFileDialog::OnSelectionChanged(const std::optional<std::string>& path) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/FileDialogTemplates.h"
-#include "editor_shell/dialog_windows/IOpenFileDialog.h"
-#include "editor_shell/dialog_windows/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/tests/ShellFixture.h"
@@ -207,12 +207,6 @@ TEST_F(FileDialogTest, OpenJoinsADoubleClickedNameToTheFolderAndIgnoresItWhileCh
   open->m_fileBrowser->DoubleClick.Raise("existing.txt");
   EXPECT_EQ(closedWith, std::optional<bool>(true));
   EXPECT_EQ(open->Path(), root + "/existing.txt") << "joined with this system's separator";
-}
-
-TEST(FileDialogPaths, ARelativePathJoinsTheFolderWithOneSeparator) {
-  EXPECT_EQ(FileDialogWindow::InFolder("/data/", "a.txt"), "/data/a.txt");
-  EXPECT_EQ(FileDialogWindow::InFolder("/data", "a.txt"), "/data/a.txt");
-  EXPECT_EQ(FileDialogWindow::InFolder("C:\\data\\", "a.txt"), "C:\\data\\a.txt");
 }
 
 }  // namespace

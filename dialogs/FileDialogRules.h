@@ -1,0 +1,37 @@
+#pragma once
+// What the open-file and save-file dialogs take from what the user typed or double-clicked, shared by the dialogs'
+// window and view-model forms so that both accept exactly the same paths.
+
+#include <string>
+
+namespace Arbelt::DaRevadi {
+
+enum class FileDialogMode { OpenFile, OpenFolder, Save };
+
+class FileDialogRules {
+ public:
+  enum class Outcome {
+    // Nothing is taken: the dialog stays as it is.
+    None,
+    // The path is taken; the dialog closes with OK.
+    Accepted,
+    // The path names an existing file a save would overwrite: taken only once the user agreed.
+    AskOverwrite,
+  };
+  struct Acceptance {
+    Outcome outcome = Outcome::None;
+    // The path the dialog reports: a relative one joined to the folder.
+    std::string path;
+  };
+
+  // A relative path inside the folder, joined with this system's separator unless the folder already ends with one.
+  static std::string InFolder(const std::string& folder, const std::string& path);
+  // Whether a save takes the path as it stands (its OK reads "Save"): a sound path that names an existing file, a
+  // new file in an existing folder, or a bare name; anything else is a folder to open first.
+  static bool IsSavePath(const std::string& path);
+  // What taking the path leads to in the mode: an open takes an existing file (or folder, choosing folders); a save
+  // takes a new file, asks before an existing one and takes no folder.
+  static Acceptance Accept(FileDialogMode mode, const std::string& currentDir, const std::string& path);
+};
+
+}  // namespace Arbelt::DaRevadi
