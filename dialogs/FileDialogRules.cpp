@@ -31,9 +31,13 @@ bool FileDialogRules::IsSavePath(const std::string& path) {
 }
 
 FileDialogRules::Acceptance FileDialogRules::Accept(FileDialogMode mode, const std::string& currentDir,
-                                                    const std::string& path) {
+                                                    const std::string& path, const FolderConfinement& root) {
   Acceptance acceptance{Outcome::None, Files::IsPathRooted(path) ? path : InFolder(currentDir, path)};
   const std::string& full = acceptance.path;
+  if (!root.Contains(full)) {
+    acceptance.outcome = Outcome::Outside;
+    return acceptance;
+  }
   switch (mode) {
     case FileDialogMode::OpenFile:
       if (Files::FileExists(full)) acceptance.outcome = Outcome::Accepted;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/FolderConfinement.h"
+
 namespace Arbelt::DaRevadi {
 
 enum class FileDialogMode { OpenFile, OpenFolder, Save };
@@ -17,6 +19,8 @@ class FileDialogRules {
     Accepted,
     // The path names an existing file a save would overwrite: taken only once the user agreed.
     AskOverwrite,
+    // The path lies outside the folder the dialog's browser was opened on: never taken.
+    Outside,
   };
   struct Acceptance {
     Outcome outcome = Outcome::None;
@@ -30,8 +34,9 @@ class FileDialogRules {
   // new file in an existing folder, or a bare name; anything else is a folder to open first.
   static bool IsSavePath(const std::string& path);
   // What taking the path leads to in the mode: an open takes an existing file (or folder, choosing folders); a save
-  // takes a new file, asks before an existing one and takes no folder.
-  static Acceptance Accept(FileDialogMode mode, const std::string& currentDir, const std::string& path);
+  // takes a new file, asks before an existing one and takes no folder; nothing outside the root is taken.
+  static Acceptance Accept(FileDialogMode mode, const std::string& currentDir, const std::string& path,
+                           const FolderConfinement& root);
 };
 
 }  // namespace Arbelt::DaRevadi

@@ -74,12 +74,19 @@ void RegisterDialogsTypes() {
   module.Component<ViewModels::AboutViewModel, VornEngine::ScriptBehaviour>(kViewModels, "AboutViewModel")
       .Attribute(Mark())
       .Property("Text", &ViewModels::AboutViewModel::Text);
+  // The browser's rows are boxed as shared entries in its list control.
+  module.Class<FsEntry>("Arbelt.DaRevadi", "FsEntry");
   module.Interface<ISaveFileDialog>("Arbelt.DaRevadi", "ISaveFileDialog");
   module.Interface<IOpenFileDialog>("Arbelt.DaRevadi", "IOpenFileDialog");
   // Before the default order, so its hosts find its folder set on their first frame.
   module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
                                                              {.executionPriority = -60})
+      .Field("Drives", &FileBrowser::Drives)
       .Field("Input", &FileBrowser::Input)
+      .Field("FolderIcon", &FileBrowser::FolderIcon)
+      .Field("FileIcon", &FileBrowser::FileIcon)
+      .Field("EmptyIcon", &FileBrowser::EmptyIcon)
+      .Property("RootDir", &FileBrowser::RootDir, &FileBrowser::SetRootDir)
       .Property("CurrentDir", &FileBrowser::CurrentDir, &FileBrowser::SetCurrentDir)
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
 }

@@ -57,10 +57,15 @@ void OpenFileDialog::OnDoubleClick(const std::string& path) {
 }
 
 void OpenFileDialog::TryAccept(const std::string& path) {
-  const FileDialogRules::Acceptance acceptance = FileDialogRules::Accept(
-      m_selectDirectory ? FileDialogMode::OpenFolder : FileDialogMode::OpenFile, CurrentDir(), path);
+  const FileBrowser* browser = m_fileBrowser.Get();
+  if (!browser) return;
+  const FileDialogRules::Acceptance acceptance =
+      FileDialogRules::Accept(m_selectDirectory ? FileDialogMode::OpenFolder : FileDialogMode::OpenFile,
+                              browser->CurrentDir(), path, browser->Confinement());
+  if (acceptance.outcome == FileDialogRules::Outcome::Outside) return browser->TellOutsideRoot();
+  if (acceptance.outcome != FileDialogRules::Outcome::Accepted) return;
   m_chosenPath = acceptance.path;
-  if (acceptance.outcome == FileDialogRules::Outcome::Accepted) CloseAccepted();
+  CloseAccepted();
 }
 
 }  // namespace Arbelt::DaRevadi

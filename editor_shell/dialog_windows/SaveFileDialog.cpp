@@ -52,7 +52,8 @@ void SaveFileDialog::TryAccept(const std::string& path) {
   const FileBrowser* browser = m_fileBrowser.Get();
   if (!browser) return;
   const FileDialogRules::Acceptance acceptance =
-      FileDialogRules::Accept(FileDialogMode::Save, browser->CurrentDir(), path);
+      FileDialogRules::Accept(FileDialogMode::Save, browser->CurrentDir(), path, browser->Confinement());
+  if (acceptance.outcome == FileDialogRules::Outcome::Outside) return browser->TellOutsideRoot();
   m_path = acceptance.path;
   if (acceptance.outcome == FileDialogRules::Outcome::AskOverwrite) {
     // Without a window manager nobody can be asked, so an existing file is not taken.

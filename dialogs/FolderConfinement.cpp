@@ -1,0 +1,43 @@
+#include "dialogs/FolderConfinement.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/device/Files.h"
+
+namespace Arbelt::DaRevadi {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The path with its links resolved as far as it exists; empty when the file system refuses to say.
+fs::path Resolved(const std::string& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(fs::u8path(path), error);
+  if (error) return {};
+  // A resolved folder may keep a trailing separator, which would count as one more (empty) component.
+  if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
+  return resolved;
+}
+
+}  // namespace
+
+FolderConfinement::FolderConfinement(const std::string& root) : m_root(Normalize(root)), m_resolvedRoot(Resolved(m_root)) {}
+
+std::string FolderConfinement::Normalize(const std::string& path) {
+  std::string full = ::Device::Files::GetFullPath(path);
+  while (full.size() > 1 && (full.back() == '/' || full.back() == '\\')) full.pop_back();
+  return full;
+}
+
+bool FolderConfinement::Contains(const std::string& path) const {
+  if (m_resolvedRoot.empty() || path.empty()) return false;
+  const fs::path resolved = Resolved(Normalize(path));
+  if (resolved.empty()) return false;
+  const auto [rootEnd, pathEnd] =
+      std::mismatch(m_resolvedRoot.begin(), m_resolvedRoot.end(), resolved.begin(), resolved.end());
+  return rootEnd == m_resolvedRoot.end();
+}
+
+}  // namespace Arbelt::DaRevadi
