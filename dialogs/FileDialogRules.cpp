@@ -1,8 +1,13 @@
 #include "dialogs/FileDialogRules.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "core/ILocalization.h"
+#include "core/IOC.h"
+#include "editor_shell/IWindowManager.h"
 #include "platform/device/Files.h"
+#include "project_store/ProjectItem.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -18,6 +23,9 @@ bool IsNewFileInFolder(const std::string& path) {
   return parent && Files::DirectoryExists(*parent) && !Files::DirectoryExists(path);
 }
 
+// A file the dialog reports is later named in the project store, which takes only names a user could type back.
+bool IsSoundName(const std::string& path) { return !QvSL::ProjectItem::CheckUserName(Files::GetFileName(path)); }
+
 }  // namespace
 
 std::string FileDialogRules::InFolder(const std::string& folder, const std::string& path) {
@@ -25,8 +33,12 @@ std::string FileDialogRules::InFolder(const std::string& folder, const std::stri
   return folder + "/" + path;
 }
 
+bool FileDialogRules::IsSoundPath(const std::string& path) {
+  return !path.empty() && std::none_of(path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 bool FileDialogRules::IsSavePath(const std::string& path) {
-  if (path.empty()) return false;
+  if (!IsSoundPath(path) || !IsSoundName(path)) return false;
   return Files::FileExists(path) || IsNewFileInFolder(path) || !HasSeparator(path);
 }
 
@@ -48,12 +60,24 @@ FileDialogRules::Acceptance FileDialogRules::Accept(FileDialogMode mode, const s
     case FileDialogMode::Save:
       if (Files::FileExists(full)) {
         acceptance.outcome = Outcome::AskOverwrite;
-      } else if (!Files::DirectoryExists(full)) {
+      } else if (!Files::DirectoryExists(full) && IsSoundName(full)) {
         acceptance.outcome = Outcome::Accepted;
       }
       break;
   }
   return acceptance;
+}
+
+void FileDialogRules::AskOverwrite(const QvCommon::ILocalization* localization, std::function<void()> overwrite) {
+  auto* windows = QvCommon::IOC::Resolve<QvCommon::IWindowManager>();
+  if (!windows) return;
+  const auto text = [localization](const char* id) {
+    return localization ? localization->GetString(id).value_or(std::string()) : std::string();
+  };
+  windows->Confirmation(
+      text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmationHeader"), text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmation"),
+      [overwrite = std::move(overwrite)](UIControls::Dialog*, UIControls::DialogCancelArgs&) { overwrite(); },
+      [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {}, "OK", "Cancel");
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -2,7 +2,6 @@
 
 #include "core/IOC.h"
 #include "dialogs/FileDialogRules.h"
-#include "editor_shell/IWindowManager.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Ref.h"
 
@@ -40,7 +39,7 @@ void SaveFileDialog::OnOk() {
   FileBrowser* browser = m_fileBrowser.Get();
   if (!browser) return;
   const std::string typed = browser->Save();
-  if (typed.empty()) return;
+  if (!FileDialogRules::IsSoundPath(typed)) return;
   if (!Files::IsPathRooted(typed) || FileDialogRules::IsSavePath(typed)) {
     TryAccept(typed);
   } else {
@@ -56,20 +55,10 @@ void SaveFileDialog::TryAccept(const std::string& path) {
   if (acceptance.outcome == FileDialogRules::Outcome::Outside) return browser->TellOutsideRoot();
   m_path = acceptance.path;
   if (acceptance.outcome == FileDialogRules::Outcome::AskOverwrite) {
-    // Without a window manager nobody can be asked, so an existing file is not taken.
-    auto* wm = QvCommon::IOC::Resolve<QvCommon::IWindowManager>();
-    if (!wm) return;
-    const QvCommon::ILocalization* localization = m_localization.Get();
-    const auto text = [localization](const char* id) {
-      return localization ? localization->GetString(id).value_or(std::string()) : std::string();
-    };
     VornEngine::Ref<SaveFileDialog> self(this);
-    wm->Confirmation(
-        text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmationHeader"), text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmation"),
-        [self](UIControls::Dialog*, UIControls::DialogCancelArgs&) {
-          if (self) self->CloseAccepted();
-        },
-        [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {}, "OK", "Cancel");
+    FileDialogRules::AskOverwrite(m_localization.Get(), [self] {
+      if (self) self->CloseAccepted();
+    });
   } else if (acceptance.outcome == FileDialogRules::Outcome::Accepted) {
     CloseAccepted();
   }
