@@ -22,6 +22,7 @@
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/tests/DockPanelFixture.h"
+#include "ui_controls/VirtualizingTreeView.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 namespace {
@@ -218,6 +219,23 @@ TEST_F(FileDialogFormTest, NeitherFormTakesAPathOutsideTheRoot) {
     Tick();
   }
   EXPECT_FALSE(windows.messages.empty()) << "the refusals were told";
+}
+
+// The view model echoes every folder the view announces; taken as a request, the echo made the browser act on its
+// input again, and with the up entry selected that walked it back up a folder.
+TEST_F(FileDialogFormTest, TheBrowserStaysInTheFolderItWentTo) {
+  Files::CreateDirectory(root + "/sub/deep");
+  OpenFileViewModel& open = ShowOpen();
+  PressOk(root + "/sub");
+  PressOk(root + "/sub/deep");
+  EXPECT_EQ(browser->CurrentDir(), root + "/sub/deep");
+  browser->SetCurrentDir(root + "/sub");
+  auto* tree = browser->SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>(true);
+  tree->SetSelectedIndex(1);
+  tree->SetSelectedIndex(0);
+  Tick();
+  EXPECT_EQ(browser->CurrentDir(), root + "/sub");
+  EXPECT_EQ(open.CurrentDir(), root + "/sub");
 }
 
 }  // namespace
