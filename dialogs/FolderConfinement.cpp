@@ -14,7 +14,7 @@ namespace {
 // The path with its links resolved as far as it exists; empty when the file system refuses to say.
 fs::path Resolved(const std::string& path) {
   std::error_code error;
-  fs::path resolved = fs::weakly_canonical(fs::u8path(path), error);
+  fs::path resolved = fs::weakly_canonical(fs::path(path), error);
   if (error) return {};
   // A resolved folder may keep a trailing separator, which would count as one more (empty) component.
   if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
@@ -33,7 +33,8 @@ std::string FolderConfinement::Normalize(const std::string& path) {
 
 bool FolderConfinement::Contains(const std::string& path) const {
   if (m_resolvedRoot.empty() || path.empty()) return false;
-  const fs::path resolved = Resolved(Normalize(path));
+  // Resolving normalises an absolute path itself; only a relative one needs making absolute first.
+  const fs::path resolved = Resolved(path.front() == '/' ? path : Normalize(path));
   if (resolved.empty()) return false;
   const auto [rootEnd, pathEnd] =
       std::mismatch(m_resolvedRoot.begin(), m_resolvedRoot.end(), resolved.begin(), resolved.end());
