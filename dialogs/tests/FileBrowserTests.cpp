@@ -47,6 +47,7 @@ class FileBrowserTest : public Tavrin::Testing::EngineTest {
       Files::WriteAllText(file, "x");
     fs::create_directory_symlink(outside, root + "/out");
     fs::create_symlink(outside + "/secret.obj", root + "/secret.obj");
+    fs::create_symlink(outside + "/missing.obj", root + "/dangling.obj");
     fs::create_directory_symlink(root + "/sub", root + "/alias");
   }
   void TearDown() override {
@@ -107,7 +108,7 @@ TEST_F(FileBrowserTest, ListsFoldersThenAllowedFilesAndTheUpEntryOnlyBelowTheRoo
   Start(std::vector<std::string>{".obj", ".MTL"});
   EXPECT_EQ(browser->CurrentDir(), root);
   EXPECT_EQ(Names(), (std::vector<std::string>{"50%", "alias", "b#1", "sub", "a", "b"}))
-      << "no up entry at the root; the links out, readme and c.txt are left out";
+      << "no up entry at the root; the links out (one dangling), readme and c.txt are left out";
   EXPECT_EQ(Row("a")->Ext, ".obj");
   EXPECT_EQ(Row("a")->Path, root + "/a.OBJ");
   EXPECT_EQ(Row("sub")->EntryType, FsEntryType::Directory);

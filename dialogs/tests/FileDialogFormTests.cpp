@@ -201,7 +201,10 @@ TEST_F(FileDialogFormTest, SaveKeepsUnsoundNamesAndEntersRootedFolders) {
 
 TEST_F(FileDialogFormTest, NeitherFormTakesAPathOutsideTheRoot) {
   std::filesystem::create_symlink(outside + "/other.txt", root + "/link.txt");
-  for (const std::string& typed : {outside + "/other.txt", root + "/link.txt", outside + "/new.txt"}) {
+  // Saving to a dangling link writes where it points.
+  std::filesystem::create_symlink(outside + "/missing.txt", root + "/dangling.txt");
+  for (const std::string& typed :
+       {outside + "/other.txt", root + "/link.txt", outside + "/new.txt", root + "/dangling.txt"}) {
     closedWith.reset();
     ShowOpen();
     PressOk(typed);
@@ -212,6 +215,7 @@ TEST_F(FileDialogFormTest, NeitherFormTakesAPathOutsideTheRoot) {
     closedWith.reset();
     ShowSave();
     PressOk(typed);
+    ASSERT_FALSE(closedWith) << typed;
     browser->DoubleClick.Raise(typed);
     EXPECT_FALSE(closedWith) << typed;
     EXPECT_TRUE(windows.asked.empty()) << typed;
