@@ -8,7 +8,12 @@
 #include "dialogs/DialogViewModel.h"
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
+#include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
+#include "dialogs/OpenFileViewModel.h"
+#include "dialogs/SaveFileViewModel.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
@@ -49,6 +54,45 @@ void RegisterDialogViewModel(Reflection::ModuleBuilder& module) {
       .Method("OnClosed", &VM::OnClosed, ::Binding::Bindable());
 }
 
+// The file dialogs' view-model forms, bound to their views by equal member names.
+void RegisterFileDialogForms(Reflection::ModuleBuilder& module) {
+  using ViewModels::FileDialogViewModel;
+  using ViewModels::OpenFileViewModel;
+  using ViewModels::SaveFileViewModel;
+  module.Component<FileDialogViewModel, ViewModels::ViewModel>(kViewModels, "FileDialogViewModel")
+      .Abstract()
+      .Property("ParentDialog", &FileDialogViewModel::ParentDialog)
+      .Property("Extensions", &FileDialogViewModel::AllowedExtensions, &FileDialogViewModel::SetAllowedExtensions);
+  module.Component<OpenFileViewModel, FileDialogViewModel>(kViewModels, "OpenFileViewModel")
+      .Implements<IOpenFileDialog>()
+      .Attribute(Mark())
+      .Property("SelectDirectory", &OpenFileViewModel::SelectDirectory, &OpenFileViewModel::SetSelectDirectory)
+      .Property("Path", &OpenFileViewModel::Path, &OpenFileViewModel::SetPath)
+      .Property("CurrentDir", &OpenFileViewModel::CurrentDir, &OpenFileViewModel::SetCurrentDir)
+      .Method("OnFileBrowserDoubleClick", &OpenFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  module.Component<SaveFileViewModel, FileDialogViewModel>(kViewModels, "SaveFileViewModel")
+      .Implements<ISaveFileDialog>()
+      .Attribute(Mark())
+      .Property("Path", &SaveFileViewModel::Path, &SaveFileViewModel::SetPath)
+      .Property("CurrentDir", &SaveFileViewModel::CurrentDir, &SaveFileViewModel::SetCurrentDir)
+      .Method("OnFileBrowserDoubleClick", &SaveFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  constexpr const char* kViews = "Arbelt.DaRevadi.Views";
+  using Views::FileDialogView;
+  module.Component<FileDialogView, Views::View>(kViews, "FileDialogView")
+      .Abstract()
+      .Event("DoubleClick", &FileDialogView::DoubleClick)
+      .Event("CurrentDirChanged", &FileDialogView::CurrentDirChanged)
+      .Event("PathChanged", &FileDialogView::PathChanged)
+      .Property("CurrentDir", &FileDialogView::CurrentDir, &FileDialogView::SetCurrentDir)
+      .Property("Path", &FileDialogView::Path, &FileDialogView::SetPath)
+      .Property("Extensions", &FileDialogView::Extensions, &FileDialogView::SetExtensions);
+  // After the browser and before the default order, so the view model's set-up finds the browser's folder.
+  constexpr int kAfterBrowser = -50;
+  module.Component<Views::OpenFileView, FileDialogView>(kViews, "OpenFileView", {.executionPriority = kAfterBrowser})
+      .Property("SelectDirectory", &Views::OpenFileView::SelectDirectory, &Views::OpenFileView::SetSelectDirectory);
+  module.Component<Views::SaveFileView, FileDialogView>(kViews, "SaveFileView", {.executionPriority = kAfterBrowser});
+}
+
 }  // namespace
 
 void RegisterDialogsTypes() {
@@ -72,12 +116,22 @@ void RegisterDialogsTypes() {
   module.Component<ViewModels::AboutViewModel, VornEngine::ScriptBehaviour>(kViewModels, "AboutViewModel")
       .Attribute(Mark())
       .Property("Text", &ViewModels::AboutViewModel::Text);
+  // The browser's rows are boxed as shared entries in its list control.
+  module.Class<FsEntry>("Arbelt.DaRevadi", "FsEntry");
+  module.Interface<ISaveFileDialog>("Arbelt.DaRevadi", "ISaveFileDialog");
+  module.Interface<IOpenFileDialog>("Arbelt.DaRevadi", "IOpenFileDialog");
   // Before the default order, so its hosts find its folder set on their first frame.
   module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
                                                              {.executionPriority = -60})
+      .Field("Drives", &FileBrowser::Drives)
       .Field("Input", &FileBrowser::Input)
+      .Field("FolderIcon", &FileBrowser::FolderIcon)
+      .Field("FileIcon", &FileBrowser::FileIcon)
+      .Field("EmptyIcon", &FileBrowser::EmptyIcon)
+      .Property("RootDir", &FileBrowser::RootDir, &FileBrowser::SetRootDir)
       .Property("CurrentDir", &FileBrowser::CurrentDir, &FileBrowser::SetCurrentDir)
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
+  RegisterFileDialogForms(module);
 }
 
 }  // namespace Arbelt::DaRevadi

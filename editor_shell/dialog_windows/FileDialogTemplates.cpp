@@ -1,12 +1,12 @@
 #include "editor_shell/dialog_windows/FileDialogTemplates.h"
 
+#include "dialogs/FileBrowserTemplates.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIFactory.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -15,23 +15,13 @@ using VornEngine::UI::RectTransform;
 
 namespace {
 
-constexpr float kInputHeight = 30;
-
 template <class Window>
 SceneObject* CreateContent(const char* name) {
   SceneObject* root = SceneObject::CreateTemplate(name);
   auto* rect = root->AddComponent<RectTransform>();
   rect->SetSizeDelta({480, 320});
   root->AddComponent<Window>();
-  auto* browser = root->AddComponent<FileBrowser>();
-  browser->Input = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
-  browser->Input->SceneObject()->SetName("Input");
-  auto* input = dynamic_cast<RectTransform*>(browser->Input->Transform());
-  input->SetAnchorMin({0, 0});
-  input->SetAnchorMax({1, 0});
-  input->SetPivot({0.5f, 0});
-  input->SetSizeDelta({0, kInputHeight});
-  input->SetAnchoredPosition({0, 0});
+  FileBrowserTemplates::AddFileBrowser(rect);
   return root;
 }
 

@@ -16,11 +16,6 @@ void FileDialogWindow::SetExtensions(std::optional<std::vector<std::string>> ext
   if (FileBrowser* browser = m_fileBrowser.Get()) browser->SetAllowedExt(m_extensions);
 }
 
-std::string FileDialogWindow::InFolder(const std::string& folder, const std::string& path) {
-  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + path;
-  return folder + "/" + path;
-}
-
 void FileDialogWindow::AwakeOverride() {
   RuntimeWindow::AwakeOverride();
   m_localization = QvCommon::InterfaceRef<QvCommon::ILocalization>(QvCommon::IOC::Resolve<QvCommon::ILocalization>());

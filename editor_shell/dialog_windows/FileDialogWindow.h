@@ -29,9 +29,6 @@ class FileDialogWindow : public QvCommon::RuntimeWindow {
   std::optional<std::vector<std::string>> Extensions() const;
   void SetExtensions(std::optional<std::vector<std::string>> extensions);
 
-  // A relative path inside the folder, joined without doubling a separator the folder ends with.
-  static std::string InFolder(const std::string& folder, const std::string& path);
-
  protected:
   void AwakeOverride() override;
   void OnDestroyOverride() override;

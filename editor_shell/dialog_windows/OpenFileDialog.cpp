@@ -1,6 +1,7 @@
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 
 #include "core/IOC.h"
+#include "dialogs/FileDialogRules.h"
 #include "platform/device/Files.h"
 
 namespace Arbelt::DaRevadi {
@@ -56,9 +57,15 @@ void OpenFileDialog::OnDoubleClick(const std::string& path) {
 }
 
 void OpenFileDialog::TryAccept(const std::string& path) {
-  m_chosenPath = path;
-  if (!Files::IsPathRooted(m_chosenPath)) m_chosenPath = InFolder(CurrentDir(), m_chosenPath);
-  if (Files::FileExists(m_chosenPath) || (m_selectDirectory && Files::DirectoryExists(m_chosenPath))) CloseAccepted();
+  const FileBrowser* browser = m_fileBrowser.Get();
+  if (!browser) return;
+  const FileDialogRules::Acceptance acceptance =
+      FileDialogRules::Accept(m_selectDirectory ? FileDialogMode::OpenFolder : FileDialogMode::OpenFile,
+                              browser->CurrentDir(), path, browser->Confinement());
+  if (acceptance.outcome == FileDialogRules::Outcome::Outside) return browser->TellOutsideRoot();
+  if (acceptance.outcome != FileDialogRules::Outcome::Accepted) return;
+  m_chosenPath = acceptance.path;
+  CloseAccepted();
 }
 
 }  // namespace Arbelt::DaRevadi

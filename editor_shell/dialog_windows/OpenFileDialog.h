@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/base/IOpenFileDialog.h"
 #include "editor_shell/dialog_windows/FileDialogWindow.h"
-#include "editor_shell/dialog_windows/IOpenFileDialog.h"
 
 namespace Arbelt::DaRevadi {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "dialogs/RegisterDialogsTypes.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "editor_shell/dialog_windows/FileDialogWindow.h"
-#include "editor_shell/dialog_windows/IOpenFileDialog.h"
-#include "editor_shell/dialog_windows/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/dialog_windows/SettingsDialog.h"
@@ -41,8 +41,6 @@ void RegisterEditorShellDialogWindowsTypes() {
                   .Property("UIAutoScale", &SettingsView::UIAutoScale, &SettingsView::SetUIAutoScale);
   AddSettingsRowFields(view);
 
-  module.Interface<ISaveFileDialog>(kNamespace, "ISaveFileDialog");
-  module.Interface<IOpenFileDialog>(kNamespace, "IOpenFileDialog");
   module.Component<FileDialogWindow, QvCommon::RuntimeWindow>(kNamespace, "FileDialogWindow")
       .Field("m_parentDialog", &FileDialogWindow::m_parentDialog)
       .Field("m_fileBrowser", &FileDialogWindow::m_fileBrowser);

@@ -1,25 +1,13 @@
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 
 #include "core/IOC.h"
-#include "editor_shell/IWindowManager.h"
+#include "dialogs/FileDialogRules.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Ref.h"
 
 namespace Arbelt::DaRevadi {
 
 using Files = ::Device::Files;
-
-namespace {
-
-bool HasSeparator(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
-
-// A new file: its folder exists and it is no folder itself.
-bool IsNewFileInFolder(const std::string& path) {
-  const std::optional<std::string> parent = Files::GetDirectoryName(path);
-  return parent && Files::DirectoryExists(*parent) && !Files::DirectoryExists(path);
-}
-
-}  // namespace
 
 void SaveFileDialog::AwakeOverride() {
   SetWindowType(QvCommon::RuntimeWindowType::SaveFile);
@@ -43,7 +31,7 @@ void SaveFileDialog::OnFirstFrame() {
     if (std::optional<std::string> folder = Files::GetDirectoryName(m_path)) browser->SetCurrentDir(*folder);
     browser->SetText(m_path);
   } else {
-    browser->SetText(InFolder(browser->CurrentDir(), m_path));
+    browser->SetText(FileDialogRules::InFolder(browser->CurrentDir(), m_path));
   }
 }
 
@@ -51,43 +39,33 @@ void SaveFileDialog::OnOk() {
   FileBrowser* browser = m_fileBrowser.Get();
   if (!browser) return;
   const std::string typed = browser->Save();
-  if (typed.empty()) return;
-  if (!Files::IsPathRooted(typed) || Files::FileExists(typed) || IsNewFileInFolder(typed)) {
+  if (!FileDialogRules::IsSoundPath(typed)) return;
+  if (!Files::IsPathRooted(typed) || FileDialogRules::IsSavePath(typed)) {
     TryAccept(typed);
-  } else if (HasSeparator(typed)) {
-    browser->Open();
   } else {
-    TryAccept(typed);
+    browser->Open();
   }
 }
 
 void SaveFileDialog::TryAccept(const std::string& path) {
-  m_path = path;
-  if (!Files::IsPathRooted(m_path) && m_fileBrowser) m_path = InFolder(m_fileBrowser->CurrentDir(), m_path);
-  if (Files::FileExists(m_path)) {
-    // Without a window manager nobody can be asked, so an existing file is not taken.
-    auto* wm = QvCommon::IOC::Resolve<QvCommon::IWindowManager>();
-    if (!wm) return;
-    const QvCommon::ILocalization* localization = m_localization.Get();
-    const auto text = [localization](const char* id) {
-      return localization ? localization->GetString(id).value_or(std::string()) : std::string();
-    };
+  const FileBrowser* browser = m_fileBrowser.Get();
+  if (!browser) return;
+  const FileDialogRules::Acceptance acceptance =
+      FileDialogRules::Accept(FileDialogMode::Save, browser->CurrentDir(), path, browser->Confinement());
+  if (acceptance.outcome == FileDialogRules::Outcome::Outside) return browser->TellOutsideRoot();
+  m_path = acceptance.path;
+  if (acceptance.outcome == FileDialogRules::Outcome::AskOverwrite) {
     VornEngine::Ref<SaveFileDialog> self(this);
-    wm->Confirmation(
-        text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmationHeader"), text("ID_DaRevadi_SaveFileDialog_SaveAsConfirmation"),
-        [self](UIControls::Dialog*, UIControls::DialogCancelArgs&) {
-          if (self) self->CloseAccepted();
-        },
-        [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {}, "OK", "Cancel");
-    return;
+    FileDialogRules::AskOverwrite(m_localization.Get(), [self] {
+      if (self) self->CloseAccepted();
+    });
+  } else if (acceptance.outcome == FileDialogRules::Outcome::Accepted) {
+    CloseAccepted();
   }
-  if (Files::DirectoryExists(m_path)) return;
-  CloseAccepted();
 }
 
 void SaveFileDialog::OnPathChanged(const std::string& path) {
-  if (path.empty()) return ShowOkText(false);
-  ShowOkText(Files::FileExists(path) || IsNewFileInFolder(path) || !HasSeparator(path));
+  ShowOkText(FileDialogRules::IsSavePath(path));
 }
 
 void SaveFileDialog::OnSelectionChanged(const std::optional<std::string>& path) {

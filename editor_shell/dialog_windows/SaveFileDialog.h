@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/base/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/FileDialogWindow.h"
-#include "editor_shell/dialog_windows/ISaveFileDialog.h"
 
 namespace Arbelt::DaRevadi {
 

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/IOC.h"
+#include "dialogs/base/IOpenFileDialog.h"
+#include "dialogs/base/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/FileDialogTemplates.h"
-#include "editor_shell/dialog_windows/IOpenFileDialog.h"
-#include "editor_shell/dialog_windows/ISaveFileDialog.h"
 #include "editor_shell/dialog_windows/OpenFileDialog.h"
 #include "editor_shell/dialog_windows/SaveFileDialog.h"
 #include "editor_shell/tests/ShellFixture.h"
@@ -209,10 +210,35 @@ TEST_F(FileDialogTest, OpenJoinsADoubleClickedNameToTheFolderAndIgnoresItWhileCh
   EXPECT_EQ(open->Path(), root + "/existing.txt") << "joined with this system's separator";
 }
 
-TEST(FileDialogPaths, ARelativePathJoinsTheFolderWithOneSeparator) {
-  EXPECT_EQ(FileDialogWindow::InFolder("/data/", "a.txt"), "/data/a.txt");
-  EXPECT_EQ(FileDialogWindow::InFolder("/data", "a.txt"), "/data/a.txt");
-  EXPECT_EQ(FileDialogWindow::InFolder("C:\\data\\", "a.txt"), "C:\\data\\a.txt");
+TEST_F(FileDialogTest, NeitherDialogTakesAPathOutsideTheFolderItsBrowserWasOpenedOn) {
+  const std::string other = Files::GetFullPath(DataFolder().string() + "/files2");
+  Files::CreateDirectory(other);
+  Files::WriteAllText(other + "/taken.txt", "x");
+  std::filesystem::create_symlink(other + "/taken.txt", root + "/link.txt");
+  for (const std::string& typed : {other + "/taken.txt", root + "/link.txt", root + "/../files2/new.txt"}) {
+    closedWith.reset();
+    auto* open = Open<OpenFileDialog>("openfile", [this](OpenFileDialog& d) { d.m_fileBrowser->SetRootDir(root); });
+    PressOk(*open->m_fileBrowser, typed);
+    EXPECT_FALSE(closedWith) << typed;
+    EXPECT_EQ(open->Path(), "") << typed;
+    EXPECT_EQ(OtherFrames().size(), typed.ends_with("new.txt") ? 0u : 1u) << "told why: " << typed;
+    for (UIControls::Dialog* message : OtherFrames()) message->Close(std::optional<bool>(false));
+    frame->Close(std::optional<bool>(false));
+    Tick();
+
+    closedWith.reset();
+    auto* save = Open<SaveFileDialog>("savefile", [this](SaveFileDialog& d) { d.m_fileBrowser->SetRootDir(root); });
+    save->m_fileBrowser->SetCurrentDir(root);
+    PressOk(*save->m_fileBrowser, typed);
+    save->m_fileBrowser->DoubleClick.Raise(typed);
+    Tick();
+    EXPECT_FALSE(closedWith) << typed;
+    EXPECT_NE(save->Path(), typed) << typed;
+    EXPECT_GE(OtherFrames().size(), 1u) << "told why: " << typed;
+    for (UIControls::Dialog* message : OtherFrames()) message->Close(std::optional<bool>(false));
+    frame->Close(std::optional<bool>(false));
+    Tick();
+  }
 }
 
 }  // namespace
