@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "handles/HandrelComponent.h"
 #include "platform/graphics/CameraEvent.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -126,6 +127,15 @@ TEST_F(MeasurementTest, TheTextIsDrawnByTheToolsOwnBufferAfterImageEffects) {
   EXPECT_EQ(draws, 1);
   EXPECT_TRUE(distanceText->Enabled()) << "shown in an active Scene window";
   EXPECT_EQ(distanceText->Transform()->Forward(), camera->Transform()->Forward());
+  EXPECT_FLOAT_EQ(distanceText->FontSize(),
+                  QvHandles::HandrelComponent::GetScreenScale(distanceText->Transform()->Position(), *camera) / 10 * 14);
+
+  const int allScenes = editor->CameraLayerSettings().AllScenesLayer;
+  for (const VornEngine::Component* part : {static_cast<VornEngine::Component*>(distance->m_pointerRenderer.Get()),
+                                            static_cast<VornEngine::Component*>(distance->m_renderer->LineRenderer()),
+                                            static_cast<VornEngine::Component*>(distance->m_renderer->PointRenderer())}) {
+    EXPECT_EQ(part->SceneObject()->Layer(), allScenes) << part->SceneObject()->Name() << " is seen in every scene view";
+  }
 }
 
 TEST_F(MeasurementTest, ACameraDestroyedFirstLeavesTheToolNothingToDetach) {
