@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/formats/BinaryReader.h"
+#include "platform/formats/BinaryWriter.h"
 #include "platform/graphics/AssetBundle.h"
+#include "project_store/Error.h"
+#include "project_store/MappingInfo.h"
+#include "project_store/RuntimeBinaryAsset.h"
+#include "project_store/StorageException.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -22,7 +32,46 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-constexpr const char* kLibraries = "the asset-library layer (issue 88)";
+// A library's identifier map as a value: the pair count, then each persistent identifier with its store identifier.
+void WriteID(Formats::BinaryWriter& writer, std::int64_t id) {
+  writer.WriteInt32(static_cast<std::int32_t>(static_cast<std::uint64_t>(id) & 0xFFFFFFFFu));
+  writer.WriteInt32(static_cast<std::int32_t>(static_cast<std::uint64_t>(id) >> 32));
+}
+void WriteID(Formats::BinaryWriter& writer, const Formats::Guid& id) { writer.WriteGuid(id); }
+void ReadID(Formats::BinaryReader& reader, std::int64_t& id) {
+  const auto low = static_cast<std::uint32_t>(reader.ReadInt32());
+  const auto high = static_cast<std::uint32_t>(reader.ReadInt32());
+  id = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+}
+void ReadID(Formats::BinaryReader& reader, Formats::Guid& id) { id = reader.ReadGuid(); }
+
+template <class Map>
+std::vector<std::uint8_t> WriteIDs(const Map& ids) {
+  std::vector<std::uint8_t> bytes;
+  Formats::BinaryWriter writer(bytes);
+  writer.WriteArray(std::optional<std::vector<typename Map::value_type>>(std::in_place, ids.begin(), ids.end()),
+                    [](Formats::BinaryWriter& out, const auto& entry) {
+                      out.WriteInt32(entry.first);
+                      WriteID(out, entry.second);
+                    });
+  return bytes;
+}
+
+// Damaged bytes are InvalidDataException or EndOfStreamException: the library's objects must not be numbered anew
+// while the project's assets still refer to them by the old identifiers.
+template <class TID>
+std::unordered_map<std::int32_t, TID> ReadIDs(std::span<const std::uint8_t> bytes) {
+  Formats::BinaryReader reader(bytes);
+  std::unordered_map<std::int32_t, TID> ids;
+  const std::optional<std::size_t> count = reader.ReadCount(4 + 8);
+  for (std::size_t i = 0; count && i < *count; ++i) {
+    const std::int32_t persistentID = reader.ReadInt32();
+    ReadID(reader, ids[persistentID]);
+  }
+  return ids;
+}
+
+std::string IDsKey(int ordinal) { return fmt::format("AssetLibrary_{0}", ordinal); }
 
 }  // namespace
 
@@ -157,13 +206,65 @@ void ProjectAsyncWithAssetLibraries<TID>::UnloadUnregister() {
 
 template <class TID>
 VornEngine::Task<typename ProjectAsyncWithAssetLibraries<TID>::IDMap>
-ProjectAsyncWithAssetLibraries<TID>::LoadIDsForAssetLibraryAsync(int, AssetLibraryAsset*, Token) {
-  return VornEngine::Task<IDMap>::FromException(this->NotBuiltYet("LoadIDsForAssetLibraryAsync", kLibraries));
+ProjectAsyncWithAssetLibraries<TID>::LoadIDsForAssetLibraryAsync(int ordinal, AssetLibraryAsset*, Token ct) {
+  Reflection::Value value;
+  try {
+    value = co_await this->GetValueAsync(IDsKey(ordinal), &Reflection::TypeOf<RuntimeBinaryAsset>(), ct);
+  } catch (const StorageException& failure) {
+    if (failure.ErrorCode() != Error::E_NotFound) throw;
+    co_return IDMap();
+  }
+  auto* stored = dynamic_cast<RuntimeBinaryAsset*>(value.EngineObject());
+  VornEngine::ScopeGuard made([stored] { VornEngine::Object::DestroyImmediate(stored); });
+  co_return stored && stored->Data ? ReadIDs<TID>(*stored->Data) : IDMap();
 }
 
 template <class TID>
-VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::SaveIDsForAssetLibraryAsync(int, IDMap, Token) {
-  return VornEngine::Task<>::FromException(this->NotBuiltYet("SaveIDsForAssetLibraryAsync", kLibraries));
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::SaveIDsForAssetLibraryAsync(int ordinal, IDMap ids, Token ct) {
+  auto* stored = VornEngine::DataAsset::Create<RuntimeBinaryAsset>();
+  VornEngine::ScopeGuard made([stored] { VornEngine::Object::DestroyImmediate(stored); });
+  stored->Data = WriteIDs(ids);
+  co_await this->SetValueAsync(IDsKey(ordinal), &Reflection::TypeOf<RuntimeBinaryAsset>(), Reflection::Value(stored),
+                               ct);
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::RegisterAssetLibraryAsync(int ordinal,
+                                                                                AssetLibraryAsset* library,
+                                                                                bool addToAssetDB, Token ct) {
+  if (!library) throw VornEngine::ArgumentNullException("The library asset is missing.", "asset");
+  Token token = this->WorkingToken(ct);
+  VornEngine::Ref<AssetLibraryAsset> held = library;
+  if (addToAssetDB) m_loadedAssetLibraries[ordinal] = held;
+  library->SetOrdinal(ordinal);
+  MappingInfo mapping;
+  library->LoadIDMappingTo(mapping, true, true);
+  // The mapping's own listing keeps the library's order, so new identifiers are handed out in it.
+  const std::vector<std::int32_t> persistentIDs = mapping.LibToIDs[held].PersistentIDs;
+
+  IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, library, token);
+  token.ThrowIfCancellationRequested();
+  std::erase_if(ids, [&](const auto& entry) { return !mapping.PersistentIDtoObj.contains(entry.first); });
+  std::vector<std::int32_t> missing;
+  for (std::int32_t persistentID : persistentIDs) {
+    if (!ids.contains(persistentID)) missing.push_back(persistentID);
+  }
+  if (!missing.empty()) {
+    const std::vector<TID> fresh = co_await this->GenerateIdentifiersAsync(static_cast<int>(missing.size()), token);
+    token.ThrowIfCancellationRequested();
+    if (fresh.size() != missing.size()) {
+      throw VornEngine::InvalidOperationException("The identifier source gave too few identifiers for the library.");
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) ids[missing[i]] = fresh[i];
+  }
+  co_await SaveIDsForAssetLibraryAsync(ordinal, ids, token);
+  if (!addToAssetDB) co_return;
+  IAssetDB<TID>& db = this->AssetDB();
+  for (std::int32_t persistentID : persistentIDs) {
+    const TID id = ids.at(persistentID);
+    db.UnregisterStaticResource(id);
+    db.RegisterStaticResource(ordinal, id, mapping.PersistentIDtoObj.at(persistentID).Get());
+  }
 }
 
 template class ProjectAsyncWithAssetLibraries<std::int64_t>;

@@ -1,7 +1,8 @@
 #pragma once
-// The asset-library layer of the task-form store: for now the library names by ordinal, the static library list,
-// the project's bundle descriptions and the identifier mapping's hooks; loading libraries and import come with the
-// library layer's own work (issue 88), until then the store below answers as a store without libraries.
+// The asset-library layer of the task-form store: the library names by ordinal, the static library list, the
+// project's bundle descriptions, and the libraries loaded for the project, whose objects are registered with the
+// identifier map under store identifiers (before a save, while assets load). Import still answers as a store without
+// libraries.
 
 #include <cstdint>
 #include <map>
@@ -67,10 +68,19 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // The static library names in ordinal order, a frame after the call.
   VornEngine::Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token ct) override;
 
-  // The store identifiers of a library's objects, and keeping them; NotSupportedException until the library layer
-  // lands, but where a store's identifiers follow from the ordinal.
+  // The store identifiers of a library's objects, kept per project as the value "AssetLibrary_{0}" of the ordinal
+  // (a missing value is an empty map); a store whose identifiers follow from the ordinal overrides both.
   virtual VornEngine::Task<IDMap> LoadIDsForAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, Token ct);
   virtual VornEngine::Task<> SaveIDsForAssetLibraryAsync(int ordinal, IDMap ids, Token ct);
+
+  // ---- Libraries loaded for the project ----
+  bool IsLibraryLoaded(std::int32_t ordinal) const { return m_loadedAssetLibraries.contains(ordinal); }
+  // Gives the library its ordinal and every object of it a store identifier (kept ones stay, objects gone are
+  // dropped, new ones generated) and keeps the identifiers; with addToAssetDB the library is loaded for the project
+  // and its objects are registered with the identifier map. Registering a library again replaces its registrations.
+  // ArgumentNullException without a library.
+  virtual VornEngine::Task<> RegisterAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, bool addToAssetDB,
+                                                       Token ct);
 
  protected:
   // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
@@ -82,6 +92,7 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
  private:
   std::string m_builtInLibraryName;
   std::string m_sceneDepsLibraryName;
+  std::map<std::int32_t, VornEngine::Ref<AssetLibraryAsset>> m_loadedAssetLibraries;
   std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>> m_assetLibraryIDToAssetBundleInfo;
   VornEngine::Ref<AssetLibrariesListAsset> m_staticAssetLibraries;
   std::optional<std::map<std::int32_t, std::string>> m_assetLibraryIDToLibraryName;
