@@ -20,6 +20,7 @@
 #include "platform/formats/BinaryReader.h"
 #include "platform/formats/BinaryWriter.h"
 #include "platform/graphics/AssetBundle.h"
+#include "platform/reflection/Registry.h"
 #include "project_store/Error.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
@@ -265,6 +266,65 @@ VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::RegisterAssetLibraryAsyn
     db.UnregisterStaticResource(id);
     db.RegisterStaticResource(ordinal, id, mapping.PersistentIDtoObj.at(persistentID).Get());
   }
+}
+
+template <class TID>
+VornEngine::Task<AssetLibraryAsset*> ProjectAsyncWithAssetLibraries<TID>::LoadAssetLibraryAsync(std::string name,
+                                                                                              int ordinal, Token ct) {
+  if (IsLibraryLoaded(ordinal)) {
+    throw VornEngine::ArgumentException(fmt::format("AssetLibrary with the same id {0} already loaded", ordinal),
+                                        "ordinal");
+  }
+  Token token = this->WorkingToken(ct);
+  // The engine's own asynchronous load waits for a frame, and a store operation may be awaited on the main thread
+  // outside the frame loop (a set-up's wait): one yield defers the load the same way without needing frames.
+  co_await VornEngine::Dispatcher::Yield();
+  token.ThrowIfCancellationRequested();
+  VornEngine::Ref<VornEngine::Object> object = VornEngine::Resources::Load<VornEngine::Object>(name);
+  if (!object) {
+    if (ordinal == AssetLibraryInfo::BUILTIN_FIRST) {
+      VornEngine::Debug::LogWarningFormat(
+          "Asset Library was not found : {0}. Click Tools->Qv SaveLoad->Update Libraries.", name);
+    } else if (!IsBuiltinLibrary(ordinal) && !IsSceneLibrary(ordinal)) {
+      VornEngine::Debug::LogWarningFormat("Asset Library was not found : {0}", name);
+    }
+    co_return nullptr;
+  }
+  auto* library = dynamic_cast<AssetLibraryAsset*>(object.Get());
+  if (!library) {
+    throw VornEngine::InvalidCastException("Asset Library " + name + " is a " +
+                                           Reflection::Registry::TypeOfObject(*object).FullName() +
+                                           ", not an AssetLibraryAsset.");
+  }
+  co_return library;
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::LoadChainAsync(std::int32_t first, std::int32_t last,
+                                                                     const char* firstMissing, Token ct) {
+  if (IsLibraryLoaded(first)) co_return;
+  for (std::int32_t ordinal = first; ordinal <= last; ++ordinal) {
+    AssetLibraryAsset* library = co_await LoadAssetLibraryAsync(LibraryName(ordinal), ordinal, ct);
+    if (!library) {
+      if (ordinal == first) VornEngine::Debug::LogWarning(firstMissing);
+      co_return;
+    }
+    co_await RegisterAssetLibraryAsync(ordinal, library, true, ct);
+  }
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::LoadBuiltinLibraryAsync(Token ct) {
+  return LoadChainAsync(AssetLibraryInfo::BUILTIN_FIRST, AssetLibraryInfo::BUILTIN_LAST,
+                        "Builtin library was not loaded", std::move(ct));
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::LoadLibraryWithSceneDependenciesAsync(Token ct) {
+  Token token = this->WorkingToken(ct);
+  co_await LoadBuiltinLibraryAsync(token);
+  co_await LoadChainAsync(AssetLibraryInfo::SCENELIB_FIRST, AssetLibraryInfo::SCENELIB_LAST,
+                          "Library with scene dependencies was not loaded", token);
 }
 
 template class ProjectAsyncWithAssetLibraries<std::int64_t>;

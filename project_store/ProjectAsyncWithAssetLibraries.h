@@ -81,6 +81,15 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // ArgumentNullException without a library.
   virtual VornEngine::Task<> RegisterAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, bool addToAssetDB,
                                                        Token ct);
+  // The library asset of the resource name, a frame later; null when there is none (warned about but for the
+  // built-in and scene chains' later links, which end each chain). ArgumentException when the ordinal is loaded
+  // already, InvalidCastException for a resource that is no library, cancelled with the token.
+  VornEngine::Task<AssetLibraryAsset*> LoadAssetLibraryAsync(std::string name, int ordinal, Token ct);
+  // The built-in chain from 21000 on, each library registered, until the first ordinal without a library; nothing
+  // when 21000 is loaded.
+  VornEngine::Task<> LoadBuiltinLibraryAsync(Token ct);
+  // The built-in chain, then the scene chain from 21035 on, the same way (used before saving).
+  VornEngine::Task<> LoadLibraryWithSceneDependenciesAsync(Token ct) override;
 
  protected:
   // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
@@ -96,6 +105,10 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>> m_assetLibraryIDToAssetBundleInfo;
   VornEngine::Ref<AssetLibrariesListAsset> m_staticAssetLibraries;
   std::optional<std::map<std::int32_t, std::string>> m_assetLibraryIDToLibraryName;
+
+  // Loads and registers the chain of libraries from its first ordinal until one is missing; the first missing is
+  // warned about with the message.
+  VornEngine::Task<> LoadChainAsync(std::int32_t first, std::int32_t last, const char* firstMissing, Token ct);
 };
 
 }  // namespace Arbelt::QvSL

@@ -7,43 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/DataAsset.h"
 #include "project_store/ProjectAsyncWithAssetLibraries.h"
-#include "project_store/RuntimeTextAsset.h"
+#include "project_store/tests/LibraryFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
 
 namespace {
-
-// A library whose "Assets" folder holds one text asset per local identifier; the objects go with the test.
-class LibraryObjects {
- public:
-  ~LibraryObjects() {
-    for (VornEngine::Object* object : m_made) VornEngine::Object::DestroyImmediate(object);
-  }
-  AssetLibraryAsset* Library(const std::vector<int>& localIDs) {
-    auto* library = VornEngine::DataAsset::Create<AssetLibraryAsset>();
-    m_made.push_back(library);
-    for (int local : localIDs) Add(*library, local);
-    return library;
-  }
-  RuntimeTextAsset* Add(AssetLibraryAsset& library, int local) {
-    auto* object = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-    object->SetName("entry" + std::to_string(local));
-    m_made.push_back(object);
-    auto asset = std::make_shared<AssetInfo>(object->Name(), 0, local);
-    asset->Object = object;
-    (*library.AssetLibrary()->Folders)[1]->Assets.push_back(asset);
-    return object;
-  }
-  static RuntimeTextAsset* Entry(AssetLibraryAsset& library, std::size_t index) {
-    return static_cast<RuntimeTextAsset*>((*library.AssetLibrary()->Folders)[1]->Assets[index]->Object.Get());
-  }
-
- private:
-  std::vector<VornEngine::Object*> m_made;
-};
 
 using Guid = Formats::Guid;
 using GuidLayer = ProjectAsyncWithAssetLibraries<Guid>;
@@ -62,10 +32,10 @@ class GuidLibraryRegistrationTest : public StoreRoadsTest<Guid> {
   }
 
   std::unique_ptr<GuidLayer> layer;
-  LibraryObjects objects;
 };
 
 TEST_F(GuidLibraryRegistrationTest, IdentifiersAreKeptAsAProjectValueDroppedForObjectsGoneAndMadeForNewOnes) {
+  LibraryObjects objects;
   AssetLibraryAsset* library = objects.Library({5, 6});
   Await(layer->RegisterAssetLibraryAsync(7, library, true, {}));
   EXPECT_EQ(library->Ordinal(), 7);
@@ -92,6 +62,7 @@ TEST_F(GuidLibraryRegistrationTest, IdentifiersAreKeptAsAProjectValueDroppedForO
 }
 
 TEST_F(GuidLibraryRegistrationTest, WithoutAddingToTheMapTheIdentifiersAreKeptButNothingIsRegistered) {
+  LibraryObjects objects;
   AssetLibraryAsset* library = objects.Library({5});
   EXPECT_TRUE(Await(layer->LoadIDsForAssetLibraryAsync(3, library, {})).empty()) << "no value yet: an empty map";
   Await(layer->RegisterAssetLibraryAsync(3, library, false, {}));
@@ -103,6 +74,7 @@ TEST_F(GuidLibraryRegistrationTest, WithoutAddingToTheMapTheIdentifiersAreKeptBu
 }
 
 TEST_F(GuidLibraryRegistrationTest, ADamagedIdentifierValueFailsTheRegistrationRatherThanRenumbering) {
+  LibraryObjects objects;
   Write(P() + "/Values/AssetLibrary_3.bin", "\x05");
   AssetLibraryAsset* library = objects.Library({5});
   EXPECT_THROW(std::rethrow_exception(Failure(layer->RegisterAssetLibraryAsync(3, library, true, {}))),
