@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "core/IOC.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
@@ -16,11 +17,14 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScopeGuard.h"
+#include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/formats/BinaryReader.h"
 #include "platform/formats/BinaryWriter.h"
 #include "platform/graphics/AssetBundle.h"
 #include "platform/reflection/Registry.h"
+#include "project_store/AssetBundleLoader.h"
+#include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
@@ -202,7 +206,28 @@ template <class TID>
 void ProjectAsyncWithAssetLibraries<TID>::UnloadUnregister() {
   ProjectAsyncImpl<TID>::UnloadUnregister();
   m_assetLibraryIDToLibraryName.reset();
+  while (!m_loadedAssetLibraries.empty()) Release(m_loadedAssetLibraries.begin()->first);
+  // Bundles opened for import trees whose libraries were never loaded.
+  for (auto& [ordinal, bundle] : m_assetLibraryIDToAssetBundle) bundle->Unload(true);
+  m_assetLibraryIDToAssetBundle.clear();
   m_assetLibraryIDToAssetBundleInfo.clear();
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::Release(std::int32_t ordinal) {
+  auto loaded = m_loadedAssetLibraries.find(ordinal);
+  if (loaded == m_loadedAssetLibraries.end()) return;
+  AssetLibraryAsset* library = loaded->second.Get();
+  m_loadedAssetLibraries.erase(loaded);
+  auto bundle = m_assetLibraryIDToAssetBundle.find(ordinal);
+  if (bundle == m_assetLibraryIDToAssetBundle.end()) {
+    VornEngine::Resources::UnloadAsset(library);
+    return;
+  }
+  bundle->second->Unload(true);
+  m_assetLibraryIDToAssetBundle.erase(bundle);
+  // A bundle's library is made by this layer, not by the bundle.
+  if (library) VornEngine::Object::DestroyImmediate(library);
 }
 
 template <class TID>
@@ -325,6 +350,109 @@ VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::LoadLibraryWithSceneDepe
   co_await LoadBuiltinLibraryAsync(token);
   co_await LoadChainAsync(AssetLibraryInfo::SCENELIB_FIRST, AssetLibraryInfo::SCENELIB_LAST,
                           "Library with scene dependencies was not loaded", token);
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::ResolveDependenciesAsync(ProjectItems items,
+                                                                               std::unordered_set<TID> unresolved,
+                                                                               Token ct) {
+  std::vector<std::int32_t> ordinals;
+  std::unordered_set<std::int32_t> seen;
+  for (const ItemPtr& item : items) {
+    const std::optional<std::vector<std::int32_t>> libraries = item ? item->GetAssetLibraryIDs() : std::nullopt;
+    for (std::int32_t ordinal : libraries.value_or(std::vector<std::int32_t>())) {
+      const bool library = IsStaticLibrary(ordinal) || IsBuiltinLibrary(ordinal) || IsSceneLibrary(ordinal) ||
+                           IsBundledLibrary(ordinal);
+      if (library && !IsLibraryLoaded(ordinal) && seen.insert(ordinal).second) ordinals.push_back(ordinal);
+    }
+  }
+  co_await LoadAssetLibrariesAsync(std::move(ordinals), ct);
+  ct.ThrowIfCancellationRequested();
+  if (unresolved.empty()) co_return;
+  IAssetDB<TID>& db = this->AssetDB();
+  ITypeMap<>& types = this->TypeMap();
+  IProjectAsyncState<TID>& state = this->ProjectState();
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+  for (const TID& id : unresolved) {
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    if (!object) continue;
+    const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
+    if (typeGuid.IsEmpty()) continue;
+    state.AddProjectItemToCache(
+        id, this->Storage().CreateAssetItem(id, typeGuid, object->Name(), this->GetExt(object), nullptr));
+  }
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::LoadAssetLibrariesAsync(std::vector<std::int32_t> ordinals,
+                                                                              Token ct) {
+  for (std::int32_t ordinal : ordinals) {
+    const std::string name = LibraryName(ordinal);
+    if (!co_await LoadLibraryAsync(ordinal, ct)) {
+      VornEngine::Debug::LogWarning("Asset Library '" + name + "' was not loaded");
+    }
+  }
+}
+
+template <class TID>
+VornEngine::Task<bool> ProjectAsyncWithAssetLibraries<TID>::LoadLibraryAsync(std::int32_t ordinal, Token ct) {
+  Token token = this->WorkingToken(ct);
+  if (IsLibraryLoaded(ordinal)) {
+    VornEngine::Debug::LogError("Already loaded");
+    co_return false;
+  }
+  if (IsStaticLibrary(ordinal) && !AssetLibraryIDToLibraryName().contains(ordinal)) {
+    VornEngine::Debug::LogError("Unable to load static library " + std::to_string(ordinal));
+    co_return false;
+  }
+  if (!IsBundledLibrary(ordinal)) {
+    AssetLibraryAsset* library = co_await LoadAssetLibraryAsync(LibraryName(ordinal), ordinal, token);
+    if (!library) co_return false;
+    co_await RegisterAssetLibraryAsync(ordinal, library, true, token);
+    co_return true;
+  }
+  auto described = m_assetLibraryIDToAssetBundleInfo.find(ordinal);
+  if (described == m_assetLibraryIDToAssetBundleInfo.end()) {
+    throw VornEngine::InvalidOperationException(
+        fmt::format("asset bundle with asset library ID = {0} was not imported", ordinal));
+  }
+  const std::shared_ptr<AssetBundleInfo> description = described->second;
+  const std::string name = description->UniqueName.value_or(std::string());
+  std::shared_ptr<VornEngine::AssetBundle> bundle = co_await LoadBundleAsync(name);
+  token.ThrowIfCancellationRequested();
+  if (!bundle) {
+    VornEngine::Debug::LogError("Unable to load asset bundle " + name);
+    co_return false;
+  }
+  m_assetLibraryIDToAssetBundle[ordinal] = bundle;
+  AssetLibraryAsset* library = ToAssetLibraryAsset(*bundle, *description);
+  co_await RegisterAssetLibraryAsync(ordinal, library, true, token);
+  co_return true;
+}
+
+template <class TID>
+VornEngine::Task<std::shared_ptr<VornEngine::AssetBundle>> ProjectAsyncWithAssetLibraries<TID>::LoadBundleAsync(
+    const std::string& name) {
+  IAssetBundleLoader* loader = QvCommon::IOC::Resolve<IAssetBundleLoader>();
+  if (!loader) {
+    if (!m_shippedBundles) m_shippedBundles = std::make_unique<AssetBundleLoader>();
+    loader = m_shippedBundles.get();
+  }
+  VornEngine::TaskCompletionSource<std::shared_ptr<VornEngine::AssetBundle>> opened;
+  loader->Load(name, [opened](std::shared_ptr<VornEngine::AssetBundle> bundle) mutable {
+    opened.TrySetResult(std::move(bundle));
+  });
+  return opened.GetTask();
+}
+
+template <class TID>
+VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::UnloadAssetLibraryAsync(std::int32_t ordinal, Token ct) {
+  if (!IsLibraryLoaded(ordinal)) co_return;
+  Token token = this->WorkingToken(ct);
+  const IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, m_loadedAssetLibraries.at(ordinal).Get(), token);
+  IAssetDB<TID>& db = this->AssetDB();
+  for (const auto& [persistentID, id] : ids) db.UnregisterStaticResource(id);
+  Release(ordinal);
 }
 
 template class ProjectAsyncWithAssetLibraries<std::int64_t>;

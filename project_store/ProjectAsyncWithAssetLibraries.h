@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/IAssetBundleLoader.h"
 #include "project_store/IProjectAsyncWithAssetLibraries.h"
 #include "project_store/ProjectAsyncImpl.h"
 
@@ -90,12 +92,27 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   VornEngine::Task<> LoadBuiltinLibraryAsync(Token ct);
   // The built-in chain, then the scene chain from 21035 on, the same way (used before saving).
   VornEngine::Task<> LoadLibraryWithSceneDependenciesAsync(Token ct) override;
+  // While assets load: the libraries their AssetLibraryIDs name that are not loaded (ordinals of no library kind,
+  // the project's own, are not libraries), then a cached asset item for each unresolved identifier whose object a
+  // library now gives and whose type the type map knows, so the records can refer to it.
+  VornEngine::Task<> ResolveDependenciesAsync(ProjectItems items, std::unordered_set<TID> unresolved,
+                                              Token ct) override;
+  // Each ordinal's library; one that did not load is warned about by name.
+  VornEngine::Task<> LoadAssetLibrariesAsync(std::vector<std::int32_t> ordinals, Token ct);
+  // Loads and registers the ordinal's library: whether it was. A loaded ordinal and a static one the list does not
+  // name are logged errors; a bundled one without a description is InvalidOperationException; a bundle the loader
+  // cannot give is the error "Unable to load asset bundle " + name.
+  VornEngine::Task<bool> LoadLibraryAsync(std::int32_t ordinal, Token ct);
+  // Unregisters a loaded library's objects and releases it (a bundle's with the bundle and what it made); nothing for
+  // an ordinal that is not loaded.
+  VornEngine::Task<> UnloadAssetLibraryAsync(std::int32_t ordinal, Token ct);
 
  protected:
   // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
   // naming its file, so one damaged record cannot make the project unopenable.
   void OnAssetBundleInfoLoaded(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) override;
-  // The base's steps, then the static name map and the bundle descriptions forgotten.
+  // The base's steps, then the static name map and the bundle descriptions forgotten, and every loaded library
+  // released.
   void UnloadUnregister() override;
 
  private:
@@ -103,12 +120,20 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   std::string m_sceneDepsLibraryName;
   std::map<std::int32_t, VornEngine::Ref<AssetLibraryAsset>> m_loadedAssetLibraries;
   std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>> m_assetLibraryIDToAssetBundleInfo;
+  std::map<std::int32_t, std::shared_ptr<VornEngine::AssetBundle>> m_assetLibraryIDToAssetBundle;
+  // The loader of the shipped bundles, for a set-up that registers none.
+  std::unique_ptr<IAssetBundleLoader> m_shippedBundles;
   VornEngine::Ref<AssetLibrariesListAsset> m_staticAssetLibraries;
   std::optional<std::map<std::int32_t, std::string>> m_assetLibraryIDToLibraryName;
 
   // Loads and registers the chain of libraries from its first ordinal until one is missing; the first missing is
   // warned about with the message.
   VornEngine::Task<> LoadChainAsync(std::int32_t first, std::int32_t last, const char* firstMissing, Token ct);
+  // The bundle of the name from the registered loader, else the shipped ones; null when there is none.
+  VornEngine::Task<std::shared_ptr<VornEngine::AssetBundle>> LoadBundleAsync(const std::string& name);
+  // Takes the library out of the loaded ones and lets it go: a bundle's library with its bundle and what the bundle
+  // made, any other through the engine's resource unloading.
+  void Release(std::int32_t ordinal);
 };
 
 }  // namespace Arbelt::QvSL
