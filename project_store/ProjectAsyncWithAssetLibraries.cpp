@@ -4,18 +4,22 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/IOC.h"
+#include "core/PathHelper.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ScopeGuard.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/TextAsset.h"
@@ -24,11 +28,14 @@
 #include "platform/graphics/AssetBundle.h"
 #include "platform/reflection/Registry.h"
 #include "project_store/AssetBundleLoader.h"
+#include "project_store/BundleIdentifiers.h"
 #include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
+#include "project_store/ImportAssetItem.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/StorageException.h"
+#include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -77,6 +84,10 @@ std::unordered_map<std::int32_t, TID> ReadIDs(std::span<const std::uint8_t> byte
 }
 
 std::string IDsKey(int ordinal) { return fmt::format("AssetLibrary_{0}", ordinal); }
+
+// An import entry carries the identifier of the store's kind.
+void SetEntryID(ProjectItem& entry, std::int64_t id) { entry.m_itemID = id; }
+void SetEntryID(ProjectItem& entry, const Formats::Guid& id) { entry.m_ItemGUID = id; }
 
 }  // namespace
 
@@ -453,6 +464,406 @@ VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::UnloadAssetLibraryAsync(
   IAssetDB<TID>& db = this->AssetDB();
   for (const auto& [persistentID, id] : ids) db.UnregisterStaticResource(id);
   Release(ordinal);
+}
+
+// ---- Import trees ----
+
+template <class TID>
+VornEngine::Task<typename ProjectAsyncWithAssetLibraries<TID>::ItemPtr>
+ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsAsync(std::string path, bool isBuiltIn, Token ct) {
+  if (!this->IsOpened()) {
+    throw VornEngine::InvalidOperationException("Unable to load asset library. Open project first");
+  }
+  Token token = this->WorkingToken(ct);
+  co_await LoadLibraryWithSceneDependenciesAsync(token);
+  token.ThrowIfCancellationRequested();
+  if (isBuiltIn) {
+    std::optional<std::int32_t> ordinal;
+    for (const auto& [candidate, name] : AssetLibraryIDToLibraryName()) {
+      if (name == path) {
+        ordinal = candidate;
+        break;
+      }
+    }
+    if (!ordinal) throw VornEngine::InvalidOperationException("No static asset library is named " + path);
+    AssetLibraryAsset* library = IsLibraryLoaded(*ordinal) ? m_loadedAssetLibraries.at(*ordinal).Get()
+                                                           : co_await LoadAssetLibraryAsync(path, *ordinal, token);
+    if (!library) throw VornEngine::InvalidOperationException("Unable to load asset library " + path);
+    if (!IsLibraryLoaded(*ordinal)) co_await RegisterAssetLibraryAsync(*ordinal, library, false, token);
+    co_return co_await LoadImportItemsFromAssetLibraryAsync(*ordinal, library, token);
+  }
+
+  if (this->ProjectInfo()->BundleIdentifier >= 20999) {
+    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
+  }
+  std::shared_ptr<AssetBundleInfo> description;
+  try {
+    description = co_await this->Storage().LoadAsync(this->ProjectState().ProjectPath(), path, token);
+  } catch (const StorageException& failure) {
+    if (failure.ErrorCode() != Error::E_NotFound) throw;
+  }
+  token.ThrowIfCancellationRequested();
+  // The project's own description of that ordinal, so one object stands for it.
+  if (description) {
+    auto known = m_assetLibraryIDToAssetBundleInfo.find(description->Ordinal);
+    if (known != m_assetLibraryIDToAssetBundleInfo.end() && known->second->UniqueName == description->UniqueName) {
+      description = known->second;
+    }
+  }
+  std::shared_ptr<VornEngine::AssetBundle> bundle;
+  if (description) {
+    auto loaded = m_assetLibraryIDToAssetBundle.find(description->Ordinal);
+    if (loaded != m_assetLibraryIDToAssetBundle.end()) bundle = loaded->second;
+  }
+  if (!bundle) bundle = co_await LoadBundleAsync(path);
+  token.ThrowIfCancellationRequested();
+  if (!bundle) throw VornEngine::InvalidOperationException("Unable to load asset bundle " + path);
+  if (!description) {
+    description = std::make_shared<AssetBundleInfo>();
+    description->UniqueName = path;
+    description->Ordinal = AssignBundleOrdinal(*bundle, path);
+    m_assetLibraryIDToAssetBundleInfo[description->Ordinal] = description;
+    VornEngine::Debug::Log("Asset bundle " + path + " has been assigned ID " + std::to_string(description->Ordinal));
+  }
+  co_return co_await LoadImportItemsFromAssetBundleAsync(description, bundle, token);
+}
+
+template <class TID>
+VornEngine::Task<typename ProjectAsyncWithAssetLibraries<TID>::ItemPtr>
+ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsFromAssetBundleAsync(
+    std::shared_ptr<AssetBundleInfo> description, std::shared_ptr<VornEngine::AssetBundle> bundle, Token ct) {
+  if (!bundle) throw VornEngine::ArgumentNullException("The asset bundle is missing.", "assetBundle");
+  GenerateIdentifiers(*bundle, *description);
+  if (description->Identifier > 32767) {
+    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Asset identifier exhausted");
+  }
+  co_await this->Storage().SaveAsync(this->ProjectState().ProjectPath(), description, this->ProjectInfo(), ct);
+  ct.ThrowIfCancellationRequested();
+  const std::int32_t ordinal = description->Ordinal;
+  if (IsLibraryLoaded(ordinal)) {
+    co_return co_await LoadImportItemsFromAssetLibraryAsync(ordinal, m_loadedAssetLibraries.at(ordinal).Get(), ct);
+  }
+  // The tree keeps the objects made from the bundle (UnloadImportItems lets them go); the library made here only
+  // lends its content to the tree.
+  VornEngine::Ref<AssetLibraryAsset> library = ToAssetLibraryAsset(*bundle, *description);
+  VornEngine::ScopeGuard made([library] {
+    if (library) VornEngine::Object::DestroyImmediate(library.Get());
+  });
+  bundle->Unload(false);
+  co_await RegisterAssetLibraryAsync(ordinal, library.Get(), false, ct);
+  co_return co_await LoadImportItemsFromAssetLibraryAsync(ordinal, library.Get(), ct);
+}
+
+template <class TID>
+VornEngine::Task<typename ProjectAsyncWithAssetLibraries<TID>::ItemPtr>
+ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsFromAssetLibraryAsync(int ordinal, AssetLibraryAsset* library,
+                                                                          Token ct) {
+  if (!library) throw VornEngine::ArgumentNullException("The library asset is missing.", "asset");
+  VornEngine::Ref<AssetLibraryAsset> held = library;
+  auto root = std::make_shared<ProjectItem>();
+  const IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, library, ct);
+  ct.ThrowIfCancellationRequested();
+  if (!held) throw VornEngine::InvalidOperationException("The library asset was destroyed while it was read.");
+  const std::shared_ptr<AssetLibraryInfo>& content = held->AssetLibrary();
+  if (content && content->Folders && content->Folders->size() > 1) {
+    content->BuildTree();
+    BuildImportItemsTree(root, (*content->Folders)[1], ordinal, ids);
+  }
+  if (!IsLibraryLoaded(ordinal) && !IsBundledLibrary(ordinal)) VornEngine::Resources::UnloadAsset(held.Get());
+  co_return root;
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::BuildImportItemsTree(const ItemPtr& item,
+                                                               const std::shared_ptr<AssetFolderInfo>& folder,
+                                                               int ordinal, const IDMap& ids) {
+  IProjectAsyncState<TID>& state = this->ProjectState();
+  IStorageAsync<TID>& storage = this->Storage();
+  ITypeMap<>& types = this->TypeMap();
+  auto cachedID = [&](const ItemPtr& cached) {
+    return ProjectItem::IsAssetItem(cached.get()) ? storage.GetID(cached) : TID();
+  };
+  std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> pending{{item, folder}};
+  while (!pending.empty()) {
+    auto [target, source] = std::move(pending.back());
+    pending.pop_back();
+    target->m_name = source->Name();
+    std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> children;
+    if (const QvCommon::TreeElement::ChildList* folders = source->Children()) {
+      for (const auto& child : *folders) {
+        auto childFolder = std::dynamic_pointer_cast<AssetFolderInfo>(child);
+        if (childFolder) children.emplace_back(target->AddChild(std::make_shared<ProjectItem>()), childFolder);
+      }
+    }
+    pending.insert(pending.end(), std::make_move_iterator(children.rbegin()), std::make_move_iterator(children.rend()));
+    std::vector<std::string> given;
+    for (const std::shared_ptr<AssetInfo>& asset : source->Assets) {
+      VornEngine::Object* object = asset ? asset->Object.Get() : nullptr;
+      if (!object) continue;
+      const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
+      auto id = ids.find(ToPersistentID(ordinal, asset->PersistentID()));
+      if (typeGuid.IsEmpty() || id == ids.end()) continue;
+      auto entry = std::make_shared<ImportAssetItem>();
+      entry->Ext = this->GetExt(object);
+      entry->m_name = QvCommon::PathHelper::GetUniqueName(asset->Name(), *entry->Ext, given, false);
+      entry->Object = object;
+      entry->AssetInfo = asset;
+      entry->AssetLibraryID = ordinal;
+      entry->SetTypeGuid(typeGuid);
+      SetEntryID(*entry, id->second);
+      ItemPtr cached;
+      if (asset->PrefabParts.empty()) {
+        if (!state.TryGetProjectItemFromCache(id->second, cached)) {
+          entry->Status = ImportStatus::New;
+        } else if (cached->GetTypeGuid() == typeGuid) {
+          continue;  // the project has the asset already
+        } else {
+          entry->Status = ImportStatus::Conflict;
+          entry->m_name = cached->Name();
+        }
+      } else {
+        entry->Status = ImportStatus::New;
+        for (const PrefabPartInfo& part : asset->PrefabParts) {
+          auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
+          if (partID == ids.end() || !state.TryGetProjectItemFromCache(partID->second, cached)) continue;
+          if (cachedID(cached) != id->second || cached->GetTypeGuid() != typeGuid) {
+            entry->Status = ImportStatus::Conflict;
+            break;
+          }
+        }
+      }
+      given.push_back(entry->NameExt());
+      target->AddChild(entry);
+    }
+  }
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::RemoveEmptyFolders(const ItemPtr& item) {
+  if (!item) return;
+  // Parents before children here, so walking the list backwards cleans every child before its parent.
+  std::vector<ItemPtr> folders;
+  std::vector<ItemPtr> pending{item};
+  while (!pending.empty()) {
+    ItemPtr folder = std::move(pending.back());
+    pending.pop_back();
+    folders.push_back(folder);
+    if (!folder->Children) continue;
+    for (const ItemPtr& child : *folder->Children) {
+      if (child && child->IsFolder()) pending.push_back(child);
+    }
+  }
+  for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+    if (!(*folder)->Children) continue;
+    std::vector<ItemPtr>& children = *(*folder)->Children;
+    for (std::size_t i = children.size(); i-- > 0;) {
+      const ItemPtr child = children[i];
+      if (child && child->IsFolder() && (!child->Children || child->Children->empty())) (*folder)->RemoveChild(child);
+    }
+  }
+}
+
+template <class TID>
+void ProjectAsyncWithAssetLibraries<TID>::UnloadImportItems(ItemPtr root) {
+  if (!root) return;
+  ProjectItem::Foreach(root, [this](const ItemPtr& item) {
+    auto* entry = dynamic_cast<ImportAssetItem*>(item.get());
+    if (!entry) return;
+    VornEngine::Object* object = entry->Object.Get();
+    if (object && !IsLibraryLoaded(entry->AssetLibraryID)) {
+      const bool part = dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
+      if (IsBundledLibrary(entry->AssetLibraryID)) {
+        // The bundle was unloaded keeping what it made: the template's own assets go with it.
+        if (entry->AssetInfo) {
+          for (const PrefabPartInfo& sub : entry->AssetInfo->PrefabParts) {
+            VornEngine::Object* subAsset = sub.Object.Get();
+            if (subAsset && !dynamic_cast<VornEngine::SceneObject*>(subAsset) &&
+                !dynamic_cast<VornEngine::Component*>(subAsset)) {
+              VornEngine::Object::DestroyImmediate(subAsset);
+            }
+          }
+        }
+        VornEngine::Object::DestroyImmediate(object);
+      } else if (!part) {
+        VornEngine::Resources::UnloadAsset(object);
+      }
+    }
+    entry->Object = nullptr;
+  });
+}
+
+// ---- Import ----
+
+template <class TID>
+VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::ImportAsync(ProjectItems importItems, Token ct) {
+  if (!this->IsOpened()) throw VornEngine::InvalidOperationException("Unable to import assets. Open project first");
+  Token token = this->WorkingToken(ct);
+  ITypeMap<>& types = this->TypeMap();
+  std::set<std::int32_t> libraries;
+  ProjectItems entries;
+  for (const ItemPtr& item : importItems) {
+    auto* entry = dynamic_cast<ImportAssetItem*>(item.get());
+    if (!entry) continue;
+    if (!types.ToType(entry->GetTypeGuid()) || !entry->AssetInfo) {
+      throw VornEngine::InvalidOperationException("Type of ImportItem is invalid");
+    }
+    libraries.insert(entry->AssetLibraryID);
+    entries.push_back(item);
+  }
+  if (entries.empty()) co_return ProjectItems();
+  if (libraries.size() > 1) throw VornEngine::InvalidOperationException("Unabled to import more than one AssetLibrary");
+  const std::int32_t ordinal = *libraries.begin();
+  if (IsLibraryLoaded(ordinal)) co_return co_await CompleteImportAssetsAsync(std::move(entries), ordinal, false, token);
+  if (!co_await LoadLibraryAsync(ordinal, token)) {
+    throw VornEngine::InvalidOperationException(fmt::format("Unabled to load AssetLibrary with {0} id", ordinal));
+  }
+  co_return co_await CompleteImportAssetsAsync(std::move(entries), ordinal, true, token);
+}
+
+template <class TID>
+VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImportAssetsAsync(ProjectItems entries,
+                                                                                              int ordinal,
+                                                                                              bool unloadWhenDone,
+                                                                                              Token ct) {
+  IProjectAsyncState<TID>& state = this->ProjectState();
+  IStorageAsync<TID>& storage = this->Storage();
+  IAssetDB<TID>& db = this->AssetDB();
+  const IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, m_loadedAssetLibraries.at(ordinal).Get(), ct);
+  ct.ThrowIfCancellationRequested();
+  const ItemPtr root = state.RootFolder();
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+
+  // What the import changes in the tree, so a failing save can put it back.
+  struct Change {
+    ItemPtr item;
+    TID id;
+    bool added = false;
+    std::optional<std::string> name;
+    std::optional<std::string> ext;
+    std::string path;  // the overwritten asset's old path
+  };
+  std::vector<Change> changes;
+  ProjectItems newFolders;
+  std::vector<std::string> folderParents;
+  std::vector<std::string> folderNames;
+  auto undo = [&] {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+      if (change->added) {
+        if (ItemPtr parent = change->item->Parent.lock()) parent->RemoveChild(change->item);
+        state.RemoveProjectItemFromCache(change->id);
+      } else {
+        change->item->m_name = change->name;
+        change->item->Ext = change->ext;
+      }
+    }
+    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
+      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
+    }
+  };
+
+  ProjectItems items;
+  VornObjects objects;
+  for (const ItemPtr& entryItem : entries) {
+    auto& entry = static_cast<ImportAssetItem&>(*entryItem);
+    auto mapped = ids.find(ToPersistentID(ordinal, entry.AssetInfo->PersistentID()));
+    if (mapped == ids.end()) {
+      undo();
+      throw VornEngine::InvalidOperationException("The library has no identifier for " + entry.NameExt());
+    }
+    const TID id = mapped->second;
+    Change change{.id = id};
+    ItemPtr folder;
+    if (state.TryGetProjectItemFromCache(id, change.item) && ProjectItem::IsAssetItem(change.item.get())) {
+      change.name = change.item->m_name;
+      change.ext = change.item->Ext;
+      change.path = change.item->ToString();
+      folder = change.item->Parent.lock();
+    } else {
+      change.item = storage.CreateAssetItem(id, entry.GetTypeGuid(), "", "", nullptr);
+      change.added = true;
+    }
+    if (!entry.AssetInfo->PrefabParts.empty()) {
+      std::vector<TID> parts;
+      for (const PrefabPartInfo& part : entry.AssetInfo->PrefabParts) {
+        auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
+        if (partID != ids.end()) parts.push_back(partID->second);
+      }
+      storage.SetEmbeddedIDs(change.item, std::move(parts));
+    }
+    if (!folder) {
+      // The entry's folders below the import tree's root, made in the project where missing.
+      std::vector<ItemPtr> chain;
+      for (ItemPtr up = entry.Parent.lock(); up && up->Parent.lock(); up = up->Parent.lock()) chain.push_back(up);
+      folder = root;
+      for (auto part = chain.rbegin(); part != chain.rend(); ++part) {
+        ItemPtr next;
+        for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
+          if (child->IsFolder() && child->m_name == (*part)->m_name) next = child;
+        }
+        if (!next) {
+          folderParents.push_back(folder->ToString());
+          folderNames.push_back((*part)->m_name.value_or(""));
+          next = folder->AddChild(std::make_shared<ProjectItem>((*part)->m_name));
+          newFolders.push_back(next);
+        }
+        folder = next;
+      }
+    }
+    std::vector<std::string> others;
+    for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
+      if (child != change.item && ProjectItem::IsAssetItem(child.get())) others.push_back(child->NameExt());
+    }
+    change.item->m_name =
+        QvCommon::PathHelper::GetUniqueName(entry.m_name.value_or(""), entry.Ext.value_or(""), others, false);
+    change.item->Ext = entry.Ext;
+    change.item->SetTypeGuid(entry.GetTypeGuid());
+    change.item->SetPreview(entry.GetPreview());
+    if (change.added) {
+      state.AddProjectItemToCache(id, change.item);
+      folder->AddChild(change.item);
+    }
+    // The library loaded for the import made its own objects: the identifier map gives the one to save.
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    if (!object) object = entry.Object.Get();
+    if (object && db.TryToReplaceID(object, id)) {
+      VornEngine::Debug::Log(fmt::format(
+          "Object  {0} is present in asset db. This means that it was already loaded from different asset library "
+          "(SceneAssetLibrary for example). -> PersistentID replaced with {1}",
+          object->Name(), IdText(id)));
+    }
+    items.push_back(change.item);
+    objects.emplace_back(object);
+    changes.push_back(std::move(change));
+  }
+
+  // Saved first: the storage replaces each file whole, so a failing save leaves every old file as it was. Only then
+  // go the old files the save did not rewrite (an overwritten asset whose name changed).
+  ProjectItems saved;
+  std::exception_ptr failure;
+  try {
+    if (!newFolders.empty()) {
+      co_await storage.CreateFoldersAsync(state.ProjectPath(), folderParents, folderNames, ct);
+    }
+    typename ProjectAsyncImpl<TID>::SaveRequest request;
+    request.existing = items;
+    request.objects = objects;
+    saved = co_await this->SaveRoad(std::move(request), ct);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    undo();
+    std::rethrow_exception(failure);
+  }
+  std::vector<std::string> stale;
+  for (const Change& change : changes) {
+    if (!change.added && change.path != change.item->ToString()) stale.push_back(change.path);
+  }
+  if (!stale.empty()) co_await storage.DeleteAsync(state.ProjectPath(), std::move(stale), ct);
+  ct.ThrowIfCancellationRequested();
+  if (unloadWhenDone) co_await UnloadAssetLibraryAsync(ordinal, ct);
+  this->Raise(this->ImportCompleted(), saved);
+  co_return saved;
 }
 
 template class ProjectAsyncWithAssetLibraries<std::int64_t>;

@@ -1,8 +1,8 @@
 #pragma once
 // The asset-library layer of the task-form store: the library names by ordinal, the static library list, the
 // project's bundle descriptions, and the libraries loaded for the project, whose objects are registered with the
-// identifier map under store identifiers (before a save, while assets load). Import still answers as a store without
-// libraries.
+// identifier map under store identifiers (before a save, while assets load); import trees of what a library or a
+// bundle holds, and importing their entries as project assets.
 
 #include <cstdint>
 #include <map>
@@ -31,6 +31,7 @@ template <class TID>
 class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IProjectAsyncWithAssetLibraries {
  public:
   using Token = VornEngine::CancellationToken;
+  using ItemPtr = std::shared_ptr<ProjectItem>;
   // Library-local persistent identifier to store identifier.
   using IDMap = std::unordered_map<std::int32_t, TID>;
 
@@ -107,6 +108,28 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // an ordinal that is not loaded.
   VornEngine::Task<> UnloadAssetLibraryAsync(std::int32_t ordinal, Token ct);
 
+  // ---- Import trees and import ----
+  // The tree of what a library (isBuiltIn: the path is a static library's name) or a shipped bundle (the path is
+  // its name) holds, against the open project: folders as ProjectItems, entries as ImportAssetItems that are New or
+  // in Conflict with a project asset (whose name they take); entries the project has already are left out. A bundle
+  // new to the project gets a description, saved with the project record. InvalidOperationException without a
+  // project, for a static name no library has, a library or bundle that cannot be loaded, and bundle or asset
+  // identifiers exhausted.
+  VornEngine::Task<ItemPtr> LoadImportItemsAsync(std::string path, bool isBuiltIn, Token ct) override;
+  // Lets go of the entries' objects that no loaded library holds: a bundle's destroyed, other assets (not scene
+  // objects or components) unloaded as resources; every entry's Object is cleared.
+  void UnloadImportItems(ItemPtr root) override;
+  // Imports entries of one library as project assets: an entry the project has overwrites that asset in its folder,
+  // a new one goes to the entry's folder (made when missing) under a name unique there. The library is loaded for
+  // the import when it is not, and unloaded after. The assets are saved before any old file is deleted, and only the
+  // old files the save did not rewrite go; a failing save leaves the old files and the tree as they were.
+  // InvalidOperationException without a project, for an entry of a type the type map does not know, for entries of
+  // two libraries and for a library that cannot be loaded, all before anything is written. No entries: none, and no
+  // event.
+  VornEngine::Task<ProjectItems> ImportAsync(ProjectItems importItems, Token ct) override;
+  // Takes out, last to first and deepest first, every folder left without children.
+  static void RemoveEmptyFolders(const ItemPtr& item);
+
  protected:
   // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
   // naming its file, so one damaged record cannot make the project unopenable.
@@ -131,6 +154,16 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   VornEngine::Task<> LoadChainAsync(std::int32_t first, std::int32_t last, const char* firstMissing, Token ct);
   // The bundle of the name from the registered loader, else the shipped ones; null when there is none.
   VornEngine::Task<std::shared_ptr<VornEngine::AssetBundle>> LoadBundleAsync(const std::string& name);
+  VornEngine::Task<ItemPtr> LoadImportItemsFromAssetBundleAsync(std::shared_ptr<AssetBundleInfo> description,
+                                                                std::shared_ptr<VornEngine::AssetBundle> bundle,
+                                                                Token ct);
+  VornEngine::Task<ItemPtr> LoadImportItemsFromAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, Token ct);
+  // The folders and entries below the library folder, walked with an explicit stack (library content comes from
+  // files).
+  void BuildImportItemsTree(const ItemPtr& item, const std::shared_ptr<AssetFolderInfo>& folder, int ordinal,
+                            const IDMap& ids);
+  VornEngine::Task<ProjectItems> CompleteImportAssetsAsync(ProjectItems entries, int ordinal, bool unloadWhenDone,
+                                                           Token ct);
   // Takes the library out of the loaded ones and lets it go: a bundle's library with its bundle and what the bundle
   // made, any other through the engine's resource unloading.
   void Release(std::int32_t ordinal);
