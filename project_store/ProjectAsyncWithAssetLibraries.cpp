@@ -596,7 +596,7 @@ void ProjectAsyncWithAssetLibraries<TID>::BuildImportItemsTree(const ItemPtr& it
       }
     }
     pending.insert(pending.end(), std::make_move_iterator(children.rbegin()), std::make_move_iterator(children.rend()));
-    std::vector<std::string> given;
+    QvCommon::PathHelper::TakenNames given({});
     for (const std::shared_ptr<AssetInfo>& asset : source->Assets) {
       VornEngine::Object* object = asset ? asset->Object.Get() : nullptr;
       if (!object) continue;
@@ -632,7 +632,7 @@ void ProjectAsyncWithAssetLibraries<TID>::BuildImportItemsTree(const ItemPtr& it
           }
         }
       }
-      given.push_back(entry->NameExt());
+      given.Add(entry->NameExt());
       target->AddChild(entry);
     }
   }
