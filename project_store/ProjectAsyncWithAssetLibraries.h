@@ -84,7 +84,7 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // ArgumentNullException without a library.
   virtual VornEngine::Task<> RegisterAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, bool addToAssetDB,
                                                        Token ct);
-  // The library asset of the resource name, a frame later; null when there is none (warned about but for the
+  // The library asset of the resource name, after one yield; null when there is none (warned about but for the
   // built-in and scene chains' later links, which end each chain). ArgumentException when the ordinal is loaded
   // already, InvalidCastException for a resource that is no library, cancelled with the token.
   VornEngine::Task<AssetLibraryAsset*> LoadAssetLibraryAsync(std::string name, int ordinal, Token ct);
