@@ -763,6 +763,7 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
 
   ProjectItems items;
   VornObjects objects;
+  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> takenNames;
   for (const ItemPtr& entryItem : entries) {
     auto& entry = static_cast<ImportAssetItem&>(*entryItem);
     auto mapped = ids.find(ToPersistentID(ordinal, entry.AssetInfo->PersistentID()));
@@ -809,12 +810,21 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
         folder = next;
       }
     }
-    std::vector<std::string> others;
-    for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
-      if (child != change.item && ProjectItem::IsAssetItem(child.get())) others.push_back(child->NameExt());
+    // The folder's asset names, gathered once per folder so a large import stays linear.
+    auto taken = takenNames.find(folder.get());
+    if (taken == takenNames.end()) {
+      std::vector<std::string> names;
+      for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
+        if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
+      }
+      taken = takenNames.emplace(folder.get(), QvCommon::PathHelper::TakenNames(names)).first;
     }
+    const std::string desired = entry.m_name.value_or("");
+    // An overwritten asset keeps a name it already has: its own name does not count against it.
+    const bool keeps = !change.added && desired + entry.Ext.value_or("") == change.item->NameExt();
     change.item->m_name =
-        QvCommon::PathHelper::GetUniqueName(entry.m_name.value_or(""), entry.Ext.value_or(""), others, false);
+        keeps ? desired : QvCommon::PathHelper::GetUniqueName(desired, entry.Ext.value_or(""), taken->second, false);
+    taken->second.Add(*change.item->m_name + entry.Ext.value_or(""));
     change.item->Ext = entry.Ext;
     change.item->SetTypeGuid(entry.GetTypeGuid());
     change.item->SetPreview(entry.GetPreview());

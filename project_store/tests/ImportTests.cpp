@@ -136,6 +136,18 @@ TEST_F(ImportTest, ImportingSavesEntriesInTheirFoldersOverwritesWhatTheProjectHa
   store->UnloadImportItems(tree);
 }
 
+TEST_F(ImportTest, ANewEntryTakesANameNoOtherAssetOfItsFolderHas) {
+  auto* own = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+  own->SetName("Red");
+  (void)Await(store->SaveAsync({Root()}, {}, {own}, std::nullopt, false, {}));
+  VornEngine::Object::DestroyImmediate(own);
+  ProjectItem::Ptr tree = Tree();
+  const ProjectItems saved = Await(store->ImportAsync({Entries(tree)[1]}, {}));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]->ToString(), "/Assets/Red 1.qvmat");
+  store->UnloadImportItems(tree);
+}
+
 TEST_F(ImportTest, AFailingSaveKeepsTheOldFilesAndTheTree) {
   ProjectItem::Ptr tree = Tree();
   const ProjectItems first = Await(store->ImportAsync({Entries(tree)[1]}, {}));
