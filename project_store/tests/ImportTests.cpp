@@ -123,16 +123,18 @@ TEST_F(ImportTest, ImportingSavesEntriesInTheirFoldersOverwritesWhatTheProjectHa
   EXPECT_FALSE(db.IsMapped(ProjectAsyncImpl<>::ToStaticResourceID(3, 5)));
   EXPECT_EQ(imported, (std::vector<std::size_t>{2}));
 
-  // The project's Red was renamed: importing it again overwrites it where it is, and its old files go once the
-  // new ones are written.
+  // The project's Red was renamed and moved: importing it again overwrites it where it is, and its old files go
+  // once the new ones are written.
   const ProjectItem::Ptr red = first[1];
   (void)Await(store->RenameAsync({red}, {"Crimson"}, {}));
+  (void)Await(store->MoveAsync({red}, first[0]->Parent.lock(), {}));
   (void)Await(store->ImportAsync({Entries(tree)[1]}, {}));
-  EXPECT_EQ(red->ToString(), "/Assets/Red.qvmat");
-  EXPECT_EQ(Root()->Children->size(), 2u) << "no second asset";
-  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Red.qvmat"));
-  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat"));
-  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat.qvmeta"));
+  EXPECT_EQ(red->ToString(), "/Assets/Sub/Red.qvmat");
+  EXPECT_EQ(Root()->Children->size(), 1u) << "no second asset";
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Sub/Red.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Red.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Sub/Crimson.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Sub/Crimson.qvmat.qvmeta"));
   store->UnloadImportItems(tree);
 }
 

@@ -163,6 +163,11 @@ TEST_F(LibraryLoadingTest, AnAssetDependingOnLibraryObjectsLoadsAfterReopeningWi
             LibraryObjects::Entries(*props)[0]->Object.Get());
   EXPECT_EQ(armBack->GetComponent<VornEngine::MeshRenderer>()->SharedMaterial(),
             LibraryObjects::Entries(*props)[1]->Object.Get());
+  // The library objects the template refers to have items in the cache, so loading could name them.
+  ProjectItem::Ptr blade;
+  ASSERT_TRUE(state->TryGetProjectItemFromCache(ProjectAsyncImpl<>::ToStaticResourceID(3, 5), blade));
+  EXPECT_EQ(blade->m_name, "Blade");
+  EXPECT_EQ(blade->GetTypeGuid(), store->ToGuid(&Reflection::TypeOf<VornEngine::Mesh>()));
   VornEngine::Object::DestroyImmediate(list);
 }
 
