@@ -161,7 +161,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // Nothing imported: ImportCompleted with none, after one yield.
   VornEngine::Task<ProjectItems> ImportAsync(ProjectItems importItems, Token ct) override;
   VornEngine::Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token ct) override;
-  // The bundle loader comes with the library layer (issue 88): NotSupportedException for now.
+  // The names the registered bundle loader gives, else those of the shipped bundles.
   VornEngine::Task<std::vector<std::string>> GetAssetBundlesAsync(Token ct) override;
 
   // ---- Events ----
@@ -226,13 +226,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   void Raise(const ProjectEvent<>& event) {
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<>::Empty());
   }
-  // The failure of an operation that later work fills in, naming what it comes with.
-  static std::exception_ptr NotBuiltYet(const std::string& operation, const std::string& comesWith) {
-    return std::make_exception_ptr(VornEngine::NotSupportedException(operation + " comes with " + comesWith + "."));
-  }
-
- private:
-  // What one save is asked for; the three save forms (and duplicating) fill it differently.
+  // What one save is asked for; the three save forms, duplicating and import fill it differently.
   struct SaveRequest {
     std::optional<ProjectItems> existing;
     std::optional<ProjectItems> folders;
@@ -240,10 +234,12 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
     VornObjects objects;
     std::optional<std::vector<std::string>> nameOverrides;
   };
-  // BeginSave, the road, SaveCompleted (with the error flag when the road fails; the failure goes on).
-  VornEngine::Task<ProjectItems> RunSave(SaveRequest request, bool isUserAction, Token ct);
   // The save road itself; it raises no events.
   VornEngine::Task<ProjectItems> SaveRoad(SaveRequest request, Token token);
+
+ private:
+  // BeginSave, the road, SaveCompleted (with the error flag when the road fails; the failure goes on).
+  VornEngine::Task<ProjectItems> RunSave(SaveRequest request, bool isUserAction, Token ct);
   // The load road: what the items need read, made and written; it raises no events.
   VornEngine::Task<VornObjects> LoadRoad(ProjectItems assetItems, Token token);
   // The record type a type is saved as: a scene object's is the template record, a scene's the scene record; null

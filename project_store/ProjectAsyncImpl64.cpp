@@ -39,6 +39,10 @@ Task<> ProjectAsyncImpl<>::ResolveDependenciesAsync(ProjectItems items, std::uno
     std::vector<std::int32_t> ordinals;
     std::unordered_set<std::int32_t> seen;
     for (std::int64_t dependency : *asset->DependencyIDs) {
+      // The low bits of a scene object's or an instance's identifier are no ordinal.
+      constexpr std::int64_t kResource =
+          QvSL::AssetDB<>::m_staticResourceIDMask | QvSL::AssetDB<>::m_dynamicResourceIDMask;
+      if ((dependency & kResource) == 0) continue;
       const std::int32_t ordinal = ToOrdinal(static_cast<std::int32_t>(dependency));
       if (seen.insert(ordinal).second) ordinals.push_back(ordinal);
     }

@@ -22,8 +22,9 @@ class ProjectAsyncImpl<void> : public ProjectAsyncWithAssetLibraries<std::int64_
   // Exhausted" is thrown by the call itself. InvalidOperationException without an open project,
   // ArgumentOutOfRangeException for a negative count.
   VornEngine::Task<std::vector<std::int64_t>> GenerateIdentifiersAsync(int count, Token ct) override;
-  // Sets each asset's AssetLibraryIDs to the distinct ordinals of its dependencies in first-seen order (project
-  // ordinals included), then lets the library layer load the libraries they name.
+  // Sets each asset's AssetLibraryIDs to the distinct ordinals of its resource dependencies in first-seen order
+  // (project ordinals included; other identifiers carry none), then lets the library layer load the libraries they
+  // name.
   VornEngine::Task<> ResolveDependenciesAsync(ProjectItems items, std::unordered_set<std::int64_t> unresolved,
                                               Token ct) override;
   // Each persistent identifier of the library's mapping to its static identifier, after one yield.

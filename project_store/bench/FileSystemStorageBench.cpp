@@ -19,7 +19,12 @@
 #include "platform/engine/AppFolders.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Resources.h"
 #include "project_store/AssetDB.h"
+#include "project_store/AssetLibrariesListAsset.h"
+#include "project_store/AssetLibraryAsset.h"
+#include "project_store/RuntimeTextAsset.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/ProjectAsyncState.h"
@@ -308,5 +313,55 @@ void GenerateIdentifiers1000000(benchmark::State& state) {
   state.SetLabel("bar < 20 ms");
 }
 BENCHMARK(GenerateIdentifiers1000000)->Unit(benchmark::kMillisecond);
+
+// A library of 10,000 text assets in its first folder; the objects go with the engine.
+AssetLibraryAsset* LibraryOf10000() {
+  auto* library = VornEngine::DataAsset::Create<AssetLibraryAsset>();
+  auto& assets = (*library->AssetLibrary()->Folders)[1]->Assets;
+  for (int i = 0; i < 10000; ++i) {
+    auto* text = VornEngine::DataAsset::Create<RuntimeTextAsset>();
+    text->SetName("Text" + std::to_string(i));
+    auto asset = std::make_shared<AssetInfo>(text->Name(), 0, 4 + i);
+    asset->Object = text;
+    assets.push_back(std::move(asset));
+  }
+  return library;
+}
+
+// Registering every object of a library with the identifier map (a registration again replaces the last one's).
+void RegisterAssetLibrary10000(benchmark::State& state) {
+  StoreBench bench;
+  (void)Wait(bench.store->OpenProjectAsync("Bench", OpenProjectFlags::Default, {}));
+  AssetLibraryAsset* library = LibraryOf10000();
+  for (auto _ : state) Wait(bench.store->RegisterAssetLibraryAsync(21000, library, true, {}));
+  if (!bench.db.IsMapped(ProjectAsyncImpl<>::ToStaticResourceID(21000, 10003))) throw std::runtime_error("mapped");
+  state.SetLabel("bar < 20 ms");
+}
+BENCHMARK(RegisterAssetLibrary10000)->Unit(benchmark::kMillisecond);
+
+// The import tree of a static library of 10,000 entries the project has loaded, none of them imported.
+void LoadImportItems10000(benchmark::State& state) {
+  StoreBench bench;
+  auto typeMap = std::make_shared<TypeMap<Id>>();
+  Arbelt::QvCommon::IOC::Register<ITypeMap<Id>>(typeMap);
+  // Empty first links of the built-in and scene chains, so each tree's chain check finds them loaded.
+  auto empty = [] { return VornEngine::DataAsset::Create<AssetLibraryAsset>(); };
+  VornEngine::Resources::Register<AssetLibraryAsset>("BuiltInAssets/BuiltInAssetLibrary", empty);
+  VornEngine::Resources::Register<AssetLibraryAsset>(bench.store->SceneDepsAssetLibraryName(), empty);
+  VornEngine::Resources::Register<AssetLibraryAsset>("Libraries/Bench", &LibraryOf10000);
+  auto* list = VornEngine::DataAsset::Create<AssetLibrariesListAsset>();
+  list->List = {{"Libraries/Bench.asset", 3}};
+  (void)Wait(bench.store->OpenProjectAsync("Bench", OpenProjectFlags::Default, {}));
+  bench.store->SetStaticAssetLibraries(list);
+  if (!Wait(bench.store->LoadLibraryAsync(3, {}))) throw std::runtime_error("library");
+  for (auto _ : state) {
+    const ProjectItem::Ptr tree = Wait(bench.store->LoadImportItemsAsync("Libraries/Bench", true, {}));
+    if (!tree->Children || tree->Children->size() != 10000u) throw std::runtime_error("entries");
+  }
+  bench.store->Dispose();
+  Arbelt::QvCommon::IOC::Unregister<ITypeMap<Id>>(typeMap);
+  state.SetLabel("bar < 100 ms");
+}
+BENCHMARK(LoadImportItems10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,9 +110,11 @@ TEST_F(Int64IdentifierTest, DependenciesNameTheirOrdinalsOnceInTheOrderMet) {
   auto task = store->ResolveDependenciesAsync({item, none, folder}, {}, {});
   EXPECT_EQ(item->AssetLibraryIDs, (std::vector<std::int32_t>{3, 44535}));
   EXPECT_FALSE(none->AssetLibraryIDs);
-  EXPECT_FALSE(task.IsCompleted()) << "the library layer yields once";
   Settle(task);
   EXPECT_TRUE(task.IsCompletedSuccessfully());
+  // The library layer loads the static library the list does not name: it says so and goes on.
+  EXPECT_TRUE(TakeLog(LogType::Error, "Unable to load static library 3"));
+  EXPECT_TRUE(TakeLog(LogType::Warning, "Asset Library '' was not loaded"));
 }
 
 TEST_F(Int64IdentifierTest, ALibrarysIdentifiersFollowFromItsOrdinal) {

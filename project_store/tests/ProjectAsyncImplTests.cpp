@@ -267,11 +267,24 @@ TYPED_TEST(ProjectAsyncTest, TheLockRaisesAroundEachHolderAndSafeCallsTakeTurns)
             (Strings{"Locked", "Create A", "Released", "Locked", "Create B", "Released"}));
 }
 
+// A bundle loader that answers when the test says so.
+class HeldBundleLoader final : public IAssetBundleLoader {
+ public:
+  std::function<void(std::vector<std::string>)> answer;
+  void GetAssetBundles(std::function<void(std::vector<std::string>)> callback) override {
+    answer = std::move(callback);
+  }
+  void Load(const std::string&, std::function<void(Bundle)> callback) override { callback(nullptr); }
+};
+
 TYPED_TEST(ProjectAsyncTest, DisposeCancelsARunningOperationAndLaterOnesSeeNoProject) {
   auto& store = *this->store;
   this->RecordEvents();
-  // An operation that links its token and waits a frame before its check.
-  auto listing = store.ImportAsync({}, {});
+  // An operation that links its token and waits for an answer that never comes.
+  HeldBundleLoader loader;
+  QvCommon::IOC::Register<IAssetBundleLoader>(&loader);
+  VornEngine::ScopeGuard unregister([&] { QvCommon::IOC::Unregister<IAssetBundleLoader>(&loader); });
+  auto listing = store.GetAssetBundlesAsync({});
   ASSERT_FALSE(listing.IsCompleted());
   VornEngine::Ref<VornEngine::Object> object = this->Loaded(1);
   store.Dispose();
@@ -285,16 +298,6 @@ TYPED_TEST(ProjectAsyncTest, DisposeCancelsARunningOperationAndLaterOnesSeeNoPro
   // The state's fresh source serves whoever comes next.
   EXPECT_FALSE(this->state->CancellationToken().IsCancellationRequested());
 }
-
-// A bundle loader that answers when the test says so.
-class HeldBundleLoader final : public IAssetBundleLoader {
- public:
-  std::function<void(std::vector<std::string>)> answer;
-  void GetAssetBundles(std::function<void(std::vector<std::string>)> callback) override {
-    answer = std::move(callback);
-  }
-  void Load(const std::string&, std::function<void(Bundle)> callback) override { callback(nullptr); }
-};
 
 TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelledWhenTheTokenIsFirst) {
   HeldBundleLoader loader;
@@ -314,11 +317,12 @@ TYPED_TEST(ProjectAsyncTest, BundleNamesComeFromTheRegisteredLoaderOrEndCancelle
   EXPECT_TRUE(cancelled.IsCanceled());
 }
 
-TYPED_TEST(ProjectAsyncTest, WithoutTheLibraryLayerImportAnswersWithNothing) {
-  auto& store = *this->store;
-  EXPECT_EQ(this->Await(store.LoadImportItemsAsync("x", true, {})), nullptr);
-  EXPECT_TRUE(this->Await(store.ImportAsync({}, {})).empty());
-  EXPECT_TRUE(this->Await(store.GetStaticAssetLibrariesAsync({})).empty());
+using GuidProjectAsyncTest = ProjectAsyncTest<Formats::Guid>;
+
+TEST_F(GuidProjectAsyncTest, WithoutTheLibraryLayerImportAnswersWithNothing) {
+  EXPECT_EQ(Await(store->LoadImportItemsAsync("x", true, {})), nullptr);
+  EXPECT_TRUE(Await(store->ImportAsync({}, {})).empty());
+  EXPECT_TRUE(Await(store->GetStaticAssetLibrariesAsync({})).empty());
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class TestSerializer final : public ISerializer {
  public:
   // The record write (counted from 1) that throws; 0 for none.
   int failRecordWrite = 0;
+  void FailNextRecordWrite() { failRecordWrite = recordWrites + 1; }
 
   ModelValue DeepClone(const ModelValue& value, const Reflection::TypeInfo& type) override {
     return front.DeepClone(value, type);

@@ -1,0 +1,257 @@
+// Import trees of what a library or a bundle holds, and importing their entries as project assets.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IOC.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/LogType.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "project_store/AssetBundleLoader.h"
+#include "project_store/ImportAssetItem.h"
+#include "project_store/tests/BundleFixture.h"
+#include "project_store/tests/StoreRoadsFixture.h"
+
+namespace Arbelt::QvSL::StorageTesting {
+namespace {
+
+using Strings = std::vector<std::string>;
+using VornEngine::LogType;
+
+// The static library 3, "Libraries/Paints": the material "Red" (local 5) in its first folder, "Blue" (6) in
+// "Sub", and the empty folder "Empty".
+AssetLibraryAsset* Paints() {
+  auto* library = VornEngine::DataAsset::Create<AssetLibraryAsset>();
+  auto content = AssetLibraryAsset::DefaultContent();
+  auto sub = std::make_shared<AssetFolderInfo>("Sub", 1, 4);
+  auto empty = std::make_shared<AssetFolderInfo>("Empty", 1, 5);
+  content->Folders->push_back(sub);
+  content->Folders->push_back(empty);
+  int local = 5;
+  for (auto [name, folder] : {std::pair{"Red", (*content->Folders)[1]}, std::pair{"Blue", sub}}) {
+    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+    material->SetName(name);
+    auto asset = std::make_shared<AssetInfo>(name, 0, local++);
+    asset->Object = material;
+    folder->Assets.push_back(asset);
+  }
+  library->SetAssetLibrary(content);
+  return library;
+}
+
+class ImportTest : public StoreRoadsTest<std::int64_t> {
+ protected:
+  void SetUp() override {
+    StoreRoadsTest<std::int64_t>::SetUp();
+    list = VornEngine::DataAsset::Create<AssetLibrariesListAsset>();
+    list->List = {{"Libraries/Paints.asset", 3}};
+    VornEngine::Resources::Register<AssetLibraryAsset>("Libraries/Paints", &Paints);
+    Open();
+    store->SetStaticAssetLibraries(list);
+    (void)store->Events().ImportCompleted().Subscribe(
+        [this](IProjectAsync*, const ProjectEventArgs<ProjectItems>& args) {
+          imported.push_back(args.Payload.size());
+        });
+  }
+  ProjectItem::Ptr Tree() { return Await(store->LoadImportItemsAsync("Libraries/Paints", true, {})); }
+  // Each item of the tree as "path status" (folders without status), depth first.
+  static Strings Describe(const ProjectItem::Ptr& root) {
+    Strings lines;
+    ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
+      if (item == root) return;
+      std::string line = item->RelativePath(true);
+      if (auto* entry = dynamic_cast<ImportAssetItem*>(item.get())) {
+        line += " " + std::to_string(static_cast<int>(entry->Status));
+      }
+      lines.push_back(line);
+    });
+    return lines;
+  }
+  static ProjectItems Entries(const ProjectItem::Ptr& root) {
+    ProjectItems entries;
+    ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
+      if (dynamic_cast<ImportAssetItem*>(item.get())) entries.push_back(item);
+    });
+    return entries;
+  }
+
+  AssetLibrariesListAsset* list = nullptr;
+  std::vector<std::size_t> imported;
+};
+
+TEST_F(ImportTest, ATreeListsNewEntriesLeavesOutImportedOnesAndNamesConflictsAfterTheProjectsAsset) {
+  ProjectItem::Ptr tree = Tree();
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->Name(), "Assets");
+  EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Empty", "Red.qvmat 1"}));
+  EXPECT_FALSE(store->IsLibraryLoaded(3)) << "a tree does not load the library for the project";
+  ProjectAsyncImpl<>::RemoveEmptyFolders(tree);
+  EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Red.qvmat 1"}));
+
+  // Red imported, Blue's identifier taken by an asset of another type.
+  ASSERT_EQ(Await(store->ImportAsync({Entries(tree)[1]}, {})).size(), 1u);
+  store->UnloadImportItems(tree);
+  const std::int64_t blue = ProjectAsyncImpl<>::ToStaticResourceID(3, 6);
+  auto clash = storage->CreateAssetItem(blue, store->ToGuid(&Reflection::TypeOf<RuntimeTextAsset>()), "Clash", ".txt",
+                                        Root());
+  state->AddProjectItemToCache(blue, clash);
+  tree = Tree();
+  EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Clash.qvmat 2", "Empty"}));
+  store->UnloadImportItems(tree);
+  for (const ProjectItem::Ptr& entry : Entries(tree)) EXPECT_FALSE(static_cast<ImportAssetItem&>(*entry).Object);
+}
+
+TEST_F(ImportTest, ImportingSavesEntriesInTheirFoldersOverwritesWhatTheProjectHasAndUnloadsTheLibraryAfter) {
+  ProjectItem::Ptr tree = Tree();
+  const ProjectItems first = Await(store->ImportAsync(Entries(tree), {}));
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->ToString(), "/Assets/Sub/Blue.qvmat");
+  EXPECT_EQ(first[1]->ToString(), "/Assets/Red.qvmat");
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Sub/Blue.qvmat"));
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Red.qvmat.qvmeta"));
+  EXPECT_EQ(storage->GetID(first[1]), ProjectAsyncImpl<>::ToStaticResourceID(3, 5));
+  EXPECT_FALSE(store->IsLibraryLoaded(3)) << "loaded for the import only";
+  EXPECT_FALSE(db.IsMapped(ProjectAsyncImpl<>::ToStaticResourceID(3, 5)));
+  EXPECT_EQ(imported, (std::vector<std::size_t>{2}));
+
+  // The project's Red was renamed and moved: importing it again overwrites it where it is, and its old files go
+  // once the new ones are written.
+  const ProjectItem::Ptr red = first[1];
+  (void)Await(store->RenameAsync({red}, {"Crimson"}, {}));
+  (void)Await(store->MoveAsync({red}, first[0]->Parent.lock(), {}));
+  (void)Await(store->ImportAsync({Entries(tree)[1]}, {}));
+  EXPECT_EQ(red->ToString(), "/Assets/Sub/Red.qvmat");
+  EXPECT_EQ(Root()->Children->size(), 1u) << "no second asset";
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Sub/Red.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Red.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Sub/Crimson.qvmat"));
+  EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Sub/Crimson.qvmat.qvmeta"));
+  store->UnloadImportItems(tree);
+}
+
+TEST_F(ImportTest, ANewEntryTakesANameNoOtherAssetOfItsFolderHas) {
+  auto* own = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+  own->SetName("Red");
+  (void)Await(store->SaveAsync({Root()}, {}, {own}, std::nullopt, false, {}));
+  VornEngine::Object::DestroyImmediate(own);
+  ProjectItem::Ptr tree = Tree();
+  const ProjectItems saved = Await(store->ImportAsync({Entries(tree)[1]}, {}));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]->ToString(), "/Assets/Red 1.qvmat");
+  store->UnloadImportItems(tree);
+}
+
+TEST_F(ImportTest, AFailingSaveKeepsTheOldFilesAndTheTree) {
+  ProjectItem::Ptr tree = Tree();
+  const ProjectItems first = Await(store->ImportAsync({Entries(tree)[1]}, {}));
+  const ProjectItem::Ptr red = first[0];
+  (void)Await(store->RenameAsync({red}, {"Crimson"}, {}));
+  serializer->FailNextRecordWrite();
+  EXPECT_THROW(std::rethrow_exception(Failure(store->ImportAsync(Entries(tree), {}))), VornEngine::IOException);
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat")) << "nothing deleted before the save";
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat.qvmeta"));
+  EXPECT_EQ(red->ToString(), "/Assets/Crimson.qvmat");
+  Strings names;
+  for (const auto& child : *Root()->Children) names.push_back(child->NameExt());
+  EXPECT_EQ(names, (Strings{"Crimson.qvmat"})) << "the new entry and its folder taken out again";
+  store->UnloadImportItems(tree);
+}
+
+TEST_F(ImportTest, ImportRefusesBeforeWritingAnything) {
+  ProjectItem::Ptr tree = Tree();
+  auto other = std::make_shared<ImportAssetItem>(*static_cast<ImportAssetItem*>(Entries(tree)[0].get()));
+  other->AssetLibraryID = 4;
+  auto unknown = std::make_shared<ImportAssetItem>(*static_cast<ImportAssetItem*>(Entries(tree)[0].get()));
+  unknown->SetTypeGuid(Formats::Guid::NewGuid());
+  const auto before = Disk();
+  for (const ProjectItems& entries : {ProjectItems{Entries(tree)[0], other}, ProjectItems{unknown}}) {
+    EXPECT_THROW(std::rethrow_exception(Failure(store->ImportAsync(entries, {}))),
+                 VornEngine::InvalidOperationException);
+  }
+  EXPECT_EQ(Disk(), before);
+  EXPECT_TRUE(Await(store->ImportAsync({tree}, {})).empty()) << "folders are no entries";
+  EXPECT_TRUE(imported.empty());
+  store->UnloadImportItems(tree);
+  (void)Await(store->CloseProjectAsync({}));
+  EXPECT_THROW(std::rethrow_exception(Failure(store->ImportAsync({}, {}))), VornEngine::InvalidOperationException);
+  EXPECT_THROW(std::rethrow_exception(Failure(store->LoadImportItemsAsync("Libraries/Paints", true, {}))),
+               VornEngine::InvalidOperationException);
+}
+
+class BundleImportTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    const std::filesystem::path streaming = DataFolder() / "streaming";
+    std::filesystem::create_directories(streaming);
+    BundleTesting::WriteBundle(
+        streaming / "props", DataFolder() / "props-source",
+        {{"BundleID.txt", "7"},
+         {"chair.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng leg\nf 1 2 3\ng seat\nf 1 2 3\ng leg\nf 1 2 3\n"}});
+    std::ofstream(streaming / "props.manifest") << "";
+    loader = std::make_unique<AssetBundleLoader>(streaming);
+    QvCommon::IOC::Register<IAssetBundleLoader>(loader.get());
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<IAssetBundleLoader>(loader.get());
+    ImportTest::TearDown();
+    loader.reset();
+  }
+  std::unique_ptr<AssetBundleLoader> loader;
+};
+
+TEST_F(BundleImportTest, ABundlesTreeTakesItsOrdinalOnceAndItsTemplateStaysListedAfterImport) {
+  ProjectItem::Ptr tree = Await(store->LoadImportItemsAsync("props", false, {}));
+  EXPECT_TRUE(TakeLog(LogType::Log, "Asset bundle props has been assigned ID 23542"));
+  const Strings described = Describe(tree);
+  ASSERT_FALSE(described.empty());
+  ProjectItem::Ptr chair;
+  for (const ProjectItem::Ptr& entry : Entries(tree)) {
+    if (entry->m_name == "chair") chair = entry;
+  }
+  ASSERT_TRUE(chair) << ::testing::PrintToString(described);
+  EXPECT_EQ(static_cast<ImportAssetItem&>(*chair).Status, ImportStatus::New);
+  EXPECT_FALSE(static_cast<ImportAssetItem&>(*chair).AssetInfo->PrefabParts.empty());
+  auto stored = Await(storage->LoadAsync("P", "props", {}));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Ordinal, 23542);
+
+  const ProjectItems saved = Await(store->ImportAsync({chair}, {}));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_FALSE(store->IsLibraryLoaded(23542));
+  EXPECT_EQ(saved[0]->ToString(), "/Assets/chair.qvprefab");
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/chair.qvprefab"));
+  store->UnloadImportItems(tree);
+
+  // Reopened, the stored description gives the ordinal again; the template is listed, its parts the same asset's.
+  (void)Await(store->CloseProjectAsync({}));
+  Open();
+  tree = Await(store->LoadImportItemsAsync("props", false, {}));
+  EXPECT_FALSE(TakeLog(LogType::Log, "has been assigned ID"));
+  chair = nullptr;
+  for (const ProjectItem::Ptr& entry : Entries(tree)) {
+    if (entry->m_name == "chair") chair = entry;
+  }
+  ASSERT_TRUE(chair);
+  EXPECT_EQ(static_cast<ImportAssetItem&>(*chair).Status, ImportStatus::New);
+  store->UnloadImportItems(tree);
+}
+
+TEST_F(BundleImportTest, ABundleThatCannotBeOpenedFailsTheTree) {
+  for (const char* name : {"missing", "../props"}) {
+    EXPECT_TRUE(Failure(store->LoadImportItemsAsync(name, false, {}))) << name;
+  }
+  (void)TakeLog(LogType::Warning, "../props");
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL::StorageTesting
