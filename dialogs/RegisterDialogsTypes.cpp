@@ -9,6 +9,7 @@
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
 #include "dialogs/InputViewModel.h"
+#include "dialogs/RegisterProjectDialogsTypes.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
@@ -78,6 +79,7 @@ void RegisterDialogsTypes() {
       .Field("Input", &FileBrowser::Input)
       .Property("CurrentDir", &FileBrowser::CurrentDir, &FileBrowser::SetCurrentDir)
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
+  RegisterProjectDialogsTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi
