@@ -13,7 +13,6 @@
 namespace Arbelt::DaRevadi::ViewModels {
 
 using InfoPtr = ManageProjectsViewModel::InfoPtr;
-using Flags = UIControls::HierarchicalDataFlags;
 
 namespace {
 const std::vector<InfoPtr> kNoProjects;
@@ -48,11 +47,6 @@ void ManageProjectsViewModel::OnDestroy() {
 }
 
 // ---- Data source ----
-
-UIControls::HierarchicalDataFlags ManageProjectsViewModel::GetFlags() {
-  return Flags::Default & ~(Flags::CanSelectAll | Flags::CanUnselectAll | Flags::CanEdit | Flags::CanRemove |
-                            Flags::CanReorder | Flags::CanChangeParent);
-}
 
 int ManageProjectsViewModel::IndexOf(const InfoPtr&, const InfoPtr& item) {
   const std::vector<InfoPtr>& projects = ProjectInfo();

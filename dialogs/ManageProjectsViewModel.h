@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/DialogViewModel.h"
+#include "dialogs/SelectOnlyList.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/ProjectsDialogLogic.h"
 #include "platform/binding/IAdapter.h"
@@ -47,7 +48,7 @@ class ManageProjectsViewModel : public HierarchicalDataViewModel<std::shared_ptr
   ProjectsDialogLogic* Logic() const { return m_logic.get(); }
 
   // ---- Data source: one flat list ----
-  UIControls::HierarchicalDataFlags GetFlags() override;
+  UIControls::HierarchicalDataFlags GetFlags() override { return SelectOnlyListFlags(); }
   UIControls::HierarchicalDataItemFlags GetItemFlags(const InfoPtr&) override {
     return UIControls::HierarchicalDataItemFlags::CanSelect;
   }

@@ -1,6 +1,7 @@
 #include "dialogs/ProjectDialogsTemplates.h"
 
 #include "dialogs/ProjectsDialog.h"
+#include "dialogs/SaveSceneDialog.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "platform/engine/Resources.h"
@@ -27,7 +28,7 @@ constexpr float kButtonWidth = 110;
 
 RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
-// A list above the button bar whose rows hold an icon and a label.
+// A list above a bar along the bottom whose rows hold an icon and a label.
 UIControls::VirtualizingTreeView* CreateList(RectTransform* parent) {
   UIControls::ItemControlTemplates::Options options;
   options.rowHeight = kRowHeight;
@@ -86,10 +87,33 @@ SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   return root;
 }
 
+SceneObject* ProjectDialogsTemplates::CreateSaveSceneDialogContent() {
+  SceneObject* root = SceneObject::CreateTemplate("SaveScene");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({420, 360});
+  auto* dialog = root->AddComponent<SaveSceneDialog>();
+  dialog->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderLarge");
+  dialog->SceneIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_SceneLarge");
+  UIControls::VirtualizingTreeView* tree = CreateList(rect);
+  tree->SceneObject()->SetName("Folders");
+  tree->SceneObject()->SetActive(true);
+  dialog->Input = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
+  dialog->Input->SceneObject()->SetName("Input");
+  RectTransform* input = Rect(dialog->Input.Get());
+  input->SetAnchorMin({0, 0});
+  input->SetAnchorMax({1, 0});
+  input->SetPivot({0.5f, 0});
+  input->SetSizeDelta({-8, kButtonBarHeight - 8});
+  input->SetAnchoredPosition({0, 4});
+  return root;
+}
+
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> ProjectDialogsTemplates::BuiltInContents() {
   return {
       {BuiltInWindowNames::OpenProject,
        EditorShellTemplates::Descriptor("Manage Projects", CreateProjectsDialogContent(), "QvE_Dialog_OpenProject")},
+      {BuiltInWindowNames::SaveScene,
+       EditorShellTemplates::Descriptor("Save Scene", CreateSaveSceneDialogContent(), "QvE_Dialog_SaveAs")},
   };
 }
 

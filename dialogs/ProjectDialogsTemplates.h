@@ -4,6 +4,8 @@
 //
 //   "OpenProject" (ProjectsDialog) > "Projects" (virtualizing tree view; rows: an icon and the name),
 //                                    "Buttons" > "New", "Delete"
+//   "SaveScene" (SaveSceneDialog) > "Folders" (virtualizing tree view; rows: an icon and the name), "Input" (the
+//                                   scene name, along the bottom)
 
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@ class ProjectDialogsTemplates {
  public:
   ProjectDialogsTemplates() = delete;
   static VornEngine::SceneObject* CreateProjectsDialogContent();
+  static VornEngine::SceneObject* CreateSaveSceneDialogContent();
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
 };
 

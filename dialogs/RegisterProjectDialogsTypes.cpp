@@ -5,6 +5,8 @@
 
 #include "dialogs/ManageProjectsViewModel.h"
 #include "dialogs/ProjectsDialog.h"
+#include "dialogs/SaveSceneDialog.h"
+#include "dialogs/SaveSceneViewModel.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/Sequence.h"
@@ -46,6 +48,22 @@ void RegisterProjectDialogsTypes(Reflection::ModuleBuilder& module) {
       .Field("ProjectIcon", &ProjectsDialog::ProjectIcon)
       .Field("m_btnNew", &ProjectsDialog::m_btnNew)
       .Field("m_btnDelete", &ProjectsDialog::m_btnDelete);
+
+  using ViewModels::SaveSceneViewModel;
+  module.Component<SaveSceneViewModel, ViewModels::HierarchicalDataViewModel<SaveSceneViewModel::ItemPtr>>(
+          kViewModels, "SaveSceneViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("ActivateInputField", &SaveSceneViewModel::ActivateInputField, &SaveSceneViewModel::SetActivateInputField)
+      .Property("SceneName", &SaveSceneViewModel::SceneName, &SaveSceneViewModel::SetSceneName)
+      .Property("ParentDialog", &SaveSceneViewModel::ParentDialog);
+  using Views::SaveSceneView;
+  module.Component<SaveSceneView, Views::View>("Arbelt.DaRevadi.Views", "SaveSceneView")
+      .Field("m_inputField", &SaveSceneView::m_inputField)
+      .Property("ActivateInputField", &SaveSceneView::ActivateInputField, &SaveSceneView::SetActivateInputField);
+  module.Component<SaveSceneDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "SaveSceneDialog")
+      .Field("Input", &SaveSceneDialog::Input)
+      .Field("FolderIcon", &SaveSceneDialog::FolderIcon)
+      .Field("SceneIcon", &SaveSceneDialog::SceneIcon);
 }
 
 }  // namespace Arbelt::DaRevadi

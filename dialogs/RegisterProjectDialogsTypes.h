@@ -1,5 +1,6 @@
 #pragma once
-// The project dialogs' part of RegisterDialogsTypes: both forms of the manage-projects dialog.
+// The project dialogs' part of RegisterDialogsTypes: both forms of the manage-projects and
+// save-scene dialogs.
 
 namespace Reflection {
 class ModuleBuilder;
