@@ -7,6 +7,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Vesk_Text.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/ItemControlTemplates.h"
@@ -25,6 +27,7 @@ constexpr float kRowHeight = 36;
 constexpr float kIconSize = 24;
 constexpr float kButtonBarHeight = 48;
 constexpr float kButtonWidth = 110;
+constexpr VornEngine::Color kSelectionColor{0.2f, 0.45f, 0.85f, 0.35f};
 
 RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
@@ -46,6 +49,16 @@ UIControls::VirtualizingTreeView* CreateList(RectTransform* parent) {
   icon->SetSizeDelta({kIconSize, kIconSize});
   icon->SetAnchoredPosition({4, 0});
   icon->SceneObject()->SetActive(false);
+  auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>();
+  label->SetMargin({kIconSize + 12, 0, 0, 0});
+  label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
+  // The selected row stands out under its toggle's graphic.
+  auto* toggle = row->Find("Toggle")->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
+  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(Rect(toggle));
+  UIControls::RectTransformExtensions::Stretch(*Rect(highlight));
+  highlight->SetColor(kSelectionColor);
+  highlight->SetRaycastTarget(false);
+  toggle->SetGraphic(highlight);
   return tree;
 }
 
