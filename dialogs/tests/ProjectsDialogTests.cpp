@@ -18,6 +18,7 @@
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/TaskCompletionSource.h"
@@ -315,6 +316,33 @@ TEST_P(ProjectsDialogTest, TheFrameReadsOpenAndTheListIsAFlatSelectOnlyList) {
     EXPECT_FALSE(tree.CanDrag || tree.CanEdit || tree.CanRemove || tree.CanUnselectAll);
     EXPECT_EQ(window->WindowType(), QvCommon::RuntimeWindowType::OpenProject);
   }
+}
+
+class ProjectsDialogPartsTest : public DaRevadi::Testing::ShellTest {};
+
+TEST_F(ProjectsDialogPartsTest, AWindowWithoutAListSaysSoAndTheViewsButtonsRaiseTheirCommands) {
+  Start();
+  VornEngine::SceneObject::Create("NoList")->AddComponent<ProjectsDialog>();
+  Tick();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "m_builtInTreeView == null"));
+
+  VornEngine::SceneObject* root = VornEngine::SceneObject::Create("ManageProjects");
+  auto* rect = root->AddComponent<VornEngine::UI::RectTransform>();
+  root->AddComponent<DaRevadi::Testing::CountingWindow>()->SetWindowType(QvCommon::RuntimeWindowType::OpenProject);
+  VornEngine::UI::Button* create = VornEngine::UI::UIFactory::CreateButton(rect, "Create");
+  VornEngine::UI::Button* destroy = VornEngine::UI::UIFactory::CreateButton(rect, "Delete");
+  // Set before the view's creation step, as the scene data does.
+  root->SetActive(false);
+  auto* view = root->AddComponent<Views::ManageProjectsView>();
+  view->m_createProjectButton = create;
+  view->m_destroyProjectButton = destroy;
+  root->SetActive(true);
+  std::vector<std::string> raised;
+  view->CreateProject.Subscribe([&] { raised.push_back("create"); });
+  view->DestroyProject.Subscribe([&] { raised.push_back("destroy"); });
+  create->OnClick().Invoke();
+  destroy->OnClick().Invoke();
+  EXPECT_EQ(raised, (std::vector<std::string>{"create", "destroy"}));
 }
 
 class ProjectInfoAdapterTest : public Tavrin::Testing::EngineTest {};
