@@ -11,6 +11,7 @@
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
+#include "dialogs/RegisterProjectDialogsTypes.h"
 #include "dialogs/SaveFileViewModel.h"
 #include "dialogs/base/IOpenFileDialog.h"
 #include "dialogs/base/ISaveFileDialog.h"
@@ -132,6 +133,7 @@ void RegisterDialogsTypes() {
       .Property("CurrentDir", &FileBrowser::CurrentDir, &FileBrowser::SetCurrentDir)
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
   RegisterFileDialogForms(module);
+  RegisterProjectDialogsTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi

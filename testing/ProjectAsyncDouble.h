@@ -3,10 +3,11 @@
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
 // open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
 // IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
-// GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; the project open runs the
-// test's hook and records its calls; stored values live in its values map. IsStatic answers from the test's set,
-// GetUniqueName by the editor core's rule, ToPersistentID by the item's identifier (an object's by its stored
-// item's); folder creation, moves, duplicates, saves of new assets, renames and asset queries run the test's hooks.
+// GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; listing, creating, deleting
+// and opening projects run the test's hooks (creations, deletions and opens recorded); stored values live in its
+// values map. IsStatic answers from the test's set, GetUniqueName by the editor core's rule, ToPersistentID by the
+// item's identifier (an object's by its stored item's); folder creation, moves, duplicates, saves of new assets,
+// renames and asset queries run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -91,6 +92,13 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
   std::vector<std::string> openRequests;
   std::function<Task<InfoPtr>(const std::string&, Arbelt::QvSL::OpenProjectFlags)> openProject;
+  // What listing, creating and deleting projects do (unset: they fail with NotSupportedException); the creations
+  // and deletions asked for (name) are recorded.
+  std::function<Task<std::vector<InfoPtr>>()> getProjects;
+  std::function<Task<InfoPtr>(const std::string&)> createProject;
+  std::function<Task<>(const std::string&)> deleteProject;
+  std::vector<std::string> createRequests;
+  std::vector<std::string> deleteRequests;
   // IsStatic answers from this set.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> staticItems;
   // What folder creation, moves and duplicates do (unset: they fail with NotSupportedException); each may hand out
@@ -108,10 +116,18 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   int duplicateCalls = 0;
 
   // ---- Operations ----
-  Task<std::vector<InfoPtr>> GetProjectsAsync(Token) override { return NotSupported<std::vector<InfoPtr>>(); }
-  Task<InfoPtr> CreateProjectAsync(std::string, Token) override { return NotSupported<InfoPtr>(); }
+  Task<std::vector<InfoPtr>> GetProjectsAsync(Token) override {
+    return getProjects ? getProjects() : NotSupported<std::vector<InfoPtr>>();
+  }
+  Task<InfoPtr> CreateProjectAsync(std::string name, Token) override {
+    createRequests.push_back(name);
+    return createProject ? createProject(name) : NotSupported<InfoPtr>();
+  }
   Task<> CopyProjectAsync(std::string, std::string, Token) override { return NotSupported(); }
-  Task<> DeleteProjectAsync(std::string, Token) override { return NotSupported(); }
+  Task<> DeleteProjectAsync(std::string name, Token) override {
+    deleteRequests.push_back(name);
+    return deleteProject ? deleteProject(name) : NotSupported();
+  }
   Task<> ExportProjectAsync(std::string, std::string, Token) override { return NotSupported(); }
   Task<> ImportProjectAsync(std::string, std::string, bool, Token) override { return NotSupported(); }
   Task<InfoPtr> OpenProjectAsync(std::string name, Arbelt::QvSL::OpenProjectFlags flags, Token) override {

@@ -9,6 +9,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/BusyScope.h"
+#include "editor_shell/FailureText.h"
 #include "editor_shell/IResourcePreviewUtilityExtensions.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
@@ -28,16 +29,6 @@ constexpr int kPreviewBatch = 10;
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string MessageOf(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unknown error";
-  }
 }
 
 }  // namespace
@@ -244,7 +235,7 @@ void ProjectViewModel::ReportRenameFailure(std::exception_ptr failure) const {
   VornEngine::Debug::LogException(failure);
   // The name came back: the user learns why.
   if (QvCommon::IWindowManager* wm = WindowManager())
-    wm->MessageBox(Text("ID_DaRevadi_ProjectView_UnableToRename", "Unable to rename"), MessageOf(failure), {});
+    wm->MessageBox(Text("ID_DaRevadi_ProjectView_UnableToRename", "Unable to rename"), FailureText(failure), {});
 }
 
 void ProjectViewModel::OnItemsRemoved(const ItemList& items) {
@@ -321,7 +312,7 @@ VornEngine::Task<> ProjectViewModel::OpenSceneAsync(ItemPtr scene) {
 }
 
 void ProjectViewModel::ReportSceneFailure(const QvSL::ProjectItem& scene, std::exception_ptr failure) const {
-  const std::string message = MessageOf(failure);
+  const std::string message = FailureText(failure);
   VornEngine::Debug::LogError(message);
   if (QvCommon::IWindowManager* wm = WindowManager())
     wm->MessageBox(Text("ID_DaRevadi_ProjectView_UnableToLoadScene", "Unable to load scene") + " " + scene.ToString(),

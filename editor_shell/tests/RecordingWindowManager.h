@@ -1,8 +1,8 @@
 #pragma once
 // A window manager for tests: it lists the windows it is given by type, records the window types registered with it
 // and the windows and layouts it is asked to create, activate and lay out, keeps the components root it is given
-// and creates nothing. Message boxes and confirmations are recorded and left open, so a test reads what the user was
-// told and answers with Press. The operations no test looks at answer nothing.
+// and creates nothing. Message boxes, confirmations and content dialogs are recorded and left open, so a test reads
+// what the user was told and answers with Press or PressDialogOk. The operations no test looks at answer nothing.
 
 #include <algorithm>
 #include <cstddef>
@@ -122,14 +122,44 @@ class RecordingWindowManager : public IWindowManager {
               const std::string&) override {}
   void Prompt(VornEngine::Sprite*, const std::string&, const std::string&, PromptAction, PromptAction,
               const std::string&, const std::string&) override {}
-  void Dialog(const std::string&, VornEngine::Transform*, DialogAction, const std::string&, DialogAction,
-              const std::string&, bool, float, float) override {}
-  void Dialog(VornEngine::Sprite*, const std::string&, VornEngine::Transform*, DialogAction, const std::string&,
-              DialogAction, const std::string&, bool, float, float) override {}
-  void Dialog(const std::string&, VornEngine::Transform*, DialogAction, const std::string&, DialogAction,
-              const std::string&, float, float, float, float, bool) override {}
-  void Dialog(VornEngine::Sprite*, const std::string&, VornEngine::Transform*, DialogAction, const std::string&,
-              DialogAction, const std::string&, float, float, float, float, bool) override {}
+  // A content dialog, recorded with its sizes (a short form's preferred size 0) and left open; PressDialogOk answers.
+  struct ShownDialog {
+    std::string header, okText, cancelText;
+    VornEngine::Ref<VornEngine::Transform> content;
+    DialogAction ok;
+    bool canResize = false;
+    float minWidth = 0, minHeight = 0, preferredWidth = 0, preferredHeight = 0;
+  };
+  void Dialog(const std::string& header, VornEngine::Transform* content, DialogAction ok, const std::string& okText,
+              DialogAction, const std::string& cancelText, bool canResize, float minWidth, float minHeight) override {
+    contentDialogs.push_back({header, okText, cancelText, VornEngine::Ref<VornEngine::Transform>(content),
+                              std::move(ok), canResize, minWidth, minHeight});
+  }
+  void Dialog(VornEngine::Sprite*, const std::string& header, VornEngine::Transform* content, DialogAction ok,
+              const std::string& okText, DialogAction cancel, const std::string& cancelText, bool canResize,
+              float minWidth, float minHeight) override {
+    Dialog(header, content, std::move(ok), okText, std::move(cancel), cancelText, canResize, minWidth, minHeight);
+  }
+  void Dialog(const std::string& header, VornEngine::Transform* content, DialogAction ok, const std::string& okText,
+              DialogAction, const std::string& cancelText, float minWidth, float minHeight, float preferredWidth,
+              float preferredHeight, bool canResize) override {
+    contentDialogs.push_back({header, okText, cancelText, VornEngine::Ref<VornEngine::Transform>(content),
+                              std::move(ok), canResize, minWidth, minHeight, preferredWidth, preferredHeight});
+  }
+  void Dialog(VornEngine::Sprite*, const std::string& header, VornEngine::Transform* content, DialogAction ok,
+              const std::string& okText, DialogAction cancel, const std::string& cancelText, float minWidth,
+              float minHeight, float preferredWidth, float preferredHeight, bool canResize) override {
+    Dialog(header, content, std::move(ok), okText, std::move(cancel), cancelText, minWidth, minHeight,
+           preferredWidth, preferredHeight, canResize);
+  }
+  // Presses OK of the last content dialog; true when its action kept the dialog open.
+  bool PressDialogOk() {
+    const DialogAction action = contentDialogs.back().ok;
+    UIControls::DialogCancelArgs args;
+    if (action) action(nullptr, args);
+    return args.Cancel;
+  }
+  std::vector<ShownDialog> contentDialogs;
   void CopyTransform(VornEngine::Transform*, VornEngine::Transform*) override {}
   void SetTransform(VornEngine::Transform*, VornEngine::Vector2, VornEngine::Vector2, VornEngine::Vector2,
                     VornEngine::Vector2) override {}

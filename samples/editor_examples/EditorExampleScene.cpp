@@ -4,6 +4,7 @@
 
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "dialogs/ProjectDialogsTemplates.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
@@ -47,10 +48,13 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   // Read at the editor's creation step, which runs once the scene is built.
   editor->GetComponent<Arbelt::QvCommon::QvStudio>()->m_extraSettings = options.studio;
   if (options.builtInContents) {
-    // The shell cannot reach the inspector, which stands above it: its window joins the shell's own, as the
-    // windows an editor scene shows.
+    // The shell cannot reach the inspector and the dialogs, which stand above it: their windows join the shell's
+    // own, as the windows an editor scene shows.
     Arbelt::DaRevadi::InspectorTemplates::AddInspectorServices(*editor);
-    editor->GetComponent<Arbelt::DaRevadi::WindowManager>()->OverrideWindow(
+    auto* windows = editor->GetComponent<Arbelt::DaRevadi::WindowManager>();
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::ProjectDialogsTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    windows->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
         Arbelt::DaRevadi::EditorShellTemplates::Descriptor(
             "Inspector", Arbelt::DaRevadi::InspectorTemplates::CreateInspectorContent()->SceneObject(),

@@ -1,0 +1,133 @@
+#include "dialogs/ProjectDialogsTemplates.h"
+
+#include "dialogs/ProjectsDialog.h"
+#include "dialogs/SaveSceneDialog.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/EditorShellTemplates.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Vesk_Text.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+
+namespace Arbelt::DaRevadi {
+
+using VornEngine::SceneObject;
+using VornEngine::UI::RectTransform;
+
+namespace {
+
+// Rows and buttons a finger can hit.
+constexpr float kRowHeight = 36;
+constexpr float kIconSize = 24;
+constexpr float kButtonBarHeight = 48;
+constexpr float kButtonWidth = 110;
+constexpr VornEngine::Color kSelectionColor{0.2f, 0.45f, 0.85f, 0.35f};
+
+RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
+
+// A list above a bar along the bottom whose rows hold an icon and a label.
+UIControls::VirtualizingTreeView* CreateList(RectTransform* parent) {
+  UIControls::ItemControlTemplates::Options options;
+  options.rowHeight = kRowHeight;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
+  RectTransform* list = Rect(tree);
+  UIControls::RectTransformExtensions::Stretch(*list);
+  list->SetOffsetMin({0, kButtonBarHeight});
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  RectTransform* icon = Rect(VornEngine::UI::UIFactory::CreateImage(presenter));
+  icon->SetAnchorMin({0, 0.5f});
+  icon->SetAnchorMax({0, 0.5f});
+  icon->SetPivot({0, 0.5f});
+  icon->SetSizeDelta({kIconSize, kIconSize});
+  icon->SetAnchoredPosition({4, 0});
+  icon->SceneObject()->SetActive(false);
+  auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>();
+  label->SetMargin({kIconSize + 12, 0, 0, 0});
+  label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
+  // The selected row stands out under its toggle's graphic.
+  auto* toggle = row->Find("Toggle")->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
+  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(Rect(toggle));
+  UIControls::RectTransformExtensions::Stretch(*Rect(highlight));
+  highlight->SetColor(kSelectionColor);
+  highlight->SetRaycastTarget(false);
+  toggle->SetGraphic(highlight);
+  return tree;
+}
+
+VornEngine::UI::Button* CreateBarButton(RectTransform* bar, const std::string& name, float right) {
+  VornEngine::UI::Button* button = VornEngine::UI::UIFactory::CreateButton(bar, name);
+  button->SceneObject()->SetName(name);
+  RectTransform* rect = Rect(button);
+  rect->SetAnchorMin({1, 0.5f});
+  rect->SetAnchorMax({1, 0.5f});
+  rect->SetPivot({1, 0.5f});
+  rect->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
+  rect->SetAnchoredPosition({-right, 0});
+  return button;
+}
+
+}  // namespace
+
+SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
+  SceneObject* root = SceneObject::CreateTemplate("OpenProject");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({420, 360});
+  auto* dialog = root->AddComponent<ProjectsDialog>();
+  dialog->ProjectIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_Dialog_OpenProject");
+  dialog->m_inputDialogPrefab = EditorShellTemplates::CreateInputDialogContent()->GetComponent<InputDialog>();
+  UIControls::VirtualizingTreeView* tree = CreateList(rect);
+  tree->SceneObject()->SetName("Projects");
+  dialog->m_treeView = tree;
+  tree->SceneObject()->SetActive(true);
+
+  RectTransform* bar = Rect(VornEngine::UI::UIFactory::CreatePanel(rect));
+  bar->SceneObject()->SetName("Buttons");
+  bar->SetAnchorMin({0, 0});
+  bar->SetAnchorMax({1, 0});
+  bar->SetPivot({0.5f, 0});
+  bar->SetSizeDelta({0, kButtonBarHeight});
+  bar->SetAnchoredPosition({0, 0});
+  dialog->m_btnDelete = CreateBarButton(bar, "Delete", 4);
+  dialog->m_btnNew = CreateBarButton(bar, "New", 8 + kButtonWidth);
+  return root;
+}
+
+SceneObject* ProjectDialogsTemplates::CreateSaveSceneDialogContent() {
+  SceneObject* root = SceneObject::CreateTemplate("SaveScene");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({420, 360});
+  auto* dialog = root->AddComponent<SaveSceneDialog>();
+  dialog->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderLarge");
+  dialog->SceneIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_SceneLarge");
+  UIControls::VirtualizingTreeView* tree = CreateList(rect);
+  tree->SceneObject()->SetName("Folders");
+  tree->SceneObject()->SetActive(true);
+  dialog->Input = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
+  dialog->Input->SceneObject()->SetName("Input");
+  RectTransform* input = Rect(dialog->Input.Get());
+  input->SetAnchorMin({0, 0});
+  input->SetAnchorMax({1, 0});
+  input->SetPivot({0.5f, 0});
+  input->SetSizeDelta({-8, kButtonBarHeight - 8});
+  input->SetAnchoredPosition({0, 4});
+  return root;
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> ProjectDialogsTemplates::BuiltInContents() {
+  return {
+      {BuiltInWindowNames::OpenProject,
+       EditorShellTemplates::Descriptor("Manage Projects", CreateProjectsDialogContent(), "QvE_Dialog_OpenProject")},
+      {BuiltInWindowNames::SaveScene,
+       EditorShellTemplates::Descriptor("Save Scene", CreateSaveSceneDialogContent(), "QvE_Dialog_SaveAs")},
+  };
+}
+
+}  // namespace Arbelt::DaRevadi
