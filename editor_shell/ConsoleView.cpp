@@ -13,12 +13,6 @@ using VornEngine::Delegate;
 using VornEngine::LogType;
 namespace UI = VornEngine::UI;
 
-namespace {
-
-std::string CountText(int count) { return count < 100 ? std::to_string(count) : "99+"; }
-
-}  // namespace
-
 void ConsoleView::AwakeOverride() {
   SetWindowType(QvCommon::RuntimeWindowType::Console);
   RuntimeWindow::AwakeOverride();
@@ -115,9 +109,9 @@ void ConsoleView::Bind() {
 }
 
 void ConsoleView::UpdateCounters() {
-  if (m_txtInfoCount) m_txtInfoCount->SetText(CountText(m_console->InfoCount()));
-  if (m_txtWarningCount) m_txtWarningCount->SetText(CountText(m_console->WarningsCount()));
-  if (m_txtErrorCount) m_txtErrorCount->SetText(CountText(m_console->ErrorsCount()));
+  if (m_txtInfoCount) m_txtInfoCount->SetText(ConsoleCountText(m_console->InfoCount()));
+  if (m_txtWarningCount) m_txtWarningCount->SetText(ConsoleCountText(m_console->WarningsCount()));
+  if (m_txtErrorCount) m_txtErrorCount->SetText(ConsoleCountText(m_console->ErrorsCount()));
 }
 
 bool ConsoleView::ShowsTheEnd() const {
