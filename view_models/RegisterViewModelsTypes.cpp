@@ -34,6 +34,7 @@
 #include "view_models/ProjectTreeViewModel.h"
 #include "view_models/ProjectView.h"
 #include "view_models/ProjectViewModel.h"
+#include "view_models/RegisterEditorWindowTypes.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/SceneView.h"
 #include "view_models/SceneViewModel.h"
@@ -223,6 +224,7 @@ void RegisterViewModelsTypes() {
       .Property("CameraTransform", &SceneView::CameraTransform, &SceneView::SetCameraTransform);
   RegisterProjectTypes(module);
   RegisterHierarchyTypes(module);
+  RegisterEditorWindowTypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
