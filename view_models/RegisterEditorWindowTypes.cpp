@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "platform/binding/BindableAttribute.h"
+#include "platform/binding/MemberBinding.h"
 #include "view_models/InspectorView.h"
 #include "view_models/InspectorViewModel.h"
+#include "view_models/PropertyEditorBinding.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 
@@ -28,8 +30,21 @@ void RegisterInspectorTypes(Reflection::ModuleBuilder& module) {
       .Property("SelectedObjects", &InspectorView::SelectedObjects, &InspectorView::SetSelectedObjects);
 }
 
+void RegisterPropertyEditorBinding(Reflection::ModuleBuilder& module) {
+  using ::Arbelt::DaRevadi::Binding::PropertyEditorBinding;
+  module.Component<PropertyEditorBinding, ::Binding::MemberBinding>("Arbelt.DaRevadi.Binding", "PropertyEditorBinding")
+      .Property("ViewModelPropertyName", &PropertyEditorBinding::ViewModelPropertyName,
+                &PropertyEditorBinding::SetViewModelPropertyName)
+      .Property("Label", &PropertyEditorBinding::Label, &PropertyEditorBinding::SetLabel)
+      .Property("IsLabelVisible", &PropertyEditorBinding::IsLabelVisible, &PropertyEditorBinding::SetIsLabelVisible)
+      .Property("EnableUndo", &PropertyEditorBinding::EnableUndo, &PropertyEditorBinding::SetEnableUndo);
+}
+
 }  // namespace
 
-void RegisterEditorWindowTypes(Reflection::ModuleBuilder& module) { RegisterInspectorTypes(module); }
+void RegisterEditorWindowTypes(Reflection::ModuleBuilder& module) {
+  RegisterInspectorTypes(module);
+  RegisterPropertyEditorBinding(module);
+}
 
 }  // namespace Arbelt::DaRevadi::ViewModels
