@@ -7,6 +7,9 @@
 #include "view_models/InspectorView.h"
 #include "view_models/InspectorViewModel.h"
 #include "view_models/PropertyEditorBinding.h"
+#include "view_models/ToolCmdItemViewModel.h"
+#include "view_models/ToolsView.h"
+#include "view_models/ToolsViewModel.h"
 
 namespace Arbelt::DaRevadi::ViewModels {
 
@@ -40,11 +43,71 @@ void RegisterPropertyEditorBinding(Reflection::ModuleBuilder& module) {
       .Property("EnableUndo", &PropertyEditorBinding::EnableUndo, &PropertyEditorBinding::SetEnableUndo);
 }
 
+// Apart from the shell's tools panel.
+void RegisterToolsTypes(Reflection::ModuleBuilder& module) {
+  module.Component<ToolsViewModel, ViewModel>(kViewModels, "ToolsViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsView", &ToolsViewModel::IsView, &ToolsViewModel::SetIsView)
+      .Property("IsMove", &ToolsViewModel::IsMove, &ToolsViewModel::SetIsMove)
+      .Property("IsRotate", &ToolsViewModel::IsRotate, &ToolsViewModel::SetIsRotate)
+      .Property("IsScale", &ToolsViewModel::IsScale, &ToolsViewModel::SetIsScale)
+      .Property("IsRect", &ToolsViewModel::IsRect, &ToolsViewModel::SetIsRect)
+      .Property("IsPivotRotation", &ToolsViewModel::IsPivotRotation, &ToolsViewModel::SetIsPivotRotation)
+      .Property("IsPivotMode", &ToolsViewModel::IsPivotMode, &ToolsViewModel::SetIsPivotMode)
+      .Property("IsPlay", &ToolsViewModel::IsPlay, &ToolsViewModel::SetIsPlay)
+      .Property("IsUndoInteractable", &ToolsViewModel::IsUndoInteractable)
+      .Property("IsRedoInteractable", &ToolsViewModel::IsRedoInteractable)
+      .Method("OnUndo", &ToolsViewModel::OnUndo, ::Binding::Bindable())
+      .Method("OnRedo", &ToolsViewModel::OnRedo, ::Binding::Bindable());
+  module.Class<ToolCmdItemViewModel>(kViewModels, "ToolCmdItemViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Field("Text", &ToolCmdItemViewModel::Text)
+      .Property("IsValid", &ToolCmdItemViewModel::IsValid);
+  using Views::ToolsView;
+  module.Component<ToolsView, Views::View>(kViews, "ToolsView")
+      .Field("m_viewToggle", &ToolsView::m_viewToggle)
+      .Field("m_moveToggle", &ToolsView::m_moveToggle)
+      .Field("m_rotateToggle", &ToolsView::m_rotateToggle)
+      .Field("m_scaleToggle", &ToolsView::m_scaleToggle)
+      .Field("m_rectToggle", &ToolsView::m_rectToggle)
+      .Field("m_pivotRotationToggle", &ToolsView::m_pivotRotationToggle)
+      .Field("m_pivotModeToggle", &ToolsView::m_pivotModeToggle)
+      .Field("m_playToggle", &ToolsView::m_playToggle)
+      .Field("m_undoButton", &ToolsView::m_undoButton)
+      .Field("m_redoButton", &ToolsView::m_redoButton)
+      .Event("ViewChanged", &ToolsView::ViewChanged)
+      .Event("MoveChanged", &ToolsView::MoveChanged)
+      .Event("RotateChanged", &ToolsView::RotateChanged)
+      .Event("ScaleChanged", &ToolsView::ScaleChanged)
+      .Event("RectChanged", &ToolsView::RectChanged)
+      .Event("PivotRotationChanged", &ToolsView::PivotRotationChanged)
+      .Event("PivotModeChanged", &ToolsView::PivotModeChanged)
+      .Event("PlayChanged", &ToolsView::PlayChanged)
+      .Event("Undo", &ToolsView::Undo)
+      .Event("Redo", &ToolsView::Redo)
+      .Property("IsView", &ToolsView::IsOn<&ToolsView::m_viewToggle>, &ToolsView::SetIsOn<&ToolsView::m_viewToggle>)
+      .Property("IsMove", &ToolsView::IsOn<&ToolsView::m_moveToggle>, &ToolsView::SetIsOn<&ToolsView::m_moveToggle>)
+      .Property("IsRotate", &ToolsView::IsOn<&ToolsView::m_rotateToggle>,
+                &ToolsView::SetIsOn<&ToolsView::m_rotateToggle>)
+      .Property("IsScale", &ToolsView::IsOn<&ToolsView::m_scaleToggle>, &ToolsView::SetIsOn<&ToolsView::m_scaleToggle>)
+      .Property("IsRect", &ToolsView::IsOn<&ToolsView::m_rectToggle>, &ToolsView::SetIsOn<&ToolsView::m_rectToggle>)
+      .Property("IsPivotRotation", &ToolsView::IsOn<&ToolsView::m_pivotRotationToggle>,
+                &ToolsView::SetIsOn<&ToolsView::m_pivotRotationToggle>)
+      .Property("IsPivotMode", &ToolsView::IsOn<&ToolsView::m_pivotModeToggle>,
+                &ToolsView::SetIsOn<&ToolsView::m_pivotModeToggle>)
+      .Property("IsPlay", &ToolsView::IsOn<&ToolsView::m_playToggle>, &ToolsView::SetIsOn<&ToolsView::m_playToggle>)
+      .Property("IsUndoInteractable", &ToolsView::IsInteractable<&ToolsView::m_undoButton>,
+                &ToolsView::SetIsInteractable<&ToolsView::m_undoButton>)
+      .Property("IsRedoInteractable", &ToolsView::IsInteractable<&ToolsView::m_redoButton>,
+                &ToolsView::SetIsInteractable<&ToolsView::m_redoButton>);
+}
+
 }  // namespace
 
 void RegisterEditorWindowTypes(Reflection::ModuleBuilder& module) {
   RegisterInspectorTypes(module);
   RegisterPropertyEditorBinding(module);
+  RegisterToolsTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels
