@@ -114,12 +114,12 @@ void ConsoleView::UpdateCounters() {
   if (m_txtErrorCount) m_txtErrorCount->SetText(ConsoleCountText(m_console->ErrorsCount()));
 }
 
-bool ConsoleView::ShowsTheEnd() const {
-  return m_scrollRect && m_scrollRect->Index() + m_scrollRect->VisibleItemsCount() == m_scrollRect->ItemsCount();
+bool ConsoleView::ShowsTheEnd(const UIControls::VirtualizingScrollRect* list) {
+  return list && list->Index() + list->VisibleItemsCount() == list->ItemsCount();
 }
 
 void ConsoleView::NoteFollow() {
-  if (!m_follow) m_follow = ShowsTheEnd();
+  if (!m_follow) m_follow = ShowsTheEnd(m_scrollRect.Get());
 }
 
 // Appending a row binds the visible rows again and scrolling measures the content again: for a frame of many
@@ -163,7 +163,7 @@ void ConsoleView::OnItemDataBinding(VornEngine::Object*, UIControls::Virtualizin
 
 void ConsoleView::OnSelectionChanged(VornEngine::Object*, UIControls::SelectionChangedArgs&) {
   std::shared_ptr<const ConsoleLogEntry> entry = m_treeView->SelectedItem().SharedAs<const ConsoleLogEntry>();
-  m_stackTrace->SetText(entry ? entry->Condition() + " " + entry->StackTrace() : std::string());
+  m_stackTrace->SetText(entry ? entry->Details() : std::string());
 }
 
 void ConsoleView::OnClearClick() {

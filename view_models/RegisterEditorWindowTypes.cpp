@@ -4,7 +4,13 @@
 
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/MemberBinding.h"
+#include "platform/binding/AdapterAttribute.h"
+#include "platform/binding/IAdapter.h"
+#include "view_models/ConsoleAdapters.h"
+#include "view_models/ConsoleView.h"
+#include "view_models/ConsoleViewModel.h"
 #include "view_models/InspectorView.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/InspectorViewModel.h"
 #include "view_models/PropertyEditorBinding.h"
 #include "view_models/ToolCmdItemViewModel.h"
@@ -102,12 +108,58 @@ void RegisterToolsTypes(Reflection::ModuleBuilder& module) {
                 &ToolsView::SetIsInteractable<&ToolsView::m_redoButton>);
 }
 
+// Apart from the shell's console window, "Arbelt.DaRevadi.ConsoleView".
+void RegisterConsoleTypes(Reflection::ModuleBuilder& module) {
+  RegisterHierarchicalDataViewModel<ConsoleLogEntryPtr>(module);
+  module.Component<ConsoleViewModel, HierarchicalDataViewModel<ConsoleLogEntryPtr>>(kViewModels, "ConsoleViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsInfoVisible", &ConsoleViewModel::IsInfoVisible, &ConsoleViewModel::SetIsInfoVisible)
+      .Property("IsWarningsVisible", &ConsoleViewModel::IsWarningsVisible, &ConsoleViewModel::SetIsWarningsVisible)
+      .Property("IsErrorsVisible", &ConsoleViewModel::IsErrorsVisible, &ConsoleViewModel::SetIsErrorsVisible)
+      .Property("InfoCount", &ConsoleViewModel::InfoCount, &ConsoleViewModel::SetInfoCount)
+      .Property("WarningsCount", &ConsoleViewModel::WarningsCount, &ConsoleViewModel::SetWarningsCount)
+      .Property("ErrorsCount", &ConsoleViewModel::ErrorsCount, &ConsoleViewModel::SetErrorsCount)
+      .Property("StackTrace", &ConsoleViewModel::StackTrace, &ConsoleViewModel::SetStackTrace)
+      .Property("CanAutoScroll", &ConsoleViewModel::CanAutoScroll, &ConsoleViewModel::SetCanAutoScroll)
+      .Method("OnClear", &ConsoleViewModel::OnClear, ::Binding::Bindable());
+  using Views::ConsoleView;
+  module.Component<ConsoleView, Views::View>(kViews, "ConsoleView")
+      .Field("m_stackTrace", &ConsoleView::m_stackTrace)
+      .Field("m_scrollRect", &ConsoleView::m_scrollRect)
+      .Property("CanAutoScroll", &ConsoleView::CanAutoScroll, &ConsoleView::SetCanAutoScroll);
+  constexpr const char* kAdapters = "Arbelt.DaRevadi.Binding.Adapters";
+  using namespace ::Arbelt::DaRevadi::Binding::Adapters;
+  module.Component<LogTypeAdapterOptions, ::Binding::AdapterOptions>(kAdapters, "LogTypeAdapterOptions")
+      .Field("InfoIcon", &LogTypeAdapterOptions::InfoIcon)
+      .Field("WarningIcon", &LogTypeAdapterOptions::WarningIcon)
+      .Field("ErrorIcon", &LogTypeAdapterOptions::ErrorIcon)
+      .Field("InfoColor", &LogTypeAdapterOptions::InfoColor)
+      .Field("WarningColor", &LogTypeAdapterOptions::WarningColor)
+      .Field("ErrorColor", &LogTypeAdapterOptions::ErrorColor);
+  module.Class<ConsoleCounterToStringAdapter>(kAdapters, "ConsoleCounterToStringAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(int), typeid(std::string)));
+  module.Class<ConsoleLogEntrySequence>(kAdapters, "ConsoleLogEntrySequence").Base<::Binding::Sequence>();
+  module.Class<IEnumerableToIEnumerableOfConsoleLogEntryAdapter>(kAdapters,
+                                                                 "IEnumerableToIEnumerableOfConsoleLogEntryAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(::Binding::Sequence),
+                                                               typeid(std::vector<ConsoleLogEntryPtr>)));
+  module.Class<LogTypeToColorAdapter>(kAdapters, "LogTypeToColorAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(VornEngine::LogType), typeid(VornEngine::Color)));
+  module.Class<LogTypeToSpriteAdapter>(kAdapters, "LogTypeToSpriteAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(VornEngine::LogType), typeid(VornEngine::Sprite)));
+}
+
 }  // namespace
 
 void RegisterEditorWindowTypes(Reflection::ModuleBuilder& module) {
   RegisterInspectorTypes(module);
   RegisterPropertyEditorBinding(module);
   RegisterToolsTypes(module);
+  RegisterConsoleTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels
