@@ -26,13 +26,13 @@ VornEngine::SceneObject* InspectorViewModel::SelectedSceneObject() const {
   return dynamic_cast<VornEngine::SceneObject*>(SelectedObject());
 }
 
-bool InspectorViewModel::HasUnsavedChanges() const { return m_objectEditor && Editor() && Editor()->IsDirty(); }
+bool InspectorViewModel::HasUnsavedChanges() const { return Editor() && Editor()->IsDirty(); }
 
 // ---- Saving ----
 
 void InspectorViewModel::OnSelectedObjectsChanged(const QvCommon::ObjectArray& unselected,
                                                   const QvCommon::ObjectArray&) {
-  if (!unselected.empty() && HasUnsavedChanges()) {
+  if (!unselected.empty() && m_objectEditor && HasUnsavedChanges()) {
     (void)SaveThenCreate(VornEngine::Ref<InspectorViewModel>(this), unselected);
     return;
   }
