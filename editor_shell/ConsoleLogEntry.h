@@ -17,6 +17,8 @@ class ConsoleLogEntry {
   VornEngine::LogType LogType() const { return m_logType; }
   const std::string& Condition() const { return m_condition; }
   const std::string& StackTrace() const { return m_stackTrace; }
+  // What a console shows for the selected entry: the message, a blank, then the stack trace.
+  std::string Details() const { return m_condition + " " + m_stackTrace; }
 
  private:
   VornEngine::LogType m_logType;

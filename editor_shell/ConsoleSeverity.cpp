@@ -2,6 +2,8 @@
 
 namespace Arbelt::DaRevadi {
 
+std::string ConsoleCountText(int count) { return count < 100 ? std::to_string(count) : "99+"; }
+
 void ShowSeverity(VornEngine::UI::Image& image, VornEngine::LogType type, VornEngine::Sprite* const (&icons)[3],
                   const VornEngine::Color (&colors)[3]) {
   const ConsoleSeverity severity = SeverityOf(type);

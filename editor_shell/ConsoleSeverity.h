@@ -2,6 +2,8 @@
 // The console's severity groups: info = log; warning = warning; error = error, assert and exception. Counters,
 // filters, icons and colours all go by group.
 
+#include <string>
+
 #include "platform/engine/Color.h"
 #include "platform/engine/LogType.h"
 #include "platform/graphics/Sprite.h"
@@ -29,6 +31,9 @@ inline ConsoleSeverity SeverityOf(VornEngine::LogType type) {
 inline constexpr VornEngine::Color kConsoleInfoColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr VornEngine::Color kConsoleWarningColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 inline constexpr VornEngine::Color kConsoleErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
+
+// A counter as its switch shows it: the number, or "99+" above 99 so the switch keeps its width.
+std::string ConsoleCountText(int count);
 
 // Gives the image the icon and colour of the type's group (info, warning, error, in that order); a type in no group
 // leaves it as it is.

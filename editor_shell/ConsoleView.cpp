@@ -13,12 +13,6 @@ using VornEngine::Delegate;
 using VornEngine::LogType;
 namespace UI = VornEngine::UI;
 
-namespace {
-
-std::string CountText(int count) { return count < 100 ? std::to_string(count) : "99+"; }
-
-}  // namespace
-
 void ConsoleView::AwakeOverride() {
   SetWindowType(QvCommon::RuntimeWindowType::Console);
   RuntimeWindow::AwakeOverride();
@@ -115,17 +109,17 @@ void ConsoleView::Bind() {
 }
 
 void ConsoleView::UpdateCounters() {
-  if (m_txtInfoCount) m_txtInfoCount->SetText(CountText(m_console->InfoCount()));
-  if (m_txtWarningCount) m_txtWarningCount->SetText(CountText(m_console->WarningsCount()));
-  if (m_txtErrorCount) m_txtErrorCount->SetText(CountText(m_console->ErrorsCount()));
+  if (m_txtInfoCount) m_txtInfoCount->SetText(ConsoleCountText(m_console->InfoCount()));
+  if (m_txtWarningCount) m_txtWarningCount->SetText(ConsoleCountText(m_console->WarningsCount()));
+  if (m_txtErrorCount) m_txtErrorCount->SetText(ConsoleCountText(m_console->ErrorsCount()));
 }
 
-bool ConsoleView::ShowsTheEnd() const {
-  return m_scrollRect && m_scrollRect->Index() + m_scrollRect->VisibleItemsCount() == m_scrollRect->ItemsCount();
+bool ConsoleView::ShowsTheEnd(const UIControls::VirtualizingScrollRect* list) {
+  return list && list->Index() + list->VisibleItemsCount() == list->ItemsCount();
 }
 
 void ConsoleView::NoteFollow() {
-  if (!m_follow) m_follow = ShowsTheEnd();
+  if (!m_follow) m_follow = ShowsTheEnd(m_scrollRect.Get());
 }
 
 // Appending a row binds the visible rows again and scrolling measures the content again: for a frame of many
@@ -169,7 +163,7 @@ void ConsoleView::OnItemDataBinding(VornEngine::Object*, UIControls::Virtualizin
 
 void ConsoleView::OnSelectionChanged(VornEngine::Object*, UIControls::SelectionChangedArgs&) {
   std::shared_ptr<const ConsoleLogEntry> entry = m_treeView->SelectedItem().SharedAs<const ConsoleLogEntry>();
-  m_stackTrace->SetText(entry ? entry->Condition() + " " + entry->StackTrace() : std::string());
+  m_stackTrace->SetText(entry ? entry->Details() : std::string());
 }
 
 void ConsoleView::OnClearClick() {

@@ -46,6 +46,9 @@ class ConsoleView : public QvCommon::RuntimeWindow {
   // ---- Filter ----
   // The toggle of the entry's severity group is on; false for a type in no group.
   bool CanAdd(VornEngine::LogType type) const;
+  // True when the list shows its last row (first visible index + visible rows = rows); false without a list. The
+  // console follows new messages only from there.
+  static bool ShowsTheEnd(const UIControls::VirtualizingScrollRect* list);
 
  protected:
   void AwakeOverride() override;
@@ -57,8 +60,6 @@ class ConsoleView : public QvCommon::RuntimeWindow {
  private:
   void Bind();
   void UpdateCounters();
-  // True when the list shows its last row, noted before a change.
-  bool ShowsTheEnd() const;
   // Notes, once a frame, whether the list shows its end before it changes.
   void NoteFollow();
   // Appends the frame's messages and scrolls to the end if the list followed it.

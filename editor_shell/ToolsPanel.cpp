@@ -3,6 +3,7 @@
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
+#include "editor_shell/ToolbarRules.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Delegate.h"
 
@@ -145,12 +146,11 @@ void ToolsPanel::SetToggle(Toggle* toggle, bool on) {
 
 void ToolsPanel::OnPivotRotationToggleValueChanged(bool value) {
   if (m_editor)
-    m_editor->Tools()->SetPivotRotation(value ? QvCommon::RuntimePivotRotation::Global
-                                              : QvCommon::RuntimePivotRotation::Local);
+    m_editor->Tools()->SetPivotRotation(ToolbarRules::PivotRotationFor(value));
 }
 void ToolsPanel::OnPivotModeToggleValueChanged(bool value) {
   if (m_editor)
-    m_editor->Tools()->SetPivotMode(value ? QvCommon::RuntimePivotMode::Center : QvCommon::RuntimePivotMode::Pivot);
+    m_editor->Tools()->SetPivotMode(ToolbarRules::PivotModeFor(value));
 }
 void ToolsPanel::OnWireframeToggleValueChanged(bool) {}
 void ToolsPanel::OnAutoFocusToggleValueChanged(bool value) {
@@ -168,10 +168,10 @@ void ToolsPanel::OnPlayToggleValueChanged(bool value) {
 
 void ToolsPanel::OnPivotRotationChanged() {
   if (m_editor)
-    SetToggle(PivotRotationToggle.Get(), m_editor->Tools()->PivotRotation() == QvCommon::RuntimePivotRotation::Global);
+    SetToggle(PivotRotationToggle.Get(), ToolbarRules::IsPivotRotationOn(m_editor->Tools()->PivotRotation()));
 }
 void ToolsPanel::OnPivotModeChanged() {
-  if (m_editor) SetToggle(PivotModeToggle.Get(), m_editor->Tools()->PivotMode() == QvCommon::RuntimePivotMode::Center);
+  if (m_editor) SetToggle(PivotModeToggle.Get(), ToolbarRules::IsPivotModeOn(m_editor->Tools()->PivotMode()));
 }
 void ToolsPanel::OnAutoFocusChanged() {
   if (m_editor) SetToggle(AutoFocusToggle.Get(), m_editor->Tools()->AutoFocus());

@@ -1,17 +1,12 @@
 #include "inspector/InspectorView.h"
 
-#include <algorithm>
-
-#include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "editor_shell/IQvStudio.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "inspector/GameObjectEditorUtils.h"
 #include "inspector/IEditorsMap.h"
-#include "platform/engine/Debug.h"
+#include "inspector/InspectorRules.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/graphics/Material.h"
-#include "platform/reflection/Registry.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -73,7 +68,6 @@ void InspectorView::OnDeactivated() {
   auto* studio = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
   const QvCommon::ObjectArray selected = SelectedObjects();
   if (!studio || !studio->IsDirty() || selected.empty()) return;
-  studio->SetIsDirty(false);
   (void)Save(VornEngine::Ref<InspectorView>(this), selected, false);
 }
 
@@ -93,7 +87,6 @@ void InspectorView::OnSelectionChanged(const QvCommon::ObjectArray&) {
     if (object && (!selection || !selection->IsSelected(object.Get()))) unselected.push_back(object);
   auto* studio = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
   if (m_editor && !unselected.empty() && studio && studio->IsDirty()) {
-    studio->SetIsDirty(false);
     (void)Save(VornEngine::Ref<InspectorView>(this), unselected, true);
     return;
   }
@@ -102,17 +95,7 @@ void InspectorView::OnSelectionChanged(const QvCommon::ObjectArray&) {
 
 VornEngine::Task<> InspectorView::Save(VornEngine::Ref<InspectorView> self, QvCommon::ObjectArray objects,
                                        bool recreate) {
-  auto* studio = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
-  std::vector<VornEngine::Object*> assets;
-  for (const auto& object : objects)
-    if (object) assets.push_back(object.Get());
-  try {
-    if (studio) co_await studio->SaveAssetsAsync(assets);
-  } catch (const std::exception& e) {
-    // The changes are still unsaved.
-    if (studio) studio->SetIsDirty(true);
-    VornEngine::Debug::LogException(e);
-  }
+  co_await InspectorRules::SaveEditedAssets(std::move(objects));
   if (InspectorView* live = self.Get(); live && recreate) live->CreateEditor();
 }
 
@@ -122,28 +105,6 @@ void InspectorView::DestroyEditor() {
   m_shown.clear();
 }
 
-VornEngine::SceneObject* InspectorView::TemplateFor(const QvCommon::ObjectArray& objects) const {
-  auto* map = QvCommon::IOC::Resolve<IEditorsMap>();
-  if (!map || objects.empty()) return nullptr;
-  const Reflection::TypeInfo& type = Reflection::Registry::TypeOfObject(*objects.front());
-  for (const auto& object : objects)
-    if (&Reflection::Registry::TypeOfObject(*object) != &type) return nullptr;
-  if (dynamic_cast<VornEngine::SceneObject*>(objects.front().Get())) {
-    auto* active = dynamic_cast<VornEngine::SceneObject*>(SelectedObject());
-    const auto* marker = active ? active->GetComponent<QvCommon::ExposeToEditor>() : nullptr;
-    if (marker && !marker->CanInspect) return nullptr;
-  }
-  if (const auto* material = dynamic_cast<const VornEngine::Material*>(objects.front().Get())) {
-    const VornEngine::Shader* shader = material->Shader();
-    if (!shader) return nullptr;
-    for (const auto& object : objects)
-      if (static_cast<const VornEngine::Material*>(object.Get())->Shader() != shader) return nullptr;
-    return map->GetMaterialEditor(shader, false);
-  }
-  if (!map->IsObjectEditorEnabled(type)) return nullptr;
-  return map->GetObjectEditor(type, false);
-}
-
 void InspectorView::CreateEditor() {
   DestroyEditor();
   const QvCommon::ObjectArray selected = SelectedObjects();
@@ -151,16 +112,10 @@ void InspectorView::CreateEditor() {
   QvCommon::ObjectArray live;
   for (const auto& object : selected)
     if (object) live.push_back(object);
-  VornEngine::SceneObject* editorTemplate = TemplateFor(live);
+  VornEngine::SceneObject* editorTemplate = InspectorRules::ObjectEditorTemplateFor(
+      QvCommon::IOC::Resolve<IEditorsMap>(), live, dynamic_cast<VornEngine::SceneObject*>(SelectedObject()));
   if (!editorTemplate) return;
-  // Inactive while it is placed, so the copy's creation step already runs inside the window.
-  const bool wasActive = editorTemplate->ActiveSelf();
-  editorTemplate->SetActive(false);
-  VornEngine::SceneObject* editor = VornEngine::Object::Instantiate(editorTemplate, m_panel.Get(), false);
-  editor->Transform()->SetAsFirstSibling();
-  editor->SetActive(true);
-  editorTemplate->SetActive(wasActive);
-  m_editor = editor;
+  m_editor = InspectorRules::PlaceObjectEditor(editorTemplate, m_panel.Get());
   m_shown = live;
 }
 

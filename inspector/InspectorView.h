@@ -38,9 +38,8 @@ class InspectorView : public QvCommon::RuntimeWindow {
   QvCommon::IRuntimeSelection* Selection() const;
   void CreateEditor();
   void DestroyEditor();
-  VornEngine::SceneObject* TemplateFor(const QvCommon::ObjectArray& objects) const;
   void OnSelectionChanged(const QvCommon::ObjectArray& unselected);
-  // Saves the objects as assets; a failed save marks the editor dirty again. Then recreates the editor when asked.
+  // Saves the objects as assets (the inspector's shared save step), then recreates the editor when asked.
   static VornEngine::Task<> Save(VornEngine::Ref<InspectorView> self, QvCommon::ObjectArray objects, bool recreate);
 
   VornEngine::Ref<VornEngine::SceneObject> m_editor;

@@ -1,9 +1,6 @@
 #include "view_models/HierarchyView.h"
 
-#include <string>
-
 #include "core/ExposeToEditor.h"
-#include "platform/engine/Exceptions.h"
 #include "view_models/ViewInput.h"
 
 namespace Arbelt::DaRevadi::Views {
@@ -34,20 +31,13 @@ void HierarchyView::OnUpdate() {
 
 namespace Arbelt::DaRevadi::Binding::Adapters {
 
-Reflection::Value ExposeToEditorSequence::Item(int index) const {
-  Reflection::Value item = m_source->At(index);
-  if (!item.IsEmpty() && !item.ReferenceAs<QvCommon::ExposeToEditor>())
-    throw VornEngine::InvalidCastException("The item at " + std::to_string(index) + " is not an ExposeToEditor");
-  return item;
+bool ExposeToEditorCheck::Accepts(const Reflection::Value& item) {
+  return item.ReferenceAs<QvCommon::ExposeToEditor>() != nullptr;
 }
 
 Reflection::Value IEnumerableToIEnumerableOfExposeToEditorAdapter::Convert(const Reflection::Value& value,
                                                                           const ::Binding::AdapterOptions*) const {
-  if (value.IsEmpty()) return {};
-  std::shared_ptr<const ::Binding::Sequence> source = ::Binding::Sequence::FromValue(value);
-  if (!source) throw VornEngine::InvalidCastException("The value is not a sequence");
-  return Reflection::Value(
-      std::shared_ptr<const ::Binding::Sequence>(std::make_shared<ExposeToEditorSequence>(std::move(source))));
+  return ExposeToEditorSequence::Of(value);
 }
 
 }  // namespace Arbelt::DaRevadi::Binding::Adapters

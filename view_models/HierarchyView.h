@@ -11,6 +11,7 @@
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "view_models/CheckedSequence.h"
 #include "view_models/HierarchicalDataView.h"
 
 namespace Arbelt::DaRevadi::Views {
@@ -33,18 +34,11 @@ class HierarchyView : public HierarchicalDataView {
 
 namespace Arbelt::DaRevadi::Binding::Adapters {
 
-// A sequence's items, each checked to be an ExposeToEditor (or nothing) when it is read.
-class ExposeToEditorSequence final : public ::Binding::Sequence {
- public:
-  explicit ExposeToEditorSequence(std::shared_ptr<const ::Binding::Sequence> source) : m_source(std::move(source)) {}
-  int Count() const override { return m_source->Count(); }
-
- protected:
-  Reflection::Value Item(int index) const override;
-
- private:
-  std::shared_ptr<const ::Binding::Sequence> m_source;
+struct ExposeToEditorCheck {
+  static bool Accepts(const Reflection::Value& item);
+  static constexpr const char* kName = "an ExposeToEditor";
 };
+using ExposeToEditorSequence = CheckedSequence<ExposeToEditorCheck>;
 
 // Null stays null; a value that is no sequence throws InvalidCastException; else the same items, cast when read so
 // that a long list is not walked up front.

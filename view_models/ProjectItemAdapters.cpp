@@ -1,12 +1,10 @@
 #include "view_models/ProjectItemAdapters.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "core/IOC.h"
 #include "platform/binding/Sequence.h"
-#include "platform/engine/Exceptions.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ImportAssetItem.h"
 #include "project_store/ProjectItem.h"
@@ -16,12 +14,7 @@ namespace Arbelt::DaRevadi::Binding::Adapters {
 
 using QvSL::ProjectItem;
 
-Reflection::Value ProjectItemSequence::Item(int index) const {
-  Reflection::Value item = m_source->At(index);
-  if (!item.IsEmpty() && !item.SharedAs<ProjectItem>())
-    throw VornEngine::InvalidCastException("The item at " + std::to_string(index) + " is not a ProjectItem");
-  return item;
-}
+bool ProjectItemCheck::Accepts(const Reflection::Value& item) { return item.SharedAs<ProjectItem>() != nullptr; }
 
 Reflection::Value IEnumerableToIEnumerableOfProjectItemAdapter::Convert(const Reflection::Value& value,
                                                                         const ::Binding::AdapterOptions*) const {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/HideFlags.h"
+#include "platform/engine/LogType.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -23,6 +24,14 @@ void RegisterEngineMembers() {
                                     {"NotSaved", HideFlags::NotSaved},
                                     {"HiddenAndNotSaved", HideFlags::HiddenAndNotSaved}},
                                    true);
+
+  // Consoles and their adapters take a message's kind through the binding layer.
+  core.Enum<VornEngine::LogType>("VornEngine", "LogType",
+                                 {{"Error", LogType::Error},
+                                  {"Assert", LogType::Assert},
+                                  {"Warning", LogType::Warning},
+                                  {"Log", LogType::Log},
+                                  {"Exception", LogType::Exception}});
 
   core.Class<Object>("VornEngine", "Object")
       .Property("name", &Object::Name, &Object::SetName)

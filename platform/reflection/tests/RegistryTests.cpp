@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/LogType.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/EngineAttributes.h"
@@ -177,6 +178,7 @@ TEST_F(RegistryTest, EnumNamesAndText) {
       {Value(static_cast<Pivot>(8)), "8"},
       {Value(Pivot::None), "None"},
       {Value(VornEngine::HideFlags::NotSaved), "NotSaved"},
+      {Value(VornEngine::LogType::Exception), "Exception"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.ToText(), c.text);
 }
