@@ -63,14 +63,6 @@ class TreeEditTest : public StoreRoadsTest<TID> {
     std::sort(files.begin(), files.end());
     return files;
   }
-  static std::string Message(const std::exception_ptr& failure) {
-    try {
-      if (failure) std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "no failure";
-  }
 
   ProjectItem::Ptr a, b, cube;
   VornEngine::Ref<VornEngine::Material> cubeObject;
@@ -145,7 +137,7 @@ TYPED_TEST(TreeEditTest, RefusedEditsAndStorageFailuresChangeNothing) {
       {"a folder into itself", [&] { return store.MoveAsync({this->a}, this->a, {}); }, "into itself"},
   };
   for (const Case& c : refusals) {
-    EXPECT_NE(this->Message(this->Failure(c.edit())).find(c.message), std::string::npos) << c.name;
+    EXPECT_NE(FailureMessage(this->Failure(c.edit())).find(c.message), std::string::npos) << c.name;
   }
   // A storage that refuses the call: the project path it is handed is no valid name.
   const std::string path = this->state->ProjectPath();
