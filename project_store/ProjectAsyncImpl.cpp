@@ -176,9 +176,28 @@ VornEngine::CancellationToken ProjectAsyncImpl<TID>::WorkingToken(const Token& c
   return VornEngine::CancellationTokenSource::CreateLinked(ct, ProjectState().CancellationToken()).Token();
 }
 
+namespace {
+
+// A lock handed on after Dispose is given back at once, so the operation waiting for it ends cancelled, as running
+// ones do, instead of calling into a store that is disposed or gone.
+Task<QvCommon::LockReleaser> UnlessDisposed(Task<QvCommon::LockReleaser> locking, std::weak_ptr<bool> alive) {
+  QvCommon::LockReleaser releaser = co_await std::move(locking);
+  if (!alive.lock()) {
+    releaser.Dispose();
+    throw VornEngine::OperationCanceledException("The project store was disposed.");
+  }
+  co_return std::move(releaser);
+}
+
+}  // namespace
+
 template <class TID>
 Task<QvCommon::LockReleaser> ProjectAsyncImpl<TID>::LockAsync(Token ct) {
-  return ProjectState().LockAsync([this] { Raise(m_locked); }, [this] { Raise(m_released); }, WorkingToken(ct));
+  const std::weak_ptr<bool> alive = m_alive;
+  Task<QvCommon::LockReleaser> locking = ProjectState().LockAsync(
+      [this, alive] { if (alive.lock()) Raise(m_locked); }, [this, alive] { if (alive.lock()) Raise(m_released); },
+      WorkingToken(ct));
+  return UnlessDisposed(std::move(locking), alive);
 }
 
 // ---- Projects ----
@@ -393,6 +412,7 @@ void ProjectAsyncImpl<TID>::Dispose() {
   m_typeMap = nullptr;
   m_factory = nullptr;
   m_safe.reset();
+  m_alive.reset();
 }
 
 // ---- What the layers above override ----
@@ -1208,6 +1228,8 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems folder
   }
   const auto perFolder = co_await Storage().GetPreviewsPerFolderAsync(ProjectState().ProjectPath(), std::move(paths),
                                                                       searchPattern, token);
+  // Before anything of the store is touched: Dispose cancels, and the store may be gone by now.
+  token.ThrowIfCancellationRequested();
   IProjectAsyncState<TID>& state = ProjectState();
   for (std::size_t i = 0; i < perFolder.size() && i < folders.size(); ++i) {
     for (const auto& preview : perFolder[i]) {

@@ -221,6 +221,27 @@ TYPED_TEST(TreeEditTest, ThumbnailsAreSavedAloneAndReadPerItemAndPerFolderByACon
   EXPECT_EQ(saves, (Strings{"begin 0", "0 true failed"}));
 }
 
+TYPED_TEST(TreeEditTest, AThumbnailListingRunningWhenTheStoreIsDisposedEndsCancelledAndRaisesNothing) {
+  int released = 0;
+  (void)this->store->Events().Released().Subscribe([&](IProjectAsync*, const ProjectEventArgs<>&) { ++released; });
+  VornEngine::Task<ProjectItems> listing = this->store->Safe().GetAssetItemsAsync({this->a}, "", {});
+  this->store->Dispose();
+  this->Settle(listing);
+  EXPECT_TRUE(listing.IsCanceled());
+  EXPECT_EQ(released, 0);
+}
+
+TYPED_TEST(TreeEditTest, AnOperationGivenTheLockJustBeforeTheStoreIsDisposedEndsCancelled) {
+  IProjectAsyncSafe& safe = this->store->Safe();
+  VornEngine::Task<std::vector<PreviewBytes>> first = safe.GetPreviewsAsync({this->cube}, {});
+  VornEngine::Task<ProjectItems> waiting = safe.GetAssetItemsAsync({this->a}, "", {});
+  // The first ends and hands the lock on; the second resumes only after the store went.
+  this->Settle(first);
+  this->store->Dispose();
+  this->Settle(waiting);
+  EXPECT_TRUE(waiting.IsCanceled());
+}
+
 TYPED_TEST(TreeEditTest, ValuesOfTwoTypesShareAKeyAndRecordsComeBackAsObjects) {
   IProjectAsync& store = *this->store;
   const auto& textType = Reflection::TypeOf<RuntimeTextAsset>();
