@@ -173,6 +173,9 @@ IAssetDB<TID>& ProjectAsyncImpl<TID>::AssetDB() {
 
 template <class TID>
 VornEngine::CancellationToken ProjectAsyncImpl<TID>::WorkingToken(const Token& ct) const {
+  // After Dispose an operation ends cancelled, as those running then do: a caller handed the lock or an answer in
+  // the turn before cannot tell the two apart.
+  if (!m_state) throw VornEngine::OperationCanceledException("The project store was disposed.");
   return VornEngine::CancellationTokenSource::CreateLinked(ct, ProjectState().CancellationToken()).Token();
 }
 
@@ -187,6 +190,22 @@ Task<QvCommon::LockReleaser> UnlessDisposed(Task<QvCommon::LockReleaser> locking
     throw VornEngine::OperationCanceledException("The project store was disposed.");
   }
   co_return std::move(releaser);
+}
+
+// The storage's answer, or its failure, unless the token was cancelled by the time it came: a failure arriving after
+// Dispose (a value not found) would otherwise reach a caller that goes on to use a store that is gone.
+template <class T>
+Task<T> UnlessCancelled(Task<T> answer, VornEngine::CancellationToken token) {
+  std::exception_ptr failure;
+  try {
+    T result = co_await std::move(answer);
+    token.ThrowIfCancellationRequested();
+    co_return result;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  token.ThrowIfCancellationRequested();
+  std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -1616,8 +1635,8 @@ Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::
                                                                            const Reflection::TypeInfo* type, Token ct) {
   Token token = WorkingToken(ct);
   const Reflection::TypeInfo* stored = StoredValueType(type);
-  const auto records = co_await Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
-  token.ThrowIfCancellationRequested();
+  auto reading = Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
+  const auto records = co_await UnlessCancelled(std::move(reading), token);
   std::vector<Reflection::Value> values;
   for (const auto& record : records) values.push_back(FromStoredValue(record, *type));
   co_return values;
@@ -1628,8 +1647,8 @@ Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string key, co
                                                              Token ct) {
   Token token = WorkingToken(ct);
   const Reflection::TypeInfo* stored = StoredValueType(type);
-  const auto record = co_await Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
-  token.ThrowIfCancellationRequested();
+  auto reading = Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
+  const auto record = co_await UnlessCancelled(std::move(reading), token);
   co_return FromStoredValue(record, *type);
 }
 

@@ -221,6 +221,8 @@ TYPED_TEST(TreeEditTest, ThumbnailsAreSavedAloneAndReadPerItemAndPerFolderByACon
   EXPECT_EQ(saves, (Strings{"begin 0", "0 true failed"}));
 }
 
+// A scene that holds the store can go while the editor's windows still wait for it: what is running or waiting
+// then ends cancelled and raises nothing.
 TYPED_TEST(TreeEditTest, AThumbnailListingRunningWhenTheStoreIsDisposedEndsCancelledAndRaisesNothing) {
   int released = 0;
   (void)this->store->Events().Released().Subscribe([&](IProjectAsync*, const ProjectEventArgs<>&) { ++released; });
@@ -235,11 +237,22 @@ TYPED_TEST(TreeEditTest, AnOperationGivenTheLockJustBeforeTheStoreIsDisposedEnds
   IProjectAsyncSafe& safe = this->store->Safe();
   VornEngine::Task<std::vector<PreviewBytes>> first = safe.GetPreviewsAsync({this->cube}, {});
   VornEngine::Task<ProjectItems> waiting = safe.GetAssetItemsAsync({this->a}, "", {});
-  // The first ends and hands the lock on; the second resumes only after the store went.
+  // The first ends and hands the lock on; the second resumes only after the store was disposed.
   this->Settle(first);
   this->store->Dispose();
   this->Settle(waiting);
   EXPECT_TRUE(waiting.IsCanceled());
+}
+
+TYPED_TEST(TreeEditTest, AValueAskedForWhileOrAfterTheStoreIsDisposedEndsCancelled) {
+  const auto* type = &Reflection::TypeOf<RuntimeTextAsset>();
+  VornEngine::Task<Reflection::Value> notFound = this->store->GetValueAsync("none", type, {});
+  this->store->Dispose();
+  this->Settle(notFound);
+  EXPECT_TRUE(notFound.IsCanceled());
+  VornEngine::Task<Reflection::Value> afterwards = this->store->GetValueAsync("none", type, {});
+  this->Settle(afterwards);
+  EXPECT_TRUE(afterwards.IsCanceled());
 }
 
 TYPED_TEST(TreeEditTest, ValuesOfTwoTypesShareAKeyAndRecordsComeBackAsObjects) {
