@@ -16,6 +16,7 @@
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/SampleProjectService.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 
 namespace Tavrin::Samples {
@@ -61,6 +62,7 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
 
 void BuildEditorScene() {
   EditorExampleOptions options;
+  options.project = CreateSampleProjectService();
   const bool phone = PhoneScreen::IsPhone();
   if (phone) {
     options.layout = &PhoneScreen::Layout;

@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
+#include "mesh/RegisterMeshTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "serializer/RegisterSerializerTypes.h"
 
 namespace Tavrin::Samples {
 
@@ -17,6 +21,12 @@ void RegisterEditorExamples() {
   if (std::exchange(registered, true)) return;
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  // The Editor scene's store reads and writes through the record model, and its type table names the editable
+  // mesh, the poly shape and the material palette, which live above it.
+  Arbelt::QvSL::RegisterSerializerTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  MeshTools::RegisterFaceEditorTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");
