@@ -12,6 +12,7 @@
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/SampleProjectService.h"
 #include "serializer/RegisterSerializerTypes.h"
 
 namespace Tavrin::Samples {
@@ -31,6 +32,7 @@ void RegisterEditorExamples() {
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");
   module.Component<ExampleLayout, Arbelt::DaRevadi::LayoutExtension>("Tavrin.Samples", "ExampleLayout");
+  module.Component<RetiredSampleStores, VornEngine::DataAsset>("Tavrin.Samples", "RetiredSampleStores");
   module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/IOC.h"
 #include "platform/engine/AppFolders.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -52,19 +53,18 @@ class SampleStore {
     IOC::Register<QvSL::ITypeMap<Id>>(m_typeMap);
     project = std::make_shared<QvSL::ProjectAsyncImpl<>>();
   }
-  ~SampleStore() {
+  // Gives the services back and disposes the store; the objects stay until the store is freed.
+  void Retire() {
     project->Dispose();
-    project.reset();
     IOC::Unregister<QvSL::ITypeMap<Id>>(m_typeMap);
     IOC::Unregister<QvSL::IVornObjectFactory>(&m_factory);
     IOC::Unregister<QvSL::IAssetDB<Id>>(&m_db);
     IOC::Unregister<QvSL::IRuntimeSceneManager>(&m_scenes);
     IOC::Unregister<QvSL::IProjectAsyncState<Id>>(m_state.get());
     IOC::Unregister<QvSL::IStorageAsync<Id>>(m_storage.get());
+    IOC::Unregister<QvSL::ISerializer>(m_serializer);
     m_state->Dispose();
     if (m_owner) VornEngine::Object::Destroy(m_owner.Get());
-    m_storage.reset();
-    IOC::Unregister<QvSL::ISerializer>(m_serializer);
   }
   SampleStore(const SampleStore&) = delete;
   SampleStore& operator=(const SampleStore&) = delete;
@@ -87,9 +87,18 @@ class SampleStore {
 
 std::filesystem::path SampleProjectsFolder() { return VornEngine::AppFolders::ResolveDataFolder() / "SampleProjects"; }
 
+RetiredSampleStores::~RetiredSampleStores() = default;
+
 std::shared_ptr<QvSL::IProjectAsync> CreateSampleProjectService() {
+  // Made while the engine runs, so a store let go while the engine tears down still finds it, or finds it gone.
+  static VornEngine::Ref<RetiredSampleStores> retired;
+  if (!retired) retired = VornEngine::DataAsset::Create<RetiredSampleStores>();
   auto store = std::make_shared<SampleStore>();
-  return std::shared_ptr<QvSL::IProjectAsync>(store, store->project.get());
+  QvSL::IProjectAsync* project = store->project.get();
+  return std::shared_ptr<QvSL::IProjectAsync>(project, [store](QvSL::IProjectAsync*) mutable {
+    store->Retire();
+    if (retired) retired->stores.push_back(std::move(store));
+  });
 }
 
 }  // namespace Tavrin::Samples
