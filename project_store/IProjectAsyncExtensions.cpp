@@ -90,7 +90,8 @@ SaveTarget FindSaveTarget(IProjectAsync& project, const ItemPtr& root, std::stri
   return target;
 }
 
-// The folders made by a CreateFoldersAsync call: what existed before it, and where each path's folder comes from.
+// The folders made by a CreateFoldersAsync call: the items that existed before it, and where each path's folder
+// comes from.
 struct FolderCall {
   ItemPtr root;
   std::unordered_set<const ProjectItem*> existing;
@@ -99,6 +100,14 @@ struct FolderCall {
 };
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// A folder below an asset would be made on disk beside the asset's file, under the asset's name.
+bool BelowAnAsset(const ProjectItem& folder) {
+  for (ItemPtr parent = folder.Parent.lock(); parent; parent = parent->Parent.lock()) {
+    if (!parent->IsFolder()) return true;
+  }
+  return false;
+}
 
 // Takes out the folders added below existing ones since the call began (the store made none of them).
 void RemoveAddedFolders(const FolderCall& call) {
@@ -204,14 +213,15 @@ std::vector<std::string> IProjectAsyncExtensions::FindFolders(IProjectUtils& uti
 Task<ProjectItems> IProjectAsyncExtensions::CreateFoldersAsync(IProjectAsync& project, std::vector<std::string> paths) {
   FolderCall call;
   call.root = OpenRoot(project.State());
-  for (const ItemPtr& folder : call.root->Flatten(false, true)) call.existing.insert(folder.get());
+  // Every item, assets too: a path through an asset makes folders below it before it is refused.
+  for (const ItemPtr& item : call.root->Flatten(false, false)) call.existing.insert(item.get());
   // An existing folder is given back as it is: detached and made again, it would leave its contents out of the
   // tree. A made folder that another path of the call goes through stays attached, as the folders made on the way
   // do; the store makes those with the folders below them.
   ProjectItems made;
   for (const std::string& path : paths) {
     ItemPtr folder = call.root->GetOrCreateFolder(path);
-    if (!folder || !folder->IsFolder()) {
+    if (!folder || !folder->IsFolder() || BelowAnAsset(*folder)) {
       RemoveAddedFolders(call);
       NotFound();
     }

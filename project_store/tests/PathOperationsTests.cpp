@@ -128,10 +128,10 @@ TYPED_TEST(PathOperationsTest, FoldersAreFoundOrMadeByOneStoreCallAndLeaveNothin
                                    "/Assets/Meshes", "/Assets/Meshes/Cube.qvmesh"}));
   EXPECT_TRUE(this->OnDisk("Empty/A/B"));
 
-  // A part that cannot be a folder, a path naming an asset, a store that refuses: the folders made on the way
-  // leave the tree again and nothing reaches the disk.
+  // A part that cannot be a folder, a path naming an asset or going through one, a store that refuses: the folders
+  // made on the way leave the tree again and nothing reaches the disk.
   const Strings tree = this->Tree();
-  for (const char* path : {"Empty/New/Sub.x", "Empty/New/..", "Meshes/Cube.qvmesh"}) {
+  for (const char* path : {"Empty/New/Sub.x", "Empty/New/..", "Meshes/Cube.qvmesh", "Meshes/Cube.qvmesh/New/Sub"}) {
     try {
       (void)Ext::CreateFolderAsync(store, path);
       ADD_FAILURE() << path << " was accepted";
