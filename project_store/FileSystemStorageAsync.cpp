@@ -440,8 +440,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 template <StoreID TID>
 FileSystemStorageAsync<TID>::FileSystemStorageAsync()
-    : m_rootPath(VornEngine::AppFolders::ResolveDataFolder().string() + "/"),
-      m_serializer(QvCommon::IOC::Resolve<ISerializer>()) {
+    : FileSystemStorageAsync(VornEngine::AppFolders::ResolveDataFolder().string() + "/") {}
+
+template <StoreID TID>
+FileSystemStorageAsync<TID>::FileSystemStorageAsync(std::string rootPath)
+    : m_rootPath(std::move(rootPath)), m_serializer(QvCommon::IOC::Resolve<ISerializer>()) {
   Debug::LogFormat("RootPath : {0}", m_rootPath);
 }
 

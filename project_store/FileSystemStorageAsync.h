@@ -51,6 +51,8 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
 
   // The root is the data folder followed by "/"; the serializer is resolved from IOC and kept.
   FileSystemStorageAsync();
+  // Rooted elsewhere from the start, as SetRootPathAsync would root it (as given), with no turn of the loop to wait.
+  explicit FileSystemStorageAsync(std::string rootPath);
 
   std::shared_ptr<AssetItem<TID>> CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext,
                                                   ItemPtr parent) override;

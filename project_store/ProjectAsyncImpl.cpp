@@ -173,12 +173,50 @@ IAssetDB<TID>& ProjectAsyncImpl<TID>::AssetDB() {
 
 template <class TID>
 VornEngine::CancellationToken ProjectAsyncImpl<TID>::WorkingToken(const Token& ct) const {
+  // After Dispose an operation ends cancelled, as those running then do: a caller handed the lock or an answer in
+  // the turn before cannot tell the two apart.
+  if (!m_state) throw VornEngine::OperationCanceledException("The project store was disposed.");
   return VornEngine::CancellationTokenSource::CreateLinked(ct, ProjectState().CancellationToken()).Token();
 }
 
+namespace {
+
+// A lock handed on after Dispose is given back at once, so the operation waiting for it ends cancelled, as running
+// ones do, instead of calling into a store that is disposed or gone.
+Task<QvCommon::LockReleaser> UnlessDisposed(Task<QvCommon::LockReleaser> locking, std::weak_ptr<bool> alive) {
+  QvCommon::LockReleaser releaser = co_await std::move(locking);
+  if (!alive.lock()) {
+    releaser.Dispose();
+    throw VornEngine::OperationCanceledException("The project store was disposed.");
+  }
+  co_return std::move(releaser);
+}
+
+// The storage's answer, or its failure, unless the token was cancelled by the time it came: a failure arriving after
+// Dispose (a value not found) would otherwise reach a caller that goes on to use a store that is gone.
+template <class T>
+Task<T> UnlessCancelled(Task<T> answer, VornEngine::CancellationToken token) {
+  std::exception_ptr failure;
+  try {
+    T result = co_await std::move(answer);
+    token.ThrowIfCancellationRequested();
+    co_return result;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  token.ThrowIfCancellationRequested();
+  std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 template <class TID>
 Task<QvCommon::LockReleaser> ProjectAsyncImpl<TID>::LockAsync(Token ct) {
-  return ProjectState().LockAsync([this] { Raise(m_locked); }, [this] { Raise(m_released); }, WorkingToken(ct));
+  const std::weak_ptr<bool> alive = m_alive;
+  Task<QvCommon::LockReleaser> locking = ProjectState().LockAsync(
+      [this, alive] { if (alive.lock()) Raise(m_locked); }, [this, alive] { if (alive.lock()) Raise(m_released); },
+      WorkingToken(ct));
+  return UnlessDisposed(std::move(locking), alive);
 }
 
 // ---- Projects ----
@@ -393,6 +431,7 @@ void ProjectAsyncImpl<TID>::Dispose() {
   m_typeMap = nullptr;
   m_factory = nullptr;
   m_safe.reset();
+  m_alive.reset();
 }
 
 // ---- What the layers above override ----
@@ -1208,6 +1247,8 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems folder
   }
   const auto perFolder = co_await Storage().GetPreviewsPerFolderAsync(ProjectState().ProjectPath(), std::move(paths),
                                                                       searchPattern, token);
+  // Before anything of the store is touched: Dispose cancels, and the store may be gone by now.
+  token.ThrowIfCancellationRequested();
   IProjectAsyncState<TID>& state = ProjectState();
   for (std::size_t i = 0; i < perFolder.size() && i < folders.size(); ++i) {
     for (const auto& preview : perFolder[i]) {
@@ -1594,8 +1635,8 @@ Task<std::vector<Reflection::Value>> ProjectAsyncImpl<TID>::GetValuesAsync(std::
                                                                            const Reflection::TypeInfo* type, Token ct) {
   Token token = WorkingToken(ct);
   const Reflection::TypeInfo* stored = StoredValueType(type);
-  const auto records = co_await Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
-  token.ThrowIfCancellationRequested();
+  auto reading = Storage().GetValuesAsync(ProjectState().ProjectPath(), searchPattern, stored, token);
+  const auto records = co_await UnlessCancelled(std::move(reading), token);
   std::vector<Reflection::Value> values;
   for (const auto& record : records) values.push_back(FromStoredValue(record, *type));
   co_return values;
@@ -1606,8 +1647,8 @@ Task<Reflection::Value> ProjectAsyncImpl<TID>::GetValueAsync(std::string key, co
                                                              Token ct) {
   Token token = WorkingToken(ct);
   const Reflection::TypeInfo* stored = StoredValueType(type);
-  const auto record = co_await Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
-  token.ThrowIfCancellationRequested();
+  auto reading = Storage().GetValueAsync(ProjectState().ProjectPath(), key + GetExt(type), stored, token);
+  const auto record = co_await UnlessCancelled(std::move(reading), token);
   co_return FromStoredValue(record, *type);
 }
 

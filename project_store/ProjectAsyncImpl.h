@@ -320,6 +320,9 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   IVornObjectFactory* m_factory = nullptr;
   IProjectAsyncState<TID>* m_state = nullptr;
   std::unique_ptr<ProjectAsyncSafe> m_safe;
+  // Held until Dispose: a lock taken before it can be released after it, even after the store is gone, and its
+  // callbacks must then raise nothing.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   VornEngine::ScopedConnection m_newSceneCreating;
 };
 

@@ -182,6 +182,16 @@ class StorageTest : public Tavrin::Testing::EngineTest {
 
 using IdentifierTypes = ::testing::Types<std::int64_t, Formats::Guid>;
 
+// The failure's text, or "no failure".
+inline std::string FailureMessage(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no failure";
+}
+
 // The storage failure with its code and text.
 inline ::testing::AssertionResult IsStorageFailure(const std::exception_ptr& failure, std::int32_t code,
                                                    const std::string& text) {

@@ -63,14 +63,6 @@ class TreeEditTest : public StoreRoadsTest<TID> {
     std::sort(files.begin(), files.end());
     return files;
   }
-  static std::string Message(const std::exception_ptr& failure) {
-    try {
-      if (failure) std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "no failure";
-  }
 
   ProjectItem::Ptr a, b, cube;
   VornEngine::Ref<VornEngine::Material> cubeObject;
@@ -145,7 +137,7 @@ TYPED_TEST(TreeEditTest, RefusedEditsAndStorageFailuresChangeNothing) {
       {"a folder into itself", [&] { return store.MoveAsync({this->a}, this->a, {}); }, "into itself"},
   };
   for (const Case& c : refusals) {
-    EXPECT_NE(this->Message(this->Failure(c.edit())).find(c.message), std::string::npos) << c.name;
+    EXPECT_NE(FailureMessage(this->Failure(c.edit())).find(c.message), std::string::npos) << c.name;
   }
   // A storage that refuses the call: the project path it is handed is no valid name.
   const std::string path = this->state->ProjectPath();
@@ -227,6 +219,40 @@ TYPED_TEST(TreeEditTest, ThumbnailsAreSavedAloneAndReadPerItemAndPerFolderByACon
   EXPECT_NE(this->Failure(store.SavePreviewsAsync({this->cube}, {})), nullptr);
   this->state->SetProjectPath(path);
   EXPECT_EQ(saves, (Strings{"begin 0", "0 true failed"}));
+}
+
+// A scene that holds the store can go while the editor's windows still wait for it: what is running or waiting
+// then ends cancelled and raises nothing.
+TYPED_TEST(TreeEditTest, AThumbnailListingRunningWhenTheStoreIsDisposedEndsCancelledAndRaisesNothing) {
+  int released = 0;
+  (void)this->store->Events().Released().Subscribe([&](IProjectAsync*, const ProjectEventArgs<>&) { ++released; });
+  VornEngine::Task<ProjectItems> listing = this->store->Safe().GetAssetItemsAsync({this->a}, "", {});
+  this->store->Dispose();
+  this->Settle(listing);
+  EXPECT_TRUE(listing.IsCanceled());
+  EXPECT_EQ(released, 0);
+}
+
+TYPED_TEST(TreeEditTest, AnOperationGivenTheLockJustBeforeTheStoreIsDisposedEndsCancelled) {
+  IProjectAsyncSafe& safe = this->store->Safe();
+  VornEngine::Task<std::vector<PreviewBytes>> first = safe.GetPreviewsAsync({this->cube}, {});
+  VornEngine::Task<ProjectItems> waiting = safe.GetAssetItemsAsync({this->a}, "", {});
+  // The first ends and hands the lock on; the second resumes only after the store was disposed.
+  this->Settle(first);
+  this->store->Dispose();
+  this->Settle(waiting);
+  EXPECT_TRUE(waiting.IsCanceled());
+}
+
+TYPED_TEST(TreeEditTest, AValueAskedForWhileOrAfterTheStoreIsDisposedEndsCancelled) {
+  const auto* type = &Reflection::TypeOf<RuntimeTextAsset>();
+  VornEngine::Task<Reflection::Value> notFound = this->store->GetValueAsync("none", type, {});
+  this->store->Dispose();
+  this->Settle(notFound);
+  EXPECT_TRUE(notFound.IsCanceled());
+  VornEngine::Task<Reflection::Value> afterwards = this->store->GetValueAsync("none", type, {});
+  this->Settle(afterwards);
+  EXPECT_TRUE(afterwards.IsCanceled());
 }
 
 TYPED_TEST(TreeEditTest, ValuesOfTwoTypesShareAKeyAndRecordsComeBackAsObjects) {

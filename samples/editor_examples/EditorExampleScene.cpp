@@ -17,6 +17,7 @@
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/SampleProjectService.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 
 namespace Tavrin::Samples {
@@ -65,6 +66,7 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
 
 void BuildEditorScene() {
   EditorExampleOptions options;
+  options.project = CreateSampleProjectService();
   const bool phone = PhoneScreen::IsPhone();
   if (phone) {
     options.layout = &PhoneScreen::Layout;

@@ -34,8 +34,8 @@ struct EditorExampleOptions {
 // Builds the event system, the touch library's "Tapwell", the "Examples" root and the editor; returns the root.
 VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& options);
 
-// The base with nothing added: the shell's built-in windows in its default layout, without a project; on a phone
-// in one tab group at a finger's scale (PhoneScreen).
+// The base with nothing added: the shell's built-in windows in its default layout over the sample store
+// (SampleProjectService.h); on a phone in one tab group at a finger's scale (PhoneScreen).
 void BuildEditorScene();
 
 }  // namespace Tavrin::Samples

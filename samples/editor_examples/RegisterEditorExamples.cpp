@@ -2,14 +2,19 @@
 
 #include <utility>
 
+#include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
+#include "mesh/RegisterMeshTypes.h"
+#include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/SampleProjectService.h"
+#include "serializer/RegisterSerializerTypes.h"
 
 namespace Tavrin::Samples {
 
@@ -19,10 +24,17 @@ void RegisterEditorExamples() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
+  // The Editor scene's store reads and writes through the record model, and its type table names the editable
+  // mesh, the poly shape and the material palette, which live above it.
+  Arbelt::QvSL::RegisterSerializerTypes();
+  Arbelt::PlykitIntegration::RegisterMeshTypes();
+  MeshTools::RegisterFaceEditorTypes();
+  Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");
   module.Component<ExampleLayout, Arbelt::DaRevadi::LayoutExtension>("Tavrin.Samples", "ExampleLayout");
+  module.Component<RetiredSampleStores, VornEngine::DataAsset>("Tavrin.Samples", "RetiredSampleStores");
   module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
 }
 

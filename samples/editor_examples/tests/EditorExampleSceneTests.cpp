@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <array>
 #include <memory>
 #include <string>
@@ -20,10 +22,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
+#include "project_store/IStorageAsync.h"
+#include "project_store/ISerializer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Tab.h"
@@ -64,7 +69,7 @@ class EditorExampleSceneTest : public SampleSceneTest {
   }
 };
 
-TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsWithoutAProject) {
+TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsOverTheSampleProjects) {
   LoadSample("Editor");
   Advance(3);
   auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
@@ -73,8 +78,24 @@ TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsWithoutAProjec
   EXPECT_NE(editor->GetComponentInChildren<Arbelt::DaRevadi::ConsoleView>(true), nullptr);
   EXPECT_NE(editor->GetComponentInChildren<Arbelt::DaRevadi::SceneView>(true), nullptr);
   EXPECT_NE(FindObject("Examples"), nullptr);
+
+  // The editor opens its default project in the samples' own folder, and nothing it calls at start fails.
+  auto* project = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>();
+  ASSERT_NE(project, nullptr);
+  EXPECT_TRUE(TickUntil([&] { return project->State().IsOpened(); }));
+  Advance(3);
+  EXPECT_TRUE(std::filesystem::exists(SampleProjectsFolder() / "DefaultProject" / "Project.qvmeta"));
+  EXPECT_EQ(SampleProjectsFolder().parent_path(), DataFolder());
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Exception), 0);
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Warning), 0);
+
+  // Once the scene goes, so do the store and every service it registered.
+  LoadSample("Arbelt.UIControls.ListBox");
+  Advance(2);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "starts with no project open"));
+  EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IStorageAsync<std::int64_t>>(), nullptr);
+  EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::ISerializer>(), nullptr);
 }
 
 // Where the object stands under its roots, for a message naming it.
@@ -88,7 +109,6 @@ std::string PathOf(const VornEngine::Transform* transform) {
 TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
   LoadSample("Editor");
   Advance(3);
-  TakeLog(VornEngine::LogType::Warning, "starts with no project open");
   // A shown image that has neither a sprite nor a colour of its own is a blank white patch; a shown text larger
   // than its box is cut off.
   std::vector<std::string> blank;
@@ -171,7 +191,6 @@ TEST_F(EditorExampleSceneTest, OnAPhoneTheWindowsShareOneTabGroupAtAFingersSizeU
     SetScreen(1280, 720, c.dpi);
     LoadSample("Editor");
     Advance(3);
-    TakeLog(VornEngine::LogType::Warning, "starts with no project open");
     auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
     ASSERT_NE(manager, nullptr);
     VornEngine::Transform* scene = manager->GetWindow("scene");
