@@ -40,6 +40,7 @@
 #include "view_models/ProjectView.h"
 #include "view_models/ProjectViewModel.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
+#include "view_models/RegisterProceduralUITypes.h"
 #include "view_models/SceneView.h"
 #include "view_models/SelectInputFieldOnStart.h"
 #include "view_models/SceneViewModel.h"
@@ -258,6 +259,7 @@ void RegisterViewModelsTypes() {
   RegisterProjectTypes(module);
   RegisterHierarchyTypes(module);
   RegisterViewUtilityTypes(module);
+  UI::RegisterProceduralUITypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
