@@ -87,11 +87,6 @@ void Dialog::SetContent(VornEngine::Transform* content) {
 
 // ---- Buttons ----
 
-void Dialog::SetButtonText(Button* button, const std::string& text) {
-  if (!button) return;
-  if (auto* label = button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>(true)) label->SetText(text);
-}
-
 void Dialog::SetVisible(Button* button, bool value) {
   if (button) button->SceneObject()->SetActive(value);
 }

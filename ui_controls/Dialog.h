@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIBehaviour.h"
+#include "ui_controls/ButtonText.h"
 #include "ui_controls/DialogCancelArgs.h"
 #include "ui_controls/DialogResult.h"
 
@@ -107,7 +108,6 @@ class Dialog : public VornEngine::UI::UIBehaviour {
   void OnAltClick() { Close(DialogResult::Alt); }
   void UpdateButtonsRoot();
   void Focus(VornEngine::UI::Button* button);
-  static void SetButtonText(VornEngine::UI::Button* button, const std::string& text);
   static void SetVisible(VornEngine::UI::Button* button, bool value);
   static bool Interactable(const VornEngine::UI::Button* button) { return button && button->Interactable(); }
   static void SetInteractable(VornEngine::UI::Button* button, bool value);

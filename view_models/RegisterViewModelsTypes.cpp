@@ -41,6 +41,7 @@
 #include "view_models/ProjectViewModel.h"
 #include "view_models/RegisterEditorWindowTypes.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
+#include "view_models/RegisterProceduralUITypes.h"
 #include "view_models/SceneView.h"
 #include "view_models/SceneViewModel.h"
 #include "view_models/SelectInputFieldOnStart.h"
@@ -260,6 +261,7 @@ void RegisterViewModelsTypes() {
   RegisterHierarchyTypes(module);
   RegisterViewUtilityTypes(module);
   RegisterEditorWindowTypes(module);
+  UI::RegisterProceduralUITypes(module);
   // The layout storage keeps the shell's names for its models.
   constexpr const char* kModels = "Arbelt.DaRevadi.Models";
   module.Component<Models::BaseLayoutStorageModel, VornEngine::ScriptBehaviour>(kModels, "BaseLayoutStorageModel")
