@@ -140,7 +140,7 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
       {"nothing for the face key", 385, ModelValue(), "ArgumentNullException"},
       {"a vector for the face key", 385, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"an empty record reference", 248, ModelValue::Of(std::shared_ptr<ProjectItem>()), "NullReferenceException"},
-      {"a value that does not exist yet", 329, ModelValue(), "NotSupportedException"},
+      {"a value that does not exist yet", 371, ModelValue(), "NotSupportedException"},
       {"nothing for the 2D vector key", 273, ModelValue(), "ArgumentNullException"},
       {"a 3D vector for the 2D vector key", 273, ModelValue::Box(Vector3{}), "InvalidCastException"},
   };
@@ -170,10 +170,10 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
   EXPECT_THROW(model.Deserialize(248, ModelValue::Of(mesh), reader), VornEngine::InvalidCastException);
   EXPECT_EQ(reader.Position(), 0u);
   try {
-    model.Deserialize(329, ModelValue(), reader);
+    model.Deserialize(371, ModelValue(), reader);
     FAIL();
   } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_NE(std::string(e.what()).find("the particle main module"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("RuntimeAnimationProperty"), std::string::npos) << e.what();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IOC.h"
@@ -19,7 +20,13 @@
 #include "platform/formats/Guid.h"
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/Texture2D.h"
 #include "project_store/AssetDB.h"
 #include "project_store/base/IAssetDB.h"
 #include "serializer/QvSLTypeModel.h"
@@ -411,6 +418,14 @@ TEST_F(ParticleModuleValueTest, TheModuleKeysWriteAndReadTheirModulesBoxed) {
   // Planes read onto a box holding planes would come after them: this box has none.
   ParticleSystem::CollisionModule collision;
   collision.enabled = true;
+  ParticleSystem::ShapeModule shape;
+  shape.shapeType = VornEngine::ParticleSystemShapeType::Donut;
+  ParticleSystem::SubEmittersModule subEmitters;
+  subEmitters.enabled = true;
+  ParticleSystem::TriggerModule trigger;
+  trigger.radiusScale = 2;
+  ParticleSystem::TextureSheetAnimationModule sheet;
+  sheet.rowIndex = -1;
   const struct {
     const char* name;
     int key;
@@ -437,6 +452,23 @@ TEST_F(ParticleModuleValueTest, TheModuleKeysWriteAndReadTheirModulesBoxed) {
       TAVRIN_MODULE_CASE("lights", 325, ParticleSystem::LightsModule, lights),
       TAVRIN_MODULE_CASE("limit velocity over lifetime", 327, ParticleSystem::LimitVelocityOverLifetimeModule,
                          (ParticleSystem::LimitVelocityOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("main", 329, ParticleSystem::MainModule, (ParticleSystem::MainModule{5, true})),
+      TAVRIN_MODULE_CASE("noise", 335, ParticleSystem::NoiseModule, (ParticleSystem::NoiseModule{true})),
+      TAVRIN_MODULE_CASE("rotation by speed", 337, ParticleSystem::RotationBySpeedModule,
+                         (ParticleSystem::RotationBySpeedModule{true})),
+      TAVRIN_MODULE_CASE("rotation over lifetime", 339, ParticleSystem::RotationOverLifetimeModule,
+                         (ParticleSystem::RotationOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("shape", 341, ParticleSystem::ShapeModule, shape),
+      TAVRIN_MODULE_CASE("size by speed", 343, ParticleSystem::SizeBySpeedModule,
+                         (ParticleSystem::SizeBySpeedModule{true})),
+      TAVRIN_MODULE_CASE("size over lifetime", 345, ParticleSystem::SizeOverLifetimeModule,
+                         (ParticleSystem::SizeOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("sub-emitters", 347, ParticleSystem::SubEmittersModule, subEmitters),
+      TAVRIN_MODULE_CASE("trail", 349, ParticleSystem::TrailModule, (ParticleSystem::TrailModule{true})),
+      TAVRIN_MODULE_CASE("trigger", 351, ParticleSystem::TriggerModule, trigger),
+      TAVRIN_MODULE_CASE("velocity over lifetime", 353, ParticleSystem::VelocityOverLifetimeModule,
+                         (ParticleSystem::VelocityOverLifetimeModule{true})),
+      TAVRIN_MODULE_CASE("texture sheet animation", 355, ParticleSystem::TextureSheetAnimationModule, sheet),
 #undef TAVRIN_MODULE_CASE
   };
   for (const auto& c : cases) {
@@ -466,6 +498,365 @@ TEST_F(ParticleModuleValueTest, TheModuleKeysWriteAndReadTheirModulesBoxed) {
        ""},
       {"limit-velocity record", 420, ModelValue::Of(limit), "80 10 01"},
   });
+}
+
+// The second group's references: a simulation space (1), a mesh, its renderers, a sprite and its renderer, a
+// texture (6 to 11), two colliders (12, 13), two sub-emitter systems (14, 15) and two sheet sprites (16, 17).
+class SecondGroupModuleTest : public ParticleModuleValueTest {
+ protected:
+  void SetUp() override {
+    ParticleModuleValueTest::SetUp();
+    texture = Keep(VornEngine::Texture2D::Create(4, 4));
+    mesh = Keep(VornEngine::Mesh::Create());
+    sprite = Keep(VornEngine::Sprite::Create(texture, VornEngine::Rect(0, 0, 4, 4), {0.5f, 0.5f}));
+    frames[0] = Keep(VornEngine::Sprite::Create(texture, VornEngine::Rect(0, 0, 2, 2), {0, 0}));
+    frames[1] = Keep(VornEngine::Sprite::Create(texture, VornEngine::Rect(2, 2, 2, 2), {0, 0}));
+    auto* emitter = VornEngine::SceneObject::Create("Emitter");
+    meshRenderer = emitter->AddComponent<VornEngine::MeshRenderer>();
+    skinned = VornEngine::SceneObject::Create("Skin")->AddComponent<VornEngine::SkinnedMeshRenderer>();
+    spriteRenderer = VornEngine::SceneObject::Create("Flat")->AddComponent<VornEngine::SpriteRenderer>();
+    colliders[0] = VornEngine::SceneObject::Create("Box")->Transform();
+    colliders[1] = VornEngine::SceneObject::Create("Ball")->Transform();
+    sparks = VornEngine::SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    smoke = VornEngine::SceneObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    const std::pair<Id, VornEngine::Object*> known[] = {
+        {6, mesh},          {7, meshRenderer}, {8, skinned},       {9, sprite},     {10, spriteRenderer},
+        {11, texture},      {12, colliders[0]}, {13, colliders[1]}, {14, sparks},    {15, smoke},
+        {16, frames[0]},    {17, frames[1]}};
+    for (const auto& [id, object] : known) db.RegisterDynamicResource(id, object);
+  }
+  void TearDown() override {
+    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
+    ParticleModuleValueTest::TearDown();
+  }
+  template <class T>
+  T* Keep(T* object) {
+    made.push_back(object);
+    return object;
+  }
+
+  std::vector<VornEngine::Object*> made;
+  VornEngine::Texture2D* texture = nullptr;
+  VornEngine::Mesh* mesh = nullptr;
+  VornEngine::Sprite* sprite = nullptr;
+  VornEngine::Sprite* frames[2] = {};
+  VornEngine::MeshRenderer* meshRenderer = nullptr;
+  VornEngine::SkinnedMeshRenderer* skinned = nullptr;
+  VornEngine::SpriteRenderer* spriteRenderer = nullptr;
+  VornEngine::Component* colliders[2] = {};
+  ParticleSystem* sparks = nullptr;
+  ParticleSystem* smoke = nullptr;
+};
+
+// Each curve a curve of its own and each multiplier (where there is one) a value of its own, none zero.
+void SetCurves(std::initializer_list<std::pair<MinMaxCurve*, float*>> curves) {
+  float n = 1;
+  for (const auto& [curve, multiplier] : curves) {
+    *curve = Curve(n);
+    if (multiplier != nullptr) *multiplier = n + 0.5f;
+    ++n;
+  }
+}
+
+ParticleSystem::MainModule EveryMainSetting(VornEngine::Transform* space) {
+  ParticleSystem::MainModule main;
+  main.duration = 5;
+  main.loop = main.prewarm = main.startSize3D = main.startRotation3D = main.useUnscaledTime = main.playOnAwake = true;
+  SetCurves({{&main.startDelay, &main.startDelayMultiplier},
+             {&main.startLifetime, &main.startLifetimeMultiplier},
+             {&main.startSpeed, &main.startSpeedMultiplier},
+             {&main.startSize, &main.startSizeMultiplier},
+             {&main.startSizeX, &main.startSizeXMultiplier},
+             {&main.startSizeY, &main.startSizeYMultiplier},
+             {&main.startSizeZ, &main.startSizeZMultiplier},
+             {&main.startRotation, &main.startRotationMultiplier},
+             {&main.startRotationX, &main.startRotationXMultiplier},
+             {&main.startRotationY, &main.startRotationYMultiplier},
+             {&main.startRotationZ, &main.startRotationZMultiplier},
+             {&main.gravityModifier, &main.gravityModifierMultiplier}});
+  main.flipRotation = 0.25f;
+  main.startColor = Colours(0.75f);
+  main.simulationSpace = VornEngine::ParticleSystemSimulationSpace::Custom;
+  main.customSimulationSpace = space;
+  main.simulationSpeed = 2;
+  main.scalingMode = VornEngine::ParticleSystemScalingMode::Shape;
+  main.maxParticles = 1000;
+  main.emitterVelocityMode = VornEngine::ParticleSystemEmitterVelocityMode::Custom;
+  main.stopAction = VornEngine::ParticleSystemStopAction::Callback;
+  main.cullingMode = VornEngine::ParticleSystemCullingMode::AlwaysSimulate;
+  main.ringBufferMode = VornEngine::ParticleSystemRingBufferMode::LoopUntilReplaced;
+  main.ringBufferLoopRange = {0.25f, 0.75f};
+  return main;
+}
+
+TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
+  ParticleSystem::NoiseModule noise;
+  noise.enabled = noise.separateAxes = noise.damping = noise.remapEnabled = true;
+  SetCurves({{&noise.strength, &noise.strengthMultiplier},
+             {&noise.strengthX, &noise.strengthXMultiplier},
+             {&noise.strengthY, &noise.strengthYMultiplier},
+             {&noise.strengthZ, &noise.strengthZMultiplier},
+             {&noise.scrollSpeed, &noise.scrollSpeedMultiplier},
+             {&noise.remap, &noise.remapMultiplier},
+             {&noise.remapX, &noise.remapXMultiplier},
+             {&noise.remapY, &noise.remapYMultiplier},
+             {&noise.remapZ, &noise.remapZMultiplier},
+             {&noise.positionAmount, nullptr},
+             {&noise.rotationAmount, nullptr},
+             {&noise.sizeAmount, nullptr}});
+  noise.frequency = 0.5f;
+  noise.octaveCount = 3;
+  noise.octaveMultiplier = 0.5f;
+  noise.octaveScale = 2;
+  noise.quality = VornEngine::ParticleSystemNoiseQuality::Medium;
+
+  ParticleSystem::ShapeModule shape;
+  shape.enabled = shape.alignToDirection = shape.useMeshMaterialIndex = shape.useMeshColors = true;
+  shape.textureColorAffectsParticles = shape.textureAlphaAffectsParticles = shape.textureBilinearFiltering = true;
+  shape.shapeType = VornEngine::ParticleSystemShapeType::SpriteRenderer;
+  shape.randomDirectionAmount = 0.1f;
+  shape.sphericalDirectionAmount = 0.2f;
+  shape.randomPositionAmount = 0.3f;
+  shape.radius = 2;
+  shape.radiusMode = VornEngine::ParticleSystemShapeMultiModeValue::PingPong;
+  shape.radiusSpread = 0.4f;
+  shape.radiusSpeed = Curve(1);
+  shape.radiusSpeedMultiplier = 1.5f;
+  shape.radiusThickness = 0.5f;
+  shape.angle = 25;
+  shape.length = 5;
+  shape.boxThickness = {1, 2, 3};
+  shape.meshShapeType = VornEngine::ParticleSystemMeshShapeType::Triangle;
+  shape.mesh = mesh;
+  shape.meshRenderer = meshRenderer;
+  shape.skinnedMeshRenderer = skinned;
+  shape.sprite = sprite;
+  shape.spriteRenderer = spriteRenderer;
+  shape.meshMaterialIndex = -1;  // the ten-byte form
+  shape.normalOffset = 0.6f;
+  shape.arc = 180;
+  shape.arcMode = VornEngine::ParticleSystemShapeMultiModeValue::BurstSpread;
+  shape.arcSpread = 0.7f;
+  shape.arcSpeed = Curve(2);
+  shape.arcSpeedMultiplier = 2.5f;
+  shape.donutRadius = 0.8f;
+  shape.position = {1, 0, 0};
+  shape.rotation = {0, 90, 0};
+  shape.scale = {2, 2, 2};
+  shape.texture = texture;
+  shape.textureClipChannel = VornEngine::ParticleSystemShapeTextureChannel::Blue;
+  shape.textureClipThreshold = 0.9f;
+  shape.textureUVChannel = 2;
+  shape.meshSpawnMode = VornEngine::ParticleSystemShapeMultiModeValue::Loop;
+  shape.meshSpawnSpread = 0.1f;
+  shape.meshSpawnSpeed = Curve(3);
+  shape.meshSpawnSpeedMultiplier = 3.5f;
+
+  ParticleSystem::SubEmittersModule subEmitters;
+  subEmitters.enabled = true;
+  subEmitters.AddSubEmitter(sparks, VornEngine::ParticleSystemSubEmitterType::Death,
+                            VornEngine::ParticleSystemSubEmitterProperties::InheritEverything, 0.5f);
+  subEmitters.AddSubEmitter(smoke, VornEngine::ParticleSystemSubEmitterType::Manual,
+                            VornEngine::ParticleSystemSubEmitterProperties::InheritNothing, 0);
+
+  ParticleSystem::TrailModule trail;
+  trail.enabled = trail.worldSpace = trail.dieWithParticles = trail.sizeAffectsWidth = trail.sizeAffectsLifetime = true;
+  trail.inheritParticleColor = trail.generateLightingData = trail.splitSubEmitterRibbons = true;
+  trail.attachRibbonsToTransform = true;
+  trail.mode = VornEngine::ParticleSystemTrailMode::Ribbon;
+  trail.ratio = 0.5f;
+  trail.lifetime = Curve(1);
+  trail.lifetimeMultiplier = 2;
+  trail.minVertexDistance = 0.1f;
+  trail.textureMode = VornEngine::ParticleSystemTrailTextureMode::RepeatPerSegment;
+  trail.colorOverLifetime = Colours(0.5f);
+  trail.widthOverTrail = Curve(2);
+  trail.widthOverTrailMultiplier = 3;
+  trail.colorOverTrail = Colours(0.25f);
+  trail.ribbonCount = 4;
+  trail.shadowBias = 0.5f;
+
+  ParticleSystem::TriggerModule trigger;
+  trigger.enabled = true;
+  trigger.inside = VornEngine::ParticleSystemOverlapAction::Kill;
+  trigger.outside = VornEngine::ParticleSystemOverlapAction::Callback;
+  trigger.enter = VornEngine::ParticleSystemOverlapAction::Kill;
+  trigger.exit = VornEngine::ParticleSystemOverlapAction::Callback;
+  trigger.radiusScale = 1.5f;
+  trigger.SetCollider(0, colliders[1]);
+  trigger.SetCollider(2, colliders[0]);  // slot 1 stays empty
+
+  ParticleSystem::VelocityOverLifetimeModule velocity;
+  velocity.enabled = true;
+  SetCurves({{&velocity.x, &velocity.xMultiplier},
+             {&velocity.y, &velocity.yMultiplier},
+             {&velocity.z, &velocity.zMultiplier},
+             {&velocity.orbitalX, &velocity.orbitalXMultiplier},
+             {&velocity.orbitalY, &velocity.orbitalYMultiplier},
+             {&velocity.orbitalZ, &velocity.orbitalZMultiplier},
+             {&velocity.orbitalOffsetX, &velocity.orbitalOffsetXMultiplier},
+             {&velocity.orbitalOffsetY, &velocity.orbitalOffsetYMultiplier},
+             {&velocity.orbitalOffsetZ, &velocity.orbitalOffsetZMultiplier},
+             {&velocity.radial, &velocity.radialMultiplier},
+             {&velocity.speedModifier, &velocity.speedModifierMultiplier}});
+  velocity.space = VornEngine::ParticleSystemSimulationSpace::World;
+
+  ParticleSystem::TextureSheetAnimationModule sheet;
+  sheet.enabled = true;
+  sheet.mode = VornEngine::ParticleSystemAnimationMode::Sprites;
+  sheet.numTilesX = 4;
+  sheet.numTilesY = 2;
+  sheet.animation = VornEngine::ParticleSystemAnimationType::SingleRow;
+  sheet.frameOverTime = Curve(1);
+  sheet.frameOverTimeMultiplier = 2;
+  sheet.startFrame = Curve(3);
+  sheet.startFrameMultiplier = 4;
+  sheet.cycleCount = 5;
+  sheet.rowIndex = -1;
+  sheet.uvChannelMask = static_cast<VornEngine::UVChannelFlags>(5);
+  sheet.timeMode = VornEngine::ParticleSystemAnimationTimeMode::FPS;
+  sheet.fps = 30;
+  sheet.speedRange = {1, 10};
+  sheet.rowMode = VornEngine::ParticleSystemAnimationRowMode::MeshIndex;
+  sheet.AddSprite(frames[1]);
+  sheet.AddSprite(frames[0]);
+
+  const auto rotation = [](auto module) {
+    module.enabled = module.separateAxes = true;
+    SetCurves({{&module.x, &module.xMultiplier}, {&module.y, &module.yMultiplier}, {&module.z, &module.zMultiplier}});
+    return module;
+  };
+  const auto size = [&rotation](auto module) {
+    module = rotation(module);
+    SetCurves({{&module.size, &module.sizeMultiplier}});
+    return module;
+  };
+  ParticleSystem::RotationBySpeedModule rotationBySpeed = rotation(ParticleSystem::RotationBySpeedModule{});
+  rotationBySpeed.range = {2, 8};
+  ParticleSystem::SizeBySpeedModule sizeBySpeed = size(ParticleSystem::SizeBySpeedModule{});
+  sizeBySpeed.range = {1, 3};
+  const ModuleCase cases[] = {
+      Module("main", EveryMainSetting(floor)),
+      Module("noise", noise),
+      Module("rotation by speed", rotationBySpeed),
+      Module("rotation over lifetime", rotation(ParticleSystem::RotationOverLifetimeModule{})),
+      Module("shape", shape),
+      Module("size by speed", sizeBySpeed),
+      Module("size over lifetime", size(ParticleSystem::SizeOverLifetimeModule{})),
+      Module("sub-emitters", subEmitters),
+      Module("trail", trail),
+      Module("trigger", trigger),
+      Module("velocity over lifetime", velocity),
+      Module("texture sheet animation", sheet),
+  };
+  for (const ModuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+}
+
+TEST_F(SecondGroupModuleTest, AReadKeepsWhatTheBytesLeaveOut) {
+  // A multiplier of 0 is not written, and bytes without it keep the multiplier handed in.
+  ParticleSystem::MainModule given = EveryMainSetting(floor);
+  ParticleSystem::MainModule zeroed = given;
+  zeroed.startSpeedMultiplier = 0;
+  const Bytes bytes = Testing::WriteWith<QvSLTypeModel>(zeroed);
+  const Bytes unzeroed = Testing::WriteWith<QvSLTypeModel>(given);
+  EXPECT_EQ(unzeroed.size(), bytes.size() + 6);  // the header of 264 and its four bytes
+  EXPECT_EQ(ReadValue(bytes, given).startSpeedMultiplier, given.startSpeedMultiplier);
+  // An identifier of no live object keeps the reference handed in; the empty one clears it.
+  EXPECT_EQ(ReadValue(Hex("80 12 63"), given).customSimulationSpace, floor);
+  EXPECT_EQ(ReadValue(Hex("80 12 00"), given).customSimulationSpace, nullptr);
+  // The numbers that carry no field are skipped, the later fields still read.
+  const auto main = ReadValue<ParticleSystem::MainModule>(Hex("C0 12 07 C8 12 02"));  // 296, then 297
+  EXPECT_EQ(main.cullingMode, VornEngine::ParticleSystemCullingMode::Pause);
+  const auto shape = ReadValue<ParticleSystem::ShapeModule>(Hex("C8 12 01 D0 12 01 D8 12 01 E0 12 02"));
+  EXPECT_EQ(shape.meshSpawnMode, VornEngine::ParticleSystemShapeMultiModeValue::PingPong);
+  const auto sheet = ReadValue<ParticleSystem::TextureSheetAnimationModule>(
+      Hex("A8 10 01 E8 10 01 F0 10 01 90 11 01 98 11 02"));  // 261, 269, 270, 274, then rowMode 275
+  EXPECT_EQ(sheet.rowMode, VornEngine::ParticleSystemAnimationRowMode::MeshIndex);
+}
+
+TEST_F(SecondGroupModuleTest, ColliderSlotsAreFilledUpToTheCountAndClearedWhenAbsent) {
+  ParticleSystem::TriggerModule module;
+  module.SetCollider(1, nullptr);
+  ParticleModuleParts::WriteColliders(module, std::vector<VornEngine::Component*>{colliders[0], colliders[1], sparks});
+  ASSERT_EQ(module.MaxColliderCount(), 2);
+  EXPECT_EQ(module.GetCollider(0), colliders[0]);
+  EXPECT_EQ(module.GetCollider(1), colliders[1]);
+  ParticleModuleParts::WriteColliders(module, std::nullopt);
+  EXPECT_EQ(module.MaxColliderCount(), 2);
+  EXPECT_EQ(module.GetCollider(0), nullptr);
+  EXPECT_EQ(module.GetCollider(1), nullptr);
+
+  // More than 20 colliders are all kept, with the engine's warning.
+  ParticleSystem::TriggerModule many;
+  for (int i = 0; i < 21; ++i) many.SetCollider(i, colliders[i % 2]);
+  PersistentParticleSystemNestedTriggerModule<Id> record;
+  record.SetFrom(many);
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "maxPlaneCount is expected to be 6 or at least <= 20"));
+  ASSERT_EQ(record.m_colliders->size(), 21u);
+  EXPECT_EQ(record.m_colliders->back(), 12);
+  record.SetFrom(ParticleSystem::TriggerModule{});
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "maxPlaneCount"));
+}
+
+TEST_F(SecondGroupModuleTest, OnlyResolvedLiveSpritesAndSubEmittersAreAdded) {
+  VornEngine::Object::DestroyImmediate(frames[0]);
+  // 16 is the destroyed sprite, 99 maps to nothing, 0 is none, 6 is a mesh.
+  const auto sheet = ReadValue<ParticleSystem::TextureSheetAnimationModule>(Hex("08 10 08 63 08 00 08 06 08 11"));
+  ASSERT_EQ(sheet.SpriteCount(), 1);
+  EXPECT_EQ(sheet.GetSprite(0), frames[1]);
+
+  VornEngine::Object::DestroyImmediate(smoke->SceneObject());
+  using Record = PersistentParticleSystemNestedSubEmittersModule<Id>;
+  Record record;
+  record.m_subSystems = std::vector<Id>{15, 14, 99, 14};  // dead, live, unknown, live
+  record.m_subTypes = std::vector<std::int32_t>{1, 2, 3, 4};
+  record.m_subProperties = std::vector<std::int32_t>{0, 1, 2, 31};
+  record.m_subEmitProbability = std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f};
+  const auto module = record.ToValue();
+  ASSERT_EQ(module.SubEmittersCount(), 2);
+  EXPECT_EQ(module.GetSubEmitterSystem(0), sparks);
+  EXPECT_EQ(module.GetSubEmitterType(0), VornEngine::ParticleSystemSubEmitterType::Death);
+  EXPECT_EQ(module.GetSubEmitterProperties(0), VornEngine::ParticleSystemSubEmitterProperties::InheritColor);
+  EXPECT_EQ(module.GetSubEmitterEmitProbability(0), 0.2f);
+  EXPECT_EQ(module.GetSubEmitterType(1), VornEngine::ParticleSystemSubEmitterType::Manual);
+  EXPECT_EQ(module.GetSubEmitterEmitProbability(1), 0.4f);
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "unequal"));
+}
+
+TEST_F(SecondGroupModuleTest, SubEmitterArraysOfUnequalLengthsUseTheIndicesAllHold) {
+  using Record = PersistentParticleSystemNestedSubEmittersModule<Id>;
+  const struct {
+    const char* name;
+    std::function<void(Record&)> shorten;
+    int count;
+  } cases[] = {
+      {"fewer types", [](Record& r) { r.m_subTypes->pop_back(); }, 1},
+      {"no probabilities", [](Record& r) { r.m_subEmitProbability.reset(); }, 0},
+      {"more properties", [](Record& r) { r.m_subProperties->push_back(4); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record record;
+    record.m_subSystems = std::vector<Id>{14, 14};
+    record.m_subTypes = std::vector<std::int32_t>{2, 3};
+    record.m_subProperties = std::vector<std::int32_t>{1, 2};
+    record.m_subEmitProbability = std::vector<float>{0.5f, 1};
+    c.shorten(record);
+    const auto types = record.m_subTypes;
+    const auto probabilities = record.m_subEmitProbability;
+    EXPECT_EQ(record.ToValue().SubEmittersCount(), c.count);
+    EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Warning), 1);
+    EXPECT_EQ(record.m_subTypes, types);
+    EXPECT_EQ(record.m_subEmitProbability, probabilities);
+  }
+  // The warning names the record of its family.
+  PersistentParticleSystemNestedSubEmittersModule<Guid> guids;
+  guids.m_subSystems = std::vector<Guid>{Guid()};
+  guids.ToValue();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "PersistentParticleSystemNestedSubEmittersModule<Guid>"));
 }
 
 }  // namespace
