@@ -1,9 +1,9 @@
 #pragma once
 // The parts of the particle module records that their tables do not map member for member: the collision planes, the
 // trigger's colliders, the external forces' influences, the texture sheet's sprites and the sub-emitters as
-// identifiers, the emission's bursts and the custom-data streams. The generated
-// conversions call FromValue after the members a record keeps, ToValue after those it sets back; the record is any
-// family's.
+// identifiers, the emission's bursts and the custom-data streams. The generated conversions call FromValue after the
+// members a record keeps, ToValue after those it sets back; the record is any family's. LiveModules lists a system's
+// modules for the particle-system record.
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -252,6 +253,17 @@ void ToValue(R& record, VornEngine::ParticleCustomDataModule& result, const Vorn
                       record.m_vectors1);
   Detail::WriteStream(result.streams[1], 2, record.m_mode2, record.m_color2, record.m_vectorComponentCount2,
                       record.m_vectors2);
+}
+
+// A system's live modules, in the order of the particle-system record's module tags.
+template <class S>
+auto LiveModules(S& system) {
+  return std::tie(system.Collision(), system.ColorBySpeed(), system.ColorOverLifetime(), system.CustomData(),
+                  system.Emission(), system.ExternalForces(), system.ForceOverLifetime(), system.InheritVelocity(),
+                  system.Lights(), system.LimitVelocityOverLifetime(), system.Main(), system.Noise(),
+                  system.RotationBySpeed(), system.RotationOverLifetime(), system.Shape(), system.SizeBySpeed(),
+                  system.SizeOverLifetime(), system.SubEmitters(), system.TextureSheetAnimation(), system.Trails(),
+                  system.Trigger(), system.VelocityOverLifetime());
 }
 
 }  // namespace Arbelt::QvSL::ParticleModuleParts

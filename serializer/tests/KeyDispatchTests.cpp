@@ -156,15 +156,6 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
     }
     EXPECT_TRUE(bytes.empty());
   }
-  // A record with no layout yet is the routine's refusal, after the root's subtype header.
-  Bytes bytes;
-  Formats::WireWriter writer(bytes);
-  try {
-    model.Serialize(264, ModelValue::Of(mesh), writer);
-    FAIL();
-  } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("No stored layout yet for ", 0), 0u) << e.what();
-  }
   const Bytes input = Hex("10 05");
   Formats::WireReader reader(input);
   EXPECT_THROW(model.Deserialize(248, ModelValue::Of(mesh), reader), VornEngine::InvalidCastException);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "project_store/base/IAssetDB.h"
 #include "serializer/QvSLTypeModel.h"
 #include "serializer/base/ParticleModuleParts.h"
+#include "serializer/base/PersistentParticleSystem.h"
 #include "serializer/tests/GoldenRows.h"
 #include "serializer/tests/RecordBytes.h"
 #include "serializer/tests/ValueBytes.h"
@@ -524,17 +526,31 @@ class SecondGroupModuleTest : public ParticleModuleValueTest {
         {11, texture},      {12, colliders[0]}, {13, colliders[1]}, {14, sparks},    {15, smoke},
         {16, frames[0]},    {17, frames[1]}};
     for (const auto& [id, object] : known) db.RegisterDynamicResource(id, object);
+    // The Guid-keyed family knows the same objects, the identifier in the Guid's last byte.
+    const std::pair<Id, VornEngine::Object*> first[] = {{1, floor}, {2, wall}, {3, wind}, {4, vortex}, {5, lamp}};
+    for (const auto& [id, object] : first) guidDb.RegisterDynamicResource(GuidOf(id), object);
+    for (const auto& [id, object] : known) guidDb.RegisterDynamicResource(GuidOf(id), object);
+    IOC::Register<IAssetDB<Guid>>(&guidDb);
   }
   void TearDown() override {
+    IOC::Unregister<IAssetDB<Guid>>(&guidDb);
     for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
     ParticleModuleValueTest::TearDown();
+  }
+  static Guid GuidOf(Id id) {
+    std::array<std::uint8_t, 16> bytes{};
+    bytes[15] = static_cast<std::uint8_t>(id);
+    return Guid::FromBytes(bytes);
   }
   template <class T>
   T* Keep(T* object) {
     made.push_back(object);
     return object;
   }
+  // Every module of the system changed from its defaults, references included, and its time and seed.
+  void ChangeEveryModule(ParticleSystem& system);
 
+  AssetDB<Guid> guidDb{[](VornEngine::Object*) { return Guid(); }};
   std::vector<VornEngine::Object*> made;
   VornEngine::Texture2D* texture = nullptr;
   VornEngine::Mesh* mesh = nullptr;
@@ -589,8 +605,8 @@ ParticleSystem::MainModule EveryMainSetting(VornEngine::Transform* space) {
   return main;
 }
 
-TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
-  ParticleSystem::NoiseModule noise;
+void SecondGroupModuleTest::ChangeEveryModule(ParticleSystem& system) {
+  ParticleSystem::NoiseModule& noise = system.Noise();
   noise.enabled = noise.separateAxes = noise.damping = noise.remapEnabled = true;
   SetCurves({{&noise.strength, &noise.strengthMultiplier},
              {&noise.strengthX, &noise.strengthXMultiplier},
@@ -610,7 +626,7 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
   noise.octaveScale = 2;
   noise.quality = VornEngine::ParticleSystemNoiseQuality::Medium;
 
-  ParticleSystem::ShapeModule shape;
+  ParticleSystem::ShapeModule& shape = system.Shape();
   shape.enabled = shape.alignToDirection = shape.useMeshMaterialIndex = shape.useMeshColors = true;
   shape.textureColorAffectsParticles = shape.textureAlphaAffectsParticles = shape.textureBilinearFiltering = true;
   shape.shapeType = VornEngine::ParticleSystemShapeType::SpriteRenderer;
@@ -652,14 +668,14 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
   shape.meshSpawnSpeed = Curve(3);
   shape.meshSpawnSpeedMultiplier = 3.5f;
 
-  ParticleSystem::SubEmittersModule subEmitters;
+  ParticleSystem::SubEmittersModule& subEmitters = system.SubEmitters();
   subEmitters.enabled = true;
   subEmitters.AddSubEmitter(sparks, VornEngine::ParticleSystemSubEmitterType::Death,
                             VornEngine::ParticleSystemSubEmitterProperties::InheritEverything, 0.5f);
   subEmitters.AddSubEmitter(smoke, VornEngine::ParticleSystemSubEmitterType::Manual,
                             VornEngine::ParticleSystemSubEmitterProperties::InheritNothing, 0);
 
-  ParticleSystem::TrailModule trail;
+  ParticleSystem::TrailModule& trail = system.Trails();
   trail.enabled = trail.worldSpace = trail.dieWithParticles = trail.sizeAffectsWidth = trail.sizeAffectsLifetime = true;
   trail.inheritParticleColor = trail.generateLightingData = trail.splitSubEmitterRibbons = true;
   trail.attachRibbonsToTransform = true;
@@ -676,7 +692,7 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
   trail.ribbonCount = 4;
   trail.shadowBias = 0.5f;
 
-  ParticleSystem::TriggerModule trigger;
+  ParticleSystem::TriggerModule& trigger = system.Trigger();
   trigger.enabled = true;
   trigger.inside = VornEngine::ParticleSystemOverlapAction::Kill;
   trigger.outside = VornEngine::ParticleSystemOverlapAction::Callback;
@@ -686,7 +702,7 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
   trigger.SetCollider(0, colliders[1]);
   trigger.SetCollider(2, colliders[0]);  // slot 1 stays empty
 
-  ParticleSystem::VelocityOverLifetimeModule velocity;
+  ParticleSystem::VelocityOverLifetimeModule& velocity = system.VelocityOverLifetime();
   velocity.enabled = true;
   SetCurves({{&velocity.x, &velocity.xMultiplier},
              {&velocity.y, &velocity.yMultiplier},
@@ -701,7 +717,7 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
              {&velocity.speedModifier, &velocity.speedModifierMultiplier}});
   velocity.space = VornEngine::ParticleSystemSimulationSpace::World;
 
-  ParticleSystem::TextureSheetAnimationModule sheet;
+  ParticleSystem::TextureSheetAnimationModule& sheet = system.TextureSheetAnimation();
   sheet.enabled = true;
   sheet.mode = VornEngine::ParticleSystemAnimationMode::Sprites;
   sheet.numTilesX = 4;
@@ -731,23 +747,47 @@ TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
     SetCurves({{&module.size, &module.sizeMultiplier}});
     return module;
   };
-  ParticleSystem::RotationBySpeedModule rotationBySpeed = rotation(ParticleSystem::RotationBySpeedModule{});
-  rotationBySpeed.range = {2, 8};
-  ParticleSystem::SizeBySpeedModule sizeBySpeed = size(ParticleSystem::SizeBySpeedModule{});
-  sizeBySpeed.range = {1, 3};
+  system.RotationBySpeed() = rotation(ParticleSystem::RotationBySpeedModule{});
+  system.RotationBySpeed().range = {2, 8};
+  system.RotationOverLifetime() = rotation(ParticleSystem::RotationOverLifetimeModule{});
+  system.SizeBySpeed() = size(ParticleSystem::SizeBySpeedModule{});
+  system.SizeBySpeed().range = {1, 3};
+  system.SizeOverLifetime() = size(ParticleSystem::SizeOverLifetimeModule{});
+  system.Main() = EveryMainSetting(floor);
+  // The first group, with a reference of each kind.
+  system.Collision().enabled = true;
+  system.Collision().SetPlane(1, wall);
+  system.ColorBySpeed().range = {1, 2};
+  system.ColorOverLifetime().color = Colours(0.5f);
+  system.CustomData().streams[1].mode = VornEngine::ParticleSystemCustomDataMode::Color;
+  system.CustomData().streams[1].color = Colours(0.25f);
+  system.Emission().SetBursts({ParticleBurst{0.5f, Curve(4), 2, 8, 3, 1, 0.5f}});
+  system.ExternalForces().AddInfluence(wind);
+  system.ForceOverLifetime().zMultiplier = 3;
+  system.InheritVelocity().curve = Curve(2);
+  system.Lights().light = lamp;
+  system.LimitVelocityOverLifetime().drag = Curve(6);
+  system.SetTime(1.5f);
+  system.SetRandomSeed(0xFFFFFFFFu);
+  system.SetUseAutoRandomSeed(true);
+}
+
+TEST_F(SecondGroupModuleTest, EveryModuleKeepsItsSettingsWithoutASystem) {
+  ParticleSystem& system = *VornEngine::SceneObject::Create("Changed")->AddComponent<ParticleSystem>();
+  ChangeEveryModule(system);
   const ModuleCase cases[] = {
-      Module("main", EveryMainSetting(floor)),
-      Module("noise", noise),
-      Module("rotation by speed", rotationBySpeed),
-      Module("rotation over lifetime", rotation(ParticleSystem::RotationOverLifetimeModule{})),
-      Module("shape", shape),
-      Module("size by speed", sizeBySpeed),
-      Module("size over lifetime", size(ParticleSystem::SizeOverLifetimeModule{})),
-      Module("sub-emitters", subEmitters),
-      Module("trail", trail),
-      Module("trigger", trigger),
-      Module("velocity over lifetime", velocity),
-      Module("texture sheet animation", sheet),
+      Module("main", system.Main()),
+      Module("noise", system.Noise()),
+      Module("rotation by speed", system.RotationBySpeed()),
+      Module("rotation over lifetime", system.RotationOverLifetime()),
+      Module("shape", system.Shape()),
+      Module("size by speed", system.SizeBySpeed()),
+      Module("size over lifetime", system.SizeOverLifetime()),
+      Module("sub-emitters", system.SubEmitters()),
+      Module("trail", system.Trails()),
+      Module("trigger", system.Trigger()),
+      Module("velocity over lifetime", system.VelocityOverLifetime()),
+      Module("texture sheet animation", system.TextureSheetAnimation()),
   };
   for (const ModuleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -857,6 +897,91 @@ TEST_F(SecondGroupModuleTest, SubEmitterArraysOfUnequalLengthsUseTheIndicesAllHo
   guids.m_subSystems = std::vector<Guid>{Guid()};
   guids.ToValue();
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "PersistentParticleSystemNestedSubEmittersModule<Guid>"));
+}
+
+// Each module equal, named by its tag when not.
+void ExpectSameModules(const ParticleSystem& a, const ParticleSystem& b) {
+  const auto left = ParticleModuleParts::LiveModules(a);
+  const auto right = ParticleModuleParts::LiveModules(b);
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const bool same[] = {std::get<I>(left) == std::get<I>(right)...};
+    for (std::size_t i = 0; i < sizeof...(I); ++i) EXPECT_TRUE(same[i]) << "module " << i + 1;
+  }(std::make_index_sequence<std::tuple_size_v<decltype(left)>>{});
+}
+
+template <class TID>
+class ParticleSystemRecordTest : public SecondGroupModuleTest {
+ protected:
+  using Record = PersistentParticleSystem<TID>;
+
+  // The system copied into its record, written and read through the object root, and written into a new system on
+  // a new scene object; the record read is handed out too.
+  ParticleSystem* Restore(ParticleSystem& saved, std::shared_ptr<PersistentObject<TID>>* read = nullptr) {
+    Record record;
+    record.ReadFrom(Reflection::Value(static_cast<VornEngine::Object*>(&saved)));
+    auto back = Testing::ReadWith<QvSLTypeModel>(
+        Testing::WriteWith<QvSLTypeModel>(static_cast<const PersistentObject<TID>&>(record)),
+        std::shared_ptr<PersistentObject<TID>>());
+    auto* fresh = VornEngine::SceneObject::Create("Restored")->AddComponent<ParticleSystem>();
+    back->WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(fresh)));
+    if (read) *read = back;
+    return fresh;
+  }
+};
+using Families = ::testing::Types<Id, Guid>;
+TYPED_TEST_SUITE(ParticleSystemRecordTest, Families);
+
+TYPED_TEST(ParticleSystemRecordTest, ASystemIsCopiedWholeIntoANewSystem) {
+  ParticleSystem& saved = *VornEngine::SceneObject::Create("Saved")->AddComponent<ParticleSystem>();
+  this->ChangeEveryModule(saved);
+  std::shared_ptr<PersistentObject<TypeParam>> read;
+  const ParticleSystem* restored = this->Restore(saved, &read);
+  ExpectSameModules(*restored, saved);
+  EXPECT_EQ(restored->Time(), 1.5f);
+  EXPECT_EQ(restored->RandomSeed(), 0xFFFFFFFFu);
+  EXPECT_TRUE(restored->UseAutoRandomSeed());
+  EXPECT_EQ(restored->SubEmitters().GetSubEmitterSystem(1), this->smoke);
+  EXPECT_EQ(restored->Shape().texture, this->texture);
+  // Its dependencies are every reference the modules hold, from the record and from the live system alike.
+  GetDepsContext<TypeParam> ids;
+  read->GetDeps(ids);
+  GetDepsFromContext live;
+  typename TestFixture::Record().GetDepsFrom(Reflection::Value(static_cast<VornEngine::Object*>(&saved)), live);
+  EXPECT_EQ(ids.Dependencies.Count(), 16u);
+  EXPECT_EQ(live.Dependencies.Count(), 16u);
+}
+
+TYPED_TEST(ParticleSystemRecordTest, AbsentModulesLeaveTheLiveOnesAsTheyWere) {
+  ParticleSystem& live = *VornEngine::SceneObject::Create("Live")->AddComponent<ParticleSystem>();
+  this->ChangeEveryModule(live);
+  const auto before = std::make_unique<ParticleSystem::MainModule>(live.Main());
+  typename TestFixture::Record empty;
+  const Bytes bytes = Testing::WriteWith<QvSLTypeModel>(static_cast<const PersistentObject<TypeParam>&>(empty));
+  EXPECT_EQ(bytes, Hex("AA 40 03 BA 40 00"));  // the component's 1031, empty
+  auto back = Testing::ReadWith<QvSLTypeModel>(bytes, std::shared_ptr<PersistentObject<TypeParam>>());
+  ParticleSystem& untouched = *VornEngine::SceneObject::Create("Untouched")->AddComponent<ParticleSystem>();
+  this->ChangeEveryModule(untouched);
+  back->WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(&untouched)));
+  ExpectSameModules(untouched, live);
+  EXPECT_EQ(untouched.RandomSeed(), 0u);  // the scalars are always written
+  // One module present: only that one is set.
+  typename TestFixture::Record one;
+  one.m_noiseModule = std::make_shared<PersistentParticleSystemNestedNoiseModule<TypeParam>>();
+  one.WriteTo(Reflection::Value(static_cast<VornEngine::Object*>(&untouched)));
+  EXPECT_TRUE(untouched.Noise() == ParticleSystem::NoiseModule{});
+  EXPECT_TRUE(untouched.Main() == *before);
+}
+
+TYPED_TEST(ParticleSystemRecordTest, TwoFieldsOfOneModuleMergeAndUnknownTagsAreSkipped) {
+  // main { duration 5 }, tag 23, tag 259, main { loop }, the seed with all bits set.
+  const auto read = Testing::ReadWith<QvSLTypeModel>(
+      Hex("5A 06 85 10 00 00 A0 40 B8 01 01 98 10 01 5A 03 88 10 01 88 10 FF FF FF FF 0F"),
+      std::shared_ptr<typename TestFixture::Record>());
+  ASSERT_NE(read->m_mainModule, nullptr);
+  EXPECT_EQ(read->m_mainModule->duration, 5);
+  EXPECT_TRUE(read->m_mainModule->loop);
+  EXPECT_EQ(read->randomSeed, 0xFFFFFFFFu);
+  EXPECT_EQ(read->m_noiseModule, nullptr);
 }
 
 }  // namespace
