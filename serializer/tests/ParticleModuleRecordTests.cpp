@@ -45,6 +45,7 @@ using Formats::Guid;
 using QvCommon::IOC;
 using Testing::Bytes;
 using Testing::GoldenRow;
+using Testing::LevelRow;
 using Testing::RecordRow;
 using Testing::ValueRow;
 using Testing::Hex;
@@ -982,6 +983,117 @@ TYPED_TEST(ParticleSystemRecordTest, TwoFieldsOfOneModuleMergeAndUnknownTagsAreS
   EXPECT_TRUE(read->m_mainModule->loop);
   EXPECT_EQ(read->randomSeed, 0xFFFFFFFFu);
   EXPECT_EQ(read->m_noiseModule, nullptr);
+}
+
+// The second group's rows and the particle system's that both families share: no identifier, or only the empty one.
+template <class TID>
+std::vector<GoldenRow> SecondGroupRows() {
+  using Main = PersistentParticleSystemNestedMainModule<TID>;
+  using SubEmitters = PersistentParticleSystemNestedSubEmittersModule<TID>;
+  using Sheet = PersistentParticleSystemNestedTextureSheetAnimationModule<TID>;
+  using System = PersistentParticleSystem<TID>;
+  return {
+      {"a main module's duration, loop and particle limit", "85 10 00 00 A0 40 88 10 01 A8 12 E8 07",
+       RecordRow<Main>([](Main& main) {
+         main.duration = 5;
+         main.loop = true;
+         main.maxParticles = 1000;
+       })},
+      {"a custom simulation space without a transform writes no 288", "F8 11 02", RecordRow<Main>([](Main& main) {
+         main.simulationSpace = 2;
+       })},
+      {"sub-emitter probabilities 0.5 and 0, the zero written", "0D 00 00 00 3F 0D 00 00 00 00",
+       RecordRow<SubEmitters>([](SubEmitters& module) { module.m_subEmitProbability = std::vector<float>{0.5f, 0}; })},
+      {"sub-emitter arrays of unequal lengths, each its own", "0D 00 00 80 3F 10 01 10 02 18 03 80 10 01",
+       RecordRow<SubEmitters>([](SubEmitters& module) {
+         module.m_subEmitProbability = std::vector<float>{1};
+         module.m_subProperties = std::vector<std::int32_t>{1, 2};
+         module.m_subTypes = std::vector<std::int32_t>{3};
+         module.enabled = true;
+       })},
+      {"a velocity module's space alone", "B8 11 01",
+       RecordRow<PersistentParticleSystemNestedVelocityOverLifetimeModule<TID>>(
+           [](auto& module) { module.space = 1; })},
+      {"a noise module's separate axes at 257", "88 10 01",
+       RecordRow<PersistentParticleSystemNestedNoiseModule<TID>>([](auto& module) { module.separateAxes = true; })},
+      {"a rotation module's separate axes at 263", "B8 10 01",
+       RecordRow<PersistentParticleSystemNestedRotationOverLifetimeModule<TID>>(
+           [](auto& module) { module.separateAxes = true; })},
+      {"a texture sheet's row index -1 takes ten bytes, no tiles no field", "D8 10 FF FF FF FF FF FF FF FF FF 01",
+       RecordRow<Sheet>([](Sheet& sheet) { sheet.rowIndex = -1; })},
+      {"a trigger module's exit action alone", "A0 10 01",
+       RecordRow<PersistentParticleSystemNestedTriggerModule<TID>>([](auto& module) { module.exit = 1; })},
+      {"an empty shape module", "", RecordRow<PersistentParticleSystemNestedShapeModule<TID>>()},
+      {"an empty particle system in the component's 1031", "AA 40 03 BA 40 00",
+       LevelRow<PersistentObject<TID>, System>()},
+      {"a module at its defaults is an empty sub-item", "0A 00",
+       RecordRow<System>([](System& system) {
+         system.m_collisionModule = std::make_shared<PersistentParticleSystemNestedCollisionModule<TID>>();
+       })},
+      {"modules in tag order, then the seed of all bits in five bytes", "5A 00 B2 01 00 88 10 FF FF FF FF 0F",
+       RecordRow<System>([](System& system) {
+         system.m_velocityOverLifetimeModule =
+             std::make_shared<PersistentParticleSystemNestedVelocityOverLifetimeModule<TID>>();
+         system.m_mainModule = std::make_shared<Main>();
+         system.randomSeed = 0xFFFFFFFFu;
+       })},
+      // A module value's conversion makes every nested record; these two have none, so they write nothing.
+      {"default sub-emitters write nothing", "", ValueRow(ParticleSystem::SubEmittersModule{})},
+      {"a default trigger writes nothing", "", ValueRow(ParticleSystem::TriggerModule{})},
+  };
+}
+
+TEST(ParticleModuleRecordTest, TheSecondGroupAndTheSystemWriteTheirBytesInBothFamilies) {
+  std::vector<GoldenRow> rows = Testing::BothFamilies(SecondGroupRows<Id>(), SecondGroupRows<Guid>());
+  using SubEmitters = PersistentParticleSystemNestedSubEmittersModule<Id>;
+  const std::vector<GoldenRow> own = {
+      {"two sub-emitters, the second probability 0: each array in turn, then enabled",
+       "0D 00 00 00 3F 0D 00 00 00 00 10 01 10 1F 18 02 18 04 20 07 20 00 80 10 01",
+       RecordRow<SubEmitters>([](SubEmitters& module) {
+         module.m_subEmitProbability = std::vector<float>{0.5f, 0};
+         module.m_subProperties = std::vector<std::int32_t>{1, 31};
+         module.m_subTypes = std::vector<std::int32_t>{2, 4};
+         module.m_subSystems = std::vector<Id>{7, 0};
+         module.enabled = true;
+       })},
+      {"two colliders 7 and 0, the zero written", "08 07 08 00",
+       RecordRow<PersistentParticleSystemNestedTriggerModule<Id>>(
+           [](auto& module) { module.m_colliders = std::vector<Id>{7, 0}; })},
+      {"three sheet sprites, the second 0", "08 03 08 00 08 05",
+       RecordRow<PersistentParticleSystemNestedTextureSheetAnimationModule<Id>>(
+           [](auto& module) { module.m_sprites = std::vector<Id>{3, 0, 5}; })},
+      {"a shape module's mesh and texture", "80 11 06 90 12 0B",
+       RecordRow<PersistentParticleSystemNestedShapeModule<Id>>([](auto& module) {
+         module.mesh = 6;
+         module.texture = 11;
+       })},
+      {"Guid-keyed: a sub-emitter system and an empty one", "22 12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F 22 00",
+       RecordRow<PersistentParticleSystemNestedSubEmittersModule<Guid>>(
+           [](auto& module) { module.m_subSystems = std::vector<Guid>{Testing::CountingGuid(), Guid()}; })},
+      {"Guid-keyed: a main module's empty simulation space is left out", "",
+       RecordRow<PersistentParticleSystemNestedMainModule<Guid>>(
+           [](auto& module) { module.customSimulationSpace = Guid(); })},
+  };
+  rows.insert(rows.end(), own.begin(), own.end());
+  Testing::ExpectGoldenRows(rows);
+}
+
+TEST(ParticleModuleRecordTest, PackedRunsReadAsTheirUnpackedFields) {
+  using SubEmitters = PersistentParticleSystemNestedSubEmittersModule<Id>;
+  using Trigger = PersistentParticleSystemNestedTriggerModule<Id>;
+  using Sheet = PersistentParticleSystemNestedTextureSheetAnimationModule<Id>;
+  const auto probabilities = Testing::ReadWith<QvSLTypeModel>(Hex("0A 08 00 00 00 3F 00 00 00 00"),
+                                                              std::shared_ptr<SubEmitters>());
+  EXPECT_EQ(probabilities->m_subEmitProbability, (std::vector<float>{0.5f, 0}));
+  const auto kinds = Testing::ReadWith<QvSLTypeModel>(Hex("12 02 01 1F 1A 02 02 04 22 02 07 00"),
+                                                      std::shared_ptr<SubEmitters>());
+  EXPECT_EQ(kinds->m_subProperties, (std::vector<std::int32_t>{1, 31}));
+  EXPECT_EQ(kinds->m_subTypes, (std::vector<std::int32_t>{2, 4}));
+  EXPECT_EQ(kinds->m_subSystems, (std::vector<Id>{7, 0}));
+  EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(Hex("0A 02 07 00"), std::shared_ptr<Trigger>())->m_colliders,
+            (std::vector<Id>{7, 0}));
+  EXPECT_EQ(Testing::ReadWith<QvSLTypeModel>(Hex("0A 03 03 00 05"), std::shared_ptr<Sheet>())->m_sprites,
+            (std::vector<Id>{3, 0, 5}));
 }
 
 }  // namespace
