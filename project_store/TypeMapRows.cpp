@@ -208,6 +208,19 @@
 #include "serializer/base/PersistentParticleSystemNestedMinMaxCurve.h"
 #include "serializer/base/PersistentParticleSystemNestedMinMaxGradient.h"
 #include "serializer/base/PersistentParticleSystemNestedBurst.h"
+#include "serializer/base/PersistentParticleSystem.h"
+#include "serializer/base/PersistentParticleSystemNestedMainModule.h"
+#include "serializer/base/PersistentParticleSystemNestedNoiseModule.h"
+#include "serializer/base/PersistentParticleSystemNestedRotationBySpeedModule.h"
+#include "serializer/base/PersistentParticleSystemNestedRotationOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedShapeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedSizeBySpeedModule.h"
+#include "serializer/base/PersistentParticleSystemNestedSizeOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedSubEmittersModule.h"
+#include "serializer/base/PersistentParticleSystemNestedTrailModule.h"
+#include "serializer/base/PersistentParticleSystemNestedTriggerModule.h"
+#include "serializer/base/PersistentParticleSystemNestedVelocityOverLifetimeModule.h"
+#include "serializer/base/PersistentParticleSystemNestedTextureSheetAnimationModule.h"
 #include "serializer/base/PersistentPhysicMaterial.h"
 #include "serializer/base/PersistentPointerInputModule.h"
 #include "serializer/base/PersistentQuaternion.h"
@@ -386,6 +399,10 @@ TypeMapRow LineRenderer() {
 TypeMapRow ScriptBehaviour() {
   return Row<VornEngine::ScriptBehaviour, PersistentScriptBehaviour>("3c2cb586-2aa2-41de-8217-feb5ee657a88",
                                                                      "dcf52a74-a56a-4a8c-8ced-b58449048238");
+}
+TypeMapRow ParticleSystem() {
+  return Row<VornEngine::ParticleSystem, PersistentParticleSystem>("509eda2d-4238-44a2-ae29-9934e9e0bc31",
+      "c3cbbe8a-ace6-4e4b-af3f-df3f0f9a34aa");
 }
 TypeMapRow ParticleSystemRenderer() {
   return Row<VornEngine::ParticleSystemRenderer, PersistentParticleSystemRenderer>("61dcd32d-71de-48f5-94de-1ce69c0b4e34",
@@ -852,6 +869,10 @@ TypeMapRow LimitVelocityOverLifetimeModule() {
   return Row<VornEngine::ParticleLimitVelocityOverLifetimeModule, PersistentParticleSystemNestedLimitVelocityOverLifetimeModule>("8f82a1f8-3c8d-4c4c-9af9-7da6f8a6476f",
       "0fbdc8af-4311-4bf7-9888-709ef7cb0051");
 }
+TypeMapRow MainModule() {
+  return Row<VornEngine::ParticleMainModule, PersistentParticleSystemNestedMainModule>("32484f43-1852-406b-89f3-9097cde29c24",
+      "eb9a094d-654f-4cf4-ba7e-ade2059327ea");
+}
 TypeMapRow MinMaxCurve() {
   return Row<VornEngine::MinMaxCurve, PersistentParticleSystemNestedMinMaxCurve>("290cb6d4-7107-416d-9d24-f14d0fbfb379",
       "2c5612e7-eb80-4919-a2d8-350abfff902c");
@@ -859,6 +880,50 @@ TypeMapRow MinMaxCurve() {
 TypeMapRow MinMaxGradient() {
   return Row<VornEngine::MinMaxGradient, PersistentParticleSystemNestedMinMaxGradient>("3f88f443-083b-47f4-80c6-b8e0ebc60930",
       "83f9b469-a540-40fb-9b1d-a1dfe97b12f4");
+}
+TypeMapRow NoiseModule() {
+  return Row<VornEngine::ParticleNoiseModule, PersistentParticleSystemNestedNoiseModule>("8a7a36c5-7621-4562-ba01-94f3cda2c684",
+      "a194fa70-09d2-4b27-88fe-2b67bb9e413a");
+}
+TypeMapRow RotationBySpeedModule() {
+  return Row<VornEngine::ParticleRotationBySpeedModule, PersistentParticleSystemNestedRotationBySpeedModule>("0917fa01-3a78-4570-bac8-1865a97e3d56",
+      "4a642dc6-9ebd-4817-a2e5-5ea8fea28d29");
+}
+TypeMapRow RotationOverLifetimeModule() {
+  return Row<VornEngine::ParticleRotationOverLifetimeModule, PersistentParticleSystemNestedRotationOverLifetimeModule>("4d2bc88c-b48a-44be-9f2e-b9dd252013e9",
+      "d5e76df3-53f9-4c1b-b209-383a89460200");
+}
+TypeMapRow ShapeModule() {
+  return Row<VornEngine::ParticleShapeModule, PersistentParticleSystemNestedShapeModule>("96ab3974-76a8-4166-98bd-e12170620daa",
+      "f523baf4-f27d-44c7-b385-5aeaf93e6b30");
+}
+TypeMapRow SizeBySpeedModule() {
+  return Row<VornEngine::ParticleSizeBySpeedModule, PersistentParticleSystemNestedSizeBySpeedModule>("d19f29f7-abc9-428b-8682-08f8511d44e0",
+      "29e3ee4c-897f-473d-bc2e-9c6ee42963dc");
+}
+TypeMapRow SizeOverLifetimeModule() {
+  return Row<VornEngine::ParticleSizeOverLifetimeModule, PersistentParticleSystemNestedSizeOverLifetimeModule>("6e4b7819-3d15-41df-8253-5723d9b79b78",
+      "c0e7fbc3-7155-46f4-a5ae-b126517e3cd7");
+}
+TypeMapRow SubEmittersModule() {
+  return Row<VornEngine::ParticleSubEmittersModule, PersistentParticleSystemNestedSubEmittersModule>("aeca48f3-7042-4af1-9718-e06a2caf5574",
+      "33c2003f-3bd4-401c-bb2e-2beb53d7de8a");
+}
+TypeMapRow TrailModule() {
+  return Row<VornEngine::ParticleTrailModule, PersistentParticleSystemNestedTrailModule>("2ee1e7ba-9412-4c19-9bab-7a38d8dc06a0",
+      "7458ea24-d786-4016-b398-4672e2525807");
+}
+TypeMapRow TriggerModule() {
+  return Row<VornEngine::ParticleTriggerModule, PersistentParticleSystemNestedTriggerModule>("0d5e9f53-9b90-4048-a36b-471f7cb22f36",
+      "ed7d70aa-0e5c-46ab-bb66-3138f0c9fe39");
+}
+TypeMapRow VelocityOverLifetimeModule() {
+  return Row<VornEngine::ParticleVelocityOverLifetimeModule, PersistentParticleSystemNestedVelocityOverLifetimeModule>("3b613b0c-51a0-4cd0-a227-a65a95c8e227",
+      "9bcfdb0d-6478-4d4f-8d3f-a632c81009db");
+}
+TypeMapRow TextureSheetAnimationModule() {
+  return Row<VornEngine::ParticleTextureSheetAnimationModule, PersistentParticleSystemNestedTextureSheetAnimationModule>("7599b00e-22b7-48b6-bfe6-f92bf1ee8152",
+      "62b18796-120a-46ce-81fd-f716722d6c79");
 }
 TypeMapRow Burst() {
   return Row<VornEngine::ParticleBurst, PersistentParticleSystemNestedBurst>("6e28fe87-baaf-4bb0-a36d-b759673fe3ca",

@@ -47,6 +47,39 @@ void ParticleExternalForcesModule::AddInfluence(ParticleSystemForceField* field)
   if (Ref<ParticleSystemForceField>(field)) m_influences.emplace_back(field);
 }
 
+const ParticleSubEmittersModule::SubEmitter& ParticleSubEmittersModule::At(int index) const {
+  CheckIndex(index);
+  if (index >= SubEmittersCount()) throw ArgumentOutOfRangeException("Index is past the sub-emitters", "index");
+  return m_subEmitters[static_cast<std::size_t>(index)];
+}
+
+ParticleSystem* ParticleSubEmittersModule::GetSubEmitterSystem(int index) const {
+  CheckIndex(index);
+  return index < SubEmittersCount() ? m_subEmitters[static_cast<std::size_t>(index)].system.Get() : nullptr;
+}
+
+ParticleSystemSubEmitterType ParticleSubEmittersModule::GetSubEmitterType(int index) const { return At(index).type; }
+
+ParticleSystemSubEmitterProperties ParticleSubEmittersModule::GetSubEmitterProperties(int index) const {
+  return At(index).properties;
+}
+
+float ParticleSubEmittersModule::GetSubEmitterEmitProbability(int index) const { return At(index).emitProbability; }
+
+void ParticleSubEmittersModule::AddSubEmitter(ParticleSystem* system, ParticleSystemSubEmitterType type,
+                                              ParticleSystemSubEmitterProperties properties, float emitProbability) {
+  if (Ref<ParticleSystem>(system)) m_subEmitters.push_back({system, type, properties, emitProbability});
+}
+
+Sprite* ParticleTextureSheetAnimationModule::GetSprite(int index) const {
+  CheckIndex(index);
+  return index < SpriteCount() ? m_sprites[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void ParticleTextureSheetAnimationModule::AddSprite(Sprite* sprite) {
+  if (Ref<Sprite>(sprite)) m_sprites.emplace_back(sprite);
+}
+
 bool ParticleSystem::IsAlive(bool /*withChildren*/) const { return false; }
 
 }  // namespace VornEngine

@@ -1,6 +1,9 @@
 #pragma once
 // A particle system, kept as data: nothing is emitted or simulated, so it is never alive. It keeps one of each
-// module it stores, handed out by reference; assigning a module value to one sets the whole module.
+// module it stores, handed out by reference; assigning a module value to one sets the whole module. Its time and
+// random seed are kept as they are set.
+
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/graphics/ParticleSystemModules.h"
@@ -25,6 +28,17 @@ class ParticleSystem : public Component {
   using InheritVelocityModule = ParticleInheritVelocityModule;
   using LightsModule = ParticleLightsModule;
   using LimitVelocityOverLifetimeModule = ParticleLimitVelocityOverLifetimeModule;
+  using MainModule = ParticleMainModule;
+  using NoiseModule = ParticleNoiseModule;
+  using RotationBySpeedModule = ParticleRotationBySpeedModule;
+  using RotationOverLifetimeModule = ParticleRotationOverLifetimeModule;
+  using ShapeModule = ParticleShapeModule;
+  using SizeBySpeedModule = ParticleSizeBySpeedModule;
+  using SizeOverLifetimeModule = ParticleSizeOverLifetimeModule;
+  using SubEmittersModule = ParticleSubEmittersModule;
+  using TrailModule = ParticleTrailModule;
+  using VelocityOverLifetimeModule = ParticleVelocityOverLifetimeModule;
+  using TextureSheetAnimationModule = ParticleTextureSheetAnimationModule;
 
   ParticleSystem() = default;
 
@@ -52,6 +66,36 @@ class ParticleSystem : public Component {
   const LightsModule& Lights() const { return m_lights; }
   LimitVelocityOverLifetimeModule& LimitVelocityOverLifetime() { return m_limitVelocityOverLifetime; }
   const LimitVelocityOverLifetimeModule& LimitVelocityOverLifetime() const { return m_limitVelocityOverLifetime; }
+  MainModule& Main() { return m_main; }
+  const MainModule& Main() const { return m_main; }
+  NoiseModule& Noise() { return m_noise; }
+  const NoiseModule& Noise() const { return m_noise; }
+  RotationBySpeedModule& RotationBySpeed() { return m_rotationBySpeed; }
+  const RotationBySpeedModule& RotationBySpeed() const { return m_rotationBySpeed; }
+  RotationOverLifetimeModule& RotationOverLifetime() { return m_rotationOverLifetime; }
+  const RotationOverLifetimeModule& RotationOverLifetime() const { return m_rotationOverLifetime; }
+  ShapeModule& Shape() { return m_shape; }
+  const ShapeModule& Shape() const { return m_shape; }
+  SizeBySpeedModule& SizeBySpeed() { return m_sizeBySpeed; }
+  const SizeBySpeedModule& SizeBySpeed() const { return m_sizeBySpeed; }
+  SizeOverLifetimeModule& SizeOverLifetime() { return m_sizeOverLifetime; }
+  const SizeOverLifetimeModule& SizeOverLifetime() const { return m_sizeOverLifetime; }
+  SubEmittersModule& SubEmitters() { return m_subEmitters; }
+  const SubEmittersModule& SubEmitters() const { return m_subEmitters; }
+  TrailModule& Trails() { return m_trails; }
+  const TrailModule& Trails() const { return m_trails; }
+  VelocityOverLifetimeModule& VelocityOverLifetime() { return m_velocityOverLifetime; }
+  const VelocityOverLifetimeModule& VelocityOverLifetime() const { return m_velocityOverLifetime; }
+  TextureSheetAnimationModule& TextureSheetAnimation() { return m_textureSheetAnimation; }
+  const TextureSheetAnimationModule& TextureSheetAnimation() const { return m_textureSheetAnimation; }
+  // The playback time in seconds.
+  float Time() const { return m_time; }
+  void SetTime(float time) { m_time = time; }
+  std::uint32_t RandomSeed() const { return m_randomSeed; }
+  void SetRandomSeed(std::uint32_t seed) { m_randomSeed = seed; }
+  // Whether each play picks a new seed instead of RandomSeed.
+  bool UseAutoRandomSeed() const { return m_useAutoRandomSeed; }
+  void SetUseAutoRandomSeed(bool use) { m_useAutoRandomSeed = use; }
 
  private:
   TriggerModule m_trigger;
@@ -65,6 +109,20 @@ class ParticleSystem : public Component {
   InheritVelocityModule m_inheritVelocity;
   LightsModule m_lights;
   LimitVelocityOverLifetimeModule m_limitVelocityOverLifetime;
+  MainModule m_main;
+  NoiseModule m_noise;
+  RotationBySpeedModule m_rotationBySpeed;
+  RotationOverLifetimeModule m_rotationOverLifetime;
+  ShapeModule m_shape;
+  SizeBySpeedModule m_sizeBySpeed;
+  SizeOverLifetimeModule m_sizeOverLifetime;
+  SubEmittersModule m_subEmitters;
+  TrailModule m_trails;
+  VelocityOverLifetimeModule m_velocityOverLifetime;
+  TextureSheetAnimationModule m_textureSheetAnimation;
+  float m_time = 0;
+  std::uint32_t m_randomSeed = 0;
+  bool m_useAutoRandomSeed = false;
 };
 
 }  // namespace VornEngine

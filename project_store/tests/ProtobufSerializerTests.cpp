@@ -203,9 +203,12 @@ TEST_F(ProtobufSerializerTest, AFailedWriteLeavesTheCallersStreamAsItWas) {
   EXPECT_THROW(front.Serialize(ModelValue::Of(colours), TypeOf<List<PersistentColor<Id>>>(), stream),
                VornEngine::NullReferenceException);
   EXPECT_EQ(stream, before);
-  // A record without a layout yet fails inside the object record's subtype field.
-  const std::shared_ptr<PersistentObject<Id>> pending = std::make_shared<PersistentParticleSystem<Id>>();
-  EXPECT_THROW(Serialize(front, pending, stream), VornEngine::NotSupportedException);
+  // A nested record of an unlisted subclass fails deep inside the object record's subtype fields.
+  struct UnlistedMainModule : PersistentParticleSystemNestedMainModule<Id> {};
+  const auto particles = std::make_shared<PersistentParticleSystem<Id>>();
+  particles->m_mainModule = std::make_shared<UnlistedMainModule>();
+  EXPECT_THROW(Serialize(front, std::shared_ptr<PersistentObject<Id>>(particles), stream),
+               VornEngine::InvalidOperationException);
   EXPECT_EQ(stream, before);
 }
 

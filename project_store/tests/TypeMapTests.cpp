@@ -202,9 +202,11 @@ std::vector<Row> ComponentRows() {
   };
 }
 
-// The full table's rows of the particle force field, modules and values.
+// The full table's rows of the particle system, force field, modules and values.
 std::vector<Row> ParticleRows() {
   return {
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem"), "PersistentParticleSystem", "509eda2d-4238-44a2-ae29-9934e9e0bc31",
+       "c3cbbe8a-ace6-4e4b-af3f-df3f0f9a34aa"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystemForceField"), "PersistentParticleSystemForceField", "1c527d7c-8b0c-4ba9-8c5d-1e74218d0b84",
        "e737a6c3-2fa9-4236-9d55-2e887b4c9b8b"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.CollisionModule"), "PersistentParticleSystemNestedCollisionModule", "4b8816f6-6a05-4da3-b8d8-3b3b8b8dd501",
@@ -227,10 +229,34 @@ std::vector<Row> ParticleRows() {
        "c7d1e9a2-ae07-4d5c-9b27-b0f65f856394"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.LimitVelocityOverLifetimeModule"), "PersistentParticleSystemNestedLimitVelocityOverLifetimeModule", "8f82a1f8-3c8d-4c4c-9af9-7da6f8a6476f",
        "0fbdc8af-4311-4bf7-9888-709ef7cb0051"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.MainModule"), "PersistentParticleSystemNestedMainModule", "32484f43-1852-406b-89f3-9097cde29c24",
+       "eb9a094d-654f-4cf4-ba7e-ade2059327ea"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.MinMaxCurve"), "PersistentParticleSystemNestedMinMaxCurve", "290cb6d4-7107-416d-9d24-f14d0fbfb379",
        "2c5612e7-eb80-4919-a2d8-350abfff902c"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.MinMaxGradient"), "PersistentParticleSystemNestedMinMaxGradient", "3f88f443-083b-47f4-80c6-b8e0ebc60930",
        "83f9b469-a540-40fb-9b1d-a1dfe97b12f4"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.NoiseModule"), "PersistentParticleSystemNestedNoiseModule", "8a7a36c5-7621-4562-ba01-94f3cda2c684",
+       "a194fa70-09d2-4b27-88fe-2b67bb9e413a"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.RotationBySpeedModule"), "PersistentParticleSystemNestedRotationBySpeedModule", "0917fa01-3a78-4570-bac8-1865a97e3d56",
+       "4a642dc6-9ebd-4817-a2e5-5ea8fea28d29"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.RotationOverLifetimeModule"), "PersistentParticleSystemNestedRotationOverLifetimeModule", "4d2bc88c-b48a-44be-9f2e-b9dd252013e9",
+       "d5e76df3-53f9-4c1b-b209-383a89460200"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.ShapeModule"), "PersistentParticleSystemNestedShapeModule", "96ab3974-76a8-4166-98bd-e12170620daa",
+       "f523baf4-f27d-44c7-b385-5aeaf93e6b30"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.SizeBySpeedModule"), "PersistentParticleSystemNestedSizeBySpeedModule", "d19f29f7-abc9-428b-8682-08f8511d44e0",
+       "29e3ee4c-897f-473d-bc2e-9c6ee42963dc"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.SizeOverLifetimeModule"), "PersistentParticleSystemNestedSizeOverLifetimeModule", "6e4b7819-3d15-41df-8253-5723d9b79b78",
+       "c0e7fbc3-7155-46f4-a5ae-b126517e3cd7"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.SubEmittersModule"), "PersistentParticleSystemNestedSubEmittersModule", "aeca48f3-7042-4af1-9718-e06a2caf5574",
+       "33c2003f-3bd4-401c-bb2e-2beb53d7de8a"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.TrailModule"), "PersistentParticleSystemNestedTrailModule", "2ee1e7ba-9412-4c19-9bab-7a38d8dc06a0",
+       "7458ea24-d786-4016-b398-4672e2525807"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.TriggerModule"), "PersistentParticleSystemNestedTriggerModule", "0d5e9f53-9b90-4048-a36b-471f7cb22f36",
+       "ed7d70aa-0e5c-46ab-bb66-3138f0c9fe39"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.VelocityOverLifetimeModule"), "PersistentParticleSystemNestedVelocityOverLifetimeModule", "3b613b0c-51a0-4cd0-a227-a65a95c8e227",
+       "9bcfdb0d-6478-4d4f-8d3f-a632c81009db"},
+      {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.TextureSheetAnimationModule"), "PersistentParticleSystemNestedTextureSheetAnimationModule", "7599b00e-22b7-48b6-bfe6-f92bf1ee8152",
+       "62b18796-120a-46ce-81fd-f716722d6c79"},
       {Reflection::Registry::FindTypeByFullName("VornEngine.ParticleSystem.Burst"), "PersistentParticleSystemNestedBurst", "6e28fe87-baaf-4bb0-a36d-b759673fe3ca",
        "d09cac8e-cd51-4889-9465-2596386214fc"},
   };

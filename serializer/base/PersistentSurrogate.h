@@ -121,7 +121,8 @@ class PersistentSurrogate : public PersistentSurrogateBase, public IPersistentSu
     IAssetDB<TID>& db = AssetDB();
     if (db.IsNullID(id)) return nullptr;
     T* object = QvSL::FromID<T>(db, id);
-    return object != nullptr && object->IsAlive() ? object : fallback;
+    // Asked of the object: a saved type may hide IsAlive with its own meaning (a particle system's "has particles").
+    return object != nullptr && static_cast<const VornEngine::Object*>(object)->IsAlive() ? object : fallback;
   }
   // Null for null identifiers; else element i from ids[i] with fallback[i] when the fallback has one, else null.
   template <class T, class Fallback = std::optional<std::vector<T*>>>

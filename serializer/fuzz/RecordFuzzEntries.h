@@ -14,6 +14,6 @@ void Records(std::span<const std::uint8_t> bytes);
 
 // How many record types the first byte picks among. Entries are only ever appended, so a saved input whose first
 // byte is below this count keeps picking the type it was saved for.
-inline constexpr std::size_t RecordEntryCount = 131;
+inline constexpr std::size_t RecordEntryCount = 150;
 
 }  // namespace Arbelt::QvSL::FuzzEntries

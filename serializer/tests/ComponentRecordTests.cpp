@@ -200,15 +200,12 @@ TYPED_TEST(ComponentRecordTest, EachSubtypeReadsBackAsItsOwnClassFromNoneAndFrom
   }
 }
 
-TYPED_TEST(ComponentRecordTest, UnlistedSubclassesFailInTheirLevelAndPendingLevelsRefuse) {
+TYPED_TEST(ComponentRecordTest, UnlistedSubclassesFailInTheirLevel) {
   using TID = TypeParam;
   Testing::ExpectUnlistedSubtypesRefused(std::vector<std::shared_ptr<Root<TID>>>{
       std::make_shared<UnlistedTransform<TID>>(), std::make_shared<UnlistedBehaviour<TID>>(),
       std::make_shared<UnlistedScriptBehaviour<TID>>(), std::make_shared<UnlistedMeshRenderer<TID>>(),
       std::make_shared<UnlistedCollider<TID>>(), std::make_shared<UnlistedRigidbody<TID>>()});
-  // The particle system has no layout yet.
-  EXPECT_THROW(Testing::WriteWith<QvSLTypeModel>(static_cast<const Root<TID>&>(PersistentParticleSystem<TID>())),
-               VornEngine::NotSupportedException);
 }
 
 TYPED_TEST(ComponentRecordTest, UnusedFieldsAndBehaviourTagsAreSkipped) {

@@ -140,7 +140,7 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
       {"nothing for the face key", 385, ModelValue(), "ArgumentNullException"},
       {"a vector for the face key", 385, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"an empty record reference", 248, ModelValue::Of(std::shared_ptr<ProjectItem>()), "NullReferenceException"},
-      {"a value that does not exist yet", 329, ModelValue(), "NotSupportedException"},
+      {"a value that does not exist yet", 371, ModelValue(), "NotSupportedException"},
       {"nothing for the 2D vector key", 273, ModelValue(), "ArgumentNullException"},
       {"a 3D vector for the 2D vector key", 273, ModelValue::Box(Vector3{}), "InvalidCastException"},
   };
@@ -156,24 +156,15 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
     }
     EXPECT_TRUE(bytes.empty());
   }
-  // A record with no layout yet is the routine's refusal, after the root's subtype header.
-  Bytes bytes;
-  Formats::WireWriter writer(bytes);
-  try {
-    model.Serialize(264, ModelValue::Of(mesh), writer);
-    FAIL();
-  } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("No stored layout yet for ", 0), 0u) << e.what();
-  }
   const Bytes input = Hex("10 05");
   Formats::WireReader reader(input);
   EXPECT_THROW(model.Deserialize(248, ModelValue::Of(mesh), reader), VornEngine::InvalidCastException);
   EXPECT_EQ(reader.Position(), 0u);
   try {
-    model.Deserialize(329, ModelValue(), reader);
+    model.Deserialize(371, ModelValue(), reader);
     FAIL();
   } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_NE(std::string(e.what()).find("the particle main module"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("RuntimeAnimationProperty"), std::string::npos) << e.what();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formats/Guid.h"
@@ -10,6 +11,7 @@
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/base/PersistentParticleSystem.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -92,6 +94,48 @@ TEST(RecordHardeningTest, ManyEmptyRecordSubItemsExceedTheBudgetInsteadOfTheMemo
   }
   // The default budget (64 MiB + 32 × the input) holds them.
   EXPECT_EQ(ReadDescriptor(bytes)->Children->size(), 10'000u);
+}
+
+// A length-delimited field of the payload.
+Bytes Field(std::uint32_t tag, const Bytes& payload) {
+  Bytes field;
+  for (std::uint64_t value : {std::uint64_t{tag} << 3 | 2, std::uint64_t{payload.size()}}) {
+    do {
+      field.push_back(static_cast<std::uint8_t>((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
+      value >>= 7;
+    } while (value != 0);
+  }
+  field.insert(field.end(), payload.begin(), payload.end());
+  return field;
+}
+
+TEST(RecordHardeningTest, AParticleSystemWhoseModuleCurvesHoldManyKeysStaysWithinTheBudget) {
+  // One curve of each of fourteen modules (module tag, curve field), its animation curve holding many empty keys.
+  Bytes keys;
+  for (int i = 0; i < 20'000; ++i) keys.insert(keys.end(), {0x0A, 0x00});
+  const Bytes curve = Field(264, keys);
+  const std::pair<std::uint32_t, std::uint32_t> curves[] = {{1, 259},  {7, 257},  {8, 258},  {10, 257}, {11, 259},
+                                                           {12, 258}, {13, 257}, {14, 257}, {15, 265}, {16, 257},
+                                                           {17, 257}, {19, 262}, {20, 259}, {22, 257}};
+  Bytes bytes;
+  for (const auto& [module, field] : curves) {
+    const Bytes nested = Field(module, Field(field, curve));
+    bytes.insert(bytes.end(), nested.begin(), nested.end());
+  }
+  Formats::WireReader::Options tight;
+  tight.budget = 1'000'000;
+  Formats::WireReader reader(bytes, tight);
+  try {
+    QvSLTypeModel::Read(std::shared_ptr<PersistentParticleSystem<std::int64_t>>(), reader);
+    FAIL() << "read";
+  } catch (const Formats::WireDataException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Input needs more memory than its size allows", 0), 0u) << e.what();
+  }
+  // The default budget holds them, every key read.
+  Formats::WireReader whole(bytes);
+  const auto read = QvSLTypeModel::Read(std::shared_ptr<PersistentParticleSystem<std::int64_t>>(), whole);
+  ASSERT_NE(read->m_shapeModule, nullptr);
+  EXPECT_EQ(read->m_shapeModule->radiusSpeed->curve->keys->size(), 20'000u);
 }
 
 TEST(RecordHardeningTest, ARecordContainingItselfFailsToWriteOnceNestedPastDepthTwentySix) {

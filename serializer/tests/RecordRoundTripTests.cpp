@@ -128,23 +128,6 @@ TEST(RecordRoundTripTest, AnUnlistedSubclassFailsAfterTheEnclosingHeaders) {
   EXPECT_EQ(bytes, (Bytes{0x8A, 0x40, 0x00}));
 }
 
-TEST(RecordRoundTripTest, PendingRecordsRefuseToWriteOrRead) {
-  PersistentParticleSystem<Formats::Guid> particles;
-  Bytes bytes;
-  Formats::WireWriter writer(bytes);
-  try {
-    QvSLTypeModel::Write(static_cast<const PersistentObject<Formats::Guid>&>(particles), writer);
-    ADD_FAILURE() << "written";
-  } catch (const VornEngine::NotSupportedException& e) {
-    // The registered full name, or the C++ name before registration.
-    const std::string message = e.what();
-    EXPECT_EQ(message.rfind("No stored layout yet for ", 0), 0u) << message;
-    EXPECT_NE(message.find("PersistentParticleSystem<"), std::string::npos) << message;
-  }
-  EXPECT_THROW(Read<PersistentObject<Formats::Guid>>(Bytes{0xAA, 0x40, 0x03, 0xBA, 0x40, 0x00}),
-               VornEngine::NotSupportedException);
-}
-
 TEST(RecordRoundTripTest, AnEventKeepsItsListenerCallsAndItsKind) {
   PersistentButtonNestedButtonClickedEvent<Id> click;
   auto call = std::make_shared<PersistentPersistentCall<Id>>();

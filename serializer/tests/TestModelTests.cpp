@@ -192,5 +192,21 @@ TEST(TestModelTest, RepeatedRunsAppendAndARecordFieldGivenTwiceReadsIntoOneRecor
   EXPECT_EQ(again->ints, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+TEST(TestModelTest, ALevelWithoutALayoutRefusesToWriteOrRead) {
+  TestPending<Guid> pending;
+  Bytes bytes;
+  Formats::WireWriter writer(bytes);
+  try {
+    TestModelRoutines::Write(static_cast<const TestRoot<Guid>&>(pending), writer);
+    ADD_FAILURE() << "written";
+  } catch (const VornEngine::NotSupportedException& e) {
+    // The registered full name, or the C++ name before registration.
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("No stored layout yet for ", 0), 0u) << message;
+    EXPECT_NE(message.find("TestPending<"), std::string::npos) << message;
+  }
+  EXPECT_THROW(Read<TestRoot<Guid>>(Bytes{0x92, 0x40, 0x00}), VornEngine::NotSupportedException);
+}
+
 }  // namespace
 }  // namespace Arbelt::QvSL

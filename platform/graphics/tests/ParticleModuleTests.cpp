@@ -1,10 +1,13 @@
 // The particle stand-in's modules are values holding their settings: a copy owns its curves, a system takes a
-// detached module whole, and the reference lists skip what is gone.
+// detached module whole, and the reference lists (influences, sub-emitters, sprites) skip what is gone.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "testing/EngineTest.h"
 
 namespace VornEngine {
@@ -71,6 +74,62 @@ TEST_F(ParticleModuleTest, AnInfluenceThatIsGoneIsNotAdded) {
   EXPECT_EQ(forces.GetInfluence(1), nullptr);
   forces.RemoveAllInfluences();
   EXPECT_EQ(forces.InfluenceCount(), 0);
+}
+
+TEST_F(ParticleModuleTest, SubEmittersAndSpritesThatAreGoneAreNotAdded) {
+  auto* child = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  auto* gone = SceneObject::Create("Old sparks")->AddComponent<ParticleSystem>();
+  Object::DestroyImmediate(gone);
+  ParticleSystem::SubEmittersModule subEmitters;
+  subEmitters.AddSubEmitter(gone, ParticleSystemSubEmitterType::Birth, ParticleSystemSubEmitterProperties::InheritColor,
+                            1);
+  subEmitters.AddSubEmitter(nullptr, ParticleSystemSubEmitterType::Birth,
+                            ParticleSystemSubEmitterProperties::InheritColor, 1);
+  subEmitters.AddSubEmitter(child, ParticleSystemSubEmitterType::Death,
+                            ParticleSystemSubEmitterProperties::InheritEverything, 0.5f);
+  ASSERT_EQ(subEmitters.SubEmittersCount(), 1);
+  EXPECT_EQ(subEmitters.GetSubEmitterSystem(0), child);
+  EXPECT_EQ(subEmitters.GetSubEmitterType(0), ParticleSystemSubEmitterType::Death);
+  EXPECT_EQ(subEmitters.GetSubEmitterProperties(0), ParticleSystemSubEmitterProperties::InheritEverything);
+  EXPECT_EQ(subEmitters.GetSubEmitterEmitProbability(0), 0.5f);
+  EXPECT_EQ(subEmitters.GetSubEmitterSystem(1), nullptr);
+  EXPECT_THROW(subEmitters.GetSubEmitterType(1), ArgumentOutOfRangeException);
+  // A system destroyed after it was added reads as none.
+  Object::DestroyImmediate(child->SceneObject());
+  EXPECT_EQ(subEmitters.GetSubEmitterSystem(0), nullptr);
+
+  auto* texture = Texture2D::Create(4, 4);
+  auto* sprite = Sprite::Create(texture, Rect{0, 0, 4, 4}, Vector2{});
+  auto* deadSprite = Sprite::Create(texture, Rect{0, 0, 4, 4}, Vector2{});
+  Object::DestroyImmediate(deadSprite);
+  ParticleSystem::TextureSheetAnimationModule sheet;
+  sheet.AddSprite(deadSprite);
+  sheet.AddSprite(sprite);
+  sheet.AddSprite(nullptr);
+  ASSERT_EQ(sheet.SpriteCount(), 1);
+  EXPECT_EQ(sheet.GetSprite(0), sprite);
+  Object::DestroyImmediate(sprite);
+  Object::DestroyImmediate(texture);
+}
+
+TEST_F(ParticleModuleTest, ASystemKeepsItsTimeSeedAndEveryModule) {
+  auto* system = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  EXPECT_EQ(system->RandomSeed(), 0u);
+  system->SetTime(2.5f);
+  system->SetRandomSeed(0xFFFFFFFFu);
+  system->SetUseAutoRandomSeed(true);
+  EXPECT_EQ(system->Time(), 2.5f);
+  EXPECT_EQ(system->RandomSeed(), 0xFFFFFFFFu);
+  EXPECT_TRUE(system->UseAutoRandomSeed());
+  ParticleSystem::MainModule main;
+  main.duration = 5;
+  main.startColor.color = Color{1, 0, 0, 1};
+  system->Main() = main;
+  main.duration = 1;
+  EXPECT_EQ(system->Main().duration, 5);
+  EXPECT_EQ(system->Main().startColor.color, (Color{1, 0, 0, 1}));
+  system->Trigger().exit = ParticleSystemOverlapAction::Kill;
+  EXPECT_FALSE(system->Trigger() == ParticleSystem::TriggerModule{});
 }
 
 }  // namespace
