@@ -764,7 +764,8 @@ void PolyMesh::RefreshMoved() {
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
       if (!affected.Contains(f)) addFace(f);
-  UpdateTangents(*this, m_vertexFaces, layout, tangentVertices.Items(), m_normals, m_tangents);
+  // Ascending, so that the reads of neighbouring vertices' channels and faces share cache lines.
+  UpdateTangents(*this, m_vertexFaces, layout, tangentVertices.Ascending(), m_normals, m_tangents);
 
   if (!m_changesWhole)
     for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
