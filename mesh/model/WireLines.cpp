@@ -40,7 +40,7 @@ bool WireLines::Move(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
     }
     m_tableBuilt = true;
   }
-  const std::vector<int> moved = FacesAtMovedVertices(mesh, m_moves, m_read, m_vertexFaces, faces.size());
+  const std::vector<int> moved = FacesAtMovedVertices(mesh, m_moves, m_read, m_vertexFaces);
   if (moved.empty()) return true;
   std::vector<int> written;
   std::vector<Vector3> writtenAt;

@@ -25,11 +25,11 @@ class VertexSet {
     return vertex >= 0 && static_cast<size_t>(vertex) < m_marks.size() && m_marks[static_cast<size_t>(vertex)];
   }
   const std::vector<int>& Items() const { return m_items; }
-  // The items ascending: read back from the marks when they are many against the marks (a pass over bytes costs
-  // less than a sort), else sorted.
+  // The items ascending: read back from the marks unless they are very few against the marks (a mark is read in
+  // far less time than an item is sorted), else sorted.
   std::vector<int> Ascending() const {
     std::vector<int> ascending;
-    if (m_items.size() * 16 < m_marks.size()) {
+    if (m_items.size() * 256 < m_marks.size()) {
       ascending = m_items;
       std::sort(ascending.begin(), ascending.end());
       return ascending;
