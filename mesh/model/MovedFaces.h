@@ -16,9 +16,9 @@
 namespace Arbelt::PlykitIntegration {
 
 // Calls `moved(v, from)` for each vertex whose position differs bit for bit from `read` (of the mesh's vertex
-// count), ascending, `from` being what `read` held, which then takes the position. Only the vertices the mesh moved since its
-// move count `moves` are compared when it still keeps them (a drag frame on a large mesh would otherwise read every
-// position twice over), else every vertex in order; `moves` takes the mesh's count.
+// count), ascending, `from` being what `read` held, which then takes the position. Only the vertices the mesh
+// moved since its move count `moves` are compared when it still keeps them (a drag frame on a large mesh would
+// otherwise read every position twice over), else every vertex; `moves` takes the mesh's count.
 template <class Moved>
 void ForEachMovedVertex(const Plykit::PolyMesh& mesh, std::uint64_t& moves, std::vector<VornEngine::Vector3>& read,
                         Moved&& moved) {

@@ -753,7 +753,10 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
         into[static_cast<std::size_t>(vertices[i])] = static_cast<Value>((*from)[i]);
       return;
     }
-    for (int v : ascending) into[static_cast<std::size_t>(v)] = static_cast<Value>((*from)[static_cast<std::size_t>(v)]);
+    for (int v : ascending) {
+      const auto at = static_cast<std::size_t>(v);
+      into[at] = static_cast<Value>((*from)[at]);
+    }
   };
   copy(source.positions, m_vertices);
   copy(source.normals, m_normals);
