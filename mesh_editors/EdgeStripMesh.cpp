@@ -1,10 +1,10 @@
 #include "mesh_editors/EdgeStripMesh.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 
+#include "mesh/model/MovedFaces.h"
 #include "mesh_editors/FiniteBox.h"
 #include "platform/graphics/IndexFormat.h"
 #include "platform/graphics/MeshTopology.h"
@@ -29,6 +29,7 @@ void EdgeStripMesh::Build(const Plykit::PolyMesh& mesh, int edgeCount) {
   m_vertexCount = static_cast<int>(stripVertices);
   const std::vector<Vector3>& positions = mesh.Positions();
   m_read = positions;
+  m_moves = mesh.MoveCount();
   m_stripEdges.resize(static_cast<std::size_t>(edgeCount));
   m_stripStarts.assign(positions.size() + 2, 0);
   Vector3* at = m_positions.data();
@@ -103,17 +104,16 @@ bool EdgeStripMesh::Refresh(const Plykit::PolyMesh& mesh, VornEngine::Mesh& targ
   std::vector<int> strips;
   m_stripMarked.resize(m_stripEdges.size(), 0);
   bool boxKept = true;
-  for (std::size_t v = 0; v < positions.size(); ++v) {
-    if (std::memcmp(&positions[v], &m_read[v], sizeof(Vector3)) == 0) continue;
-    if (m_stripStarts[v] != m_stripStarts[v + 1] && boxKept) boxKept = m_box.Move(m_read[v], positions[v]);
-    m_read[v] = positions[v];
+  ForEachMovedVertex(mesh, m_moves, m_read, [&](int moved, const Vector3& from) {
+    const auto v = static_cast<std::size_t>(moved);
+    if (m_stripStarts[v] != m_stripStarts[v + 1] && boxKept) boxKept = m_box.Move(from, positions[v]);
     for (int k = m_stripStarts[v]; k < m_stripStarts[v + 1]; ++k) {
       const int strip = m_stripsOfVertex[static_cast<std::size_t>(k)];
       if (m_stripMarked[static_cast<std::size_t>(strip)]) continue;
       m_stripMarked[static_cast<std::size_t>(strip)] = 1;
       strips.push_back(strip);
     }
-  }
+  });
   for (int k : strips) m_stripMarked[static_cast<std::size_t>(k)] = 0;
   if (!boxKept) ExtendBounds(mesh);
   if (strips.empty()) return true;

@@ -59,6 +59,7 @@ class EdgeStripMesh {
   // What the last Build read, for Refresh: the mesh's positions, each strip's edge, each vertex's strips
   // (m_stripsOfVertex[m_stripStarts[v]] up to [m_stripStarts[v + 1]]), and the mesh's state then.
   std::vector<VornEngine::Vector3> m_read;
+  std::uint64_t m_moves = 0;  // the mesh's move count when m_read was last brought up to date
   std::vector<Plykit::Edge> m_stripEdges;
   std::vector<int> m_stripStarts;
   std::vector<int> m_stripsOfVertex;

@@ -106,6 +106,7 @@ void PKCenterFaceShower::Build(bool positionsOnly) {
 
 void PKCenterFaceShower::Remember(const Plykit::PolyMesh& mesh, const VornEngine::Mesh& target) {
   m_read = mesh.Positions();
+  m_moves = mesh.MoveCount();
   m_vertexFaces = Plykit::VertexFaces(mesh.Faces(), mesh.VertexCount());
   m_corners = target.VertexData();
   m_boxMeasured = false;
@@ -122,7 +123,7 @@ bool PKCenterFaceShower::MoveDots(const Plykit::PolyMesh& mesh, VornEngine::Mesh
       faces.data() != m_faceList || positions.size() != m_read.size() || target.Version() != m_targetVersion ||
       m_corners.size() != faces.size() * 4 || target.VertexCount() != static_cast<int>(m_corners.size()))
     return false;
-  const std::vector<int> moved = FacesAtMovedVertices(positions, m_read, m_vertexFaces, faces.size());
+  const std::vector<int> moved = FacesAtMovedVertices(mesh, m_moves, m_read, m_vertexFaces);
   if (moved.empty()) return true;
   std::vector<int> written;
   written.reserve(moved.size() * 4);

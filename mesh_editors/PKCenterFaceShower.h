@@ -62,6 +62,7 @@ class PKCenterFaceShower : public VornEngine::ScriptBehaviour {
   // What MoveDots compares with: the positions read, each vertex's faces, the dot corners written, and the mesh's
   // and the target's state then.
   std::vector<VornEngine::Vector3> m_read;
+  std::uint64_t m_moves = 0;  // the mesh's move count when m_read was last brought up to date
   Plykit::VertexFaces m_vertexFaces;
   std::vector<VornEngine::Vector3> m_corners;
   // The box of the centres, followed through the moves once measured.

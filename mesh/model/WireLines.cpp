@@ -13,6 +13,7 @@ void WireLines::Remember(const Plykit::PolyMesh& mesh, long long edgeCount, cons
   m_kept = static_cast<long long>(target.VertexCount()) == edgeCount * 2;
   if (!m_kept) return;
   m_read = mesh.Positions();
+  m_moves = mesh.MoveCount();
   m_tableBuilt = false;  // on the first move: a build that is never followed by one does not pay for it
   m_edgeCount = edgeCount;
   m_structure = mesh.StructureVersion();
@@ -39,7 +40,7 @@ bool WireLines::Move(const Plykit::PolyMesh& mesh, VornEngine::Mesh& target) {
     }
     m_tableBuilt = true;
   }
-  const std::vector<int> moved = FacesAtMovedVertices(positions, m_read, m_vertexFaces, faces.size());
+  const std::vector<int> moved = FacesAtMovedVertices(mesh, m_moves, m_read, m_vertexFaces);
   if (moved.empty()) return true;
   std::vector<int> written;
   std::vector<Vector3> writtenAt;

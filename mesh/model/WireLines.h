@@ -24,6 +24,7 @@ class WireLines {
 
  private:
   std::vector<VornEngine::Vector3> m_read;
+  std::uint64_t m_moves = 0;  // the mesh's move count when m_read was last brought up to date
   // Each vertex's faces and each face's first line, built on the first move after a Remember.
   bool m_tableBuilt = false;
   Plykit::VertexFaces m_vertexFaces;

@@ -129,6 +129,18 @@ TEST_F(OverlayShowerTest, AWireAndItsDotsFollowingMovesHoldWhatFreshOnesHold) {
   for (int v : {0, 5, 17}) mesh.SetPosition(v, mesh.Positions()[v] - Vector3(-3, 0.5f, 2));
   wire->Synchronize(true);
   sameAsFresh("moved back");
+  // Between two frames: a vertex moved and put back, another moved; then more moves than the mesh keeps for its
+  // followers, so the overlays compare every position.
+  const Vector3 kept = mesh.Positions()[3];
+  mesh.SetPosition(3, kept + Vector3(1, 1, 1));
+  mesh.SetPosition(3, kept);
+  mesh.SetPosition(8, mesh.Positions()[8] + Vector3(0, 0, 0.5f));
+  wire->Synchronize(true);
+  sameAsFresh("moved and put back");
+  mesh.SetPosition(0, mesh.Positions()[0] + Vector3(0, 0, 0.5f));
+  for (int k = 0; k < 2000; ++k) mesh.SetPosition(1, mesh.Positions()[1] + Vector3(0, 0.001f, 0));
+  wire->Synchronize(true);
+  sameAsFresh("more moves than are kept");
   mesh.Faces()[2]->Reverse();
   mesh.SetPosition(1, mesh.Positions()[1] + Vector3(0, 0, 1));
   wire->Synchronize(true);

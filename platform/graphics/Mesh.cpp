@@ -677,36 +677,40 @@ void Mesh::Rewritten(unsigned drawnData, const std::vector<std::pair<int, int>>&
 
 namespace {
 
-// The vertices (each in [0, count)) as ascending ranges, gaps of up to kGap vertices closed: a back end writes one
-// range in one call, and a few vertices more cost less than another call. A drag's rewrite lists many thousand
-// vertices in no order: they are marked in a bit per vertex of the mesh and read back in order, a pass over a
-// thirty-second of the mesh's words instead of a sort; a short list or one already ascending is read as it is.
-std::vector<std::pair<int, int>> MergedRanges(const std::vector<int>& vertices, std::size_t count) {
+// The vertices (each in [0, count)) ascending, each once. A drag's rewrite lists many thousand vertices in no order:
+// they are marked in a bit per vertex of the mesh and read back in order, a pass over a thirty-second of the mesh's
+// words instead of a sort; a short list is sorted, one already ascending is kept as it is.
+std::vector<int> AscendingVertices(const std::vector<int>& vertices, std::size_t count) {
+  if (std::is_sorted(vertices.begin(), vertices.end())) return vertices;
+  const std::size_t words = (count + 63) / 64;
+  std::vector<int> ascending;
+  if (vertices.size() * 8 < words) {
+    ascending = vertices;
+    std::sort(ascending.begin(), ascending.end());
+    ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+    return ascending;
+  }
+  std::vector<std::uint64_t> marks(words, 0);
+  for (int v : vertices) marks[static_cast<std::size_t>(v) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(v) % 64);
+  ascending.reserve(vertices.size());
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+      ascending.push_back(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+  return ascending;
+}
+
+// Ascending vertices as ranges, gaps of up to kGap vertices closed: a back end writes one range in one call, and a
+// few vertices more cost less than another call.
+std::vector<std::pair<int, int>> MergedRanges(const std::vector<int>& ascending) {
   constexpr int kGap = 16;
   std::vector<std::pair<int, int>> ranges;
-  auto add = [&ranges](int v) {
+  for (int v : ascending) {
     if (!ranges.empty() && v <= ranges.back().second + kGap) {
       ranges.back().second = std::max(ranges.back().second, v + 1);
     } else {
       ranges.emplace_back(v, v + 1);
     }
-  };
-  if (std::is_sorted(vertices.begin(), vertices.end())) {
-    for (int v : vertices) add(v);
-    return ranges;
   }
-  const std::size_t words = (count + 63) / 64;
-  if (vertices.size() * 8 < words) {
-    std::vector<int> sorted = vertices;
-    std::sort(sorted.begin(), sorted.end());
-    for (int v : sorted) add(v);
-    return ranges;
-  }
-  std::vector<std::uint64_t> marks(words, 0);
-  for (int v : vertices) marks[static_cast<std::size_t>(v) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(v) % 64);
-  for (std::size_t w = 0; w < words; ++w)
-    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
-      add(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
   return ranges;
 }
 
@@ -737,11 +741,21 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
       break;
     }
   if (!fits || vertices.empty()) return;
+  const std::vector<int> ascending = AscendingVertices(vertices, count);
+  // Channels as long as the mesh are copied in ascending order: a drag's vertices, read in the order they were
+  // reached, missed the cache at every channel of every vertex of a large mesh. A packed list is read in its own
+  // order, its entries matching its places (a vertex listed twice keeps its last entry).
   auto copy = [&](const auto* from, auto& into) {
     if (!from) return;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-      const auto v = static_cast<std::size_t>(vertices[i]);
-      into[v] = static_cast<std::decay_t<decltype(into[v])>>((*from)[source.packed ? i : v]);
+    using Value = std::decay_t<decltype(into[0])>;
+    if (source.packed) {
+      for (std::size_t i = 0; i < vertices.size(); ++i)
+        into[static_cast<std::size_t>(vertices[i])] = static_cast<Value>((*from)[i]);
+      return;
+    }
+    for (int v : ascending) {
+      const auto at = static_cast<std::size_t>(v);
+      into[at] = static_cast<Value>((*from)[at]);
     }
   };
   copy(source.positions, m_vertices);
@@ -752,7 +766,7 @@ void Mesh::UpdateVertices(const std::vector<int>& vertices, const VertexUpdate& 
   for (std::size_t k = 0; k < source.uv123.size(); ++k) copy(source.uv123[k], m_uvs[k + 1].values);
   const bool attributes = source.normals || source.tangents || source.colors || source.uv0 ||
                           std::any_of(source.uv123.begin(), source.uv123.end(), [](const auto* uv) { return uv; });
-  Rewritten((source.positions ? kPositions : 0) | (attributes ? kAttributes : 0), MergedRanges(vertices, count));
+  Rewritten((source.positions ? kPositions : 0) | (attributes ? kAttributes : 0), MergedRanges(ascending));
 }
 
 bool Mesh::RewrittenSince(Part part, std::uint64_t since, std::vector<std::pair<int, int>>& ranges) const {

@@ -92,6 +92,9 @@ PolyMesh PolyMesh::Copy() const {
   }
   for (auto& face : copy.m_selectedFaces) face = clones[face.get()];
   copy.ForgetFaceIndex();
+  // A copy follows no earlier reader's moves; it need not carry them.
+  copy.m_moveLogStart = MoveCount();
+  copy.m_moveLog = {};
   return copy;
 }
 
@@ -761,7 +764,8 @@ void PolyMesh::RefreshMoved() {
   for (int v : retextured)
     for (int f : m_vertexFaces.Of(v))
       if (!affected.Contains(f)) addFace(f);
-  UpdateTangents(*this, m_vertexFaces, layout, tangentVertices.Items(), m_normals, m_tangents);
+  // Ascending, so that the reads of neighbouring vertices' channels and faces share cache lines.
+  UpdateTangents(*this, m_vertexFaces, layout, tangentVertices.Ascending(), m_normals, m_tangents);
 
   if (!m_changesWhole)
     for (const std::vector<int>* written : std::initializer_list<const std::vector<int>*>{&retextured, &tangentVertices.Items()})
@@ -770,6 +774,12 @@ void PolyMesh::RefreshMoved() {
   m_touchedGroups.Clear();
   affected.Clear();
   m_moved.Clear();
+}
+
+bool PolyMesh::MovedSince(std::uint64_t count, std::span<const int>& vertices) const {
+  if (count < m_moveLogStart || count > MoveCount()) return false;
+  vertices = std::span<const int>(m_moveLog).subspan(static_cast<std::size_t>(count - m_moveLogStart));
+  return true;
 }
 
 bool PolyMesh::TakeVertexChanges(std::vector<int>& vertices) {

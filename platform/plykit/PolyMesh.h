@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -146,6 +147,12 @@ class PolyMesh {
   // channels set. Faces edited in place are not seen here: a caller keeping something built from the faces also
   // compares Face::EditCount().
   std::uint64_t StructureVersion() const { return m_structure; }
+  // A running count of position moves, for callers that follow moves on their own (overlays): the vertices moved
+  // since an earlier count, in move order and once per move, or false when the mesh no longer keeps them all (a
+  // caller then compares every position). Moves are kept to about twice the vertex count; a structure change is
+  // not described here (see StructureVersion).
+  std::uint64_t MoveCount() const { return m_moveLogStart + m_moveLog.size(); }
+  bool MovedSince(std::uint64_t count, std::span<const int>& vertices) const;
   // The box of the positions, as Compile gives it (an empty box at the origin without vertices).
   VornEngine::Bounds PositionBounds() const;
   // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
@@ -186,6 +193,11 @@ class PolyMesh {
   void Moved(int vertex) {
     if (m_shadingValid) m_moved.Add(vertex);
     if (!m_changesWhole) m_changed.Add(vertex);
+    if (m_moveLog.size() >= 2 * m_positions.size() + 1024) {
+      m_moveLogStart += m_moveLog.size();
+      m_moveLog.clear();
+    }
+    m_moveLog.push_back(vertex);
   }
   // Keeps the kept box of the positions true for a point moved from `from` to `to`: grown by `to`, or dropped
   // (measured again when asked) when `from` lay on a side of the box that `to` leaves inward, or either is not
@@ -262,6 +274,9 @@ class PolyMesh {
   std::uint64_t m_changesStructure = 0;
   std::uint64_t m_changesFaceEdits = 0;
   VertexSet m_changed;
+  // What MovedSince hands out: the moves from number m_moveLogStart on.
+  std::uint64_t m_moveLogStart = 0;
+  std::vector<int> m_moveLog;
   // The box of the positions as PositionBounds last measured it, at m_boxStructure, kept by BoxMoved since: a drag
   // frame grows it by the moved points instead of reading every position.
   mutable bool m_boxValid = false;

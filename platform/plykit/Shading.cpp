@@ -199,6 +199,7 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const FaceLay
                    std::vector<Vector3>& faceNormals, std::vector<Vector3>& normals, std::vector<int>& written,
                    VertexSet& seen, VertexSet& groups) {
   const auto& lookup = mesh.SharedLookup();
+  const auto& shared = mesh.SharedVertices();
   const std::vector<int>& faces = moved.Items();
   groups.Clear();
   for (int f : faces) {
@@ -229,12 +230,14 @@ void UpdateNormals(const PolyMesh& mesh, const VertexFaces& table, const FaceLay
       sum->second += faceNormals[f];
     }
     for (auto& sum : sums) sum.second = sum.second.Normalized();
-    for (int f : smooth)
-      for (int v : layout.CornersOf(f)) {
-        if (lookup[v] != group || seen.Contains(v)) continue;
-        const int smoothing = layout.SmoothingOf(table.Of(v).back());
-        if (smoothing > 0) write(v, sumOf(smoothing)->second);
-      }
+    // The group's own vertices, not every corner of its faces looked up for its group: most corners are another
+    // group's, and each look-up missed the cache. A smooth last face holds a corner in the group, so it is summed.
+    for (int v : shared[static_cast<std::size_t>(group)]) {
+      const std::span<const int> around = table.Of(v);
+      if (around.empty()) continue;
+      const int smoothing = layout.SmoothingOf(around.back());
+      if (smoothing > 0) write(v, sumOf(smoothing)->second);
+    }
   }
   for (int f : faces) {
     if (layout.SmoothingOf(f) > 0) continue;

@@ -2,6 +2,8 @@
 // A set of vertex numbers kept as a list in order of first addition with a mark per vertex, so adding is O(1)
 // and clearing costs the entries added, not the mesh.
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace Plykit {
@@ -23,6 +25,20 @@ class VertexSet {
     return vertex >= 0 && static_cast<size_t>(vertex) < m_marks.size() && m_marks[static_cast<size_t>(vertex)];
   }
   const std::vector<int>& Items() const { return m_items; }
+  // The items ascending: read back from the marks unless they are very few against the marks (a mark is read in
+  // far less time than an item is sorted), else sorted.
+  std::vector<int> Ascending() const {
+    std::vector<int> ascending;
+    if (m_items.size() * 256 < m_marks.size()) {
+      ascending = m_items;
+      std::sort(ascending.begin(), ascending.end());
+      return ascending;
+    }
+    ascending.reserve(m_items.size());
+    for (std::size_t v = 0; v < m_marks.size(); ++v)
+      if (m_marks[v]) ascending.push_back(static_cast<int>(v));
+    return ascending;
+  }
   bool Empty() const { return m_items.empty(); }
 
  private:

@@ -775,8 +775,8 @@ TEST_F(MeshTest, APackedRewriteWritesTheListedVerticesInListOrder) {
   EXPECT_EQ(mesh->VertexData(), expected);
 }
 
-// A rewrite's ranges are the same however its list is ordered and however long it is against the mesh: ascending,
-// short and unordered, and long and unordered with repeats, gaps of up to 16 vertices closed.
+// A rewrite's ranges and values are the same however its list is ordered and however long it is against the mesh:
+// ascending, short and unordered, and long and unordered with repeats, gaps of up to 16 vertices closed.
 TEST_F(MeshTest, ARewriteListsTheSameRangesInAnyOrder) {
   std::vector<int> many;
   for (int v = 199; v >= 100; --v) many.push_back(v);
@@ -804,6 +804,10 @@ TEST_F(MeshTest, ARewriteListsTheSameRangesInAnyOrder) {
     std::vector<std::pair<int, int>> ranges;
     ASSERT_TRUE(mesh->RewrittenSince(Mesh::Part::Positions, before, ranges)) << c.name;
     EXPECT_EQ(ranges, c.ranges) << c.name;
+    // The listed vertices take the new values; those in a closed gap keep theirs.
+    std::vector<Vector3> expectedPositions = Positions(5000);
+    for (int v : c.vertices) expectedPositions[static_cast<std::size_t>(v)] = positions[0];
+    EXPECT_EQ(mesh->VertexData(), expectedPositions) << c.name;
   }
 }
 

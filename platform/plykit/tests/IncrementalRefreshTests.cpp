@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,30 @@ TEST(IncrementalRefreshTests, VertexChangesNameWhatMovedUntilTheStructureChanges
   EXPECT_TRUE(changed.empty());
   mesh.Faces()[0]->SetSmoothingGroup(4);
   EXPECT_FALSE(mesh.TakeVertexChanges(changed));
+}
+
+// Followers of moves read each move since their count, in move order, until more moves than the mesh keeps (about
+// twice its vertices) came in; a copy starts with none kept.
+TEST(IncrementalRefreshTests, MovesSinceACountAreListedUntilTooManyCameIn) {
+  PolyMesh mesh = Fixture();
+  const std::uint64_t start = mesh.MoveCount();
+  for (int v : {4, 1, 4}) mesh.SetPosition(v, mesh.Positions()[v] + Vector3(0, 0, 1));
+  std::vector<Vector3> moved = mesh.Positions();
+  moved[7].x += 1;
+  mesh.SetPositions(moved);
+  std::span<const int> since;
+  ASSERT_TRUE(mesh.MovedSince(start, since));
+  EXPECT_EQ(std::vector<int>(since.begin(), since.end()), (std::vector<int>{4, 1, 4, 7}));
+  ASSERT_TRUE(mesh.MovedSince(start + 2, since));
+  EXPECT_EQ(std::vector<int>(since.begin(), since.end()), (std::vector<int>{4, 7}));
+  EXPECT_FALSE(mesh.MovedSince(mesh.MoveCount() + 1, since));
+  EXPECT_FALSE(mesh.Copy().MovedSince(start, since));
+  const std::uint64_t last = mesh.MoveCount();
+  for (int k = 0; k < 2 * mesh.VertexCount() + 1100; ++k)
+    mesh.SetPosition(k % mesh.VertexCount(), mesh.Positions()[k % mesh.VertexCount()] + Vector3(0, 0, 0.01f));
+  EXPECT_FALSE(mesh.MovedSince(last, since));
+  ASSERT_TRUE(mesh.MovedSince(mesh.MoveCount() - 1, since));
+  EXPECT_EQ(since.size(), 1u);
 }
 
 // The box kept across moves is the one a fresh measure of the positions gives, move after move: points leaving a
