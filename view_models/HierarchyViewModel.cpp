@@ -62,7 +62,6 @@ void HierarchyViewModel::OnEnable() {
 }
 
 void HierarchyViewModel::OnFirstFrame() {
-  Base::OnFirstFrame();
   EditorSelectionToSelectedObjects();
 }
 

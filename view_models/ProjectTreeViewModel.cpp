@@ -61,7 +61,6 @@ void ProjectTreeViewModel::OnEnable() {
 }
 
 void ProjectTreeViewModel::OnFirstFrame() {
-  Base::OnFirstFrame();
   QvCommon::IOC::RegisterFallback<Models::IProjectTreeModel>(static_cast<Models::IProjectTreeModel*>(this));
   m_registered = true;
 }

@@ -39,13 +39,9 @@ class Component : public Object {
   }
 
   // ---- Hooks ----
-  // Overrides never call these defaults: the empty defaults of the step hooks tell the engine a type has none.
+  // The step hooks (first frame, fixed step, update, late update) are private below.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
-  virtual void OnFirstFrame() { MarkHookAbsent(Hook::FirstFrame); }
-  virtual void OnFixedStep() { MarkHookAbsent(Hook::FixedStep); }
-  virtual void OnUpdate() { MarkHookAbsent(Hook::Update); }
-  virtual void OnLateUpdate() { MarkHookAbsent(Hook::LateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnBeforeParentChange() {}
@@ -62,6 +58,13 @@ class Component : public Object {
   friend class HookCaller;
   friend class ObjectWorld;
   friend class SceneObject;
+  // The step hooks' defaults tell the engine that a type has none, so it stops calling them for every component
+  // of that type. Private, so that an override cannot call one: a subclass overrides them at any access, and one
+  // whose override chained to a default switched the hook off for every later component of its type.
+  virtual void OnFirstFrame() { MarkHookAbsent(Hook::FirstFrame); }
+  virtual void OnFixedStep() { MarkHookAbsent(Hook::FixedStep); }
+  virtual void OnUpdate() { MarkHookAbsent(Hook::Update); }
+  virtual void OnLateUpdate() { MarkHookAbsent(Hook::LateUpdate); }
   void MarkHookAbsent(Hook hook) { m_type->absentHooks |= static_cast<std::uint32_t>(hook); }
 
   VornEngine::SceneObject* m_sceneObject = nullptr;

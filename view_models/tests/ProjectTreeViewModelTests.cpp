@@ -116,6 +116,10 @@ TEST_F(ProjectTreeViewModelTest, ShowsOnlyFoldersInNameOrderAndIsTheFallbackTree
   EXPECT_EQ(tree->GetParent(e), b);
   VornEngine::Object::DestroyImmediate(tree->SceneObject());
   EXPECT_EQ(QvCommon::IOC::Resolve<Models::IProjectTreeModel>(), nullptr);
+  // Every tree runs its first frame, not only the type's first.
+  tree = VornEngine::SceneObject::Create("Tree")->AddComponent<ProjectTreeViewModel>();
+  Tick();
+  EXPECT_EQ(QvCommon::IOC::Resolve<Models::IProjectTreeModel>(), static_cast<Models::IProjectTreeModel*>(tree));
 }
 
 TEST_F(ProjectTreeViewModelTest, ItemFlagsFollowTheItemAndWhetherTheDragMayDropThere) {
