@@ -742,7 +742,10 @@ class AcceptanceTest : public ScreenshotTest {
     for (int notch = 0; notch < 20; ++notch) {
       const Box shown = VisibleBox(*button, width, height);
       const Box whole = PixelBox(*button, height);
-      if (!shown.Empty() && shown.Height() >= whole.Height() - 1) return;
+      // Shown whole, or with its middle shown where its row is as high as the view (a low screen held sideways),
+      // which notches of the wheel rarely line up whole.
+      const int centre = (whole.y0 + whole.y1) / 2;
+      if (!shown.Empty() && (shown.Height() >= whole.Height() - 1 || (shown.y0 <= centre && centre < shown.y1))) return;
       Input().MoveMouse({static_cast<float>(middle.first) + 0.5f, static_cast<float>(height - middle.second) - 0.5f});
       Input().Scroll({0, -1});
       Tick(5, 1.0f / 30);
