@@ -6,6 +6,7 @@
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
+#include "terrain/RegisterTerrainEditorTypes.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
 
 namespace Tavrin::Startup {
@@ -16,6 +17,7 @@ void RegisterAll() {
   Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterSerializerTypes();
+  Arbelt::QvTerrain::RegisterTerrainEditorTypes();
   Tavrin::RegisterDocumentsTypes();
   Arbelt::DaRevadi::RegisterMeasurementTypes();
 }

@@ -73,8 +73,9 @@ class HeightField {
   }
 
   // Both triangles of cell (x, z): (x, z), (x, z + 1), (x + 1, z + 1) and (x, z), (x + 1, z + 1), (x + 1, z),
-  // wound so that their normals point up.
+  // wound so that their normals point up; a hole has neither.
   void TestCell(const LocalRay& ray, int x, int z, bool hitBackFaces, TriangleHit& best) const {
+    if (!m_data.HasSurface(x, z)) return;
     const Vector3 a = Corner(x, z);
     const Vector3 c = Corner(x + 1, z + 1);
     const int first = 2 * (z * m_cells + x);

@@ -20,6 +20,78 @@ void CheckRange(int value, int low, int high, const char* what, const char* para
 
 std::size_t Squared(int side) { return static_cast<std::size_t>(side) * static_cast<std::size_t>(side); }
 
+// In 64 bits, so that no pair of large arguments can overflow into the grid.
+void CheckBlockIn(long long side, long long xBase, long long zBase, long long width, long long length,
+                  const char* grid) {
+  const bool inside =
+      xBase >= 0 && zBase >= 0 && width >= 0 && length >= 0 && xBase + width <= side && zBase + length <= side;
+  if (!inside) {
+    throw ArgumentOutOfRangeException("The block of " + std::to_string(width) + " x " + std::to_string(length) +
+                                          " from (" + std::to_string(xBase) + ", " + std::to_string(zBase) +
+                                          ") does not lie inside the " + std::to_string(side) + " x " +
+                                          std::to_string(side) + " " + grid + ".",
+                                      "xBase");
+  }
+}
+
+// The number of rows in a block of width values a row, or ArgumentException unless it holds whole rows.
+template <class Values>
+long long RowsOf(int width, const Values& values, const char* parameter) {
+  if (width <= 0 || values.size() % static_cast<std::size_t>(width) != 0) {
+    throw ArgumentException("A block must be whole rows of " + std::to_string(width) + " values; " +
+                                std::to_string(values.size()) + " were given.",
+                            parameter);
+  }
+  return static_cast<long long>(values.size() / static_cast<std::size_t>(width));
+}
+
+template <class Value>
+std::vector<Value> ReadBlock(const std::vector<Value>& grid, int side, int xBase, int zBase, int width, int length) {
+  std::vector<Value> block;
+  block.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(length));
+  for (int z = zBase; z < zBase + length; ++z) {
+    const auto row = grid.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(z) * side + xBase);
+    block.insert(block.end(), row, row + width);
+  }
+  return block;
+}
+
+template <class Value>
+void WriteBlock(std::vector<Value>& grid, int side, int xBase, int zBase, int width, const std::vector<Value>& block) {
+  const int length = static_cast<int>(block.size() / static_cast<std::size_t>(width));
+  for (int j = 0; j < length; ++j) {
+    const auto from = block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(j) * width);
+    std::copy(from, from + width,
+              grid.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(zBase + j) * side + xBase));
+  }
+}
+
+// Where each entry of a new array takes its data from in the old one: the entry of the same object, else the
+// entry at the same index when its object left the array (replaced in place), else nothing (-1).
+template <class T>
+std::vector<int> Sources(const std::vector<const T*>& before, const std::vector<const T*>& after) {
+  const auto find = [](const std::vector<const T*>& in, const T* object) {
+    const auto at = object ? std::find(in.begin(), in.end(), object) : in.end();
+    return at == in.end() ? -1 : static_cast<int>(at - in.begin());
+  };
+  std::vector<int> sources;
+  sources.reserve(after.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    int source = find(before, after[i]);
+    if (source < 0 && i < before.size() && find(after, before[i]) < 0) source = static_cast<int>(i);
+    sources.push_back(source);
+  }
+  return sources;
+}
+
+template <class Pointer>
+auto Raw(const std::vector<Pointer>& pointers) {
+  std::vector<const typename Pointer::element_type*> raw;
+  raw.reserve(pointers.size());
+  for (const auto& pointer : pointers) raw.push_back(pointer.get());
+  return raw;
+}
+
 }  // namespace
 
 TerrainData::TerrainData() : m_heights(static_cast<std::size_t>(m_resolution) * m_resolution, 0.0f) {}
@@ -29,6 +101,7 @@ TerrainData& TerrainData::operator=(const TerrainData& other) {
   m_resolution = other.m_resolution;
   m_size = other.m_size;
   m_heights = other.m_heights;
+  m_holes = other.m_holes;
   m_detailResolution = other.m_detailResolution;
   m_detailResolutionPerPatch = other.m_detailResolutionPerPatch;
   m_detailPrototypes = other.m_detailPrototypes;
@@ -57,6 +130,7 @@ void TerrainData::SetHeightmapResolution(int resolution) {
   }
   m_resolution = resolution;
   m_heights.assign(static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution), 0.0f);
+  m_holes.clear();
 }
 
 void TerrainData::SetSize(const Vector3& size) {
@@ -70,17 +144,8 @@ void TerrainData::SetSize(const Vector3& size) {
 
 // ---- Heights ----
 
-// In 64 bits, so that no pair of large arguments can overflow into the grid.
 void TerrainData::CheckBlock(long long xBase, long long zBase, long long width, long long length) const {
-  const bool inside = xBase >= 0 && zBase >= 0 && width >= 0 && length >= 0 && xBase + width <= m_resolution &&
-                      zBase + length <= m_resolution;
-  if (!inside) {
-    throw ArgumentOutOfRangeException("The block of " + std::to_string(width) + " x " + std::to_string(length) +
-                                          " samples from (" + std::to_string(xBase) + ", " + std::to_string(zBase) +
-                                          ") does not lie inside the " + std::to_string(m_resolution) + " x " +
-                                          std::to_string(m_resolution) + " grid.",
-                                      "xBase");
-  }
+  CheckBlockIn(m_resolution, xBase, zBase, width, length, "height grid");
 }
 
 float TerrainData::GetHeight(int x, int z) const {
@@ -90,25 +155,14 @@ float TerrainData::GetHeight(int x, int z) const {
 
 std::vector<float> TerrainData::GetHeights(int xBase, int zBase, int width, int length) const {
   CheckBlock(xBase, zBase, width, length);
-  std::vector<float> block;
-  block.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(length));
-  for (int z = zBase; z < zBase + length; ++z) {
-    const auto row = m_heights.begin() + static_cast<std::ptrdiff_t>(Index(xBase, z));
-    block.insert(block.end(), row, row + width);
-  }
-  return block;
+  return ReadBlock(m_heights, m_resolution, xBase, zBase, width, length);
 }
 
 void TerrainData::SetHeights(int xBase, int zBase, int width, const std::vector<float>& heights) {
-  if (width <= 0 || heights.size() % static_cast<std::size_t>(width) != 0) {
-    throw ArgumentException("The heights must be whole rows of " + std::to_string(width) + " values; " +
-                                std::to_string(heights.size()) + " were given.",
-                            "heights");
-  }
+  const long long length = RowsOf(width, heights, "heights");
   if (!std::all_of(heights.begin(), heights.end(), [](float h) { return std::isfinite(h); })) {
     throw ArgumentException("A terrain height must be a finite number.", "heights");
   }
-  const auto length = static_cast<long long>(heights.size() / static_cast<std::size_t>(width));
   CheckBlock(xBase, zBase, width, length);
   for (int j = 0; j < static_cast<int>(length); ++j) {
     for (int i = 0; i < width; ++i) {
@@ -116,6 +170,34 @@ void TerrainData::SetHeights(int xBase, int zBase, int width, const std::vector<
       m_heights[Index(xBase + i, zBase + j)] = std::clamp(h, 0.0f, 1.0f);
     }
   }
+}
+
+float TerrainData::InterpolatedHeight(float u, float v) const {
+  const float cells = static_cast<float>(m_resolution - 1);
+  const float x = std::clamp(u, 0.0f, 1.0f) * cells;
+  const float z = std::clamp(v, 0.0f, 1.0f) * cells;
+  const int x0 = std::min(static_cast<int>(x), m_resolution - 2);
+  const int z0 = std::min(static_cast<int>(z), m_resolution - 2);
+  const float fx = x - static_cast<float>(x0);
+  const float fz = z - static_cast<float>(z0);
+  const float near = m_heights[Index(x0, z0)] + (m_heights[Index(x0 + 1, z0)] - m_heights[Index(x0, z0)]) * fx;
+  const float far =
+      m_heights[Index(x0, z0 + 1)] + (m_heights[Index(x0 + 1, z0 + 1)] - m_heights[Index(x0, z0 + 1)]) * fx;
+  return near + (far - near) * fz;
+}
+
+// ---- Holes ----
+
+std::vector<bool> TerrainData::GetHoles(int xBase, int zBase, int width, int length) const {
+  CheckBlockIn(HolesResolution(), xBase, zBase, width, length, "holes map");
+  if (m_holes.empty()) return std::vector<bool>(static_cast<std::size_t>(width) * static_cast<std::size_t>(length), true);
+  return ReadBlock(m_holes, HolesResolution(), xBase, zBase, width, length);
+}
+
+void TerrainData::SetHoles(int xBase, int zBase, int width, const std::vector<bool>& surface) {
+  CheckBlockIn(HolesResolution(), xBase, zBase, width, RowsOf(width, surface, "surface"), "holes map");
+  if (m_holes.empty()) m_holes.assign(Squared(HolesResolution()), true);
+  WriteBlock(m_holes, HolesResolution(), xBase, zBase, width, surface);
 }
 
 // ---- Details ----
@@ -130,7 +212,14 @@ void TerrainData::SetDetailResolution(int detailResolution, int resolutionPerPat
 }
 
 void TerrainData::SetDetailPrototypes(std::vector<std::shared_ptr<DetailPrototype>> prototypes) {
-  m_detailLayers.resize(prototypes.size(), std::vector<int>(Squared(m_detailResolution), 0));
+  const std::vector<int> sources = Sources(Raw(m_detailPrototypes), Raw(prototypes));
+  std::vector<std::vector<int>> layers;
+  layers.reserve(sources.size());
+  for (const int source : sources) {
+    layers.push_back(source >= 0 ? m_detailLayers[static_cast<std::size_t>(source)]
+                                 : std::vector<int>(Squared(m_detailResolution), 0));
+  }
+  m_detailLayers = std::move(layers);
   m_detailPrototypes = std::move(prototypes);
 }
 
@@ -147,6 +236,32 @@ void TerrainData::SetDetailLayer(int layer, std::vector<int> densities) {
                             "densities");
   }
   m_detailLayers[static_cast<std::size_t>(layer)] = std::move(densities);
+}
+
+std::vector<int> TerrainData::GetDetailLayer(int xBase, int zBase, int width, int length, int layer) const {
+  const std::vector<int>& densities = GetDetailLayer(layer);
+  CheckBlockIn(m_detailResolution, xBase, zBase, width, length, "detail grid");
+  return ReadBlock(densities, m_detailResolution, xBase, zBase, width, length);
+}
+
+void TerrainData::SetDetailLayer(int xBase, int zBase, int layer, int width, const std::vector<int>& densities) {
+  GetDetailLayer(layer);
+  CheckBlockIn(m_detailResolution, xBase, zBase, width, RowsOf(width, densities, "densities"), "detail grid");
+  WriteBlock(m_detailLayers[static_cast<std::size_t>(layer)], m_detailResolution, xBase, zBase, width, densities);
+}
+
+// ---- Trees ----
+
+void TerrainData::SetTreeInstances(std::vector<TreeInstance> instances, bool snapToHeightmap) {
+  if (snapToHeightmap) {
+    for (const TreeInstance& tree : instances) {
+      if (!std::isfinite(tree.position.x) || !std::isfinite(tree.position.z)) {
+        throw ArgumentException("A tree's position across the terrain must be finite.", "instances");
+      }
+    }
+    for (TreeInstance& tree : instances) tree.position.y = InterpolatedHeight(tree.position.x, tree.position.z);
+  }
+  m_treeInstances = std::move(instances);
 }
 
 // ---- Splat maps ----
@@ -166,16 +281,25 @@ std::vector<TerrainLayer*> TerrainData::TerrainLayers() const {
 }
 
 void TerrainData::SetTerrainLayers(const std::vector<TerrainLayer*>& layers) {
-  const bool resized = layers.size() != m_terrainLayers.size();
+  const std::vector<TerrainLayer*> before = TerrainLayers();
+  const std::vector<int> sources = Sources(std::vector<const TerrainLayer*>(before.begin(), before.end()),
+                                           std::vector<const TerrainLayer*>(layers.begin(), layers.end()));
+  const std::size_t oldCount = before.size();
+  const std::size_t newCount = layers.size();
+  std::vector<float> weights(Squared(m_alphamapResolution) * newCount, 0.0f);
+  for (std::size_t sample = 0; sample < Squared(m_alphamapResolution); ++sample) {
+    for (std::size_t i = 0; i < newCount; ++i) {
+      if (sources[i] >= 0) {
+        weights[sample * newCount + i] = m_alphamaps[sample * oldCount + static_cast<std::size_t>(sources[i])];
+      }
+    }
+  }
   m_terrainLayers.assign(layers.begin(), layers.end());
-  if (resized) m_alphamaps.assign(Squared(m_alphamapResolution) * layers.size(), 0.0f);
+  m_alphamaps = std::move(weights);
 }
 
 std::vector<float> TerrainData::GetAlphamaps(int xBase, int yBase, int width, int height) const {
-  const bool inside = xBase >= 0 && yBase >= 0 && width >= 0 && height >= 0 &&
-                      static_cast<long long>(xBase) + width <= m_alphamapResolution &&
-                      static_cast<long long>(yBase) + height <= m_alphamapResolution;
-  if (!inside) throw ArgumentOutOfRangeException("The block does not lie inside the splat map.", "xBase");
+  CheckBlockIn(m_alphamapResolution, xBase, yBase, width, height, "splat map");
   const std::size_t layers = m_terrainLayers.size();
   std::vector<float> block;
   block.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * layers);
@@ -188,10 +312,7 @@ std::vector<float> TerrainData::GetAlphamaps(int xBase, int yBase, int width, in
 }
 
 void TerrainData::SetAlphamaps(int xBase, int yBase, int width, int height, const std::vector<float>& weights) {
-  const bool inside = xBase >= 0 && yBase >= 0 && width >= 0 && height >= 0 &&
-                      static_cast<long long>(xBase) + width <= m_alphamapResolution &&
-                      static_cast<long long>(yBase) + height <= m_alphamapResolution;
-  if (!inside) throw ArgumentOutOfRangeException("The block does not lie inside the splat map.", "xBase");
+  CheckBlockIn(m_alphamapResolution, xBase, yBase, width, height, "splat map");
   const std::size_t layers = m_terrainLayers.size();
   if (weights.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * layers) {
     throw ArgumentException("The weights must be " + std::to_string(width) + " x " + std::to_string(height) +

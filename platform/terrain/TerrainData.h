@@ -1,9 +1,10 @@
 #pragma once
 // The shape of a terrain: a square grid of height samples over a rectangle of its local space. Sample (x, z) stands
 // at (x * Size().x / (resolution - 1), height * Size().y, z * Size().z / (resolution - 1)); heights are normalised,
-// 0 at the terrain's base and 1 at Size().y. Bad arguments throw and change nothing. Beside the heights it stores,
-// with no behaviour yet, what saved terrains carry: detail layers and their prototypes, trees, splat maps over its
-// terrain layers, the base-map resolution and the waving-grass settings.
+// 0 at the terrain's base and 1 at Size().y. Bad arguments throw and change nothing. Beside the heights it holds
+// what the terrain tools edit: a holes map, detail layers and their prototypes, trees, splat maps over its terrain
+// layers, the base-map resolution and the waving-grass settings. Every block, whatever it holds, lies row by row
+// along x (element (i, j) at j * width + i) and must lie wholly inside its grid, else nothing is written.
 
 #include <memory>
 #include <vector>
@@ -28,8 +29,8 @@ class TerrainData : public DataAsset {
   TerrainData& operator=(const TerrainData& other);
 
   // ---- Grid ----
-  // Samples along each side, 2 to kMaxResolution (else ArgumentOutOfRangeException); a new resolution sets every
-  // height to 0.
+  // Samples along each side, 2 to kMaxResolution (else ArgumentOutOfRangeException), kept as given; a new
+  // resolution sets every height to 0 and fills every hole.
   int HeightmapResolution() const { return m_resolution; }
   void SetHeightmapResolution(int resolution);
   // Width (x), height of a full sample (y) and length (z), in local units: x and z above 0, y 0 or more, all
@@ -50,6 +51,20 @@ class TerrainData : public DataAsset {
   // The local height of a sample: its normalised height times Size().y.
   float SampleHeight(int x, int z) const { return m_heights[Index(x, z)] * m_size.y; }
 
+  // ---- Holes ----
+  // One flag per grid cell, HolesResolution() a side: true where the surface is, false for a hole. A new terrain
+  // has no holes.
+  int HolesResolution() const { return m_resolution - 1; }
+  std::vector<bool> GetHoles(int xBase, int zBase, int width, int length) const;
+  // The block must lie inside the holes map and hold whole rows of width flags (else ArgumentException or
+  // ArgumentOutOfRangeException, before anything is written).
+  void SetHoles(int xBase, int zBase, int width, const std::vector<bool>& surface);
+  // Whether cell (x, z) has its surface; the cell must lie inside the holes map (unchecked, for the ray walk).
+  bool HasSurface(int x, int z) const {
+    return m_holes.empty() || m_holes[static_cast<std::size_t>(z) * static_cast<std::size_t>(HolesResolution()) +
+                                      static_cast<std::size_t>(x)];
+  }
+
   // ---- Details ----
   static constexpr int kMaxDetailResolution = 4048;
   static constexpr int kMinDetailResolutionPerPatch = 8;
@@ -60,12 +75,15 @@ class TerrainData : public DataAsset {
   // kMaxDetailResolutionPerPatch (else ArgumentOutOfRangeException); every detail layer becomes zeros.
   void SetDetailResolution(int detailResolution, int resolutionPerPatch);
   const std::vector<std::shared_ptr<DetailPrototype>>& DetailPrototypes() const { return m_detailPrototypes; }
-  // One detail layer per prototype: the layers of the indices that remain are kept, new ones are zeros.
+  // One detail layer per prototype; the layers follow their prototype objects (see SetTerrainLayers).
   void SetDetailPrototypes(std::vector<std::shared_ptr<DetailPrototype>> prototypes);
   // The densities of one layer, DetailResolution() rows of DetailResolution(), row by row; a layer that does not
   // exist is an ArgumentOutOfRangeException, and a layer of another size an ArgumentException.
   const std::vector<int>& GetDetailLayer(int layer) const;
   void SetDetailLayer(int layer, std::vector<int> densities);
+  // A block of one layer inside the DetailResolution() grid, with the same rules as the heights' blocks.
+  std::vector<int> GetDetailLayer(int xBase, int zBase, int width, int length, int layer) const;
+  void SetDetailLayer(int xBase, int zBase, int layer, int width, const std::vector<int>& densities);
 
   // ---- Trees ----
   const std::vector<std::shared_ptr<TreePrototype>>& TreePrototypes() const { return m_treePrototypes; }
@@ -74,6 +92,9 @@ class TerrainData : public DataAsset {
   }
   const std::vector<TreeInstance>& TreeInstances() const { return m_treeInstances; }
   void SetTreeInstances(std::vector<TreeInstance> instances) { m_treeInstances = std::move(instances); }
+  // With snapping each tree's y becomes the height under its (x, z), read between the four samples around it; a
+  // tree whose x or z is not finite is an ArgumentException and nothing is set.
+  void SetTreeInstances(std::vector<TreeInstance> instances, bool snapToHeightmap);
 
   // ---- Splat maps ----
   // A square map of AlphamapResolution() samples a side, each with one weight per terrain layer.
@@ -86,7 +107,8 @@ class TerrainData : public DataAsset {
   // kMinAlphamapResolution to kMaxAlphamapResolution (else ArgumentOutOfRangeException); a new resolution sets every
   // weight to 0.
   void SetAlphamapResolution(int resolution);
-  // The layers in weight order; a new number of layers sets every weight to 0.
+  // The layers in weight order. The weights follow the layer objects: new channel i takes the old channel of the
+  // same layer object, else old channel i when that layer left the array (a replacement in place), else zeros.
   std::vector<TerrainLayer*> TerrainLayers() const;
   void SetTerrainLayers(const std::vector<TerrainLayer*>& layers);
   // A block of width x height samples from (xBase, yBase), row by row, each sample's weights in layer order. The
@@ -116,10 +138,13 @@ class TerrainData : public DataAsset {
   }
   // ArgumentOutOfRangeException unless the block lies inside the grid.
   void CheckBlock(long long xBase, long long zBase, long long width, long long length) const;
+  // The normalised height at (u, v) of 0..1 across the terrain, between the four samples around it.
+  float InterpolatedHeight(float u, float v) const;
 
   int m_resolution = 33;
   Vector3 m_size{100, 60, 100};
   std::vector<float> m_heights;  // m_resolution rows of m_resolution, row z at z * m_resolution
+  std::vector<bool> m_holes;     // HolesResolution() squared, or empty while there are no holes
 
   int m_detailResolution = 1024;
   int m_detailResolutionPerPatch = 32;

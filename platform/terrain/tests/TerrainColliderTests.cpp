@@ -133,6 +133,16 @@ TEST_F(TerrainColliderTest, TheHeightFieldFollowsItsTransformAndItsEditedHeights
   EXPECT_FALSE(collider->Raycast(Ray({108, 10, 54}, Vector3::down), hit, Mathf::Infinity)) << "scaled to nothing";
 }
 
+TEST_F(TerrainColliderTest, ARayFallsThroughAHoleAndStillMeetsTheCellBesideIt) {
+  data->SetHoles(2, 3, 1, {false});  // the cell from (4, 3) to (6, 4): cells are 2 x 1
+  RaycastHit hit;
+  EXPECT_FALSE(collider->Raycast(Ray({5, 10, 3.5f}, Vector3::down), hit, Mathf::Infinity));
+  ASSERT_TRUE(collider->Raycast(Ray({7, 10, 3.5f}, Vector3::down), hit, Mathf::Infinity));
+  EXPECT_EQ(hit.TriangleIndex() / 2, 3 * 8 + 3);
+  data->SetHoles(2, 3, 1, {true});
+  EXPECT_TRUE(collider->Raycast(Ray({5, 10, 3.5f}, Vector3::down), hit, Mathf::Infinity)) << "filled again";
+}
+
 TEST_F(TerrainColliderTest, FromBelowItIsHitOnlyWhenQueriesHitBackFaces) {
   MakeHills();
   const Ray up({5, -5, 3}, Vector3::up);
