@@ -6,6 +6,7 @@
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
+#include "tools/deformer/RegisterDeformerTypes.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
 
 namespace Tavrin::Startup {
@@ -18,6 +19,7 @@ void RegisterAll() {
   Arbelt::QvSL::RegisterSerializerTypes();
   Tavrin::RegisterDocumentsTypes();
   Arbelt::DaRevadi::RegisterMeasurementTypes();
+  Arbelt::Spline3::RegisterDeformerTypes();
 }
 
 }  // namespace Tavrin::Startup
