@@ -5,6 +5,8 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "tools/deformer/BaseSpline.h"
 #include "tools/deformer/CatmullRomSpline.h"
+#include "tools/deformer/ControlPointPicker.h"
+#include "tools/deformer/PointPicker.h"
 #include "tools/deformer/SplineFollower.h"
 #include "tools/deformer/SplineRenderer.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
@@ -35,6 +37,8 @@ void RegisterDeformerTypes() {
       .Field("m_smoothRotation", &SplineFollower::m_smoothRotation)
       .Field("m_loop", &SplineFollower::m_loop)
       .Field("m_playOnStart", &SplineFollower::m_playOnStart);
+  module.Component<PointPicker, VornEngine::ScriptBehaviour>(kNamespace, "PointPicker").Abstract();
+  module.Component<ControlPointPicker, PointPicker>(kNamespace, "ControlPointPicker");
 }
 
 }  // namespace Arbelt::Spline3
