@@ -49,12 +49,13 @@ SharedMaterials& Materials(const Color& controlPointColor) {
   return materials;
 }
 
-// Samples per segment: 1 / step to the nearest integer, halves to the even neighbour.
+// Samples per segment: 1 / step to the nearest integer, halves to the even neighbour. At least one, so a step
+// longer than a segment still draws it (and a NaN step samples as finely as the smallest).
 int SamplesPerSegment(float step) {
-  const double exact = 1.0 / std::max(static_cast<double>(step), 0.0001);
+  const double exact = 1.0 / std::max(0.0001, static_cast<double>(step));
   double rounded = std::floor(exact + 0.5);
   if (rounded - exact == 0.5 && std::fmod(rounded, 2.0) != 0) rounded -= 1;
-  return static_cast<int>(rounded);
+  return std::max(1, static_cast<int>(rounded));
 }
 
 Vector3 NormalisedOrZero(const Vector3& v) {

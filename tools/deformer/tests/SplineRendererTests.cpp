@@ -33,7 +33,8 @@ TEST_F(SplineRendererTest, TheLineSamplesEachSegmentAndClosesALoop) {
                                          {true, 0.05f, 84, 84},
                                          {false, 0, 10001, 10000},
                                          {false, 0.00001f, 10001, 10000},
-                                         {false, 0.4f, 3, 2}}) {
+                                         {false, 0.4f, 3, 2},
+                                         {false, 5, 2, 1}}) {
     CatmullRomSpline* spline = MakeSpline(c.looping);
     spline->Renderer()->m_step = c.step;
     const Mesh* mesh = Shown(spline)->LineMesh();
