@@ -7,6 +7,7 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
+#include "tools/deformer/RegisterDeformerTypes.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
 
 namespace Tavrin::Startup {
@@ -20,6 +21,7 @@ void RegisterAll() {
   Arbelt::QvTerrain::RegisterTerrainEditorTypes();
   Tavrin::RegisterDocumentsTypes();
   Arbelt::DaRevadi::RegisterMeasurementTypes();
+  Arbelt::Spline3::RegisterDeformerTypes();
 }
 
 }  // namespace Tavrin::Startup

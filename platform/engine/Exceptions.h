@@ -36,6 +36,8 @@ VORN_EXCEPTION(ArgumentNullException, ArgumentException);
 VORN_EXCEPTION(ArgumentOutOfRangeException, ArgumentException);
 VORN_EXCEPTION(InvalidOperationException, Exception);
 VORN_EXCEPTION(NotSupportedException, Exception);
+// An operation a base class declares and leaves to the classes that derive from it.
+VORN_EXCEPTION(NotImplementedException, Exception);
 VORN_EXCEPTION(FormatException, Exception);
 VORN_EXCEPTION(InvalidCastException, Exception);
 VORN_EXCEPTION(KeyNotFoundException, Exception);

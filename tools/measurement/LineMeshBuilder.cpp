@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshTopology.h"
@@ -23,14 +24,21 @@ std::vector<int> LineMeshBuilder::SegmentIndexes(int count, bool loop) {
 void LineMeshBuilder::BuildLines(VornEngine::Mesh& mesh, const std::vector<VornEngine::Vector3>& vertices, bool loop,
                                  const VornEngine::Color& color, bool positionsOnly) {
   const int count = static_cast<int>(vertices.size());
-  if (positionsOnly && mesh.VertexCount() == count) {
+  BuildLines(mesh, vertices, positionsOnly && mesh.VertexCount() == count ? std::vector<int>{}
+                                                                          : SegmentIndexes(count, loop),
+             color, positionsOnly);
+}
+
+void LineMeshBuilder::BuildLines(VornEngine::Mesh& mesh, const std::vector<VornEngine::Vector3>& vertices,
+                                 std::vector<int> pairs, const VornEngine::Color& color, bool positionsOnly) {
+  if (positionsOnly && mesh.VertexCount() == static_cast<int>(vertices.size())) {
     mesh.SetVertices(vertices);
   } else {
     mesh.Clear();
     mesh.SetSubMeshCount(1);
     mesh.SetName("SplineMesh" + std::to_string(mesh.InstanceId()));
     mesh.SetVertices(vertices);
-    mesh.SetIndices(SegmentIndexes(count, loop), VornEngine::MeshTopology::Lines, 0);
+    mesh.SetIndices(std::move(pairs), VornEngine::MeshTopology::Lines, 0);
     mesh.SetColors(std::vector<VornEngine::Color>(vertices.size(), color));
   }
   mesh.RecalculateBounds();

@@ -24,6 +24,9 @@ class LineMeshBuilder {
   // is rebuilt as one line-list submesh named "SplineMesh" + its instance id. Bounds are recalculated either way.
   static void BuildLines(VornEngine::Mesh& mesh, const std::vector<VornEngine::Vector3>& vertices, bool loop,
                          const VornEngine::Color& color, bool positionsOnly);
+  // The same with the caller's index pairs, for lines that do not join the vertices in order (separate markers).
+  static void BuildLines(VornEngine::Mesh& mesh, const std::vector<VornEngine::Vector3>& vertices,
+                         std::vector<int> pairs, const VornEngine::Color& color, bool positionsOnly);
 
   // indexes is the caller's point index list, kept between builds: when it already holds one index a vertex only
   // the positions are replaced, otherwise it becomes 0, 1, 2, ... and the mesh one point-list submesh.

@@ -1,0 +1,44 @@
+#include "tools/deformer/RegisterDeformerTypes.h"
+
+#include <utility>
+
+#include "platform/reflection/ModuleBuilder.h"
+#include "tools/deformer/BaseSpline.h"
+#include "tools/deformer/CatmullRomSpline.h"
+#include "tools/deformer/ControlPointPicker.h"
+#include "tools/deformer/PointPicker.h"
+#include "tools/deformer/SplineFollower.h"
+#include "tools/deformer/SplineRenderer.h"
+#include "tools/measurement/RegisterMeasurementTypes.h"
+
+namespace Arbelt::Spline3 {
+
+void RegisterDeformerTypes() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  DaRevadi::RegisterMeasurementTypes();
+  constexpr const char* kNamespace = "Arbelt.Spline3";
+  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.Spline3");
+  module.Component<BaseSpline, VornEngine::ScriptBehaviour>(kNamespace, "BaseSpline").Abstract();
+  module.Component<CatmullRomSpline, BaseSpline>(kNamespace, "CatmullRomSpline")
+      .Field("m_controlPoints", &CatmullRomSpline::m_controlPoints)
+      .Field("m_showTerminalPoints", &CatmullRomSpline::m_showTerminalPoints)
+      .Field("m_isLooping", &CatmullRomSpline::m_isLooping)
+      .Field("m_isSelectable", &CatmullRomSpline::m_isSelectable);
+  module.Component<SplineRenderer, VornEngine::ScriptBehaviour>(kNamespace, "SplineRenderer")
+      .Field("m_step", &SplineRenderer::m_step)
+      .Field("m_normalLength", &SplineRenderer::m_normalLength)
+      .Field("m_lineColor", &SplineRenderer::m_lineColor)
+      .Field("m_controlPointColor", &SplineRenderer::m_controlPointColor)
+      .Field("m_layer", &SplineRenderer::m_layer);
+  module.Component<SplineFollower, VornEngine::ScriptBehaviour>(kNamespace, "SplineFollower")
+      .Field("m_spline", &SplineFollower::m_spline)
+      .Field("m_speed", &SplineFollower::m_speed)
+      .Field("m_smoothRotation", &SplineFollower::m_smoothRotation)
+      .Field("m_loop", &SplineFollower::m_loop)
+      .Field("m_playOnStart", &SplineFollower::m_playOnStart);
+  module.Component<PointPicker, VornEngine::ScriptBehaviour>(kNamespace, "PointPicker").Abstract();
+  module.Component<ControlPointPicker, PointPicker>(kNamespace, "ControlPointPicker");
+}
+
+}  // namespace Arbelt::Spline3

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Arbelt::Spline3 {
+
+// Registers the curve layer's types. Starts the libraries it links first; calling it again does nothing.
+void RegisterDeformerTypes();
+
+}  // namespace Arbelt::Spline3
