@@ -159,7 +159,10 @@ TEST_F(ViewUtilityTest, SelectOnStartLeavesTouchDevicesAloneUnlessToldAndAlwaysR
   QvCommon::Tapwell::touchSupported = touch;
 }
 
-TEST(NamesToOptionsAdapterTest, NullStaysNullAndEachNameBecomesOneTextOption) {
+// The values are reflected: the engine fixture starts the types they are made of.
+class NamesToOptionsAdapterTest : public ViewUtilityTest {};
+
+TEST_F(NamesToOptionsAdapterTest, NullStaysNullAndEachNameBecomesOneTextOption) {
   const Binding::Adapters::IListOfStringToListOfVesk_DropdownOptionData adapter;
   EXPECT_TRUE(adapter.Convert(Reflection::Value(), nullptr).IsEmpty());
   using Options = std::vector<VornEngine::UI::OptionData>;
