@@ -46,11 +46,6 @@ void SaveAssetLogic::Tell(const std::string& header, const std::string& text) co
 
 // ---- The tree ----
 
-ItemPtr SaveAssetLogic::RootFolder() {
-  QvSL::IProjectAsync* project = Project();
-  return project ? project->State().RootFolder() : nullptr;
-}
-
 bool SaveAssetLogic::IsShownAsset(const ItemPtr& item) const {
   QvSL::IProjectAsync* project = Project();
   const VornEngine::Object* asset = m_asset.Get();

@@ -45,8 +45,6 @@ class SaveAssetLogic : public std::enable_shared_from_this<SaveAssetLogic> {
   ISaveAssetDialog::SaveCompletedEvent& SaveCompleted() { return m_saveCompleted; }
 
   std::string Text(const char* id, const char* fallback) const;
-  // The open project's root folder; null without a store or project.
-  static ItemPtr RootFolder();
   // An asset (no folder) stored under the asset's type.
   bool IsShownAsset(const ItemPtr& item) const;
   // An item's child folders by name, then its child assets of the asset's type by name.

@@ -57,7 +57,7 @@ void SaveAssetViewModel::OnFirstFrame() {
       [logic = m_logic](DialogViewModel*, const DialogViewModel::CloseEventArgs&) { logic->OnClosed(); });
   ParentDialog()->SetIsOkInteractable(!m_assetName.empty());
   m_rootItems.clear();
-  if (ItemPtr root = SaveAssetLogic::RootFolder()) m_rootItems.push_back(std::move(root));
+  if (ItemPtr root = ProjectRootFolder()) m_rootItems.push_back(std::move(root));
   BindData();
   if (!m_rootItems.empty()) {
     SetSelectedItem(m_rootItems.front());

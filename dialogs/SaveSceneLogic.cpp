@@ -32,11 +32,6 @@ void SaveSceneLogic::Tell(const std::string& header, const std::string& text) co
 
 // ---- The tree ----
 
-ItemPtr SaveSceneLogic::RootFolder() {
-  auto* project = IOC::Resolve<QvSL::IProjectAsync>();
-  return project ? project->State().RootFolder() : nullptr;
-}
-
 bool SaveSceneLogic::IsScene(const ItemPtr& item) {
   auto* project = IOC::Resolve<QvSL::IProjectAsync>();
   return item && project && project->Utils().IsScene(item);

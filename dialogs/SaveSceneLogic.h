@@ -29,8 +29,6 @@ class SaveSceneLogic : public std::enable_shared_from_this<SaveSceneLogic> {
   void Detach() { m_form = nullptr; }
 
   std::string Text(const char* id, const char* fallback) const;
-  // The open project's root folder; null without a store or project.
-  static ItemPtr RootFolder();
   static bool IsScene(const ItemPtr& item);
   // An item's child folders by name, then its child scenes by name; other assets are never shown.
   static std::vector<ItemPtr> ChildrenOf(const ItemPtr& item);

@@ -9,10 +9,16 @@
 #include "dialogs/NewAssetName.h"
 #include "editor_shell/IWindowManager.h"
 #include "platform/formats/CultureText.h"
+#include "project_store/IProjectAsync.h"
 
 namespace Arbelt::DaRevadi {
 
 using ItemPtr = SaveDialogForm::ItemPtr;
+
+ItemPtr ProjectRootFolder() {
+  auto* project = QvCommon::IOC::Resolve<QvSL::IProjectAsync>();
+  return project ? project->State().RootFolder() : nullptr;
+}
 
 std::vector<ItemPtr> FoldersThenShown(const ItemPtr& item, const ShownItem& shown) {
   std::vector<ItemPtr> folders, items;

@@ -29,6 +29,9 @@ class SaveDialogForm {
   ~SaveDialogForm() = default;
 };
 
+// The open project's root folder; null without a store or project.
+SaveDialogForm::ItemPtr ProjectRootFolder();
+
 using ShownItem = std::function<bool(const SaveDialogForm::ItemPtr&)>;
 
 std::vector<SaveDialogForm::ItemPtr> FoldersThenShown(const SaveDialogForm::ItemPtr& item, const ShownItem& shown);

@@ -1,12 +1,10 @@
 #include "dialogs/SaveToFolderWindow.h"
 
-#include "core/IOC.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/YieldInstructions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Vesk_Text.h"
-#include "project_store/IProjectAsync.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi {
@@ -60,8 +58,7 @@ void SaveToFolderWindow::OnFirstFrame() {
   tree->CanEdit = false;
   tree->CanRemove = false;
   tree->CanUnselectAll = false;
-  auto* project = QvCommon::IOC::Resolve<QvSL::IProjectAsync>();
-  const ItemPtr root = project ? project->State().RootFolder() : nullptr;
+  const ItemPtr root = ProjectRootFolder();
   if (!root) {
     VornEngine::Debug::LogError("ProjectManager.Instance is null");
     return;
