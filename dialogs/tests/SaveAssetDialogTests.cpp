@@ -141,7 +141,8 @@ class SaveAssetDialogTest : public DaRevadi::Testing::ShellTest, public ::testin
       viewModel->ParentDialog()->Close(result);
       viewModel->ParentDialog()->OnClosed();
     } else {
-      frame->Close(result);
+      // A frame already gone stays gone.
+      if (UIControls::Dialog* open = frame.Get()) open->Close(result);
     }
   }
   Texts LastMessage() const { return windows.messages.empty() ? Texts{} : windows.messages.back(); }
@@ -165,7 +166,7 @@ class SaveAssetDialogTest : public DaRevadi::Testing::ShellTest, public ::testin
   ViewModels::SaveAssetViewModel* viewModel = nullptr;
   SaveAssetDialog* window = nullptr;
   ISaveAssetDialog* dialog = nullptr;
-  UIControls::Dialog* frame = nullptr;
+  VornEngine::Ref<UIControls::Dialog> frame;
   int focusRequests = 0;
   std::vector<VornEngine::Object*> completions;
 };
