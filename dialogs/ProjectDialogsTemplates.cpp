@@ -1,6 +1,7 @@
 #include "dialogs/ProjectDialogsTemplates.h"
 
 #include "dialogs/ProjectsDialog.h"
+#include "dialogs/SaveAssetDialog.h"
 #include "dialogs/SaveSceneDialog.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
@@ -100,25 +101,44 @@ SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   return root;
 }
 
-SceneObject* ProjectDialogsTemplates::CreateSaveSceneDialogContent() {
-  SceneObject* root = SceneObject::CreateTemplate("SaveScene");
+namespace {
+
+// A folder tree above a name field along the bottom, the content of both save dialogs.
+template <class Window>
+Window* CreateSaveContent(const char* name, VornEngine::Ref<VornEngine::UI::Vesk_InputField> Window::*input) {
+  SceneObject* root = SceneObject::CreateTemplate(name);
   auto* rect = root->AddComponent<RectTransform>();
   rect->SetSizeDelta({420, 360});
-  auto* dialog = root->AddComponent<SaveSceneDialog>();
-  dialog->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderLarge");
-  dialog->SceneIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_SceneLarge");
+  auto* dialog = root->AddComponent<Window>();
   UIControls::VirtualizingTreeView* tree = CreateList(rect);
   tree->SceneObject()->SetName("Folders");
   tree->SceneObject()->SetActive(true);
-  dialog->Input = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
-  dialog->Input->SceneObject()->SetName("Input");
-  RectTransform* input = Rect(dialog->Input.Get());
-  input->SetAnchorMin({0, 0});
-  input->SetAnchorMax({1, 0});
-  input->SetPivot({0.5f, 0});
-  input->SetSizeDelta({-8, kButtonBarHeight - 8});
-  input->SetAnchoredPosition({0, 4});
-  return root;
+  VornEngine::UI::Vesk_InputField* field = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
+  dialog->*input = field;
+  field->SceneObject()->SetName("Input");
+  RectTransform* placed = Rect(field);
+  placed->SetAnchorMin({0, 0});
+  placed->SetAnchorMax({1, 0});
+  placed->SetPivot({0.5f, 0});
+  placed->SetSizeDelta({-8, kButtonBarHeight - 8});
+  placed->SetAnchoredPosition({0, 4});
+  return dialog;
+}
+
+}  // namespace
+
+SceneObject* ProjectDialogsTemplates::CreateSaveSceneDialogContent() {
+  auto* dialog = CreateSaveContent<SaveSceneDialog>("SaveScene", &SaveSceneDialog::Input);
+  dialog->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderLarge");
+  dialog->SceneIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_SceneLarge");
+  return dialog->SceneObject();
+}
+
+SceneObject* ProjectDialogsTemplates::CreateSaveAssetDialogContent() {
+  auto* dialog = CreateSaveContent<SaveAssetDialog>("SaveAsset", &SaveAssetDialog::Input);
+  dialog->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderLarge");
+  dialog->DefaultAssetIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_Default");
+  return dialog->SceneObject();
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> ProjectDialogsTemplates::BuiltInContents() {
@@ -127,6 +147,8 @@ std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
        EditorShellTemplates::Descriptor("Manage Projects", CreateProjectsDialogContent(), "QvE_Dialog_OpenProject")},
       {BuiltInWindowNames::SaveScene,
        EditorShellTemplates::Descriptor("Save Scene", CreateSaveSceneDialogContent(), "QvE_Dialog_SaveAs")},
+      {BuiltInWindowNames::SaveAsset,
+       EditorShellTemplates::Descriptor("Save Asset", CreateSaveAssetDialogContent(), "QvE_Dialog_SaveAs")},
   };
 }
 

@@ -6,6 +6,7 @@
 //                                    "Buttons" > "New", "Delete"
 //   "SaveScene" (SaveSceneDialog) > "Folders" (virtualizing tree view; rows: an icon and the name), "Input" (the
 //                                   scene name, along the bottom)
+//   "SaveAsset" (SaveAssetDialog) > the same as "SaveScene", the field holding the asset name
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class ProjectDialogsTemplates {
   ProjectDialogsTemplates() = delete;
   static VornEngine::SceneObject* CreateProjectsDialogContent();
   static VornEngine::SceneObject* CreateSaveSceneDialogContent();
+  static VornEngine::SceneObject* CreateSaveAssetDialogContent();
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
 };
 

@@ -5,8 +5,11 @@
 
 #include "dialogs/ManageProjectsViewModel.h"
 #include "dialogs/ProjectsDialog.h"
+#include "dialogs/SaveAssetDialog.h"
+#include "dialogs/SaveAssetViewModel.h"
 #include "dialogs/SaveSceneDialog.h"
 #include "dialogs/SaveSceneViewModel.h"
+#include "dialogs/base/ISaveAssetDialog.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/Sequence.h"
@@ -64,6 +67,22 @@ void RegisterProjectDialogsTypes(Reflection::ModuleBuilder& module) {
       .Field("Input", &SaveSceneDialog::Input)
       .Field("FolderIcon", &SaveSceneDialog::FolderIcon)
       .Field("SceneIcon", &SaveSceneDialog::SceneIcon);
+
+  module.Interface<ISaveAssetDialog>("Arbelt.DaRevadi", "ISaveAssetDialog");
+  using ViewModels::SaveAssetViewModel;
+  module.Component<SaveAssetViewModel, ViewModels::HierarchicalDataViewModel<SaveAssetViewModel::ItemPtr>>(
+          kViewModels, "SaveAssetViewModel")
+      .Implements<ISaveAssetDialog>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("ActivateInputField", &SaveAssetViewModel::ActivateInputField, &SaveAssetViewModel::SetActivateInputField)
+      .Property("AssetName", &SaveAssetViewModel::AssetName, &SaveAssetViewModel::SetAssetName)
+      .Property("AssetIcon", &SaveAssetViewModel::AssetIcon, &SaveAssetViewModel::SetAssetIcon)
+      .Property("ParentDialog", &SaveAssetViewModel::ParentDialog);
+  module.Component<SaveAssetDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "SaveAssetDialog")
+      .Implements<ISaveAssetDialog>()
+      .Field("Input", &SaveAssetDialog::Input)
+      .Field("FolderIcon", &SaveAssetDialog::FolderIcon)
+      .Field("DefaultAssetIcon", &SaveAssetDialog::DefaultAssetIcon);
 }
 
 }  // namespace Arbelt::DaRevadi

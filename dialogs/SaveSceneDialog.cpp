@@ -1,127 +1,27 @@
 #include "dialogs/SaveSceneDialog.h"
 
 #include "core/RuntimeWindowType.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/YieldInstructions.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Vesk_Text.h"
-#include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi {
 
-using ItemPtr = SaveSceneDialog::ItemPtr;
-
-namespace {
-
-UIControls::ItemList ListOf(const std::vector<ItemPtr>& items) {
-  UIControls::ItemList list;
-  for (const ItemPtr& item : items) list.emplace_back(item);
-  return list;
-}
-
-}  // namespace
-
 void SaveSceneDialog::AwakeOverride() {
   SetWindowType(QvCommon::RuntimeWindowType::SaveScene);
-  RuntimeWindow::AwakeOverride();
-}
-
-void SaveSceneDialog::OnEnable() {
-  RuntimeWindow::OnEnable();
-  StartRoutine(CoFocusAtEndOfFrame());
+  SaveToFolderWindow::AwakeOverride();
 }
 
 void SaveSceneDialog::OnFirstFrame() {
-  m_logic = std::make_shared<SaveSceneLogic>(static_cast<SaveSceneLogic::Form&>(*this));
-  m_parentDialog = SceneObject()->GetComponentInParent<UIControls::Dialog>(true);
-  if (UIControls::Dialog* frame = m_parentDialog.Get()) {
-    m_ok = frame->Ok.Subscribe(
-        [this](UIControls::Dialog*, UIControls::DialogCancelArgs& args) { args.Cancel = !TryToApplyChanges(); });
+  m_logic = std::make_shared<SaveSceneLogic>(static_cast<SaveDialogForm&>(*this));
+  SaveToFolderWindow::OnFirstFrame();
+  if (UIControls::Dialog* frame = Frame()) {
     frame->SetOkText(m_logic->Text("ID_DaRevadi_SaveSceneDialog_Save", "Save"));
-    frame->SetIsOkVisible(true);
     frame->SetCancelText(m_logic->Text("ID_DaRevadi_SaveSceneDialog_Cancel", "Cancel"));
-    frame->SetIsCancelVisible(true);
   }
-  m_treeView = SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>(true);
-  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  if (!tree) return;
-  m_itemDataBinding = tree->ItemDataBinding.Subscribe(
-      [this](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) { OnItemDataBinding(args); });
-  m_itemExpanding = tree->ItemExpanding.Subscribe([](VornEngine::Object*, UIControls::VirtualizingItemExpandingArgs& args) {
-    if (const ItemPtr item = args.Item.SharedAs<QvSL::ProjectItem>()) args.Children = ListOf(SaveSceneLogic::ChildrenOf(item));
-  });
-  m_selectionChanged = tree->SelectionChanged.Subscribe(
-      [this](VornEngine::Object*, UIControls::SelectionChangedArgs& args) { OnSelectionChanged(args); });
-  m_itemDoubleClick = tree->ItemDoubleClick.Subscribe(
-      [this](VornEngine::Object*, UIControls::ItemArgs& args) { OnItemDoubleClick(args); });
-  tree->CanDrag = false;
-  tree->CanEdit = false;
-  tree->CanRemove = false;
-  tree->CanUnselectAll = false;
-  const ItemPtr root = SaveSceneLogic::RootFolder();
-  if (!root) {
-    VornEngine::Debug::LogError("ProjectManager.Instance is null");
-    return;
-  }
-  tree->SetItems(ListOf({root}));
-  tree->SetSelectedItem(Reflection::Value(root));
-  tree->Expand(Reflection::Value(root));
-  FocusSceneName();
 }
 
 void SaveSceneDialog::OnDestroyOverride() {
-  RuntimeWindow::OnDestroyOverride();
-  for (VornEngine::Connection* connection :
-       {&m_ok, &m_itemDataBinding, &m_itemExpanding, &m_selectionChanged, &m_itemDoubleClick})
-    connection->Disconnect();
+  SaveToFolderWindow::OnDestroyOverride();
   if (m_logic) m_logic->Detach();
   m_logic.reset();
-}
-
-ItemPtr SaveSceneDialog::SelectedItem() const {
-  const UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  return tree ? tree->SelectedItem().SharedAs<QvSL::ProjectItem>() : nullptr;
-}
-
-void SaveSceneDialog::OnItemDataBinding(UIControls::VirtualizingTreeViewItemDataBindingArgs& args) const {
-  const ItemPtr item = args.Item.SharedAs<QvSL::ProjectItem>();
-  if (!item || !args.ItemPresenter) return;
-  if (auto* label = args.ItemPresenter->GetComponentInChildren<VornEngine::UI::Vesk_Text>(true))
-    label->SetText(item->Name().value_or(""));
-  if (auto* image = args.ItemPresenter->GetComponentInChildren<VornEngine::UI::Image>(true)) {
-    image->SetSprite(SaveSceneLogic::IsScene(item) ? SceneIcon.Get() : FolderIcon.Get());
-    image->SceneObject()->SetActive(true);
-  }
-  args.HasChildren = SaveSceneLogic::HasShownChildren(item);
-}
-
-void SaveSceneDialog::OnSelectionChanged(const UIControls::SelectionChangedArgs& args) {
-  if (!args.NewItems || args.NewItems->empty()) return;
-  const ItemPtr item = args.NewItems->front().SharedAs<QvSL::ProjectItem>();
-  if (Input && SaveSceneLogic::IsScene(item)) Input->SetText(item->Name().value_or(""));
-  FocusSceneName();
-}
-
-void SaveSceneDialog::OnItemDoubleClick(const UIControls::ItemArgs& args) {
-  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  if (tree && !args.Items.empty())
-    if (UIControls::VirtualizingTreeViewItem* row = tree->GetTreeViewItem(args.Items.front()))
-      row->SetIsExpanded(!row->IsExpanded());
-  FocusSceneName();
-}
-
-void SaveSceneDialog::FocusSceneName() {
-  if (Input) Input->ActivateInputField();
-}
-
-VornEngine::Routine SaveSceneDialog::CoFocusAtEndOfFrame() {
-  co_yield VornEngine::WaitForEndOfFrame{};
-  FocusSceneName();
-}
-
-void SaveSceneDialog::CloseWithoutResult() {
-  if (UIControls::Dialog* frame = m_parentDialog.Get()) frame->Close(std::optional<bool>());
 }
 
 }  // namespace Arbelt::DaRevadi

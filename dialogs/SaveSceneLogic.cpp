@@ -4,14 +4,10 @@
 #include <exception>
 #include <optional>
 
-#include "core/ILocalization.h"
-#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
-#include "core/IQvE.h"
-#include "dialogs/NewAssetName.h"
 #include "editor_shell/FailureText.h"
-#include "editor_shell/IQvStudio.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/IQvStudio.h"
 #include "platform/engine/Debug.h"
 #include "platform/formats/CultureText.h"
 
@@ -30,76 +26,33 @@ bool SameName(const ItemPtr& scene, const std::string& name) {
 
 }  // namespace
 
-std::string SaveSceneLogic::Text(const char* id, const char* fallback) const {
-  return QvCommon::ILocalizationExt::GetString(IOC::Resolve<QvCommon::ILocalization>(), id, std::string(fallback));
-}
+std::string SaveSceneLogic::Text(const char* id, const char* fallback) const { return LocalizedText(id, fallback); }
 
-void SaveSceneLogic::Tell(const std::string& header, const std::string& text) const {
-  if (auto* wm = IOC::Resolve<QvCommon::IWindowManager>()) wm->MessageBox(header, text, {});
-}
+void SaveSceneLogic::Tell(const std::string& header, const std::string& text) const { TellUser(header, text); }
 
 // ---- The tree ----
-
-ItemPtr SaveSceneLogic::RootFolder() {
-  auto* project = IOC::Resolve<QvSL::IProjectAsync>();
-  return project ? project->State().RootFolder() : nullptr;
-}
 
 bool SaveSceneLogic::IsScene(const ItemPtr& item) {
   auto* project = IOC::Resolve<QvSL::IProjectAsync>();
   return item && project && project->Utils().IsScene(item);
 }
 
-std::vector<ItemPtr> SaveSceneLogic::ChildrenOf(const ItemPtr& item) {
-  std::vector<ItemPtr> folders, scenes;
-  if (!item || !item->Children) return folders;
-  for (const ItemPtr& child : *item->Children) {
-    if (!child) continue;
-    if (child->IsFolder()) {
-      folders.push_back(child);
-    } else if (IsScene(child)) {
-      scenes.push_back(child);
-    }
-  }
-  const auto byName = [](const ItemPtr& a, const ItemPtr& b) {
-    return Formats::CultureText::CompareCulture(NameOf(a), NameOf(b)) < 0;
-  };
-  std::stable_sort(folders.begin(), folders.end(), byName);
-  std::stable_sort(scenes.begin(), scenes.end(), byName);
-  folders.insert(folders.end(), scenes.begin(), scenes.end());
-  return folders;
-}
+std::vector<ItemPtr> SaveSceneLogic::ChildrenOf(const ItemPtr& item) { return FoldersThenShown(item, &IsScene); }
 
-bool SaveSceneLogic::HasShownChildren(const ItemPtr& item) {
-  return item && item->Children && std::any_of(item->Children->begin(), item->Children->end(), [](const ItemPtr& c) {
-           return c && (c->IsFolder() || IsScene(c));
-         });
-}
+bool SaveSceneLogic::HasShownChildren(const ItemPtr& item) { return HasFoldersOrShown(item, &IsScene); }
 
 // ---- OK ----
 
 bool SaveSceneLogic::TryToApplyChanges() {
   if (!m_form) return false;
+  const std::optional<std::string> typed = CheckedTypedName(
+      *m_form, {Text("ID_DaRevadi_SaveSceneDialog_UnableToSaveScene", "Unable to save scene"),
+                Text("ID_DaRevadi_SaveSceneDialog_UnableToSaveScenePlayMode", "Unable to save scene in play mode"),
+                Text("ID_DaRevadi_SaveSceneDialog_SceneNameIsInvalid", "Scene name is invalid"),
+                Text("ID_DaRevadi_SaveSceneDialog_SceneNameShouldStartWith", "Scene name should start with letter")});
+  if (!typed) return false;
+  const std::string& name = *typed;
   ItemPtr item = m_form->SelectedItem();
-  if (!item) return false;
-  const auto* editor = IOC::Resolve<QvCommon::IQvE>();
-  const std::string unableToSave = Text("ID_DaRevadi_SaveSceneDialog_UnableToSaveScene", "Unable to save scene");
-  if (editor && editor->IsPlaying()) {
-    Tell(unableToSave, Text("ID_DaRevadi_SaveSceneDialog_UnableToSaveScenePlayMode", "Unable to save scene in play mode"));
-    return false;
-  }
-  const std::string name = m_form->TypedName();
-  if (name.empty()) {
-    m_form->FocusSceneName();
-    return false;
-  }
-  if (const std::optional<NameRefusal> refusal = CheckNewAssetName(name)) {
-    Tell(Text("ID_DaRevadi_SaveSceneDialog_SceneNameIsInvalid", "Scene name is invalid"),
-         refusal->firstCharacter
-             ? Text("ID_DaRevadi_SaveSceneDialog_SceneNameShouldStartWith", "Scene name should start with letter")
-             : refusal->reason);
-    return false;
-  }
   if (IsScene(item)) {
     if (SameName(item, name)) {
       Overwrite(item);
@@ -144,7 +97,7 @@ void SaveSceneLogic::Overwrite(const ItemPtr& scene) {
         self->OverwriteAsync(scene).Forget();
       },
       [self](UIControls::Dialog*, UIControls::DialogCancelArgs&) {
-        if (self->m_form) self->m_form->FocusSceneName();
+        if (self->m_form) self->m_form->FocusName();
       },
       Text("ID_DaRevadi_SaveSceneDialog_Yes", "Yes"), Text("ID_DaRevadi_SaveSceneDialog_No", "No"));
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SaveToFolder.h"
 #include "platform/engine/Task.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
@@ -22,26 +23,12 @@ class SaveSceneLogic : public std::enable_shared_from_this<SaveSceneLogic> {
  public:
   using ItemPtr = std::shared_ptr<QvSL::ProjectItem>;
 
-  // What a form gives and does for the logic.
-  class Form {
-   public:
-    virtual std::string TypedName() const = 0;
-    // The first selected item; null without one.
-    virtual ItemPtr SelectedItem() const = 0;
-    virtual void FocusSceneName() = 0;
-    // Closes the dialog without a result: neither its OK nor its Cancel path runs.
-    virtual void CloseWithoutResult() = 0;
-
-   protected:
-    ~Form() = default;
-  };
+  using Form = SaveDialogForm;
 
   explicit SaveSceneLogic(Form& form) : m_form(&form) {}
   void Detach() { m_form = nullptr; }
 
   std::string Text(const char* id, const char* fallback) const;
-  // The open project's root folder; null without a store or project.
-  static ItemPtr RootFolder();
   static bool IsScene(const ItemPtr& item);
   // An item's child folders by name, then its child scenes by name; other assets are never shown.
   static std::vector<ItemPtr> ChildrenOf(const ItemPtr& item);

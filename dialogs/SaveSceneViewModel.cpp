@@ -42,7 +42,7 @@ void SaveSceneViewModel::OnFirstFrame() {
       [this](DialogViewModel*, DialogViewModel::CancelEventArgs& args) { args.Cancel = !TryToApplyChanges(); });
   ParentDialog()->SetIsOkInteractable(!m_sceneName.empty());
   m_rootItems.clear();
-  if (ItemPtr root = SaveSceneLogic::RootFolder()) m_rootItems.push_back(std::move(root));
+  if (ItemPtr root = ProjectRootFolder()) m_rootItems.push_back(std::move(root));
   BindData();
   if (!m_rootItems.empty()) {
     SetSelectedItem(m_rootItems.front());

@@ -65,7 +65,7 @@ class SaveSceneViewModel : public HierarchicalDataViewModel<std::shared_ptr<QvSL
  private:
   // ---- SaveSceneLogic::Form ----
   std::string TypedName() const override { return m_sceneName; }
-  void FocusSceneName() override { SetActivateInputField(true); }
+  void FocusName() override { SetActivateInputField(true); }
   void CloseWithoutResult() override { ParentDialog()->Close(std::nullopt); }
 
   bool m_activateInputField = false;

@@ -7,7 +7,7 @@
 // and opening projects run the test's hooks (creations, deletions and opens recorded); stored values live in its
 // values map. IsStatic answers from the test's set, GetUniqueName by the editor core's rule, ToPersistentID by the
 // item's identifier (an object's by its stored item's); folder creation, moves, duplicates, saves of new assets,
-// renames and asset queries run the test's hooks.
+// renames, deletions and asset queries run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -78,6 +78,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // What IsScene and ToGuid answer: these items are scenes; these types have identifiers.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> scenes;
   std::set<const Reflection::TypeInfo*> knownTypes;
+  // Fixed identifiers for these types (ToGuid answers them first), so items can be given a type's identifier.
+  std::map<const Reflection::TypeInfo*, Formats::Guid> typeGuids;
   // What IsVornObject answers: these items hold engine objects.
   std::set<std::shared_ptr<Arbelt::QvSL::ProjectItem>> vornObjects;
   // The stored objects' items (ToProjectItem; FromProjectItem reads it backwards) and, per item, the items that
@@ -110,6 +112,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   std::function<Task<Items>(const Items& folders, const Objects& objects)> saveNew;
   // What renames and asset queries do (unset: they fail with NotSupportedException).
   std::function<Task<>(const Items& items, const std::vector<std::string>& names)> rename;
+  // What deleting assets does (unset: it fails with NotSupportedException).
+  std::function<Task<>(const Items& items)> deleteItems;
   std::function<Task<Items>(const Items& folders, const std::string& pattern)> assetItems;
   int createFolderCalls = 0;
   int moveCalls = 0;
@@ -174,7 +178,7 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     ++moveCalls;
     return move ? move(items, target) : NotSupported();
   }
-  Task<> DeleteAsync(Items, Token) override { return NotSupported(); }
+  Task<> DeleteAsync(Items items, Token) override { return deleteItems ? deleteItems(items) : NotSupported(); }
   Task<std::vector<std::string>> GetAssetBundlesAsync(Token) override { return NotSupported<std::vector<std::string>>(); }
   Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token) override {
     return NotSupported<std::vector<std::string>>();
@@ -233,7 +237,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     Arbelt::QvSL::IProjectAsync* Project() override { return &m_owner; }
     bool IsScene(const ItemPtr& item) override { return m_owner.scenes.count(item) > 0; }
     Formats::Guid ToGuid(const Reflection::TypeInfo* type) override {
-      // A non-empty identifier for a known type; the empty one for the rest.
+      // A fixed identifier, else a non-empty one for a known type; the empty one for the rest.
+      if (auto fixed = m_owner.typeGuids.find(type); fixed != m_owner.typeGuids.end()) return fixed->second;
       return m_owner.knownTypes.count(type) ? Formats::Guid::NewGuid() : Formats::Guid();
     }
     bool IsStatic(const ItemPtr& item) override { return m_owner.staticItems.count(item) > 0; }

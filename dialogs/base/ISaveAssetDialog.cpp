@@ -1,0 +1,7 @@
+#include "dialogs/base/ISaveAssetDialog.h"
+
+namespace Arbelt::DaRevadi {
+
+ISaveAssetDialog::~ISaveAssetDialog() = default;
+
+}  // namespace Arbelt::DaRevadi
