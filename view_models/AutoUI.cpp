@@ -603,13 +603,14 @@ void AutoUI::BindAll(VornEngine::Transform* root, const Value& viewModel, const 
     BindControl(control, target);
     shown.emplace_back(holder->SceneObject(), component->SceneObject());
   }
-  for (auto& [bindingTemplate, model] : templates)
-    if (!model.IsEmpty()) bindingTemplate->InitChildBindings(model);
+  // Shown before the bindings connect: a control wakes when it is first active, and waking would reset what a
+  // binding had already put into it; a bound visibility then has the last word.
   for (auto [holder, control] : shown) {
     control->SetActive(true);
-    // A holder whose visibility is bound keeps what its binding set when it connected.
-    if (!holder->GetComponent<UIControls::IsActivePropertyBinding>()) holder->SetActive(true);
+    holder->SetActive(true);
   }
+  for (auto& [bindingTemplate, model] : templates)
+    if (!model.IsEmpty()) bindingTemplate->InitChildBindings(model);
   m_controls.clear();
   if (auto* rect = dynamic_cast<RectTransform*>(root)) VornEngine::UI::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }

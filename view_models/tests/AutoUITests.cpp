@@ -22,6 +22,13 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "testing/EngineTest.h"
+#include "ui_controls/HierarchicalDataCollection.h"
+#include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/RegisterHierarchicalData.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
 #include "view_models/AutoUI.h"
 #include "view_models/AutoUIControlsExtensions.h"
 #include "view_models/ControlsMap.h"
@@ -91,6 +98,28 @@ class ListenerModel {
   std::shared_ptr<FormModel> m_source;
 };
 
+// A list of rows, each showing its name as a label.
+struct RowModel {
+  std::string name;
+  const std::string& Name() const { return name; }
+};
+using Row = std::shared_ptr<RowModel>;
+class RowData : public UIControls::HierarchicalDataCollection<Row> {
+ public:
+  using UIControls::HierarchicalDataCollection<Row>::HierarchicalDataCollection;
+};
+class ListModel : public ::Binding::PropertyChangeNotifier {
+ public:
+  std::shared_ptr<RowData> Items() const { return m_items; }
+  void SetItems(std::shared_ptr<RowData> items) { m_items = std::move(items); }
+  int Selected() const { return m_selected; }
+  void SetSelected(int value) { SetProperty(m_selected, value, "Selected"); }
+
+ private:
+  std::shared_ptr<RowData> m_items;
+  int m_selected = -1;
+};
+
 struct NoSelection {
   int value = 0;
 };
@@ -131,6 +160,17 @@ class AutoUITest : public Tavrin::Testing::EngineTest {
                   MemberOptions{.attributes = {std::make_shared<InjectAttribute>()}})
         .Method("OnFormChanged", &ListenerModel::OnFormChanged,
                 MemberOptions{.attributes = {std::make_shared<PropertyChangedEventHandlerAttribute>(typeid(FormModel))}});
+
+    module.Class<RowModel>("Tests.AutoUI", "RowModel")
+        .Property("Name", &RowModel::Name, MemberOptions{.attributes = {std::make_shared<PropertyAttribute>()}});
+    UIControls::RegisterHierarchicalData<Row>(module);
+    module.Class<RowData>("Tests.AutoUI", "RowData").Implements<UIControls::IHierarchicalData<Row>>();
+    module.Class<ListModel>("Tests.AutoUI", "ListModel")
+        .Implements<::Binding::INotifyPropertyChanged>()
+        .Property("Items", &ListModel::Items, &ListModel::SetItems,
+                  MemberOptions{.attributes = {std::make_shared<CollectionPropertyAttribute>(
+                                    std::nullopt, std::string("Selected"))}})
+        .Property("Selected", &ListModel::Selected, &ListModel::SetSelected);
 
     canvas = VornEngine::UI::UIFactory::CreateCanvas();
     templates = NewRect("Templates", canvas->GetComponent<RectTransform>());
@@ -223,6 +263,53 @@ TEST_F(AutoUITest, BuildLaysOutEveryMemberKindUnderNamedHoldersAndSubPanels) {
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->Targets().size(), 1u);
   EXPECT_EQ(editor->Targets().front(), Reflection::Value(model->Form()));
+}
+
+TEST_F(AutoUITest, ACollectionBecomesATreeWhoseRowsAreBuiltFromTheItemTypeAndWhoseSelectionIsBoundBack) {
+  UIControls::ItemControlTemplates::Options options;
+  options.activate = false;
+  auto* treeTemplate = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(templates, options);
+  controls->m_virtualizingTreeViewPrefab = treeTemplate;
+  controls->m_virtualizingTreeViewItemPrefab = treeTemplate->SceneObject()
+                                                   ->GetComponent<UIControls::VirtualizingScrollRect>()
+                                                   ->ContainerTemplate()
+                                                   ->SceneObject()
+                                                   ->GetComponent<UIControls::VirtualizingTreeViewItem>();
+
+  auto model = std::make_shared<ListModel>();
+  model->SetItems(std::make_shared<RowData>(std::vector<Row>{std::make_shared<RowModel>(RowModel{"alpha"}),
+                                                             std::make_shared<RowModel>(RowModel{"beta"})},
+                                            UIControls::HierarchicalDataFlags::None,
+                                            UIControls::HierarchicalDataItemFlags::CanSelect));
+  RectTransform* root = NewRect("Root", canvas->GetComponent<RectTransform>());
+  root->SetSizeDelta({300, 200});
+  AutoUI builder;
+  builder.Build(root, Reflection::Value(model));
+  Tick();
+  Tick();
+
+  // Bound while hidden, the tree used to wake afterwards with no items.
+  auto* tree = root->SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(treeTemplate->SceneObject()->ActiveSelf()) << "the template keeps its own active flag";
+  ASSERT_NE(tree->Items(), nullptr);
+  ASSERT_EQ(tree->Items()->size(), 2u);
+  for (const char* name : {"alpha", "beta"}) {
+    SCOPED_TRACE(name);
+    const Reflection::Value item = (*tree->Items())[name[0] == 'a' ? 0 : 1];
+    UIControls::VirtualizingItemContainer* row = tree->GetItemContainer(item);
+    ASSERT_NE(row, nullptr);
+    // The presenter of these templates is a text itself; the built label sits in its holder below it.
+    Transform* presenter = row->ItemPresenterObject()->Transform();
+    ASSERT_GT(presenter->ChildCount(), 0) << "the row's label was built from the item type";
+    auto* label = presenter->GetChild(0)->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), name);
+  }
+  tree->SetSelectedIndex(1);
+  EXPECT_EQ(model->Selected(), 1);
+  model->SetSelected(0);
+  EXPECT_EQ(tree->SelectedIndex(), 0);
 }
 
 TEST_F(AutoUITest, TheGraphIsInjectedByExactTypeAndSubscribedOnce) {
