@@ -120,6 +120,16 @@ class ListModel : public ::Binding::PropertyChangeNotifier {
   int m_selected = -1;
 };
 
+// A part built by code on the panel, and the method told of the panel when it is bound.
+class CodeBuiltModel {
+ public:
+  static void AddPart(RectTransform* panel) {
+    SceneObject::Create("Part")->AddComponent<RectTransform>()->SetParent(panel, false);
+  }
+  void Bound(RectTransform* panel) { boundPanels.push_back(panel); }
+  std::vector<RectTransform*> boundPanels;
+};
+
 struct NoSelection {
   int value = 0;
 };
@@ -171,6 +181,11 @@ class AutoUITest : public Tavrin::Testing::EngineTest {
                   MemberOptions{.attributes = {std::make_shared<CollectionPropertyAttribute>(
                                     std::nullopt, std::string("Selected"))}})
         .Property("Selected", &ListModel::Selected, &ListModel::SetSelected);
+
+    module.Class<CodeBuiltModel>("Tests.AutoUI", "CodeBuiltModel")
+        .StaticMethod("AddPart", &CodeBuiltModel::AddPart,
+                      MemberOptions{.attributes = {std::make_shared<ProceduralAttribute>(std::string("Bound"))}})
+        .Method("Bound", &CodeBuiltModel::Bound);
 
     canvas = VornEngine::UI::UIFactory::CreateCanvas();
     templates = NewRect("Templates", canvas->GetComponent<RectTransform>());
@@ -310,6 +325,15 @@ TEST_F(AutoUITest, ACollectionBecomesATreeWhoseRowsAreBuiltFromTheItemTypeAndWho
   EXPECT_EQ(model->Selected(), 1);
   model->SetSelected(0);
   EXPECT_EQ(tree->SelectedIndex(), 0);
+}
+
+TEST_F(AutoUITest, AProceduralMethodBuildsOnThePanelAndItsBindingMethodIsToldOfIt) {
+  RectTransform* root = NewRect("Root", canvas->GetComponent<RectTransform>());
+  auto model = std::make_shared<CodeBuiltModel>();
+  AutoUI builder;
+  builder.Build(root, Reflection::Value(model));
+  EXPECT_NE(Find(root, "Part"), nullptr);
+  EXPECT_EQ(model->boundPanels, std::vector<RectTransform*>{root});
 }
 
 TEST_F(AutoUITest, TheGraphIsInjectedByExactTypeAndSubscribedOnce) {
