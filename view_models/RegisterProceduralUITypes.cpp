@@ -1,6 +1,9 @@
 #include "view_models/RegisterProceduralUITypes.h"
 
+#include "platform/binding/NotifyCollectionChangedEventArgs.h"
 #include "platform/engine/Behaviour.h"
+#include "view_models/AutoUI.h"
+#include "view_models/AutoUIExtension.h"
 #include "view_models/ControlsMap.h"
 #include "view_models/DialogActionAttribute.h"
 #include "view_models/EventHandlerAttribute.h"
@@ -57,6 +60,11 @@ void RegisterProceduralUITypes(Reflection::ModuleBuilder& module) {
       .Field("m_togglePrefab", &ControlsMap::m_togglePrefab)
       .Field("m_virtualizingTreeViewPrefab", &ControlsMap::m_virtualizingTreeViewPrefab)
       .Field("m_virtualizingTreeViewItemPrefab", &ControlsMap::m_virtualizingTreeViewItemPrefab);
+  // Procedural methods are told apart by what they take: the builder or the panel.
+  module.Class<AutoUI>(kUI, "AutoUI");
+  module.Component<AutoUIExtension, QvCommon::EditorExtension>(kUI, "AutoUIExtension");
+  // What a collection-changed handler of a view model is handed beside its sender.
+  module.Class<::Binding::NotifyCollectionChangedEventArgs>("Binding", "NotifyCollectionChangedEventArgs");
 }
 
 }  // namespace Arbelt::DaRevadi::UI
