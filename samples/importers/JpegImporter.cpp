@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,28 +17,7 @@
 
 namespace Tavrin::Samples {
 
-namespace {
-
 using Arbelt::DaRevadi::Models::FileImporterException;
-
-// Larger than any JPEG the decoder's pixel limit lets through, so a real image is never cut, while a huge file is
-// refused before it is read into memory.
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
-
-std::vector<std::uint8_t> ReadFile(const std::string& filePath) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(filePath, error);
-  if (error) throw FileImporterException("Unable to read " + filePath + ": " + error.message());
-  if (size > kMaxFileBytes) throw FileImporterException(filePath + " is too large to import");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::ifstream file(filePath, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    throw FileImporterException("Unable to read " + filePath);
-  }
-  return bytes;
-}
-
-}  // namespace
 
 const Reflection::TypeInfo& JpegImporter::TargetType() const { return Reflection::TypeOf<VornEngine::Texture2D>(); }
 
@@ -78,7 +55,8 @@ VornEngine::Task<> JpegImporter::ImportAsync(std::string filePath, std::string t
   std::shared_ptr<Arbelt::QvSL::ProjectItem> folder = folderPath.empty() || !root ? root : root->Get(folderPath);
   if (!folder) throw FileImporterException("The folder " + folderPath + " is not in the project");
 
-  VornEngine::Texture2D* texture = Decode(ReadFile(filePath), filePath);
+  const std::vector<std::uint8_t> bytes = co_await DownloadBytesAsync(filePath, cancelToken);
+  VornEngine::Texture2D* texture = Decode(bytes, filePath);
   texture->SetName(name);
   // The store keeps its own copy of what it saves: the decoded texture goes however the save ends.
   struct DestroyTexture {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/IOC.h"
 #include "core/KnownAssemblies.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "platform/device/WebDownload.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "project_store/AssetItem.h"
 #include "testing/EngineTest.h"
+#include "testing/LocalHttpServer.h"
 #include "testing/ProjectAsyncDouble.h"
 #include "view_models/ImporterModel.h"
 #include "view_models/ProjectFileImporterAsync.h"
@@ -248,6 +254,44 @@ TEST_F(ImporterModelTest, AProjectImportBesideAnAssetOfItsTypeGetsAUniquePath) {
   EXPECT_EQ(askedFolder, folder);
   EXPECT_EQ(Imports::Log(),
             (std::vector<std::string>{"project /in/brick.tst -> Walls/brick 1", "project /in/stone.tst -> Walls/stone"}));
+}
+
+class DownloadBytesTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Device::WebDownload::SetLocalAddressesAllowed(true);
+  }
+  void TearDown() override {
+    Device::WebDownload::SetLocalAddressesAllowed(false);
+    EngineTest::TearDown();
+  }
+  // The bytes as text, or the failure's type and message.
+  std::string Download(const std::string& address) {
+    VornEngine::Task<std::vector<std::uint8_t>> task = ProjectFileImporterAsync::DownloadBytesAsync(address, {});
+    for (int i = 0; i < 4000 && !task.IsCompleted(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Tick();
+    }
+    try {
+      std::vector<std::uint8_t> bytes = task.Result();
+      return std::string(bytes.begin(), bytes.end());
+    } catch (const VornEngine::Exception& e) {
+      return std::string(e.TypeName()) + ": " + e.what();
+    }
+  }
+  Tavrin::Testing::LocalHttpServer server;
+};
+
+TEST_F(DownloadBytesTest, AddressesAreDownloadedByTheWebRuleAndPlainPathsReadAsFiles) {
+  const std::string file = (std::filesystem::temp_directory_path() / "tavrin_download_bytes_test.bin").string();
+  std::ofstream(file, std::ios::binary) << "local";
+  EXPECT_EQ(Download(file), "local");
+  std::filesystem::remove(file);
+  EXPECT_EQ(Download(server.Url("/body")), "hello");
+  EXPECT_EQ(Download(server.Url("/missing")), "WebRequestException: HTTP 404");
+  EXPECT_EQ(Download("file://" + file), "WebRequestException: Only http and https addresses can be imported: file");
+  EXPECT_EQ(server.Requests(), 2);
 }
 
 class ImporterModelShellTest : public Testing::ShellTest {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -31,6 +33,14 @@ std::vector<std::uint8_t> TwoBandJpeg() {
 
 class JpegImporterTest : public Testing::EngineTest {
  protected:
+  // The file is read on a worker in real time, and the import goes on in the frames after it.
+  bool TickUntilDone(const VornEngine::Task<>& task) {
+    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Tick();
+    }
+    return task.IsCompleted();
+  }
   void TearDown() override {
     std::filesystem::remove_all(folder);
     EngineTest::TearDown();
@@ -93,14 +103,14 @@ TEST_F(JpegImporterTest, TheImporterModelImportsAJpegIntoTheSelectedFolderAsATex
   ASSERT_NE(model->GetImporter(".JPG"), nullptr);
   const std::string path = Write("photo.jpg", TwoBandJpeg());
   VornEngine::Task<> task = model->ImportAsync(path, ".jpg", {});
-  ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+  ASSERT_TRUE(TickUntilDone(task));
   task.ThrowIfFailed();
   EXPECT_EQ(savedFolder, project.rootFolder);
   EXPECT_EQ(savedName, "photo");
   EXPECT_EQ(savedWidth, 8);
 
   VornEngine::Task<> damaged = model->ImportAsync(Write("damaged.jpg", {0xFF, 0xD8}), ".jpg", {});
-  ASSERT_TRUE(TickUntil([&] { return damaged.IsCompleted(); }));
+  ASSERT_TRUE(TickUntilDone(damaged));
   EXPECT_THROW(damaged.ThrowIfFailed(), FileImporterException);
 
   VornEngine::SceneObject::DestroyImmediate(models);
