@@ -8,6 +8,7 @@
 #include "dialogs/DialogViewModel.h"
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
+#include "dialogs/ImportFileDialog.h"
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
@@ -120,6 +121,9 @@ void RegisterDialogsTypes() {
   module.Class<FsEntry>("Arbelt.DaRevadi", "FsEntry");
   module.Interface<ISaveFileDialog>("Arbelt.DaRevadi", "ISaveFileDialog");
   module.Interface<IOpenFileDialog>("Arbelt.DaRevadi", "IOpenFileDialog");
+  module.Component<ImportFileDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "ImportFileDialog")
+      .Field("m_parentDialog", &ImportFileDialog::m_parentDialog)
+      .Field("m_fileBrowser", &ImportFileDialog::m_fileBrowser);
   // Before the default order, so its hosts find its folder set on their first frame.
   module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
                                                              {.executionPriority = -60})

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -17,6 +18,7 @@ void RegisterEditorExamples() {
   if (std::exchange(registered, true)) return;
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::DaRevadi::RegisterDialogsTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");
