@@ -9,6 +9,8 @@
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
 #include "dialogs/ImportFileDialog.h"
+#include "dialogs/ImportFileView.h"
+#include "dialogs/ImportFileViewModel.h"
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
@@ -77,7 +79,24 @@ void RegisterFileDialogForms(Reflection::ModuleBuilder& module) {
       .Property("Path", &SaveFileViewModel::Path, &SaveFileViewModel::SetPath)
       .Property("CurrentDir", &SaveFileViewModel::CurrentDir, &SaveFileViewModel::SetCurrentDir)
       .Method("OnFileBrowserDoubleClick", &SaveFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  // The import-file form: the importer model's lists go to the browser through the view.
+  module.Struct<FileIcon>("Arbelt.DaRevadi", "FileIcon");
+  module.List<FileIcon>();
+  using ViewModels::ImportFileViewModel;
+  module.Component<ImportFileViewModel, ViewModels::ViewModel>(kViewModels, "ImportFileViewModel")
+      .Attribute(Mark())
+      .Property("ParentDialog", &ImportFileViewModel::ParentDialog)
+      .Property("Extensions", &ImportFileViewModel::Extensions, &ImportFileViewModel::SetExtensions)
+      .Property("Icons", &ImportFileViewModel::Icons, &ImportFileViewModel::SetIcons)
+      .Property("Path", &ImportFileViewModel::Path, &ImportFileViewModel::SetPath)
+      .Method("OnFileBrowserDoubleClick", &ImportFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
   constexpr const char* kViews = "Arbelt.DaRevadi.Views";
+  module.Component<Views::ImportFileView, Views::View>(kViews, "ImportFileView", {.executionPriority = -50})
+      .Event("DoubleClick", &Views::ImportFileView::DoubleClick)
+      .Event("PathChanged", &Views::ImportFileView::PathChanged)
+      .Property("Path", &Views::ImportFileView::Path, &Views::ImportFileView::SetPath)
+      .Property("Extensions", &Views::ImportFileView::Extensions, &Views::ImportFileView::SetExtensions)
+      .Property("Icons", &Views::ImportFileView::Icons, &Views::ImportFileView::SetIcons);
   using Views::FileDialogView;
   module.Component<FileDialogView, Views::View>(kViews, "FileDialogView")
       .Abstract()

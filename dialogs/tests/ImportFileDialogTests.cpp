@@ -14,43 +14,20 @@
 #include "dialogs/FileBrowser.h"
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/ImportFileTemplates.h"
+#include "dialogs/tests/ImporterModelDouble.h"
 #include "editor_shell/MenuFile.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/device/Files.h"
 #include "platform/engine/Find.h"
-#include "platform/engine/TaskCompletionSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/Dialog.h"
-#include "view_models/base/IImporterModel.h"
 
 namespace Arbelt::DaRevadi::Testing {
 namespace {
 
 using Files = ::Device::Files;
 using QvCommon::IOC;
-
-// Imports end when the test completes them, so busy can be seen while one runs.
-class ImporterModelDouble : public Models::IImporterModel {
- public:
-  const std::vector<std::string>& Extensions() const override { return m_extensions; }
-  const std::vector<VornEngine::Sprite*>& Icons() const override { return m_icons; }
-  Models::IFileImporterAsync* GetImporter(const std::string&) override { return nullptr; }
-  VornEngine::Task<> ImportAsync(std::string path, std::string ext, VornEngine::CancellationToken) override {
-    imports.push_back(path + " " + ext);
-    pending = VornEngine::TaskCompletionSource<>();
-    return pending.GetTask();
-  }
-  VornEngine::Task<> ImportAsync(std::string, Models::IFileImporterAsync&, VornEngine::CancellationToken) override {
-    return VornEngine::Task<>::CompletedTask();
-  }
-  std::vector<std::string> imports;
-  VornEngine::TaskCompletionSource<> pending;
-
- private:
-  std::vector<std::string> m_extensions{".txt"};
-  std::vector<VornEngine::Sprite*> m_icons{nullptr};
-};
 
 class ImportFileDialogTest : public ShellTest {
  protected:
@@ -98,7 +75,7 @@ class ImportFileDialogTest : public ShellTest {
   }
   bool Busy() const { return IOC::Resolve<QvCommon::IQvE>()->IsBusy(); }
 
-  ImporterModelDouble importer;
+  DaRevadi::Testing::ImporterModelDouble importer;
   std::string root;
   ImportFileDialog* dialog = nullptr;
   UIControls::Dialog* frame = nullptr;
