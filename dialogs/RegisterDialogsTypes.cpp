@@ -11,6 +11,7 @@
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/ImportFileView.h"
 #include "dialogs/ImportFileViewModel.h"
+#include "dialogs/MobileImporterViewModel.h"
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
@@ -90,6 +91,14 @@ void RegisterFileDialogForms(Reflection::ModuleBuilder& module) {
       .Property("Icons", &ImportFileViewModel::Icons, &ImportFileViewModel::SetIcons)
       .Property("Path", &ImportFileViewModel::Path, &ImportFileViewModel::SetPath)
       .Method("OnFileBrowserDoubleClick", &ImportFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  using ViewModels::MobileImporterViewModel;
+  module.Component<MobileImporterViewModel, ViewModels::ViewModel>(kViewModels, "MobileImporterViewModel")
+      .Attribute(Mark())
+      .Property("ParentDialog", &MobileImporterViewModel::ParentDialog)
+      .Property("Extensions", &MobileImporterViewModel::Extensions, &MobileImporterViewModel::SetExtensions)
+      .Property("Icons", &MobileImporterViewModel::Icons, &MobileImporterViewModel::SetIcons)
+      .Property("Path", &MobileImporterViewModel::Path, &MobileImporterViewModel::SetPath)
+      .Method("IsPathValid", &MobileImporterViewModel::IsPathValid);
   constexpr const char* kViews = "Arbelt.DaRevadi.Views";
   module.Component<Views::ImportFileView, Views::View>(kViews, "ImportFileView", {.executionPriority = -50})
       .Event("DoubleClick", &Views::ImportFileView::DoubleClick)
