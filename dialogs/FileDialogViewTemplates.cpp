@@ -7,6 +7,8 @@
 #include "dialogs/DialogWiring.h"
 #include "dialogs/FileBrowserTemplates.h"
 #include "dialogs/FileDialogViews.h"
+#include "dialogs/ImportFileView.h"
+#include "dialogs/ImportFileViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
 #include "dialogs/SaveFileViewModel.h"
 #include "platform/engine/SceneObject.h"
@@ -35,7 +37,8 @@ UIControls::OneWayPropertyBindingSlim OneWay(const std::string& view, const std:
 
 template <class ViewModel, class View>
 void Add(VornEngine::UI::RectTransform& content, QvCommon::RuntimeWindowType type, const std::string& viewModel,
-         const std::string& view, std::vector<UIControls::OneWayPropertyBindingSlim> oneWay) {
+         const std::string& view, std::vector<UIControls::OneWayPropertyBindingSlim> oneWay,
+         std::vector<UIControls::TwoWayPropertyBindingSlim> twoWay) {
   VornEngine::SceneObject* object = content.SceneObject();
   // Inactive while it is built, so the binding's first connect sees its whole configuration.
   const bool active = object->ActiveSelf();
@@ -47,8 +50,8 @@ void Add(VornEngine::UI::RectTransform& content, QvCommon::RuntimeWindowType typ
   auto* binding = object->AddComponent<Binding::ViewBinding>();
   oneWay.push_back(OneWay(view, viewModel, "Extensions"));
   binding->SetOneWayPropertyBindings(std::move(oneWay));
-  binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
-      TwoWay(view, viewModel, "CurrentDir", "CurrentDirChanged"), TwoWay(view, viewModel, "Path", "PathChanged")});
+  twoWay.push_back(TwoWay(view, viewModel, "Path", "PathChanged"));
+  binding->SetTwoWayPropertyBindings(std::move(twoWay));
   binding->SetEventBindings(
       std::vector<UIControls::EventBindingSlim>{{view + ".DoubleClick", viewModel + ".OnFileBrowserDoubleClick"}});
   ViewModels::DialogWiring::Add(content, viewModel);
@@ -61,13 +64,22 @@ void FileDialogViewTemplates::AddOpenFile(VornEngine::UI::RectTransform& content
   const std::string viewModel = "Arbelt.DaRevadi.ViewModels.OpenFileViewModel";
   Add<ViewModels::OpenFileViewModel, Views::OpenFileView>(content, QvCommon::RuntimeWindowType::OpenFile, viewModel,
                                                          "OpenFileView",
-                                                         {OneWay("OpenFileView", viewModel, "SelectDirectory")});
+                                                         {OneWay("OpenFileView", viewModel, "SelectDirectory")},
+                                                         {TwoWay("OpenFileView", viewModel, "CurrentDir", "CurrentDirChanged")});
 }
 
 void FileDialogViewTemplates::AddSaveFile(VornEngine::UI::RectTransform& content) {
-  Add<ViewModels::SaveFileViewModel, Views::SaveFileView>(content, QvCommon::RuntimeWindowType::SaveFile,
-                                                         "Arbelt.DaRevadi.ViewModels.SaveFileViewModel",
-                                                         "SaveFileView", {});
+  const std::string viewModel = "Arbelt.DaRevadi.ViewModels.SaveFileViewModel";
+  Add<ViewModels::SaveFileViewModel, Views::SaveFileView>(
+      content, QvCommon::RuntimeWindowType::SaveFile, viewModel, "SaveFileView", {},
+      {TwoWay("SaveFileView", viewModel, "CurrentDir", "CurrentDirChanged")});
+}
+
+void FileDialogViewTemplates::AddImportFile(VornEngine::UI::RectTransform& content) {
+  const std::string viewModel = "Arbelt.DaRevadi.ViewModels.ImportFileViewModel";
+  Add<ViewModels::ImportFileViewModel, Views::ImportFileView>(content, QvCommon::RuntimeWindowType::ImportFile,
+                                                             viewModel, "ImportFileView",
+                                                             {OneWay("ImportFileView", viewModel, "Icons")}, {});
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -14,6 +14,8 @@ class FileDialogViewTemplates {
  public:
   static void AddOpenFile(VornEngine::UI::RectTransform& content);
   static void AddSaveFile(VornEngine::UI::RectTransform& content);
+  // The import-file dialog's form: Path two-way, Extensions and Icons from the view model.
+  static void AddImportFile(VornEngine::UI::RectTransform& content);
 };
 
 }  // namespace Arbelt::DaRevadi

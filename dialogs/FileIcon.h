@@ -12,6 +12,7 @@ struct FileIcon {
   // With its leading dot, in any case.
   std::string Ext;
   VornEngine::Ref<VornEngine::Sprite> Icon;
+  friend bool operator==(const FileIcon&, const FileIcon&) = default;
 };
 
 }  // namespace Arbelt::DaRevadi

@@ -8,6 +8,10 @@
 #include "dialogs/DialogViewModel.h"
 #include "dialogs/DialogViewModelSettingsToDialogBindingSettings.h"
 #include "dialogs/FileBrowser.h"
+#include "dialogs/ImportFileDialog.h"
+#include "dialogs/ImportFileView.h"
+#include "dialogs/ImportFileViewModel.h"
+#include "dialogs/MobileImporterViewModel.h"
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
@@ -77,7 +81,32 @@ void RegisterFileDialogForms(Reflection::ModuleBuilder& module) {
       .Property("Path", &SaveFileViewModel::Path, &SaveFileViewModel::SetPath)
       .Property("CurrentDir", &SaveFileViewModel::CurrentDir, &SaveFileViewModel::SetCurrentDir)
       .Method("OnFileBrowserDoubleClick", &SaveFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  // The import-file form: the importer model's lists go to the browser through the view.
+  module.Struct<FileIcon>("Arbelt.DaRevadi", "FileIcon");
+  module.List<FileIcon>();
+  using ViewModels::ImportFileViewModel;
+  module.Component<ImportFileViewModel, ViewModels::ViewModel>(kViewModels, "ImportFileViewModel")
+      .Attribute(Mark())
+      .Property("ParentDialog", &ImportFileViewModel::ParentDialog)
+      .Property("Extensions", &ImportFileViewModel::Extensions, &ImportFileViewModel::SetExtensions)
+      .Property("Icons", &ImportFileViewModel::Icons, &ImportFileViewModel::SetIcons)
+      .Property("Path", &ImportFileViewModel::Path, &ImportFileViewModel::SetPath)
+      .Method("OnFileBrowserDoubleClick", &ImportFileViewModel::OnFileBrowserDoubleClick, ::Binding::Bindable());
+  using ViewModels::MobileImporterViewModel;
+  module.Component<MobileImporterViewModel, ViewModels::ViewModel>(kViewModels, "MobileImporterViewModel")
+      .Attribute(Mark())
+      .Property("ParentDialog", &MobileImporterViewModel::ParentDialog)
+      .Property("Extensions", &MobileImporterViewModel::Extensions, &MobileImporterViewModel::SetExtensions)
+      .Property("Icons", &MobileImporterViewModel::Icons, &MobileImporterViewModel::SetIcons)
+      .Property("Path", &MobileImporterViewModel::Path, &MobileImporterViewModel::SetPath)
+      .Method("IsPathValid", &MobileImporterViewModel::IsPathValid);
   constexpr const char* kViews = "Arbelt.DaRevadi.Views";
+  module.Component<Views::ImportFileView, Views::View>(kViews, "ImportFileView", {.executionPriority = -50})
+      .Event("DoubleClick", &Views::ImportFileView::DoubleClick)
+      .Event("PathChanged", &Views::ImportFileView::PathChanged)
+      .Property("Path", &Views::ImportFileView::Path, &Views::ImportFileView::SetPath)
+      .Property("Extensions", &Views::ImportFileView::Extensions, &Views::ImportFileView::SetExtensions)
+      .Property("Icons", &Views::ImportFileView::Icons, &Views::ImportFileView::SetIcons);
   using Views::FileDialogView;
   module.Component<FileDialogView, Views::View>(kViews, "FileDialogView")
       .Abstract()
@@ -121,6 +150,9 @@ void RegisterDialogsTypes() {
   module.Class<FsEntry>("Arbelt.DaRevadi", "FsEntry");
   module.Interface<ISaveFileDialog>("Arbelt.DaRevadi", "ISaveFileDialog");
   module.Interface<IOpenFileDialog>("Arbelt.DaRevadi", "IOpenFileDialog");
+  module.Component<ImportFileDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "ImportFileDialog")
+      .Field("m_parentDialog", &ImportFileDialog::m_parentDialog)
+      .Field("m_fileBrowser", &ImportFileDialog::m_fileBrowser);
   // Before the default order, so its hosts find its folder set on their first frame.
   module.Component<FileBrowser, VornEngine::UI::UIBehaviour>("Arbelt.DaRevadi", "FileBrowser",
                                                              {.executionPriority = -60})

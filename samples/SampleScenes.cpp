@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
+#include "samples/importers/RegisterImporterSamples.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -45,6 +46,7 @@ std::vector<std::string> SampleSceneNames() {
 void RegisterSamples() {
   RegisterUIControlsSamples();
   RegisterEditorExamples();
+  RegisterImporterSamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 

@@ -2,12 +2,12 @@
 // A stand-in for the project store's service in tests: every event exists and can be raised; every operation fails
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
 // open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
-// IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem and
-// GetProjectItemsDependentOn from its maps, and fail otherwise; the lock is a real one; listing, creating, deleting
-// and opening projects run the test's hooks (creations, deletions and opens recorded); stored values live in its
-// values map. IsStatic answers from the test's set, GetUniqueName by the editor core's rule, ToPersistentID by the
-// item's identifier (an object's by its stored item's); folder creation, moves, duplicates, saves of new assets,
-// renames, deletions and asset queries run the test's hooks.
+// IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem,
+// GetProjectItemsDependentOn and GetExt from its maps, GetUniquePath from its hook, and fail otherwise; the lock is
+// a real one; listing, creating, deleting and opening projects run the test's hooks (creations, deletions and opens
+// recorded); stored values live in its values map. IsStatic answers from the test's set, GetUniqueName by the editor
+// core's rule, ToPersistentID by the item's identifier (an object's by its stored item's); folder creation, moves,
+// duplicates, saves of new assets, renames, deletions and asset queries run the test's hooks.
 
 #include <algorithm>
 #include <exception>
@@ -115,6 +115,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // What deleting assets does (unset: it fails with NotSupportedException).
   std::function<Task<>(const Items& items)> deleteItems;
   std::function<Task<Items>(const Items& folders, const std::string& pattern)> assetItems;
+  // What GetExt answers per type (others fail), and what GetUniquePath does (unset: it fails).
+  std::map<const Reflection::TypeInfo*, std::string> typeExts;
+  std::function<std::string(const std::string& path, const std::shared_ptr<Arbelt::QvSL::ProjectItem>& folder)> uniquePath;
   int createFolderCalls = 0;
   int moveCalls = 0;
   int duplicateCalls = 0;
@@ -284,13 +287,20 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     Objects FindDeepDependencies(VornEngine::Object*) override { throw Unsupported(); }
     Task<Objects> FindDeepDependenciesAsync(VornEngine::Object*, Token) override { return NotSupported<Objects>(); }
     std::string GetExt(VornEngine::Object*) override { throw Unsupported(); }
-    std::string GetExt(const Reflection::TypeInfo*) override { throw Unsupported(); }
+    std::string GetExt(const Reflection::TypeInfo* type) override {
+      auto found = m_owner.typeExts.find(type);
+      if (found == m_owner.typeExts.end()) throw Unsupported();
+      return found->second;
+    }
     std::string GetUniqueName(std::string name, std::vector<std::string> names) override {
       return Arbelt::QvCommon::PathHelper::GetUniqueName(name, names);
     }
     std::string GetUniqueName(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }
     std::string GetUniqueName(std::string, std::string, ItemPtr, bool) override { throw Unsupported(); }
-    std::string GetUniquePath(std::string, const Reflection::TypeInfo*, ItemPtr, bool) override { throw Unsupported(); }
+    std::string GetUniquePath(std::string path, const Reflection::TypeInfo*, ItemPtr folder, bool) override {
+      if (!m_owner.uniquePath) throw Unsupported();
+      return m_owner.uniquePath(path, folder);
+    }
 
    private:
     static VornEngine::NotSupportedException Unsupported() { return VornEngine::NotSupportedException("Not in this test."); }

@@ -21,6 +21,7 @@
 #include "view_models/ContextMenuView.h"
 #include "view_models/DelayedTextUpdater.h"
 #include "view_models/GroupingModel.h"
+#include "view_models/ImporterModel.h"
 #include "view_models/IListOfStringToListOfVesk_DropdownOptionData.h"
 #include "view_models/HierarchicalDataView.h"
 #include "view_models/HierarchyView.h"
@@ -30,6 +31,7 @@
 #include "view_models/MenuItemViewModel.h"
 #include "view_models/MenuItemViewModelToMenuItemInfoAdapter.h"
 #include "view_models/PlacementModel.h"
+#include "view_models/ProjectFileImporterAsync.h"
 #include "view_models/PlayerPrefsLayoutStorageModel.h"
 #include "view_models/ProjectFolderView.h"
 #include "view_models/ProjectFolderViewModel.h"
@@ -275,6 +277,10 @@ void RegisterViewModelsTypes() {
       .Implements<Models::IGroupingModel>();
   module.Component<Models::PlacementModel, VornEngine::ScriptBehaviour>(kModels, "PlacementModel")
       .Implements<Models::IPlacementModel>();
+  module.Component<Models::ImporterModel, VornEngine::ScriptBehaviour>(kModels, "ImporterModel")
+      .Implements<Models::IImporterModel>();
+  module.Class<Models::ProjectFileImporterAsync>(kModels, "ProjectFileImporterAsync")
+      .Base<Models::FileImporterAsync>();
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels

@@ -10,6 +10,7 @@
 #include "platform/device/AppFolders.h"
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
+#include "platform/device/WebDownload.h"
 #include "platform/engine/AppFolders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationHost.h"
@@ -73,6 +74,7 @@ int RunInWindow(const WindowStart& start, int argc, char** argv) {
     VornEngine::GraphicsDevices::Install(engine, VornEngine::GlDevice::OnWindow(*window));
     VornEngine::Application::SetTargetFrameRate(30);
     Device::Services::InstallDesktop([](const std::string& text) { VornEngine::Clipboard::SetText(text); });
+    Device::WebDownload::Initialise();
     // Files named on the command line arrive as files handed over by another app, then the inbox is watched.
     Device::FileDelivery::Instance().DeliverCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     Device::FileDelivery::Instance().WatchInbox();

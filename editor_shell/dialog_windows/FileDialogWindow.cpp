@@ -2,6 +2,7 @@
 
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
+#include "dialogs/FrameButtons.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Arbelt::DaRevadi {
@@ -29,16 +30,10 @@ void FileDialogWindow::OnDestroyOverride() {
 
 void FileDialogWindow::TakeFrameAndBrowser() {
   m_parentDialog = SceneObject()->GetComponentInParent<UIControls::Dialog>(true);
+  // Accepting closes the frame itself; every other press keeps it open.
   if (UIControls::Dialog* frame = m_parentDialog.Get()) {
-    m_ok = frame->Ok.Subscribe([this](UIControls::Dialog*, UIControls::DialogCancelArgs& args) {
-      // Accepting closes the frame itself; every other press keeps it open.
-      args.Cancel = true;
-      OnOk();
-    });
-    frame->SetOkText(Text("ID_DaRevadi_SaveFileDialog_Btn_Open", "Open"));
-    frame->SetIsOkVisible(true);
-    frame->SetCancelText(Text("ID_DaRevadi_SaveFileDialog_Btn_Cancel", "Cancel"));
-    frame->SetIsCancelVisible(true);
+    m_ok = FrameButtons::TakeOk(*frame, Text("ID_DaRevadi_SaveFileDialog_Btn_Open", "Open"),
+                                Text("ID_DaRevadi_SaveFileDialog_Btn_Cancel", "Cancel"), [this] { OnOk(); });
   }
   m_fileBrowser = SceneObject()->GetComponent<FileBrowser>();
   if (FileBrowser* browser = m_fileBrowser.Get()) {

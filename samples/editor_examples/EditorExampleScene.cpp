@@ -4,6 +4,7 @@
 
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "dialogs/ImportFileTemplates.h"
 #include "dialogs/ProjectDialogsTemplates.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
@@ -45,6 +46,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   shell.builtInContents = options.builtInContents;
   shell.settings = options.settings;
   shell.chrome = options.chrome;
+  // The File menu's Import From File opens this dialog by name.
+  shell.windows.customWindows.push_back(Arbelt::DaRevadi::ImportFileTemplates::ImportFileWindow());
   SceneObject* editor = Arbelt::DaRevadi::EditorShellTemplates::CreateEditor(shell);
   // Read at the editor's creation step, which runs once the scene is built.
   editor->GetComponent<Arbelt::QvCommon::QvStudio>()->m_extraSettings = options.studio;

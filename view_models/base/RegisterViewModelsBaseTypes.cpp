@@ -4,6 +4,7 @@
 
 #include "core/RegisterCoreTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "view_models/base/FileImporter.h"
 #include "view_models/base/IGroupingModel.h"
 #include "view_models/base/IImporterModel.h"
 #include "view_models/base/ILayoutStorageModel.h"
@@ -24,6 +25,11 @@ void RegisterViewModelsBaseTypes() {
   module.Interface<IGroupingModel>(kNamespace, "IGroupingModel");
   module.Interface<IInspectorModel>(kNamespace, "IInspectorModel");
   module.Interface<IImporterModel>(kNamespace, "IImporterModel");
+  module.Interface<IFileImporterDescription>(kNamespace, "IFileImporterDescription");
+  module.Interface<IFileImporter>(kNamespace, "IFileImporter").Implements<IFileImporterDescription>();
+  module.Interface<IFileImporterAsync>(kNamespace, "IFileImporterAsync").Implements<IFileImporterDescription>();
+  module.Class<FileImporter>(kNamespace, "FileImporter").Implements<IFileImporter>();
+  module.Class<FileImporterAsync>(kNamespace, "FileImporterAsync").Implements<IFileImporterAsync>();
   module.Interface<ILayoutStorageModel>(kNamespace, "ILayoutStorageModel");
   module.Interface<IProjectTreeModel>(kNamespace, "IProjectTreeModel");
   module.Interface<IProjectFolderViewModel>(kNamespace, "IProjectFolderViewModel");
