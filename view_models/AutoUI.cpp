@@ -231,7 +231,7 @@ void AutoUI::BuildMember(const MemberInfo& member, const MemberAttribute& attrib
   } else if (const auto* collection = dynamic_cast<const CollectionPropertyAttribute*>(&attribute)) {
     if (!property) return;
     if (!collection->SelectedIndexProperty)
-      throw NotImplementedException("CollectionPropertyAttribute.SelectionIndexProperty is null");
+      throw VornEngine::NotImplementedException("CollectionPropertyAttribute.SelectionIndexProperty is null");
     const auto* itemGroup = dynamic_cast<const HorizontalOrVerticalLayoutGroupAttribute*>(FindLayoutGroup(member, true));
     TreeViewControl tree = TreeView(layout != nullptr);
     if (itemGroup && tree.rowTemplate)

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/engine/Connection.h"
-#include "platform/engine/Exceptions.h"
 #include "platform/reflection/Value.h"
 
 namespace VornEngine {
@@ -52,13 +51,6 @@ class IControlsMap;
 class LayoutAttribute;
 class MemberAttribute;
 class StyleAttribute;
-
-// A view model asks for something the builder does not do (a tree view without a selected-index property).
-class NotImplementedException : public VornEngine::Exception {
- public:
-  using VornEngine::Exception::Exception;
-  const char* TypeName() const noexcept override { return "NotImplementedException"; }
-};
 
 using Dependencies = std::vector<Reflection::Value>;
 
