@@ -31,6 +31,8 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Menu.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/Region.h"
 
@@ -259,6 +261,29 @@ TEST_F(EditorExampleSceneTest, ExtensionsAddedBeforeAndAfterTheEditorRunTheirHoo
                                        RecordingExtension::journal.end());
   EXPECT_EQ(std::count(ended.begin(), ended.end(), "before cleanup"), 1);
   EXPECT_EQ(std::count(ended.begin(), ended.end(), "after cleanup"), 1);
+}
+
+// A menu of the main bar drops down under its button, inside the screen (it opened above the button, off the
+// screen, when it was kept inside the one-row bar).
+TEST_F(EditorExampleSceneTest, AMainMenuOpensUnderItsButtonInsideTheScreen) {
+  LoadSample("Editor");
+  Advance(3);
+  for (auto* button : VornEngine::FindAll<Arbelt::UIControls::MainMenuButton>()) {
+    const std::string name = button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text();
+    SCOPED_TRACE(name);
+    VornEngine::UI::PointerEventData press(nullptr);
+    button->OnPointerDown(press);
+    Advance(2);
+    const Arbelt::UIControls::Menu* menu = nullptr;
+    for (auto* candidate : VornEngine::FindAll<Arbelt::UIControls::Menu>())
+      if (candidate->IsOpened() && candidate->Anchor() == button->Transform()) menu = candidate;
+    ASSERT_NE(menu, nullptr);
+    const auto [bottom, top] = Span(*menu->Transform());
+    EXPECT_GE(bottom, 0.0f);
+    EXPECT_LE(top, Span(*button->Transform()).first + 0.5f);
+    button->OnPointerDown(press);
+    Advance(2);
+  }
 }
 
 }  // namespace
