@@ -81,13 +81,13 @@ RectTransform* AddMainMenu(SceneObject* editor, SceneObject* ui) {
   bar->SetPivot({0.5f, 1});
   bar->SetSizeDelta({0, kMainMenuHeight});
   UIControls::MenuCreator* creator = UIControls::DockTemplates::CreateMenuCreator(bar);
-  // The built-in top menus with their captions: the creator fills menus it finds by name and keeps their buttons,
-  // where a button it made itself would read the menu's name ("MenuFile").
   // Each menu drops down inside the whole UI: its parent, the bar, is one row high, so a menu kept inside its parent
   // had no room below the button and opened above it, off the screen.
   UIControls::Menu* menuTemplate = UIControls::DockTemplates::CreateMenu();
   menuTemplate->SetRoot(ui->GetComponent<RectTransform>());
   creator->SetMenuTemplate(menuTemplate);
+  // The built-in top menus with their captions: the creator fills menus it finds by name and keeps their buttons,
+  // where a button it made itself would read the menu's name ("MenuFile").
   UIControls::MainMenuButton* buttonTemplate = UIControls::DockTemplates::CreateMainMenuButton();
   buttonTemplate->SceneObject()->SetActive(false);
   VornEngine::Transform* topMenu = creator->Transform()->Find("TopMenu");

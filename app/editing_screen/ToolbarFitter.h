@@ -1,10 +1,10 @@
 #pragma once
 // Sizes a toolbar panel to the rows of its grid: as high as its rows and the room around them, never higher than
 // a modal panel is in the screen's orientation nor than the screen's layout leaves it under the top bar (a phone
-// held sideways), where the grid scrolls instead. A toolbar of one or two rows then
-// leaves no empty block under them. It sits on the grid and fits the panel in the grid's own layout pass, so a
-// panel opened or refilled shows at its height in that frame; the panel's width and place stay as the screen's
-// layout sets them, and a height set from outside (the orientation's) is fitted again after the frame's updates.
+// held sideways), where the grid scrolls instead. A toolbar of one or two rows then leaves no empty block under
+// them. It sits on the grid and fits the panel in the grid's own layout pass, so a panel opened or refilled shows at
+// its height in that frame; the panel's width and place stay as the screen's layout sets them, and a height set
+// from outside (the orientation's) is fitted again after the frame's updates.
 
 #include <limits>
 
