@@ -240,11 +240,13 @@ TYPED_TEST(TreeEditTest, AThumbnailListingRunningWhenTheStoreIsDisposedEndsCance
 }
 
 TYPED_TEST(TreeEditTest, AnOperationGivenTheLockJustBeforeTheStoreIsDisposedEndsCancelled) {
-  IProjectAsyncSafe& safe = this->store->Safe();
-  VornEngine::Task<std::vector<PreviewBytes>> first = safe.GetPreviewsAsync({this->cube}, {});
-  VornEngine::Task<ProjectItems> waiting = safe.GetAssetItemsAsync({this->a}, "", {});
-  // The first ends and hands the lock on; the second resumes only after the store was disposed.
-  this->Settle(first);
+  // The test holds the lock itself, so the listing surely waits for it: an operation of its own could end at its
+  // call when the storage's worker answers at once, and hand the lock on before anything waits.
+  QvCommon::LockReleaser held = this->Await(this->store->LockAsync({}));
+  VornEngine::Task<ProjectItems> waiting = this->store->Safe().GetAssetItemsAsync({this->a}, "", {});
+  ASSERT_FALSE(waiting.IsCompleted());
+  // Handing the lock on only queues the listing's resumption, so it goes on after the store was disposed.
+  held.Dispose();
   this->store->Dispose();
   this->Settle(waiting);
   EXPECT_TRUE(waiting.IsCanceled());
