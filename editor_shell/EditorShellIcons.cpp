@@ -6,13 +6,13 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
-#include "ui_controls/IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 namespace Arbelt::DaRevadi {
 
 namespace {
 
-using UIControls::IconPainter;
+using VornEngine::UI::IconPainter;
 using P = IconPainter::Point;
 using Draw = std::function<void(IconPainter&)>;
 

@@ -1,9 +1,10 @@
 #include "ui_controls/ControlIcons.h"
 
-#include "ui_controls/IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 namespace Arbelt::UIControls {
 
+using VornEngine::UI::IconPainter;
 using P = IconPainter::Point;
 
 VornEngine::Sprite* ControlIcons::Close() {

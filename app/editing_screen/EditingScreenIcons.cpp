@@ -6,11 +6,11 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
-#include "ui_controls/IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 namespace Tavrin {
 
-using Arbelt::UIControls::IconPainter;
+using VornEngine::UI::IconPainter;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/RegisterGraphicTypes.h"
 #include "platform/ui/RegisterLayoutTypes.h"
 #include "platform/ui/RegisterWidgetTypes.h"
+#include "platform/ui/UIFactory.h"
 
 namespace VornEngine::UI {
 
@@ -24,6 +25,7 @@ void RegisterUITypes() {
   RegisterGraphicTypes();
   RegisterEventSystemTypes();
   RegisterWidgetTypes();
+  UIFactory::RegisterIcons();
 }
 
 }  // namespace VornEngine::UI

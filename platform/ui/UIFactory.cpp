@@ -1,9 +1,12 @@
 #include "platform/ui/UIFactory.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ColorSquare.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IconPainter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/StandaloneInputModule.h"
@@ -18,6 +21,10 @@ constexpr const Color& kPanelColor = UIPalette::kPanel;
 constexpr const Color& kTrackColor = UIPalette::kTrack;
 constexpr const Color& kMarkColor = UIPalette::kMark;
 constexpr const Color& kControlColor = UIPalette::kControl;
+
+// The drop-down's two pictures, drawn once per engine as resources, so many drop-downs share them.
+constexpr const char* kArrowIcon = "VornEngine.UI/DropdownArrow";
+constexpr const char* kCheckIcon = "VornEngine.UI/Checkmark";
 
 // A UI object under parent (a root when none). It is made inactive while it gets its rectangle and parent, so a
 // part built under a template runs no hooks until it is copied into a scene.
@@ -63,6 +70,14 @@ Image* AddImage(RectTransform* rect, const Color& color = Color::white) {
   return image;
 }
 
+// A picture of the mark's colour that keeps its square, whatever the part's shape.
+Image* AddIcon(RectTransform* rect, const char* name) {
+  Image* image = AddImage(rect, kMarkColor);
+  image->SetSprite(Resources::Load<Sprite>(name));
+  image->SetPreserveAspect(true);
+  return image;
+}
+
 // ---- Labels of either text kind ----
 
 void Style(Text& text, const std::string& content, bool centred, const Color& color) {
@@ -105,7 +120,7 @@ DropdownType* BuildDropdown(RectTransform* parent) {
   auto* caption = AddLabel<LabelType>(label, "", false);
   RectTransform* arrow = NewObject("Arrow", root);
   Place(*arrow, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-15, 0}, {20, 20});
-  AddImage(arrow, kMarkColor);
+  AddIcon(arrow, kArrowIcon);
 
   // The list's pattern lies outside the scene, so the control's own children stay exactly its parts.
   SceneObject* templateObject = SceneObject::CreateTemplate("Template");
@@ -132,7 +147,7 @@ DropdownType* BuildDropdown(RectTransform* parent) {
   toggle->SetTargetGraphic(AddImage(itemBackground, kControlColor));
   RectTransform* checkmark = NewObject("Item Checkmark", item);
   Place(*checkmark, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
-  toggle->SetGraphic(AddImage(checkmark, kMarkColor));
+  toggle->SetGraphic(AddIcon(checkmark, kCheckIcon));
   RectTransform* itemLabel = NewObject("Item Label", item);
   Stretch(*itemLabel, {20, 1}, {-10, -2});
 
@@ -176,6 +191,19 @@ Slider* BuildPickerStrip(const std::string& name, RectTransform* parent, float t
 }
 
 }  // namespace
+
+void UIFactory::RegisterIcons() {
+  Resources::Register<Sprite>(kArrowIcon, [] {
+    IconPainter painter;
+    painter.Fill({{0.22f, 0.66f}, {0.78f, 0.66f}, {0.5f, 0.32f}});
+    return painter.ToSprite(kArrowIcon);
+  });
+  Resources::Register<Sprite>(kCheckIcon, [] {
+    IconPainter painter;
+    painter.Polyline({{0.2f, 0.5f}, {0.42f, 0.28f}, {0.8f, 0.72f}}, false, IconPainter::kStroke * 2);
+    return painter.ToSprite(kCheckIcon);
+  });
+}
 
 // ---- Scaffolding ----
 

@@ -1,7 +1,8 @@
 #pragma once
-// Builds every standard control in code, in the colours of `UIPalette` (no sprites), with fixed child names that
-// callers may look up. Each control goes under the given parent, or becomes a root object when there is none; its
-// object is named after the control ("Button", "Toggle", ...). The child names, by control:
+// Builds every standard control in code, in the colours of `UIPalette` (no sprites but the drop-down's arrow and its
+// rows' check mark, drawn in code), with fixed child names that callers may look up. Each control goes under the
+// given parent, or becomes a root object when there is none; its object is named after the control ("Button",
+// "Toggle", ...). The child names, by control:
 //
 //   canvas        Canvas (overlay) + CanvasScaler + GraphicRaycaster, no children
 //   event system  EventSystem + StandaloneInputModule, no children
@@ -43,6 +44,9 @@ namespace VornEngine::UI {
 
 class UIFactory {
  public:
+  // Makes the drop-down's pictures resources; the UI's type registration calls it once a process.
+  static void RegisterIcons();
+
   // ---- Scaffolding ----
   static Canvas* CreateCanvas(const std::string& name = "Canvas");
   static EventSystem* CreateEventSystem();

@@ -15,11 +15,11 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "testing/EngineTest.h"
-#include "ui_controls/IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 namespace Tavrin {
 
-using Arbelt::UIControls::IconPainter;
+using VornEngine::UI::IconPainter;
 namespace {
 
 using EditingScreenIconsTest = Testing::EngineTest;

@@ -104,6 +104,22 @@ TEST_F(UIFactoryTest, ControlsArriveWired) {
   EXPECT_TRUE(dropdown->Template()->SceneObject()->IsTemplate()) << "the list's pattern lies outside the scene";
 }
 
+// The arrow points down (its lower middle drawn, its lower corners bare); every drop-down shares the one picture.
+TEST_F(UIFactoryTest, ADropdownShowsADrawnArrowAndItsRowsACheckMark) {
+  Dropdown* first = UIFactory::CreateDropdown(root);
+  Vesk_Dropdown* second = UIFactory::CreatePackageDropdown(root);
+  Sprite* arrow = At(*first, "Arrow")->GetComponent<Image>()->Sprite();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(At(*second, "Arrow")->GetComponent<Image>()->Sprite(), arrow);
+  const Texture2D& picture = *arrow->Texture();
+  const int size = picture.Width();
+  EXPECT_GT(picture.GetPixel(size / 2, size * 2 / 5).a, 0.9f);
+  EXPECT_EQ(picture.GetPixel(size / 4, size * 2 / 5).a, 0.0f);
+  EXPECT_EQ(picture.GetPixel(size / 2, size / 5).a, 0.0f);
+  Transform* item = first->Template()->Find("Viewport")->Find("Content")->Find("Item");
+  EXPECT_NE(item->Find("Item Checkmark")->SceneObject()->GetComponent<Image>()->Sprite(), nullptr);
+}
+
 TEST_F(UIFactoryTest, EveryWidgetEventKindIsConstructibleFromItsRegisteredName) {
   const std::vector<std::string> kinds = {
       "VornEngine.UI.Button.ButtonClickedEvent",      "VornEngine.UI.Toggle.ToggleEvent",

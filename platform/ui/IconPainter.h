@@ -11,7 +11,7 @@ namespace VornEngine {
 class Sprite;
 }  // namespace VornEngine
 
-namespace Arbelt::UIControls {
+namespace VornEngine::UI {
 
 class IconPainter {
  public:
@@ -52,4 +52,4 @@ class IconPainter {
   std::vector<float> m_coverage = std::vector<float>(kSize * kSize, 0.0f);
 };
 
-}  // namespace Arbelt::UIControls
+}  // namespace VornEngine::UI

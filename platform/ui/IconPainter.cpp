@@ -1,4 +1,4 @@
-#include "ui_controls/IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 
-namespace Arbelt::UIControls {
+namespace VornEngine::UI {
 
 using Point = IconPainter::Point;
 
@@ -122,4 +122,4 @@ VornEngine::Sprite* IconPainter::ToSprite(const std::string& name) const {
   return sprite;
 }
 
-}  // namespace Arbelt::UIControls
+}  // namespace VornEngine::UI
