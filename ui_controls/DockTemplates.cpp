@@ -44,6 +44,8 @@ namespace Palette = VornEngine::UI::UIPalette;
 // The templates are built in the toolkit's look (a theme may recolour them later): a region's header a shade
 // lighter than its panel, so the tab strip reads as the region's title.
 constexpr VornEngine::Color kHeaderColor{0.17f, 0.17f, 0.17f, 1.0f};
+// The space above and below a dialog's row of buttons.
+constexpr float kButtonsMargin = 6.0f;
 // Labels sized for a bar or a row of kHeaderHeight.
 constexpr float kLabelSize = 13.0f;
 
@@ -142,7 +144,7 @@ VornEngine::UI::Button* NewRowButton(const char* name, RectTransform& row) {
   AddImage(rect, Palette::kControl);
   rect->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(80.0f);
   auto* button = rect->SceneObject()->AddComponent<VornEngine::UI::Button>();
-  AddLabel(NewStretchedPart("Text", rect));
+  AddLabel(NewStretchedPart("Text", rect))->SetHorizontalAlignment(VornEngine::UI::HorizontalAlignmentOptions::Center);
   return button;
 }
 
@@ -331,6 +333,9 @@ DockPanel* DockTemplates::CreateDockPanel(RectTransform* parent) {
 
 Dialog* DockTemplates::CreateDialog() {
   RectTransform* root = NewPart("Dialog", nullptr);
+  // A floating region takes its frame's colour from the first picture of its content: the dialog's own panel, so
+  // its buttons and fields stand out on it rather than match it.
+  AddImage(root, Palette::kPanel);
   Dialog::Parts parts;
   RectTransform* header = NewStretchedPart("Header", root);
   parts.headerRoot = header;
@@ -341,7 +346,7 @@ Dialog* DockTemplates::CreateDialog() {
   parts.closeButton = close->SceneObject()->AddComponent<VornEngine::UI::Button>();
 
   RectTransform* content = NewStretchedPart("Content", root);
-  content->SetOffsetMin({0.0f, kHeaderHeight + 8.0f});
+  content->SetOffsetMin({0.0f, kHeaderHeight + 2 * kButtonsMargin});
   parts.contentParent = content;
   parts.contentText = AddLabel(NewStretchedPart("ContentText", content));
   parts.contentText->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Top);
@@ -352,7 +357,13 @@ Dialog* DockTemplates::CreateDialog() {
   buttons->SetAnchorMax({1.0f, 0.0f});
   buttons->SetPivot({0.5f, 0.0f});
   buttons->SetSizeDelta({0.0f, kHeaderHeight});
-  buttons->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>()->SetChildForceExpandWidth(false);
+  buttons->SetAnchoredPosition({0.0f, kButtonsMargin});
+  // The buttons stand apart at the right end, where a dialog's answers are looked for.
+  auto* row = buttons->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  row->SetChildForceExpandWidth(false);
+  row->SetChildAlignment(VornEngine::UI::TextAnchor::MiddleRight);
+  row->SetSpacing(8.0f);
+  row->SetPadding(VornEngine::UI::RectOffset(8, 8, 0, 0));
   parts.buttonsRoot = buttons;
   parts.okButton = NewRowButton("OK", *buttons);
   parts.cancelButton = NewRowButton("Cancel", *buttons);

@@ -121,6 +121,19 @@ TEST_F(DialogTest, TheOkButtonClosesAsOkAndHasTheFocus) {
   EXPECT_EQ(results, std::vector<std::optional<bool>>{true});
 }
 
+// The floating frame takes its colour from the dialog's own panel, so the buttons' faces stand out on it (a frame
+// coloured like the buttons hid them, and they read as plain text).
+TEST_F(DialogTest, TheButtonsStandOutOnTheDialogsFrame) {
+  Dialog* dialog = Open("Look");
+  Tick();
+  const VornEngine::Color frame = dialog->ParentRegion()->FrameImage()->Color();
+  VornEngine::Transform* ok = dialog->Transform()->Find("Buttons")->Find("OK");
+  const auto* panelImage = dialog->SceneObject()->GetComponent<VornEngine::UI::Image>();
+  ASSERT_NE(panelImage, nullptr);
+  EXPECT_EQ(frame, panelImage->Color());
+  EXPECT_NE(ok->SceneObject()->GetComponent<VornEngine::UI::Image>()->Color(), frame);
+}
+
 TEST_F(DialogTest, InteractabilityCoversAllFourButtonsAndHiddenAltIsNotInteractable) {
   Dialog* dialog = Open("Buttons", false);
   EXPECT_FALSE(dialog->IsAltInteractable()) << "no Alt action";
