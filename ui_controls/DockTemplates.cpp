@@ -29,6 +29,7 @@
 #include "ui_controls/MenuCreator.h"
 #include "ui_controls/ControlIcons.h"
 #include "ui_controls/MenuItem.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace Arbelt::UIControls {
@@ -401,7 +402,11 @@ Menu* DockTemplates::CreateMenu() {
   root->SetAnchorMin({0.0f, 1.0f});
   root->SetAnchorMax({0.0f, 1.0f});
   root->SetSizeDelta({kMenuRowWidth, 0.0f});
-  AddImage(root, Palette::kPanel);
+  // A shade lighter than the windows it opens over, with an edge, so the list reads as lying on top of them.
+  AddImage(root, kHeaderColor);
+  auto* edge = root->SceneObject()->AddComponent<VornEngine::UI::Outline>();
+  edge->SetEffectColor(Palette::kTrack);
+  edge->SetEffectDistance({1.5f, 1.5f});
   auto* group = root->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
   auto* layout = root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
   layout->SetChildForceExpandHeight(false);
