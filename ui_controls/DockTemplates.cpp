@@ -440,6 +440,8 @@ MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
   parts.expander = expander->SceneObject();
   parts.onIcon = NewHiddenIcon("OnIcon", root, 0.0f);
   auto* row = root->SceneObject()->AddComponent<MenuItem>();
+  // The row's own dark grey suits a light menu; on this dark one a disabled command stays readable, only dimmed.
+  row->DisableTextColor = Palette::kHint;
   row->SetParts(parts);
   row->SetSubmenuTemplate(submenuTemplate);
   return row;
