@@ -11,6 +11,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "scene_view/base/RenderTextureCamera.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -52,6 +53,10 @@ SceneObject* EditorShellTemplates::CreateSceneContent() {
   cameraObject->Transform()->SetLocalPosition({0, 5, -10});
   cameraObject->Transform()->SetLocalEulerAngles({25, 0, 0});
   window->SetCamera(cameraObject->AddComponent<VornEngine::Camera>());
+  // The interface is an overlay over every camera, so the view is drawn into a texture that an image inside the
+  // window shows: drawn to the screen, it lay under the windows' panels and nothing of it was seen.
+  window->SetRenderTextureUsage(QvCommon::RenderTextureUsage::On);
+  cameraObject->AddComponent<QvCommon::RenderTextureCamera>()->SetOutputRoot(root->GetComponent<RectTransform>());
   return root;
 }
 

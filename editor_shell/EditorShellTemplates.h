@@ -85,8 +85,9 @@ class EditorShellTemplates {
   // The game window: "Game" (RuntimeGameWindow) > "Output" (stretched, where render textures show),
   // "NoCamerasRendering" (its note, a centred label).
   static VornEngine::SceneObject* CreateGameContent();
-  // The Scene window: "Scene" (SceneView) > "Scene Camera" (its camera, 5 up and 10 back, looking 25 degrees down;
-  // the workspace keeps it under the components root).
+  // The Scene window: "Scene" (SceneView) > "Scene Camera" (its camera, 5 up and 10 back, looking 25 degrees down)
+  // and "SceneComponent" (the window's RuntimeSceneComponent over scene_view's SceneWindowParts, with the desktop
+  // driver it adds); the workspace keeps both plain transforms under the components root.
   static VornEngine::SceneObject* CreateSceneContent();
   // The one-line input dialog: "InputDialog" (InputDialog) > "Input" (package input field, stretched).
   static VornEngine::SceneObject* CreateInputDialogContent();

@@ -3,6 +3,9 @@
 #include "editor_shell/SceneViewImpl.h"
 #include "editor_shell/SceneViewInput.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "scene_view/RuntimeSceneComponent.h"
+#include "scene_view/SceneWindowParts.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -10,6 +13,24 @@ void SceneView::AwakeOverride() {
   SetActivateOnAnyKey(true);
   SetWindowType(QvCommon::RuntimeWindowType::Scene);
   RuntimeCameraWindow::AwakeOverride();
+  AddSceneComponent();
+}
+
+void SceneView::OnDestroyOverride() {
+  if (VornEngine::SceneObject* parts = m_sceneComponentParts.Get()) VornEngine::Object::Destroy(parts);
+  RuntimeCameraWindow::OnDestroyOverride();
+}
+
+// Made here, not in the window's template: a template's plain transforms go under the workspace's components root,
+// out of the window's reach, and the component must bind to this window before anything asks the window for it
+// (the settings service does as soon as the window is made).
+void SceneView::AddSceneComponent() {
+  if (!Editor() || SceneObject()->GetComponentInChildren<QvCommon::RuntimeSelectionComponent>(true)) return;
+  VornEngine::SceneObject* parts = QvHandles::SceneWindowParts::CreateHolder();
+  if (VornEngine::Camera* camera = Camera()) parts->Transform()->SetParent(camera->Transform()->Parent(), false);
+  parts->AddComponent<QvHandles::RuntimeSceneComponent>()->SetWindow(this);
+  parts->SetActive(true);
+  m_sceneComponentParts = parts;
 }
 
 void SceneView::OnFirstFrame() { OnFirstFrameOverride(); }

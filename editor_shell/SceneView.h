@@ -1,16 +1,30 @@
 #pragma once
-// The Scene window: the camera window through which the scene is edited. It activates on any key and, on its first
-// frame, gets its hot keys (SceneViewInput) and its drop target (SceneViewImpl).
+// The Scene window: the camera window through which the scene is edited. It activates on any key; as it wakes it
+// makes its scene component (navigation, picking, handles, grid: scene_view's RuntimeSceneComponent over
+// SceneWindowParts, beside its camera) unless its content brings a selection component of its own, and on its first
+// frame it gets its hot keys (SceneViewInput) and its drop target (SceneViewImpl).
 
 #include "core/RuntimeCameraWindow.h"
+#include "platform/engine/Ref.h"
+
+namespace VornEngine {
+class SceneObject;
+}  // namespace VornEngine
 
 namespace Arbelt::DaRevadi {
 
 class SceneView : public QvCommon::RuntimeCameraWindow {
  protected:
   void AwakeOverride() override;
+  void OnDestroyOverride() override;
   void OnFirstFrame() override;
   virtual void OnFirstFrameOverride();
+
+ private:
+  void AddSceneComponent();
+
+  // The scene component's holder this window made, which goes with it.
+  VornEngine::Ref<VornEngine::SceneObject> m_sceneComponentParts;
 };
 
 }  // namespace Arbelt::DaRevadi

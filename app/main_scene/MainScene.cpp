@@ -39,10 +39,6 @@
 #include "core/TapwellCamera.h"
 #include "core/Toast.h"
 #include "generators/StaticWriter.h"
-#include "handles/PositionHandle.h"
-#include "handles/RectTool.h"
-#include "handles/RotationHandle.h"
-#include "handles/ScaleHandle.h"
 #include "mesh/CustomUVEditor.h"
 #include "mesh/ManualUVEditor.h"
 #include "modelling_tool/PlykitTool.h"
@@ -77,12 +73,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "scene_view/BoxSelection.h"
-#include "scene_view/GroundGrid.h"
-#include "scene_view/OutlineManager.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/SceneGizmo.h"
-#include "scene_view/SceneGrid.h"
+#include "scene_view/SceneWindowParts.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 
@@ -94,14 +87,6 @@ using VornEngine::Ref;
 using VornEngine::SceneObject;
 using VornEngine::Vector2;
 namespace UI = VornEngine::UI;
-
-template <class T>
-T* AddChild(SceneObject& parent, const char* name, bool active) {
-  SceneObject* child = SceneObject::Create(name);
-  child->SetActive(active);
-  child->Transform()->SetParent(parent.Transform(), false);
-  return child->AddComponent<T>();
-}
 
 UI::RectTransform* RectOf(const VornEngine::Component& component) {
   return static_cast<UI::RectTransform*>(component.Transform());
@@ -267,16 +252,7 @@ void BuildDialogs(UI::RectTransform& root) {
 
 // The scene window's parts; the touch input comes before the scene component so that it adds no desktop driver.
 Arbelt::QvHandles::RuntimeSceneComponent* AddSceneComponent() {
-  SceneObject* scene = SceneObject::Create("SceneComponent");
-  scene->SetActive(false);
-  AddChild<Arbelt::QvHandles::PositionHandle>(*scene, "PositionHandle", false);
-  AddChild<Arbelt::QvHandles::RotationHandle>(*scene, "RotationHandle", false);
-  AddChild<Arbelt::QvHandles::ScaleHandle>(*scene, "ScaleHandle", false);
-  AddChild<Arbelt::QvHandles::RectTool>(*scene, "RectTool", false);
-  AddChild<Arbelt::QvCommon::BoxSelection>(*scene, "BoxSelection", true);
-  Arbelt::QvCommon::GroundGrid::Create(*scene, 0);
-  AddChild<Arbelt::QvCommon::OutlineManager>(*scene, "OutlineManager", true);
-  AddChild<VornEngine::Camera>(*scene, "SceneGizmo", true)->SceneObject()->AddComponent<Arbelt::QvHandles::SceneGizmo>();
+  SceneObject* scene = Arbelt::QvHandles::SceneWindowParts::CreateHolder();
   scene->AddComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
   auto* component = scene->AddComponent<Arbelt::QvHandles::RuntimeSceneComponent>();
   scene->SetActive(true);

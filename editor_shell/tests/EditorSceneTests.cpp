@@ -27,6 +27,9 @@
 #include "platform/engine/DataAsset.h"
 #include "ui_controls/MainMenuButton.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "scene_view/IRuntimeSceneComponent.h"
+#include "scene_view/SceneGrid.h"
+#include "scene_view/base/RenderTextureCamera.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -56,6 +59,33 @@ TEST_F(EditorSceneTest, TheShellsContentsFillTheConsoleToolsAndGameSlotsAndTheFo
   EXPECT_EQ(scene->Camera()->SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>(true), nullptr)
       << "the camera stays out of the interface";
   EXPECT_NE(scene->SceneObject()->GetComponent<SceneViewImpl>(), nullptr);
+}
+
+// The built-in Scene window navigates and picks through a scene component bound to it, and shows its camera's view
+// inside itself: the interface is an overlay, so a view drawn to the screen lay hidden under the windows' panels.
+TEST_F(EditorSceneTest, TheSceneWindowHasItsSceneComponentAndShowsItsViewInsideItself) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  Start(options);
+  auto* scene = Panel()->SceneObject()->GetComponentInChildren<SceneView>(true);
+  ASSERT_NE(scene, nullptr);
+  auto* component = scene->IOCContainer().Resolve<QvHandles::IRuntimeSceneComponent>();
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->Window(), scene);
+  VornEngine::SceneObject* parts = component->GameObject();
+  EXPECT_EQ(parts->GetComponentInParent<VornEngine::UI::Canvas>(true), nullptr) << "out of the interface";
+  EXPECT_NE(parts->GetComponentInChildren<QvCommon::SceneGrid>(true), nullptr);
+
+  auto* view = scene->Camera()->SceneObject()->GetComponent<QvCommon::RenderTextureCamera>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Output(), nullptr);
+  EXPECT_EQ(view->Output()->Transform()->Parent(), scene->Transform());
+  EXPECT_EQ(scene->Camera()->TargetTexture(), view->Texture());
+
+  const VornEngine::Ref<VornEngine::SceneObject> partsRef(parts);
+  manager->DestroyWindow(scene->Transform());
+  Tick();
+  EXPECT_FALSE(partsRef) << "the window's parts go with it";
 }
 
 TEST_F(EditorSceneTest, WithoutTheOptionTheSlotsStayEmptyAndAnOverrideKeepsItsOwnContent) {

@@ -25,6 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "project_store/AssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
+#include "scene_view/IScenePivot.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -56,6 +57,11 @@ class SceneViewTest : public Testing::ShellTest {
     window->SetCamera(camera);
     Tick();
     impl = object->GetComponent<SceneViewImpl>();
+    // The window's own scene component navigates the camera: stand it where the placements below are worked out,
+    // its pivots at the origin's height straight ahead.
+    auto* pivot = window->IOCContainer().Resolve<QvHandles::IScenePivot>();
+    pivot->SetCameraPositionAndPivot({0, 1, -10}, {0, 1, 0});
+    pivot->SetSecondaryPivot({0, 1, 0});
     // The pointer in the middle of the screen looks straight along +z from (0, 1, -10).
     Input().MoveMouse({960, 540});
     Tick();
