@@ -20,10 +20,7 @@
 #include "core/TapwellCamera.h"
 #include "handles/HandrelComponent.h"
 #include "handles/PositionHandle.h"
-#include "handles/RectTool.h"
 #include "handles/RegisterHandlesTypes.h"
-#include "handles/RotationHandle.h"
-#include "handles/ScaleHandle.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/SceneObject.h"
@@ -39,7 +36,6 @@
 #include "scene_view/BoxSelection.h"
 #include "scene_view/MobileSceneControls.h"
 #include "scene_view/MobileSceneInput.h"
-#include "scene_view/OutlineManager.h"
 #include "scene_view/RegisterSceneViewTypes.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/RuntimeSceneInput.h"
@@ -48,6 +44,7 @@
 #include "scene_view/base/GraphicsUtility.h"
 #include "scene_view/base/RegisterSceneViewBaseTypes.h"
 #include "scene_view/base/RenderPipelineInfo.h"
+#include "scene_view/SceneWindowParts.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::QvHandles {
@@ -61,14 +58,6 @@ using VornEngine::Vector3;
 using ButtonSlot = Ref<VornEngine::UI::Button> MobileSceneControls::*;
 
 constexpr float kFrame = 1.0f / 30;
-
-template <class T>
-T* AddChild(SceneObject& parent, const char* name, bool active) {
-  SceneObject* child = SceneObject::Create(name);
-  child->SetActive(active);
-  child->Transform()->SetParent(parent.Transform(), false);
-  return child->AddComponent<T>();
-}
 
 class TouchEndToEndTest : public Tavrin::Testing::EngineTest {
  protected:
@@ -104,16 +93,7 @@ class TouchEndToEndTest : public Tavrin::Testing::EngineTest {
 
   // The app's scene window, with the touch driver in place before the camera component looks for a driver.
   void AddSceneWindow() {
-    sceneObject = SceneObject::Create("SceneComponent");
-    sceneObject->SetActive(false);
-    AddChild<PositionHandle>(*sceneObject, "PositionHandle", false);
-    AddChild<RotationHandle>(*sceneObject, "RotationHandle", false);
-    AddChild<ScaleHandle>(*sceneObject, "ScaleHandle", false);
-    AddChild<RectTool>(*sceneObject, "RectTool", false);
-    AddChild<QvCommon::BoxSelection>(*sceneObject, "BoxSelection", true);
-    AddChild<QvCommon::OutlineManager>(*sceneObject, "OutlineManager", true);
-    VornEngine::Camera* gizmoCamera = AddChild<VornEngine::Camera>(*sceneObject, "SceneGizmo", true);
-    gizmoCamera->SceneObject()->AddComponent<SceneGizmo>();
+    sceneObject = SceneWindowParts::CreateHolder();
     driver = sceneObject->AddComponent<MobileSceneInput>();
     scene = sceneObject->AddComponent<RuntimeSceneComponent>();
     sceneObject->AddComponent<RuntimeToolsInput>();
