@@ -340,6 +340,30 @@ TEST_P(SelectObjectDialogTest, TheFallbackServiceGoesWithTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(BothForms, SelectObjectDialogTest, ::testing::Values(FormKind::ViewModel, FormKind::Window));
 
+// The view-model form's double click: the row's choice, then a close with true, whose OK path still decides.
+class SelectObjectViewModelTest : public SelectObjectDialogTest {};
+
+TEST_P(SelectObjectViewModelTest, ADoubleClickChoosesTheRowAndClosesWithTrue) {
+  Open(Reflection::TypeOf<VornEngine::SceneObject>());
+  struct Case {
+    const char* row;
+    bool none;
+    VornEngine::Object* object;
+  };
+  SetTab(false);
+  for (const Case& c : {Case{"None", true, nullptr}, Case{"Cube", false, cube}, Case{nullptr, false, nullptr}}) {
+    viewModel->ParentDialog()->SetResult(std::nullopt);
+    viewModel->SetTargetItem(c.row ? RowNamed(c.row) : nullptr);
+    viewModel->OnItemDoubleClick();
+    EXPECT_EQ(dialog->IsNoneSelected(), c.none) << (c.row ? c.row : "no row");
+    EXPECT_EQ(dialog->SelectedObject(), c.object);
+    EXPECT_EQ(viewModel->ParentDialog()->Result(), std::optional<bool>(true));
+    EXPECT_EQ(PressOk(), c.none || c.object) << "OK decides: no row is no choice";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewModel, SelectObjectViewModelTest, ::testing::Values(FormKind::ViewModel));
+
 // The window form's filter waits for typing to pause.
 class SelectObjectWindowTest : public SelectObjectDialogTest {};
 
