@@ -3,18 +3,22 @@
 #include "dialogs/ProjectsDialog.h"
 #include "dialogs/SaveAssetDialog.h"
 #include "dialogs/SaveSceneDialog.h"
+#include "dialogs/SelectObjectDialog.h"
+#include "editor_shell/ProjectItemView.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/Vesk_Text.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/VirtualizingScrollRect.h"
+#include "view_models/DelayedTextUpdater.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -32,8 +36,8 @@ constexpr VornEngine::Color kSelectionColor{0.2f, 0.45f, 0.85f, 0.35f};
 
 RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
-// A list above a bar along the bottom whose rows hold an icon and a label.
-UIControls::VirtualizingTreeView* CreateList(RectTransform* parent) {
+// A list above a bar along the bottom whose rows hold an icon (given back through rowIcon) and a label.
+UIControls::VirtualizingTreeView* CreateList(RectTransform* parent, VornEngine::UI::Image** rowIcon = nullptr) {
   UIControls::ItemControlTemplates::Options options;
   options.rowHeight = kRowHeight;
   options.activate = false;
@@ -50,6 +54,7 @@ UIControls::VirtualizingTreeView* CreateList(RectTransform* parent) {
   icon->SetSizeDelta({kIconSize, kIconSize});
   icon->SetAnchoredPosition({4, 0});
   icon->SceneObject()->SetActive(false);
+  if (rowIcon) *rowIcon = icon->SceneObject()->GetComponent<VornEngine::UI::Image>();
   auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>();
   label->SetMargin({kIconSize + 12, 0, 0, 0});
   label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
@@ -141,6 +146,64 @@ SceneObject* ProjectDialogsTemplates::CreateSaveAssetDialogContent() {
   return dialog->SceneObject();
 }
 
+SceneObject* ProjectDialogsTemplates::CreateSelectObjectDialogContent() {
+  SceneObject* root = SceneObject::CreateTemplate("SelectObject");
+  auto* rect = root->AddComponent<RectTransform>();
+  rect->SetSizeDelta({420, 360});
+  auto* dialog = root->AddComponent<SelectObjectDialog>();
+  VornEngine::UI::Image* rowIcon = nullptr;
+  UIControls::VirtualizingTreeView* tree = CreateList(rect, &rowIcon);
+  tree->SceneObject()->SetName("Objects");
+  RectTransform* list = Rect(tree);
+  list->SetOffsetMin({0, 0});
+  list->SetOffsetMax({0, -kButtonBarHeight});
+  // Each row's thumbnail: the item's stored preview, else its kind's icon.
+  rowIcon->SceneObject()->AddComponent<ProjectItemView>()->m_imgPreview = rowIcon;
+  dialog->m_treeView = tree;
+  tree->SceneObject()->SetActive(true);
+
+  // Along the top: the filter, then the two tabs; the assets toggle is on for the assets tab.
+  RectTransform* bar = Rect(VornEngine::UI::UIFactory::CreatePanel(rect));
+  bar->SceneObject()->SetName("Top");
+  bar->SetAnchorMin({0, 1});
+  bar->SetAnchorMax({1, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetSizeDelta({0, kButtonBarHeight});
+  bar->SetAnchoredPosition({0, 0});
+  auto* group = bar->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
+  VornEngine::UI::Toggle* tabs[2] = {};
+  const char* names[2] = {"Scene", "Assets"};
+  for (int i = 0; i < 2; ++i) {
+    tabs[i] = VornEngine::UI::UIFactory::CreateToggle(bar, names[i]);
+    tabs[i]->SceneObject()->SetName(names[i]);
+    RectTransform* placed = Rect(tabs[i]);
+    placed->SetAnchorMin({1, 0.5f});
+    placed->SetAnchorMax({1, 0.5f});
+    placed->SetPivot({1, 0.5f});
+    placed->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
+    placed->SetAnchoredPosition({-(4 + i * (kButtonWidth + 4)), 0});
+    // The box in the middle of the tab's height, the label beside it.
+    auto* box = static_cast<RectTransform*>(placed->Find("Background"));
+    box->SetAnchorMin({0, 0.5f});
+    box->SetAnchorMax({0, 0.5f});
+    box->SetAnchoredPosition({4 + kIconSize / 2, 0});
+    box->SetSizeDelta({kIconSize, kIconSize});
+    UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(box->Find("Checkmark")));
+    static_cast<RectTransform*>(placed->Find("Label"))->SetOffsetMin({kIconSize + 10, 1});
+    tabs[i]->SetIsOnWithoutNotify(i == 1);
+    tabs[i]->SetGroup(group);
+  }
+  dialog->m_toggleAssets = tabs[1];
+  VornEngine::UI::Vesk_InputField* field = VornEngine::UI::UIFactory::CreatePackageInputField(bar);
+  field->SceneObject()->SetName("Filter");
+  RectTransform* placed = Rect(field);
+  UIControls::RectTransformExtensions::Stretch(*placed);
+  placed->SetOffsetMin({4, 4});
+  placed->SetOffsetMax({-(12 + 2 * kButtonWidth), -4});
+  dialog->m_filter = field->SceneObject()->AddComponent<Views::DelayedTextUpdater>();
+  return root;
+}
+
 std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> ProjectDialogsTemplates::BuiltInContents() {
   return {
       {BuiltInWindowNames::OpenProject,
@@ -149,6 +212,8 @@ std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
        EditorShellTemplates::Descriptor("Save Scene", CreateSaveSceneDialogContent(), "QvE_Dialog_SaveAs")},
       {BuiltInWindowNames::SaveAsset,
        EditorShellTemplates::Descriptor("Save Asset", CreateSaveAssetDialogContent(), "QvE_Dialog_SaveAs")},
+      {BuiltInWindowNames::SelectObject,
+       EditorShellTemplates::Descriptor("Select Object", CreateSelectObjectDialogContent(), "QvE_Dialog_Select")},
   };
 }
 

@@ -7,6 +7,9 @@
 //   "SaveScene" (SaveSceneDialog) > "Folders" (virtualizing tree view; rows: an icon and the name), "Input" (the
 //                                   scene name, along the bottom)
 //   "SaveAsset" (SaveAssetDialog) > the same as "SaveScene", the field holding the asset name
+//   "SelectObject" (SelectObjectDialog) > "Top" (a toggle group: "Filter" (the name filter with its delayed
+//                                          updater), "Assets", "Scene"), "Objects" (virtualizing tree view used flat;
+//                                          rows: a thumbnail and the name)
 
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@ class ProjectDialogsTemplates {
   static VornEngine::SceneObject* CreateProjectsDialogContent();
   static VornEngine::SceneObject* CreateSaveSceneDialogContent();
   static VornEngine::SceneObject* CreateSaveAssetDialogContent();
+  static VornEngine::SceneObject* CreateSelectObjectDialogContent();
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();
 };
 

@@ -9,7 +9,10 @@
 #include "dialogs/SaveAssetViewModel.h"
 #include "dialogs/SaveSceneDialog.h"
 #include "dialogs/SaveSceneViewModel.h"
+#include "dialogs/SelectObjectDialog.h"
+#include "dialogs/SelectObjectViewModel.h"
 #include "dialogs/base/ISaveAssetDialog.h"
+#include "dialogs/base/ISelectObjectDialog.h"
 #include "platform/binding/AdapterAttribute.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/Sequence.h"
@@ -83,6 +86,22 @@ void RegisterProjectDialogsTypes(Reflection::ModuleBuilder& module) {
       .Field("Input", &SaveAssetDialog::Input)
       .Field("FolderIcon", &SaveAssetDialog::FolderIcon)
       .Field("DefaultAssetIcon", &SaveAssetDialog::DefaultAssetIcon);
+
+  module.Interface<ISelectObjectDialog>("Arbelt.DaRevadi", "ISelectObjectDialog");
+  using ViewModels::SelectObjectViewModel;
+  module.Component<SelectObjectViewModel, ViewModels::HierarchicalDataViewModel<SelectObjectViewModel::ItemPtr>>(
+          kViewModels, "SelectObjectViewModel")
+      .Implements<ISelectObjectDialog>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("ParentDialog", &SelectObjectViewModel::ParentDialog)
+      .Property("IsAssetsTabSelected", &SelectObjectViewModel::IsAssetsTabSelected,
+                &SelectObjectViewModel::SetIsAssetsTabSelected)
+      .Property("FilterText", &SelectObjectViewModel::FilterText, &SelectObjectViewModel::SetFilterText);
+  module.Component<SelectObjectDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "SelectObjectDialog")
+      .Implements<ISelectObjectDialog>()
+      .Field("m_filter", &SelectObjectDialog::m_filter)
+      .Field("m_treeView", &SelectObjectDialog::m_treeView)
+      .Field("m_toggleAssets", &SelectObjectDialog::m_toggleAssets);
 }
 
 }  // namespace Arbelt::DaRevadi

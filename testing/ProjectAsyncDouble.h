@@ -3,7 +3,8 @@
 // with NotSupportedException until a test overrides it. The state facet keeps what a test sets (a project counts as
 // open unless a test says otherwise, so start-up opens stay away); loads run the test's hook; the utilities answer
 // IsScene and ToGuid from the test's sets, ToType from its map, ToProjectItem, FromProjectItem,
-// GetProjectItemsDependentOn and GetExt from its maps, GetUniquePath from its hook, and fail otherwise; the lock is
+// GetProjectItemsDependentOn and GetExt from its maps, GetUniquePath from its hook, and fail otherwise; CreateAssetItem
+// makes a plain asset item, InstanceIDToPersistentID boxes the instance id and SetPersistentID sets it; the lock is
 // a real one; listing, creating, deleting and opening projects run the test's hooks (creations, deletions and opens
 // recorded); stored values live in its values map. IsStatic answers from the test's set, GetUniqueName by the editor
 // core's rule, ToPersistentID by the item's identifier (an object's by its stored item's); folder creation, moves,
@@ -23,6 +24,7 @@
 #include "platform/engine/AsyncLock.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/formats/Guid.h"
+#include "project_store/AssetItem.h"
 #include "project_store/Error.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/StorageException.h"
@@ -91,6 +93,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // A load may hand out a task completed later, or a failed one.
   std::map<std::shared_ptr<Arbelt::QvSL::ProjectItem>, const Reflection::TypeInfo*> itemTypes;
   std::function<Task<Objects>(const Items&)> load;
+  // What reading the stored previews does (unset: it fails with NotSupportedException); the reads are counted.
+  std::function<Task<std::vector<Arbelt::QvSL::PreviewBytes>>(const Items&)> previews;
+  int previewReads = 0;
   // The opens asked for (name), and what an open does; unset: it fails with NotSupportedException.
   std::vector<std::string> openRequests;
   std::function<Task<InfoPtr>(const std::string&, Arbelt::QvSL::OpenProjectFlags)> openProject;
@@ -142,8 +147,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     return openProject ? openProject(name, flags) : NotSupported<InfoPtr>();
   }
   Task<> CloseProjectAsync(Token) override { return NotSupported(); }
-  Task<std::vector<Arbelt::QvSL::PreviewBytes>> GetPreviewsAsync(Items, Token) override {
-    return NotSupported<std::vector<Arbelt::QvSL::PreviewBytes>>();
+  Task<std::vector<Arbelt::QvSL::PreviewBytes>> GetPreviewsAsync(Items items, Token) override {
+    ++previewReads;
+    return previews ? previews(items) : NotSupported<std::vector<Arbelt::QvSL::PreviewBytes>>();
   }
   Task<Items> GetAssetItemsAsync(Items folders, std::string pattern, Token) override {
     return assetItems ? assetItems(folders, pattern) : NotSupported<Items>();
@@ -251,7 +257,9 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
       if (found == m_owner.itemTypes.end()) throw Unsupported();
       return found->second;
     }
-    Reflection::Value InstanceIDToPersistentID(VornEngine::Object*) override { throw Unsupported(); }
+    Reflection::Value InstanceIDToPersistentID(VornEngine::Object* object) override {
+      return Reflection::Value(static_cast<std::int64_t>(object->InstanceId()));
+    }
     // An item's own identifier; an object's is its stored item's (none for an object the store does not hold).
     Reflection::Value ToPersistentID(VornEngine::Object* object) override {
       ItemPtr item = ToProjectItem(object);
@@ -260,8 +268,14 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     Reflection::Value ToPersistentID(const ItemPtr& item) override {
       return item ? Reflection::Value(item->ItemID()) : Reflection::Value();
     }
-    void SetPersistentID(const ItemPtr&, Reflection::Value) override { throw Unsupported(); }
-    ItemPtr CreateAssetItem(Formats::Guid, std::string, std::string, ItemPtr) override { throw Unsupported(); }
+    void SetPersistentID(const ItemPtr& item, Reflection::Value id) override { item->SetItemID(id.Get<std::int64_t>()); }
+    ItemPtr CreateAssetItem(Formats::Guid typeGuid, std::string name, std::string ext, ItemPtr parent) override {
+      auto item = std::make_shared<Arbelt::QvSL::AssetItem<std::int64_t>>();
+      item->SetTypeGuid(typeGuid);
+      item->SetName(std::move(name));
+      item->Ext = std::move(ext);
+      return parent ? parent->AddChild(item) : item;
+    }
     ItemPtr ToProjectItem(VornEngine::Object* object) override {
       auto found = m_owner.objectItems.find(object);
       return found == m_owner.objectItems.end() ? nullptr : found->second;
