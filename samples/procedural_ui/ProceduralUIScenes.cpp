@@ -11,6 +11,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -110,6 +111,8 @@ void CreateControls(RectTransform& canvas) {
   auto* controls = SceneObject::Create("Controls")->AddComponent<Arbelt::DaRevadi::UI::ControlsMap>();
   auto* label = VornEngine::UI::UIFactory::CreatePackageText(holder, "Label");
   label->SceneObject()->SetName("Label");
+  // Clear of the picture before it in a row.
+  label->SetMargin({4, 0, 4, 0});
   controls->m_labelPrefab = label;
   auto* button = VornEngine::UI::UIFactory::CreateButton(holder, "");
   button->SceneObject()->SetName("Button");
@@ -149,6 +152,10 @@ void CreateControls(RectTransform& canvas) {
 // The panel fills the canvas but for a margin, so that the built layout has a size from the first frame on.
 ExampleHost& Host(RectTransform*& panel) {
   RectTransform* canvas = CreateSampleCanvas();
+  // A unit is a point on every screen, so that the examples' 22-unit buttons and fields take a finger.
+  auto* scaler = canvas->SceneObject()->GetComponent<VornEngine::UI::CanvasScaler>();
+  scaler->SetUiScaleMode(VornEngine::UI::CanvasScaler::ScaleMode::ConstantPhysicalSize);
+  scaler->SetPhysicalUnit(VornEngine::UI::CanvasScaler::Unit::Points);
   // The editors' runtime shows the scene through the editor's camera and makes one of its own without it.
   auto* camera = VornEngine::FindFirst<VornEngine::Camera>();
   camera->SceneObject()->SetTag("MainCamera");

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -99,16 +100,18 @@ TEST_F(MasterDetailsExampleTest, RowsSelectionCreateAndRemoveRunThroughTheBuiltP
   EXPECT_FALSE(remove->Interactable());
 }
 
-// The part's corners on the screen: left, bottom, right, top.
+// The part's corners in the canvas's units: left, bottom, right, top.
 std::array<float, 4> Bounds(const VornEngine::Component& part) {
   std::array<VornEngine::Vector3, 4> corners;
   part.SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
-  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  const float scale = part.SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>()->ScaleFactor();
+  return {corners[0].x / scale, corners[0].y / scale, corners[2].x / scale, corners[2].y / scale};
 }
 
 TEST_F(MasterDetailsExampleTest, APressNearAButtonsEdgeRunsThatButton) {
   const auto create = Bounds(*this->create);
-  const VornEngine::Vector2 nearRemove{create[2] - 3, (create[1] + create[3]) / 2};
+  const float scale = FindComponent<VornEngine::UI::Canvas>("Canvas")->ScaleFactor();
+  const VornEngine::Vector2 nearRemove{(create[2] - 3) * scale, (create[1] + create[3]) / 2 * scale};
   Drag(nearRemove, nearRemove, Pointer::Mouse, 1);
   Advance(1);
   EXPECT_EQ(tree->Items()->size(), 101u);
