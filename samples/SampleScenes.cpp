@@ -6,6 +6,8 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
+#include "samples/procedural_ui/ProceduralUIScenes.h"
+#include "samples/procedural_ui/RegisterProceduralUIExamples.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -27,6 +29,11 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    SampleScene{"Arbelt.DaRevadi.UI.MasterDetails", &ProceduralUI::BuildMasterDetailsScene,
+                "a master-details panel built from attributes over 100 dishes: Create adds and selects a row, Remove "
+                "deletes the selected one, the right side edits the selected dish"},
+    SampleScene{"Arbelt.DaRevadi.UI.SimpleProcedural", &ProceduralUI::BuildSimpleProceduralScene,
+                "a panel built by code: a picture and a paragraph"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "
@@ -47,6 +54,7 @@ void RegisterSamples() {
   RegisterUIControlsSamples();
   RegisterEditorExamples();
   RegisterImporterSamples();
+  RegisterProceduralUIExamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 

@@ -109,10 +109,17 @@ const MethodInfo* AsMethod(const MemberInfo& member) {
   return member.Kind() == Reflection::MemberKind::Method ? static_cast<const MethodInfo*>(&member) : nullptr;
 }
 
+// Public fields and properties alike, in registration order.
+std::vector<const DataMemberInfo*> DataMembers(const TypeInfo& type) {
+  std::vector<const DataMemberInfo*> found;
+  for (const MemberInfo* member : type.Members(Reflection::MemberFilter::Public | Reflection::MemberFilter::Instance))
+    if (const DataMemberInfo* data = AsProperty(*member)) found.push_back(data);
+  return found;
+}
+
 std::vector<const DataMemberInfo*> LayoutGroupProperties(const TypeInfo& type) {
   std::vector<const DataMemberInfo*> found;
-  for (const DataMemberInfo* property : type.Properties(Reflection::MemberFilter::Public |
-                                                        Reflection::MemberFilter::Instance))
+  for (const DataMemberInfo* property : DataMembers(type))
     if (FindLayoutGroup(*property, false)) found.push_back(property);
   return found;
 }
@@ -220,7 +227,9 @@ void AutoUI::BuildType(const TypeInfo& type) {
 }
 
 void AutoUI::BuildMember(const MemberInfo& member, const MemberAttribute& attribute) {
-  const auto* layout = member.GetAttributeExact<LayoutAttribute>();
+  // The members of a row type are sized by their item layout; elsewhere that attribute sizes nothing.
+  const LayoutAttribute* layout = m_buildsRows ? member.GetAttributeExact<ItemLayoutAttribute>()
+                                               : member.GetAttributeExact<LayoutAttribute>();
   const auto* style = member.GetAttribute<StyleAttribute>();
   const DataMemberInfo* property = AsProperty(member);
   if (const auto* action = dynamic_cast<const ActionAttribute*>(&attribute)) {
@@ -509,8 +518,7 @@ void AutoUI::Inject(const Value& viewModel, const Dependencies& dependencies) {
   if (viewModel.IsEmpty()) return;
   Value target = viewModel;
   const TypeInfo& type = *viewModel.Type();
-  for (const DataMemberInfo* property : type.Properties(Reflection::MemberFilter::Public |
-                                                        Reflection::MemberFilter::Instance)) {
+  for (const DataMemberInfo* property : DataMembers(type)) {
     if (!property->HasAttribute<InjectAttribute>() || !property->GetValue(target).IsEmpty()) continue;
     Value found;
     for (const Value& dependency : dependencies)
@@ -659,6 +667,7 @@ void AutoUI::BindControl(const RegisteredControl& control, const BindTarget& tar
     if (SceneObject* presenter = container->ItemPresenterObject()) {
       auto* presenterRect = presenter->GetComponent<RectTransform>();
       AutoUI rows;
+      rows.m_buildsRows = true;
       rows.BuildUI(presenterRect, *contract->GenericArguments().front());
       rows.Bind(presenter->Transform(), *contract->GenericArguments().front());
     }

@@ -167,6 +167,8 @@ class AutoUI {
   // What the view-model graphs' handlers are subscribed through: they hold their view models, so they end with the
   // builder rather than with the senders (which the view models may themselves hold).
   std::vector<VornEngine::ScopedConnection> m_subscriptions;
+  // Set for the builder of a tree's row template.
+  bool m_buildsRows = false;
   IEditorsMap* m_editorsMap = nullptr;
   IControlsMap* m_controlsMap = nullptr;
 };

@@ -74,8 +74,9 @@ void RegisterTypes() {
   RegisterListBoxViewModel(module);
 }
 
-// The tree demos' row icon: a small generated picture, since the samples ship no image files.
-VornEngine::Sprite* MakeIcon(VornEngine::Color color) {
+}  // namespace
+
+VornEngine::Sprite* MakeSampleIcon(VornEngine::Color color) {
   constexpr int kSize = 16;
   VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
@@ -88,16 +89,14 @@ VornEngine::Sprite* MakeIcon(VornEngine::Color color) {
   return VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
 }
 
-}  // namespace
-
 void RegisterUIControlsSamples() {
   static bool registered = false;
   if (!std::exchange(registered, true)) {
     Arbelt::UIControls::RegisterUIControlsTypes();
     RegisterTypes();
   }
-  VornEngine::Resources::Register<VornEngine::Sprite>("cube", [] { return MakeIcon(VornEngine::Color(0.4f, 0.6f, 0.9f, 1.0f)); });
-  VornEngine::Resources::Register<VornEngine::Sprite>("IconNew", [] { return MakeIcon(VornEngine::Color(0.4f, 0.8f, 0.4f, 1.0f)); });
+  VornEngine::Resources::Register<VornEngine::Sprite>("cube", [] { return MakeSampleIcon(VornEngine::Color(0.4f, 0.6f, 0.9f, 1.0f)); });
+  VornEngine::Resources::Register<VornEngine::Sprite>("IconNew", [] { return MakeSampleIcon(VornEngine::Color(0.4f, 0.8f, 0.4f, 1.0f)); });
 }
 
 }  // namespace Tavrin::Samples
