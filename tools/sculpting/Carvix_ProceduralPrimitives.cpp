@@ -52,6 +52,8 @@ void Carvix_ProceduralPrimitives::ProceduralPrimitives_Generate(PrimitiveType sh
   // Rebuilt every frame, the replaced meshes would otherwise pile up for the engine's lifetime.
   if (m_generated) Destroy(m_generated.Get());
   m_generated = mesh;
+  // A scene's builder may build before the scene starts the component, which is when it would take the filter.
+  if (!meshFilter) meshFilter = GetComponent<VornEngine::MeshFilter>();
   if (meshFilter) meshFilter->SetSharedMesh(mesh);
   if (!model) return;
   model->RegisterModel(true);

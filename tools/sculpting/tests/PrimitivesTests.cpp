@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/LogType.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -206,6 +207,17 @@ TEST_F(PrimitivesTest, TheFactoryMakesALitPlaneObject) {
   const VornEngine::Material* material = object->GetComponent<VornEngine::MeshRenderer>()->SharedMaterial();
   ASSERT_NE(material, nullptr);
   EXPECT_EQ(material->Shader(), VornEngine::Shader::Find("Standard"));
+}
+
+// A scene's builder runs before the scene starts its components: a build there still reaches the mesh component.
+TEST_F(PrimitivesTest, TheFactoryBuildsInsideASceneBuilder) {
+  VornEngine::SceneManager::Register("Primitives", [] { Carvix_ProceduralPrimitives::ProceduralPrimitives_Generate(); });
+  VornEngine::SceneManager::LoadScene("Primitives");
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Find("ProceduralPrimitive");
+  ASSERT_NE(object, nullptr);
+  const Mesh* shown = object->GetComponent<VornEngine::MeshFilter>()->SharedMesh();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Name(), "Plane");
 }
 
 TEST_F(PrimitivesTest, TheDefaultShaderFallsBackUnlessThePipelineHasItsOwn) {
