@@ -6,6 +6,8 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
+#include "samples/sculpting/RegisterSculptingSampleTypes.h"
+#include "samples/sculpting/SculptingSampleScene.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -27,6 +29,10 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    SampleScene{Carvix::Examples::kSculptingSceneName, &Carvix::Examples::BuildSculptingScene,
+                "a procedural sphere made sculptable under the pointer brush, an orbiting camera (right drag turns, "
+                "the wheel zooms) and the brush panel: radius, intensity and rotation sliders, the tools, the mesh "
+                "statistics"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "
@@ -47,6 +53,7 @@ void RegisterSamples() {
   RegisterUIControlsSamples();
   RegisterEditorExamples();
   RegisterImporterSamples();
+  Carvix::Examples::RegisterSculptingSampleTypes();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 
