@@ -8,6 +8,7 @@
 #include "platform/ui/UIFactory.h"
 #include "samples/sculpting/CXExampleCustomHeightmapSculpting.h"
 #include "samples/sculpting/CXExampleCustomSculpting.h"
+#include "samples/sculpting/CXExampleFirstPersonController.h"
 #include "samples/sculpting/CXExampleOrbitalCamera.h"
 #include "samples/sculpting/CXExampleUIHandler.h"
 #include "samples/sculpting/SculptingSampleScene.h"
@@ -204,6 +205,26 @@ TEST_F(SculptingSamplesTest, TheOrbitCameraKeepsItsLimits) {
   Tick();
   Input().ReleaseMouseButton(1);
   EXPECT_FLOAT_EQ(orbit->y, 80.0f);
+}
+
+TEST_F(SculptingSamplesTest, TheFirstPersonCameraTurnsWithinItsLimitAndKeepsItsHeight) {
+  Input().MoveMouse({600, 300});
+  Tick();
+  auto* walker = SceneObject::Create("Walker")->AddComponent<CXExampleFirstPersonController>();
+  walker->Transform()->SetPosition({0, 1.7f, 0});
+  Input().MoveMouse({600, 3000});  // far up: the height angle stops at the limit
+  Tick();
+  EXPECT_FLOAT_EQ(walker->rotation.y, 88.0f);
+  EXPECT_FLOAT_EQ(walker->rotation.x, 0.0f);
+  // Looking steeply up, forward still moves over the ground.
+  const Vector3 start = walker->Transform()->Position();
+  Input().PressKey(KeyCode::W);
+  Tick(10, 1.0f / 30.0f);
+  Input().ReleaseKey(KeyCode::W);
+  const Vector3 moved = walker->Transform()->Position() - start;
+  EXPECT_FLOAT_EQ(moved.y, 0.0f);
+  EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+  EXPECT_GT(moved.z, 0.0f);
 }
 
 TEST_F(SculptingSamplesTest, ThePanelShowsTheBrushAndTheMesh) {
