@@ -1,7 +1,9 @@
 #include "samples/sculpting/SculptingSampleScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/Tapwell.h"
 #include "core/TapwellCamera.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/UIPalette.h"
 #include "samples/sculpting/CXExampleOrbitalCamera.h"
 #include "samples/sculpting/CXExampleUIHandler.h"
+#include "samples/ui_controls/SampleCanvas.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_ProceduralPrimitives.h"
 #include "tools/sculpting/MeshReference.h"
@@ -30,8 +33,8 @@ namespace {
 
 namespace UI = VornEngine::UI;
 using VornEngine::SceneObject;
+using Tavrin::Samples::PlaceTopLeft;
 using VornEngine::Vector2;
-using VornEngine::Vector3;
 
 constexpr float kPanelWidth = 312.0f;
 constexpr float kMargin = 12.0f;
@@ -41,18 +44,10 @@ constexpr std::array<const char*, 9> kToolNames{"Raise",  "Lower",   "Revert",  
                                                 "Smooth", "Stylize", "Set height", "Heightmap"};
 constexpr int kToolColumns = 3;
 
-void PlaceTopLeft(UI::RectTransform& part, float x, float y, Vector2 size) {
-  using Edge = UI::RectTransform::Edge;
-  part.SetPivot({0.0f, 1.0f});
-  part.SetInsetAndSizeFromParentEdge(Edge::Left, x, size.x);
-  part.SetInsetAndSizeFromParentEdge(Edge::Top, y, size.y);
-}
-
 UI::RectTransform* RectOf(VornEngine::Component& part) { return part.GetComponent<UI::RectTransform>(); }
 
 UI::Text* Label(UI::RectTransform& panel, const std::string& text, float x, float y, Vector2 size) {
-  UI::Text* label = UI::UIFactory::CreateText(&panel, text);
-  label->SetColor(UI::UIPalette::kLabel);
+  UI::Text* label = Tavrin::Samples::CreateLabel(panel, text);
   label->SetFontSize(18);
   PlaceTopLeft(*RectOf(*label), x, y, size);
   return label;
