@@ -8,6 +8,8 @@
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
+#include "samples/sculpting/RegisterSculptingSampleTypes.h"
+#include "samples/sculpting/SculptingSampleScene.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -34,6 +36,10 @@ constexpr std::array kScenes{
                 "deletes the selected one, the right side edits the selected dish"},
     SampleScene{"Arbelt.DaRevadi.UI.SimpleProcedural", &ProceduralUI::BuildSimpleProceduralScene,
                 "a panel built by code: a picture and a paragraph"},
+    SampleScene{Carvix::Examples::kSculptingSceneName, &Carvix::Examples::BuildSculptingScene,
+                "a procedural sphere made sculptable under the pointer brush, an orbiting camera (right drag turns, "
+                "the wheel zooms) and the brush panel: radius, intensity and rotation sliders, the tools, the mesh "
+                "statistics"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "
@@ -55,6 +61,7 @@ void RegisterSamples() {
   RegisterEditorExamples();
   RegisterImporterSamples();
   RegisterProceduralUIExamples();
+  Carvix::Examples::RegisterSculptingSampleTypes();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 

@@ -13,11 +13,13 @@
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "testing/EditorTestStart.h"
 #include "testing/UnsetReferences.h"
+#include "tools/sculpting/SculptStatus.h"
 
 namespace Tavrin::Samples::Testing {
 
 void StartSamples(Tavrin::Testing::EngineTest& test) {
   Tavrin::Testing::StartEditorLibraries(test);
+  Carvix::SculptStatus::Reset();
   RegisterSamples();
 }
 

@@ -14,6 +14,7 @@
 #include "tools/sculpting/AlternativeNormals.h"
 #include "tools/sculpting/Carvix_Debug.h"
 #include "tools/sculpting/Carvix_Preferences.h"
+#include "tools/sculpting/Carvix_ProceduralPrimitives.h"
 #include "tools/sculpting/FormatTenths.h"
 #include "tools/sculpting/GeometryModification.h"
 #include "tools/sculpting/MeshReference.h"
@@ -98,6 +99,7 @@ void Carvix_Model::FirstRun() {
     std::lock_guard lock(m_state->mutex);
     if (m_state->working && m_state->working->m_set) return;
   }
+  if (auto* primitives = GetComponent<Carvix_ProceduralPrimitives>()) primitives->model = this;
   recalculateNormals = Carvix_Preferences::pref_RecalculateNormalsAsDefault;
   alternativeNormalsRecalculation = !Carvix_Preferences::pref_RecalculateNormalsOptimized;
   createNewReference = Carvix_Preferences::pref_CreateNewReferenceAsDefault;

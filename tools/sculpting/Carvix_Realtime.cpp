@@ -390,6 +390,11 @@ void Carvix_Realtime::CXR_OnCustomSculpting(Carvix_Model* targetModel, Vector3 w
 void Carvix_Realtime::CXR_OnCustomSculpting(std::shared_ptr<SculptingInputData> sidData, bool recordToHistory) {
   if (!Carvix_Thread::Instance) return Error(this, "Carvix_Thread doesn't exist in the current scene!");
   if (!sidData) return;
+  // A new record goes on with the stroke of the one it replaces: the worker may still run on a snapshot sharing the
+  // old stroke flag, which the stroke's end must clear, and a fresh count would read as the heightmap stroke that
+  // stamped already, so that no later press stamped again.
+  sidData->keepRefreshing = sid->keepRefreshing;
+  sidData->stroke = sid->stroke;
   sid = std::move(sidData);
   RunCustomStroke(recordToHistory);
 }

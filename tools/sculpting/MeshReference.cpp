@@ -1,8 +1,13 @@
 #include "tools/sculpting/MeshReference.h"
 
+#include <array>
+#include <string_view>
+
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/GraphicsSettings.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/Shader.h"
 #include "tools/sculpting/AlternativeNormals.h"
 #include "tools/sculpting/Carvix_Debug.h"
 
@@ -37,7 +42,35 @@ void CopyUVs(const Mesh& from, Mesh& to) {
   }
 }
 
+struct ScriptablePipeline {
+  std::string_view nameFragment;  // found in the names of the pipeline's assets and of their type
+  std::string_view lit;
+  std::string_view unlit;
+};
+
+constexpr std::array kScriptablePipelines{ScriptablePipeline{"Scalable", "Scalable/Lit", "Scalable/Unlit"},
+                                          ScriptablePipeline{"Cinematic", "Cinematic/Lit", "Cinematic/Unlit"}};
+
 }  // namespace
+
+VornEngine::Shader* GetProperPipelineDefaultShader(bool lit, const std::string& standardUnlitCustomKeyword) {
+  using VornEngine::Shader;
+  Shader* named = lit || standardUnlitCustomKeyword.empty() ? nullptr : Shader::Find(standardUnlitCustomKeyword);
+  Shader* fallback = lit ? Shader::Find("Standard") : named ? named : Shader::Find("Hidden/QvCommon/UnlitColor");
+  VornEngine::RenderPipelineAsset* pipeline = VornEngine::GraphicsSettings::RenderPipelineAsset();
+  if (!pipeline) return fallback;
+  const std::string& name = pipeline->Name();
+  for (const ScriptablePipeline& known : kScriptablePipelines) {
+    if (name.find(known.nameFragment) == std::string::npos) continue;
+    if (Shader* own = Shader::Find(lit ? known.lit : known.unlit)) return own;
+    break;
+  }
+  Carvix_Debug::Debug(nullptr,
+                      "The scriptable render pipeline couldn't be recognized. Default built-in Standard shader has "
+                      "been returned",
+                      Carvix_Debug::DebugType::Information);
+  return fallback;
+}
 
 void CreateNewMeshReference(VornEngine::MeshFilter* component, bool recalculateBounds, bool recalculateNormals,
                             bool recalculateTangents) {

@@ -16,6 +16,7 @@
 #include "tools/sculpting/Carvix_HeightmapBrushSrc.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Model.h"
+#include "tools/sculpting/Carvix_ProceduralPrimitives.h"
 #include "tools/sculpting/Carvix_Realtime.h"
 #include "tools/sculpting/Carvix_Thread.h"
 
@@ -45,6 +46,17 @@ void RegisterSculptingTypes() {
       .Field("mainCamera", &Carvix_Realtime::mainCamera)
       .Field("targetBrush", &Carvix_Realtime::targetBrush);
   module.Component<Carvix_InputSample, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_InputSample");
+  module.Enum<PrimitiveType>(kNamespace, "PrimitiveType",
+                             {{"Plane", PrimitiveType::Plane},
+                              {"Cube", PrimitiveType::Cube},
+                              {"Sphere", PrimitiveType::Sphere},
+                              {"Torus", PrimitiveType::Torus},
+                              {"Cone", PrimitiveType::Cone}});
+  module.Component<Carvix_ProceduralPrimitives, VornEngine::ScriptBehaviour>(kNamespace, "Carvix_ProceduralPrimitives")
+      .Field("primitiveType", &Carvix_ProceduralPrimitives::primitiveType)
+      .Field("updateEveryFrame", &Carvix_ProceduralPrimitives::updateEveryFrame)
+      .Field("model", &Carvix_ProceduralPrimitives::model)
+      .Field("meshFilter", &Carvix_ProceduralPrimitives::meshFilter);
   module.Component<Carvix_HeightmapBrushSrc, VornEngine::DataAsset>(kNamespace, "Carvix_HeightmapBrushSrc");
 }
 

@@ -221,6 +221,29 @@ TEST_F(Carvix_RealtimeTest, CustomSculptingWithoutAWorkerChangesNothing) {
   EXPECT_EQ(Working(*grid), before);
 }
 
+// Each call of a scripted stroke brings a new record, while the worker may still run on a snapshot of an earlier
+// one: the stroke's end must stop that one too, and a later stroke must count on, so that its heightmap stamps.
+TEST_F(Carvix_RealtimeTest, CustomRecordsGoOnWithTheStrokeTheyReplace) {
+  auto record = [&] {
+    auto r = std::make_shared<SculptingInputData>();
+    r->modelInput = grid;
+    r->worldPoint = {0, 0, 0};
+    r->normalVector = {0, 0, -1};
+    return r;
+  };
+  auto first = record(), second = record();
+  front->CXR_OnCustomSculpting(first, true);
+  front->CXR_OnCustomSculpting(second, true);
+  EXPECT_TRUE(first->KeepRefreshing());
+  front->CXR_OnStopSculpting(false);
+  EXPECT_FALSE(first->KeepRefreshing());
+  EXPECT_FALSE(second->KeepRefreshing());
+  auto third = record();
+  front->CXR_OnCustomSculpting(third, true);
+  EXPECT_EQ(third->stroke, first->stroke + 1);
+  front->CXR_OnStopSculpting(false);
+}
+
 TEST_F(Carvix_RealtimeTest, ALongOperationShowsItsProgressAndRefreshesOnceAtTheEnd) {
   auto* label = VornEngine::SceneObject::Create("Progress");
   label->AddComponent<VornEngine::UI::RectTransform>();
