@@ -10,6 +10,7 @@
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
 #include "samples/sculpting/RegisterSculptingSampleTypes.h"
 #include "samples/sculpting/SculptingSampleScene.h"
+#include "samples/terrain/TerrainScene.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -40,6 +41,9 @@ constexpr std::array kScenes{
                 "a procedural sphere made sculptable under the pointer brush, an orbiting camera (right drag turns, "
                 "the wheel zooms) and the brush panel: radius, intensity and rotation sliders, the tools, the mesh "
                 "statistics"},
+    SampleScene{"Terrain", &BuildTerrainScene,
+                "a terrain made as the editor makes one, with hills, a rock layer on their tops, a hole and a grove "
+                "of trees, seen from above its edge"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "

@@ -184,6 +184,12 @@ void DeclareGeneralShaders() {
           {ColorProperty("_Color", "Main Color"), TextureProperty("_MainTex", "Base (RGB)")}, {}, true);
   Declare("Unlit/Texture", kGeometry, kOpaqueTags, {Opaque("unlit_texture")},
           {TextureProperty("_MainTex", "Base (RGB)")});
+  // A terrain's surface: "_Control" holds the weights of the four layers, one a channel.
+  Declare("Tavrin/Terrain/Splat", kGeometry, kOpaqueTags, {Opaque("terrain_splat")},
+          {TextureProperty("_Control", "Control (RGBA)", "black"), TextureProperty("_Splat0", "Layer 0"),
+           TextureProperty("_Splat1", "Layer 1"), TextureProperty("_Splat2", "Layer 2"),
+           TextureProperty("_Splat3", "Layer 3")},
+          {}, true);
   Declare("UI/Default2020", kTransparent,
           {{"Queue", "Transparent"}, {"IgnoreProjector", "True"}, {"RenderType", "Transparent"},
            {"PreviewType", "Plane"}, {"CanUseSpriteAtlas", "True"}},

@@ -7,6 +7,7 @@ enum class DrawSource {
   Renderer,   // a renderer the loop culled and sorted
   Buffer,     // a command buffer's DrawMesh, DrawMeshInstanced or DrawRenderer
   DrawMesh,   // Graphics::DrawMesh, queued for one loop render
+  Collected,  // added for one camera render by a RenderLoop::CollectingDraws handler (terrains)
   Immediate,  // ImmediateDraw inside OnPostRender
   Blit,       // a blit through a material
   Sky,        // the sky material of a Skybox clear

@@ -1,6 +1,7 @@
 #include "platform/graphics/RenderLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -20,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CameraRenderInfo.h"
+#include "platform/graphics/CollectedDraw.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/graphics/DirectionalShadows.h"
 #include "platform/graphics/DrawCommand.h"
@@ -59,6 +61,7 @@ class RenderLoopState : public DataAsset {
   Event<Camera&> cameraCanvasSlot;
   Event<> overlaySlot;
   Event<Renderer&, Camera&> rendererWillRender;
+  Event<Camera&, std::vector<CollectedDraw>&> collectingDraws;
   std::vector<QueuedDraw> queued;
   std::set<std::pair<int, std::uint64_t>> warnedMeshes;  // (instance id, version) already reported undrawable
   std::set<const Renderer*> drawnThisFrame;
@@ -156,6 +159,7 @@ struct DrawItem {
   DrawSource source = DrawSource::Renderer;
   Renderer* renderer = nullptr;
   const QueuedDraw* queued = nullptr;
+  const CollectedDraw* collected = nullptr;
   Mesh* mesh = nullptr;
   int submesh = 0;
   int slot = 0;
@@ -192,22 +196,45 @@ void CollectRenderer(Renderer& renderer, const Vector3& eye, std::vector<DrawIte
   }
 }
 
-void CollectQueued(const QueuedDraw& queued, const Camera& camera, const Vector3& eye, std::vector<DrawItem>& items) {
-  Mesh* mesh = queued.mesh.Get();
-  Material* material = queued.material.Get();
-  if (!mesh || !material || !material->Shader() || !SubmeshExists(*mesh, queued.submesh) || !Drawable(*mesh)) return;
-  if (queued.forOneCamera ? queued.camera != &camera : !InMask(camera.CullingMask(), queued.layer)) return;
+// A draw of a mesh not held by a renderer; null when the mesh, material or submesh cannot draw.
+std::optional<DrawItem> MeshItem(DrawSource source, Mesh* mesh, int submesh, Material* material) {
+  if (!mesh || !material || !material->Shader() || !SubmeshExists(*mesh, submesh) || !Drawable(*mesh)) {
+    return std::nullopt;
+  }
   DrawItem item;
-  item.source = DrawSource::DrawMesh;
-  item.queued = &queued;
+  item.source = source;
   item.mesh = mesh;
-  item.submesh = queued.submesh;
+  item.submesh = submesh;
   item.material = material;
   item.queue = material->EffectiveRenderQueue();
-  item.distance = (queued.matrix.MultiplyPoint(mesh->Bounds().center) - eye).SqrMagnitude();
+  return item;
+}
+
+void CollectQueued(const QueuedDraw& queued, const Camera& camera, const Vector3& eye, std::vector<DrawItem>& items) {
+  std::optional<DrawItem> item =
+      MeshItem(DrawSource::DrawMesh, queued.mesh.Get(), queued.submesh, queued.material.Get());
+  if (!item) return;
+  if (queued.forOneCamera ? queued.camera != &camera : !InMask(camera.CullingMask(), queued.layer)) return;
+  item->queued = &queued;
+  item->distance = (queued.matrix.MultiplyPoint(item->mesh->Bounds().center) - eye).SqrMagnitude();
   // After every renderer, in the order queued.
-  item.order = UINT64_MAX / 2 + static_cast<std::uint64_t>(&queued - State().queued.data());
-  items.push_back(item);
+  item->order = UINT64_MAX / 2 + static_cast<std::uint64_t>(&queued - State().queued.data());
+  items.push_back(*item);
+}
+
+void CollectCollected(const CollectedDraw& collected, const Camera& camera, const std::array<Plane, 6>& planes,
+                      const Vector3& eye, std::vector<DrawItem>& items) {
+  if (!InMask(camera.CullingMask(), collected.layer) || !Matrix4x4::PlanesIntersectBox(planes, collected.bounds)) {
+    return;
+  }
+  std::optional<DrawItem> item =
+      MeshItem(DrawSource::Collected, collected.mesh.Get(), collected.submesh, collected.material.Get());
+  if (!item) return;
+  item->collected = &collected;
+  item->distance = (collected.bounds.center - eye).SqrMagnitude();
+  // After every renderer and before the queued meshes, in the order added.
+  item->order = UINT64_MAX / 4 + static_cast<std::uint64_t>(items.size());
+  items.push_back(*item);
 }
 
 void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, Shader* replacement,
@@ -220,6 +247,9 @@ void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, Shade
       block = item.renderer->PropertyBlockFor(item.slot);
       matrix = item.renderer->Transform()->LocalToWorldMatrix();
       layer = item.renderer->SceneObject()->Layer();
+    } else if (item.collected) {
+      matrix = item.collected->matrix;
+      layer = item.collected->layer;
     } else {
       block = item.queued->block ? &*item.queued->block : nullptr;
       matrix = item.queued->matrix;
@@ -227,6 +257,7 @@ void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, Shade
     }
     DrawCommand command = MakeDrawCommand(item.source, item.mesh, item.submesh, matrix, *item.material, block, -1);
     if (!ApplyReplacement(command, *item.material, replacement, tag)) continue;
+    if (item.collected) command.instanceMatrices = item.collected->instanceMatrices;
     command.renderer = item.renderer;
     command.layer = layer;
     command.receiveShadows = item.renderer && item.renderer->ReceiveShadows();
@@ -480,6 +511,11 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
     if (!Matrix4x4::PlanesIntersectBox(planes, renderer->Bounds())) continue;
     CollectRenderer(*renderer, eye, items);
   }
+  // Kept to the end of the render: the items point into it.
+  std::vector<CollectedDraw> collected;
+  State().collectingDraws.RaiseCatching([](std::exception_ptr error) { Debug::LogException(error); }, camera,
+                                        collected);
+  for (const CollectedDraw& draw : collected) CollectCollected(draw, camera, planes, eye, items);
   if (State().inLoopFrame) {
     for (const QueuedDraw& queued : State().queued) CollectQueued(queued, camera, eye, items);
   }
@@ -586,6 +622,7 @@ Camera* RenderLoop::CurrentCamera() {
 Event<Camera&>& RenderLoop::CameraCanvasSlot() { return State().cameraCanvasSlot; }
 Event<>& RenderLoop::OverlaySlot() { return State().overlaySlot; }
 Event<Renderer&, Camera&>& RenderLoop::RendererWillRender() { return State().rendererWillRender; }
+Event<Camera&, std::vector<CollectedDraw>&>& RenderLoop::CollectingDraws() { return State().collectingDraws; }
 
 // ---- For Graphics ----
 

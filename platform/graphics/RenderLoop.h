@@ -11,6 +11,7 @@
 // the temporaries its buffers still hold.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Matrix4x4.h"
@@ -18,6 +19,7 @@
 namespace VornEngine {
 
 class Camera;
+struct CollectedDraw;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
@@ -57,6 +59,11 @@ class RenderLoop {
   // enabled renderer its mask takes in) and by a command buffer's renderer draw. What turns towards the viewer
   // turns here, once for each camera that draws it. Handlers must not add or remove renderers.
   static Event<Renderer&, Camera&>& RendererWillRender();
+  // Raised in every camera render (the loop's and RenderCamera's) after the renderers are culled: what the scene
+  // shows without a renderer of its own (terrains) adds its draws for that camera to the list. The loop culls them
+  // by their box and the camera's mask and sorts them with the renderers by the material's queue, after the
+  // renderers of the same queue. Handlers must not add or remove renderers.
+  static Event<Camera&, std::vector<CollectedDraw>&>& CollectingDraws();
 
   // ---- For Graphics ----
   static void QueueDrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int layer, Camera* camera,

@@ -14,6 +14,7 @@
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TerrainDrawing.h"
 #include "platform/terrain/TerrainLayer.h"
 #include "platform/terrain/TreeInstance.h"
 #include "platform/terrain/TreePrototype.h"
@@ -68,6 +69,7 @@ void RegisterTerrainTypes() {
       {.fullName = "VornEngine.TerrainData", .moduleName = "VornEngine.TerrainModule"});
   RegisterDataAssetType<TerrainLayer, DataAsset>(
       {.fullName = "VornEngine.TerrainLayer", .moduleName = "VornEngine.TerrainModule"});
+  TerrainDrawing::RegisterTypes();
 }
 
 }  // namespace VornEngine

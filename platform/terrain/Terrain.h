@@ -1,7 +1,8 @@
 #pragma once
 // A terrain on a scene object: the data of its height field, laid out in the object's local space from its origin
-// along +x and +z. Drawing it is not built yet; its TerrainCollider makes it hit by ray casts. The drawing settings
-// (distances, detail levels, lightmap placement, material, flags) are stored only, with the engine's defaults.
+// along +x and +z. While enabled it is drawn (TerrainDrawing.h) at its object's world position, without the object's
+// rotation and scale; its TerrainCollider makes it hit by ray casts. The drawing settings (distances, detail levels,
+// lightmap placement, material, flags) are stored only, with the engine's defaults.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -20,6 +21,9 @@ class Terrain : public Behaviour {
   // Shared, not owned: the data asset outlives the terrains that show it.
   VornEngine::TerrainData* TerrainData() const { return m_terrainData.Get(); }
   void SetTerrainData(VornEngine::TerrainData* data) { m_terrainData = data; }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   // ---- Stored drawing settings ----
   float TreeDistance() const { return m_treeDistance; }

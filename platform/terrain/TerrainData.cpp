@@ -116,6 +116,8 @@ TerrainData& TerrainData::operator=(const TerrainData& other) {
   m_wavingGrassAmount = other.m_wavingGrassAmount;
   m_wavingGrassSpeed = other.m_wavingGrassSpeed;
   m_wavingGrassTint = other.m_wavingGrassTint;
+  ++m_surfaceVersion;
+  ++m_alphamapVersion;
   return *this;
 }
 
@@ -131,6 +133,7 @@ void TerrainData::SetHeightmapResolution(int resolution) {
   m_resolution = resolution;
   m_heights.assign(static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution), 0.0f);
   m_holes.clear();
+  ++m_surfaceVersion;
 }
 
 void TerrainData::SetSize(const Vector3& size) {
@@ -140,6 +143,7 @@ void TerrainData::SetSize(const Vector3& size) {
                             "size");
   }
   m_size = size;
+  ++m_surfaceVersion;
 }
 
 // ---- Heights ----
@@ -170,6 +174,7 @@ void TerrainData::SetHeights(int xBase, int zBase, int width, const std::vector<
       m_heights[Index(xBase + i, zBase + j)] = std::clamp(h, 0.0f, 1.0f);
     }
   }
+  ++m_surfaceVersion;
 }
 
 float TerrainData::InterpolatedHeight(float u, float v) const {
@@ -198,6 +203,7 @@ void TerrainData::SetHoles(int xBase, int zBase, int width, const std::vector<bo
   CheckBlockIn(HolesResolution(), xBase, zBase, width, RowsOf(width, surface, "surface"), "holes map");
   if (m_holes.empty()) m_holes.assign(Squared(HolesResolution()), true);
   WriteBlock(m_holes, HolesResolution(), xBase, zBase, width, surface);
+  ++m_surfaceVersion;
 }
 
 // ---- Details ----
@@ -271,6 +277,7 @@ void TerrainData::SetAlphamapResolution(int resolution) {
              "resolution");
   m_alphamapResolution = resolution;
   m_alphamaps.assign(Squared(resolution) * m_terrainLayers.size(), 0.0f);
+  ++m_alphamapVersion;
 }
 
 std::vector<TerrainLayer*> TerrainData::TerrainLayers() const {
@@ -296,6 +303,7 @@ void TerrainData::SetTerrainLayers(const std::vector<TerrainLayer*>& layers) {
   }
   m_terrainLayers.assign(layers.begin(), layers.end());
   m_alphamaps = std::move(weights);
+  ++m_alphamapVersion;
 }
 
 std::vector<float> TerrainData::GetAlphamaps(int xBase, int yBase, int width, int height) const {
@@ -328,6 +336,7 @@ void TerrainData::SetAlphamaps(int xBase, int yBase, int width, int height, cons
     std::copy_n(weights.begin() + static_cast<std::ptrdiff_t>(j * rowLength), rowLength,
                 m_alphamaps.begin() + static_cast<std::ptrdiff_t>(row));
   }
+  ++m_alphamapVersion;
 }
 
 // ---- Base map ----

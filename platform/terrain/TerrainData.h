@@ -6,6 +6,7 @@
 // layers, the base-map resolution and the waving-grass settings. Every block, whatever it holds, lies row by row
 // along x (element (i, j) at j * width + i) and must lie wholly inside its grid, else nothing is written.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,12 @@ class TerrainData : public DataAsset {
   std::vector<float> GetAlphamaps(int xBase, int yBase, int width, int height) const;
   void SetAlphamaps(int xBase, int yBase, int width, int height, const std::vector<float>& weights);
 
+  // ---- Change counts (for what draws the terrain) ----
+  // Rise with every change of the resolution, size, heights or holes, and of the splat map's resolution, layers or
+  // weights; an assignment raises both.
+  std::uint64_t SurfaceVersion() const { return m_surfaceVersion; }
+  std::uint64_t AlphamapVersion() const { return m_alphamapVersion; }
+
   // ---- Base map and grass ----
   static constexpr int kMinBaseMapResolution = 16;
   static constexpr int kMaxBaseMapResolution = 2048;
@@ -160,6 +167,8 @@ class TerrainData : public DataAsset {
   float m_wavingGrassAmount = 0.5f;
   float m_wavingGrassSpeed = 0.5f;
   Color m_wavingGrassTint{0.7f, 0.6f, 0.5f, 1};
+  std::uint64_t m_surfaceVersion = 0;
+  std::uint64_t m_alphamapVersion = 0;
 };
 
 }  // namespace VornEngine

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/CollectedDraw.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/ICameraRenderCallbacks.h"
@@ -330,6 +331,40 @@ TEST_F(RenderLoopTest, GraphicsDrawMeshIsDrawnByTheNextLoopFrameOnly) {
   EXPECT_EQ(frame.cameras[1].draws[0].command.submesh, 1);
   Tick();
   EXPECT_TRUE(Frame().AllDraws().empty());
+}
+
+TEST_F(RenderLoopTest, CollectedDrawsAreCulledByBoxAndMaskAndSortedAfterTheRenderersOfTheirQueue) {
+  Material* material = MakeMaterial();
+  Camera* camera = MakeCamera("camera");
+  camera->SetCullingMask(~(1 << 6));
+  MakeRenderer("renderer", {0, 0, 0}, {material});
+  const Matrix4x4 placed = Matrix4x4::Translate({1, 2, 3});
+  const std::vector<Matrix4x4> instances{Matrix4x4::Translate({0, 1, 0}), Matrix4x4::Translate({0, 2, 0})};
+  int raised = 0;
+  ScopedConnection collecting(
+      RenderLoop::CollectingDraws().Subscribe([&](Camera& rendering, std::vector<CollectedDraw>& draws) {
+        ++raised;
+        EXPECT_EQ(&rendering, camera);
+        const Bounds inView({0, 0, 0}, {1, 1, 1});
+        draws.push_back({.mesh = m_mesh, .submesh = 1, .material = material, .matrix = placed, .bounds = inView});
+        draws.push_back({.mesh = m_mesh, .material = material, .instanceMatrices = instances, .bounds = inView});
+        draws.push_back({.mesh = m_mesh, .material = material, .bounds = inView, .layer = 6});
+        draws.push_back({.mesh = m_mesh, .material = material, .bounds = Bounds({0, 0, -50}, {1, 1, 1})});
+      }));
+  Tick();
+
+  EXPECT_EQ(raised, 1);
+  const std::vector<RecordedDraw>& draws = Frame().cameras.at(0).draws;
+  ASSERT_EQ(draws.size(), 3u) << "the renderer and the two collected draws in view on a seen layer";
+  EXPECT_EQ(draws[0].command.source, DrawSource::Renderer);
+  EXPECT_EQ(draws[1].command.source, DrawSource::Collected);
+  EXPECT_EQ(draws[1].command.submesh, 1);
+  EXPECT_EQ(draws[1].command.matrix, placed);
+  EXPECT_TRUE(draws[1].command.instanceMatrices.empty());
+  EXPECT_EQ(draws[2].command.instanceMatrices, instances);
+
+  camera->Render();  // outside the loop's frame too
+  EXPECT_EQ(raised, 2);
 }
 
 TEST_F(RenderLoopTest, BufferTemporariesAreFreedAtTheEndOfTheCameraFrame) {

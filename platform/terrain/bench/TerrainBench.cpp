@@ -1,6 +1,7 @@
 // Ray casts against one terrain collider at three grid sizes: steep rays (a tap from a view looking down) cross a few
 // cells whatever the grid, so their cost should barely grow with it; rays along the ground (a view from near the
-// ground) cross a row of cells, so theirs grows with the side, not with the grid's area.
+// ground) cross a row of cells, so theirs grows with the side, not with the grid's area. Beside them, what drawing
+// pays after an edit: the surface's vertices written again (every height change) and the splat control texture.
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +13,16 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/terrain/TerrainLayer.h"
+#include "platform/terrain/TerrainSurface.h"
 #include "testing/bench_support/BenchEngine.h"
 
 namespace {
@@ -42,13 +47,17 @@ TerrainCollider* MakeTerrain(int resolution) {
 }
 
 // Rays aimed at random points of the terrain from height units above them, set off sideways by up to spread.
-void Cast(benchmark::State& state, float height, float spread) {
-  Tavrin::Testing::BenchEngine engine([] {
+Tavrin::Testing::BenchEngine TerrainEngine() {
+  return Tavrin::Testing::BenchEngine([] {
     RegisterEngineTypes();
     RegisterGraphicsTypes();
     RegisterPhysicsTypes();
     RegisterTerrainTypes();
   });
+}
+
+void Cast(benchmark::State& state, float height, float spread) {
+  Tavrin::Testing::BenchEngine engine = TerrainEngine();
   TerrainCollider* collider = MakeTerrain(static_cast<int>(state.range(0)));
   std::mt19937 random(3);
   std::uniform_real_distribution<float> across(0, kSide);
@@ -74,6 +83,26 @@ void BM_TerrainRaycastSteep(benchmark::State& state) { Cast(state, 2000, 20); }
 // From just above the hills, up to half the terrain away: a long row of cells a ray.
 void BM_TerrainRaycastAlongTheGround(benchmark::State& state) { Cast(state, 95, kSide / 2); }
 
+// The height field's positions and normals written into its mesh, as after a brush stroke's height change.
+void BM_TerrainSurfaceVertices(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine = TerrainEngine();
+  const TerrainData& data = *MakeTerrain(static_cast<int>(state.range(0)))->TerrainData();
+  Mesh* mesh = Mesh::Create();
+  for (auto _ : state) WriteSurfaceVertices(data, *mesh);
+}
+
+// The splat weights of two layers turned into the control texture, as after a paint stroke.
+void BM_TerrainControlTexture(benchmark::State& state) {
+  Tavrin::Testing::BenchEngine engine = TerrainEngine();
+  TerrainData& data = *MakeTerrain(129)->TerrainData();
+  data.SetAlphamapResolution(static_cast<int>(state.range(0)));
+  data.SetTerrainLayers({DataAsset::Create<TerrainLayer>(), DataAsset::Create<TerrainLayer>()});
+  Texture2D* texture = Texture2D::Create(1, 1, TextureFormat::RGBA32, false, true);
+  for (auto _ : state) WriteControlTexture(data, *texture);
+}
+
+BENCHMARK(BM_TerrainSurfaceVertices)->Arg(513)->Arg(1025)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainControlTexture)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerrainRaycastSteep)->Arg(129)->Arg(513)->Arg(2049);
 BENCHMARK(BM_TerrainRaycastAlongTheGround)->Arg(129)->Arg(513)->Arg(2049);
 
