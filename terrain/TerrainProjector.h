@@ -31,7 +31,7 @@ class Brush;
 class TerrainProjectorBase : public VornEngine::ScriptBehaviour {
  public:
   // ---- Brush ----
-  const std::shared_ptr<QvTerrain::Brush>& TerrainBrush() const { return m_terrainBrush; }
+  virtual const std::shared_ptr<QvTerrain::Brush>& TerrainBrush() const { return m_terrainBrush; }
   // A brush replaced or taken away while it paints ends its stroke first, so the stroke keeps its undo step.
   virtual void SetTerrainBrush(std::shared_ptr<QvTerrain::Brush> brush);
   // The brush shape. Set needs a brush (the panels set TerrainBrush first).

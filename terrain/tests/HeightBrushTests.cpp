@@ -88,6 +88,21 @@ TEST_F(HeightBrushTest, RefusedNegativeValuesAndAMissingTerrainChangeNothing) {
   EXPECT_NEAR(Height(10, 10), 0.4f, 1e-6f);
 }
 
+TEST_F(HeightBrushTest, AShapeThatCannotBeReadOrIsGonePaintsNothing) {
+  VornEngine::Texture2D* locked = Shape(4, [](float, float) { return 1.0f; });
+  locked->Apply(false, true);
+  TerrainBrush brush;
+  brush.Terrain = terrain;
+  brush.Texture = locked;
+  brush.Paint({10, 0, 10}, 100, 1);
+  brush.Paint({10, 0, 10}, 100, 1);
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Warning), 1);
+  brush.Texture = opaque;
+  VornEngine::Object::DestroyImmediate(opaque);
+  brush.Paint({10, 0, 10}, 100, 1);
+  EXPECT_EQ(Heights(), std::vector<float>(kSide * kSide, 0));
+}
+
 // The shape's coordinates run across the whole footprint, so the part inside the grid is shaded as the same part
 // of a footprint lying wholly inside.
 TEST_F(HeightBrushTest, AFootprintCutByTheEdgeKeepsItsShapeInPlace) {
