@@ -20,12 +20,6 @@ float BlenderSet(float, float value) { return value; }
 float BlenderAdd(float height, float value) { return height + value; }
 float BlenderSmooth(float, float) { return 0; }
 
-// Shape coordinate of block index k across a footprint of span cells starting `offset` cells before the block.
-float Across(int k, int offset, int span) {
-  const int divisor = span - 1;
-  return divisor == 0 ? 0.5f : static_cast<float>(k + offset) / static_cast<float>(divisor);
-}
-
 }  // namespace
 
 Brush::Brush() : m_editor(QvCommon::IOC::Resolve<QvCommon::IQvE>()) {}
@@ -128,7 +122,12 @@ Brush::Block Brush::Clip(BrushCell min, BrushCell max, int columns, int rows) {
   return block;
 }
 
-float Brush::Block::U(int j) const { return Across(j, x0 - min.x, max.x - min.x); }
-float Brush::Block::V(int i) const { return Across(i, z0 - min.z, max.z - min.z); }
+float Brush::Across(int k, int span) {
+  const int divisor = span - 1;
+  return divisor == 0 ? 0.5f : static_cast<float>(k) / static_cast<float>(divisor);
+}
+
+float Brush::Block::U(int j) const { return Across(j + x0 - min.x, max.x - min.x); }
+float Brush::Block::V(int i) const { return Across(i + z0 - min.z, max.z - min.z); }
 
 }  // namespace Arbelt::QvTerrain

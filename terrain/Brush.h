@@ -79,6 +79,8 @@ class Brush {
     float V(int i) const;
   };
   static Block Clip(BrushCell min, BrushCell max, int columns, int rows);
+  // Shape coordinate of cell k of a footprint span cells wide: 0 to 1 across it, 0.5 for a single cell.
+  static float Across(int k, int span);
   // Strength of block cell (row i, column j).
   float Strength(const Block& block, int i, int j) const { return Eval(block.U(j), block.V(i)); }
 

@@ -19,8 +19,6 @@ namespace {
 constexpr float kRepeatDelay = 0.3f;
 constexpr float kChancePerOpacity = 0.05f;
 
-float Across(int k, int span) { return span == 1 ? 0.5f : static_cast<float>(k) / static_cast<float>(span - 1); }
-
 // The trees of one Paint call: the existing ones are all kept unless the stroke removes them, so trees that share
 // a cell are never dropped behind the user's back; only what the stroke adds or removes goes by cell.
 class Planting {
