@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation/RuntimeAnimationComponentDescriptor.h"
+#include "animation/RuntimeAnimationProperty.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -16,6 +17,7 @@ void RegisterAnimationTypes() {
   Arbelt::DaRevadi::RegisterInspectorTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  module.Class<RuntimeAnimationProperty>(kNamespace, "RuntimeAnimationProperty");
   module.Component<RuntimeAnimationClip, VornEngine::DataAsset>(kNamespace, "RuntimeAnimationClip");
   module.Array<VornEngine::Ref<RuntimeAnimationClip>>();
   module.List<VornEngine::Ref<RuntimeAnimationClip>>();
