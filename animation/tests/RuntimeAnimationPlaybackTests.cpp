@@ -111,7 +111,8 @@ TEST_F(RuntimeAnimationPlaybackTest, AChosenClipPreviewsFrozenPlaysLoopsAndHolds
   Tick(2, 0.25f);
   EXPECT_EQ(animation->NormalizedTime(), frozen);
 
-  animation->SetIsInPreviewMode(false);
+  animation->SetIsPlaying(true);
+  animation->SetIsInPreviewMode(false);  // a stopped player is not playing either
   EXPECT_FALSE(animation->IsInPreviewMode());
   EXPECT_FALSE(animation->IsPlaying());
   object->Transform()->SetLocalPosition({-3, 0, 0});
