@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
+#include "animation/RuntimeAnimationProperty.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -16,13 +18,19 @@ void RegisterAnimationTypes() {
   Arbelt::DaRevadi::RegisterInspectorTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  module.Class<RuntimeAnimationProperty>(kNamespace, "RuntimeAnimationProperty");
   module.Component<RuntimeAnimationClip, VornEngine::DataAsset>(kNamespace, "RuntimeAnimationClip");
   module.Array<VornEngine::Ref<RuntimeAnimationClip>>();
   module.List<VornEngine::Ref<RuntimeAnimationClip>>();
-  module.Component<RuntimeAnimation, VornEngine::ScriptBehaviour>(kNamespace, "RuntimeAnimation")
-      .Field("PlayOnAwake", &RuntimeAnimation::PlayOnAwake)
-      .Field("Loop", &RuntimeAnimation::Loop)
-      .Field("Clips", &RuntimeAnimation::Clips);
+  VornEngine::EngineTypeOptions player;
+  // Inside the editor nothing plays on awake; the object registry tells the player where it woke.
+  player.messages = {{"EditorAwake", VornEngine::MessageHandler(&RuntimeAnimation::EditorAwake)},
+                     {"RuntimeAwake", VornEngine::MessageHandler(&RuntimeAnimation::RuntimeAwake)}};
+  using SetClipList = void (RuntimeAnimation::*)(const RuntimeAnimation::ClipList&);
+  module.Component<RuntimeAnimation, VornEngine::ScriptBehaviour>(kNamespace, "RuntimeAnimation", std::move(player))
+      .Property("PlayOnAwake", &RuntimeAnimation::PlayOnAwake, &RuntimeAnimation::SetPlayOnAwake)
+      .Property("Loop", &RuntimeAnimation::Loop, &RuntimeAnimation::SetLoop)
+      .Property("Clips", &RuntimeAnimation::Clips, static_cast<SetClipList>(&RuntimeAnimation::SetClips));
   Reflection::Registry::Module("Arbelt.DaRevadi")
       .Class<DaRevadi::RuntimeAnimationComponentDescriptor>("Arbelt.DaRevadi", "RuntimeAnimationComponentDescriptor")
       .Implements<DaRevadi::IComponentDescriptor>()

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/RegisterAnimationTypes.h"
 #include "core/RegisterCoreTypes.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/graphics/RegisterGraphicsTypes.h"
@@ -12,6 +13,7 @@
 #include "project_store/RegisterProjectStoreTypes.h"
 #include "serializer/PKMeshRecordCopier.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/RuntimeAnimationRecordCopiers.h"
 #include "serializer/base/RecordModelBase.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 
@@ -28,11 +30,13 @@ void RegisterSerializerTypes() {
   Arbelt::QvCommon::RegisterCoreTypes();
   RegisterSerializerBaseTypes();
   RegisterProjectStoreTypes();
+  Arbelt::QvCommon::RegisterAnimationTypes();
   constexpr const char* kNamespace = "Arbelt.QvSL";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvSL");
   module.Interface<RecordModelBase>(kNamespace, "RecordModelBase");
   module.Class<QvSLTypeModel>(kNamespace, "QvSLTypeModel").Implements<RecordModelBase>();
   RegisterPKMeshRecordCopiers();
+  RegisterRuntimeAnimationRecordCopiers();
 }
 
 }  // namespace Arbelt::QvSL

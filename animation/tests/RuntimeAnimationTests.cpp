@@ -3,6 +3,7 @@
 #include "animation/RuntimeAnimation.h"
 #include "inspector/EditorsMap.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Animation.h"
 #include "platform/reflection/DataMemberInfo.h"
 #include "platform/reflection/Registry.h"
 #include "testing/EngineTest.h"
@@ -18,9 +19,15 @@ TEST_F(RuntimeAnimationTest, ThePlayerIsRegisteredByItsFullNamesWithItsDefaults)
   EXPECT_TRUE(player->IsScript());
   EXPECT_NE(Reflection::Registry::FindTypeByFullName("Arbelt.QvCommon.RuntimeAnimationClip"), nullptr);
   auto* animation = VornEngine::SceneObject::Create("Player")->AddComponent<RuntimeAnimation>();
-  EXPECT_TRUE(animation->PlayOnAwake);
-  EXPECT_FALSE(animation->Loop);
-  EXPECT_EQ(player->GetField("Clips")->MemberType()->FullName(), "List<Arbelt.QvCommon.RuntimeAnimationClip>");
+  EXPECT_TRUE(animation->PlayOnAwake());
+  EXPECT_TRUE(animation->Loop());
+  EXPECT_EQ(animation->ClipIndex(), -1);
+  EXPECT_FALSE(animation->IsPlaying());
+  EXPECT_FALSE(animation->IsInPreviewMode());
+  EXPECT_TRUE(animation->Clips().empty());
+  EXPECT_NE(animation->SceneObject()->GetComponent<VornEngine::Animation>(), nullptr);
+  EXPECT_FALSE(animation->SceneObject()->GetComponent<VornEngine::Animation>()->PlayAutomatically());
+  EXPECT_EQ(player->GetProperty("Clips")->MemberType()->FullName(), "List<Arbelt.QvCommon.RuntimeAnimationClip>");
 }
 
 TEST_F(RuntimeAnimationTest, ItsRowsCarryThePropertyNamesAsAnimationNames) {

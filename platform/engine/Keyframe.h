@@ -1,5 +1,6 @@
 #pragma once
-// One key of an animation curve: its time, value, tangents and their weights. Plain data; nothing evaluates it here.
+// One key of an animation curve: its time, value, tangents and their weights. Plain data; the curve evaluates it
+// (its weights are kept but not applied).
 
 #include "platform/engine/WeightedMode.h"
 

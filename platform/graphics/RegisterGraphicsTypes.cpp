@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/RegisterEngineTypes.h"
 #include "platform/formats/RegisterFormatsTypes.h"
+#include "platform/graphics/Animation.h"
 #include "platform/graphics/AudioClip.h"
 #include "platform/graphics/AudioMixer.h"
 #include "platform/graphics/AudioMixerGroup.h"
@@ -527,6 +528,7 @@ void RegisterGraphicsTypes() {
   RegisterSavedValues();
   RegisterParticleTypes();
   RegisterDataOnlyAssets();
+  RegisterLegacyAnimationTypes();
   RegisterMeshTypes();
   RegisterShadingTypes();
   RegisterTextureTypes();

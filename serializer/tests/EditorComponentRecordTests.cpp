@@ -418,7 +418,6 @@ TYPED_TEST(EditorComponentCopyTest, TheUnbuiltOwnersRecordsRefuseToCopyNamingThe
   const std::string family = std::is_same_v<TID, std::int64_t> ? "<Int64>" : "<Guid>";
   const std::vector<std::pair<std::string, std::function<void()>>> cases = {
       {"PersistentGameViewCamera", [&] { PersistentGameViewCamera<TID>().ReadFrom(object); }},
-      {"PersistentRuntimeAnimation", [&] { PersistentRuntimeAnimation<TID>().WriteTo(object); }},
       {"PersistentTerrainBrushSource", [&] { PersistentTerrainBrushSource<TID>().ReadFrom(object); }},
       {"PersistentTerrainToolState", [&] { PersistentTerrainToolState<TID>().WriteTo(object); }},
   };

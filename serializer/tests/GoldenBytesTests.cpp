@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/RuntimeAnimationProperty.h"
 #include "mesh/model/PKAutoUnwrapSettings.h"
 #include "mesh/model/PKFace.h"
 #include "platform/engine/AnimationCurve.h"
@@ -539,6 +540,20 @@ TEST(GoldenBytesTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers)
        })},
       {"a curve without keys writes nothing", "",
        ObjectRow<VornEngine::AnimationCurve>([] { return std::make_shared<VornEngine::AnimationCurve>(); })},
+      {"an animated property's names, its child and the child's curve",
+       "0A 01 54 12 00 1A 01 70 22 00 2A 00 32 10 0A 00 12 00 1A 01 78 22 00 2A 00 3A 03 88 10 02",
+       ObjectRow<QvCommon::RuntimeAnimationProperty>([] {
+         auto property = std::make_shared<QvCommon::RuntimeAnimationProperty>();
+         property->ComponentTypeName = "T";
+         property->PropertyName = "p";
+         auto child = std::make_shared<QvCommon::RuntimeAnimationProperty>();
+         child->PropertyName = "x";
+         child->Parent = property;
+         child->Curve = std::make_shared<VornEngine::AnimationCurve>();
+         child->Curve->preWrapMode = VornEngine::WrapMode::Loop;
+         property->Children = QvCommon::RuntimeAnimationProperty::List{child};
+         return property;
+       })},
       {"a gradient in fixed mode", "90 10 01", ObjectRow<VornEngine::Gradient>([] {
          auto gradient = std::make_shared<VornEngine::Gradient>();
          gradient->mode = VornEngine::GradientMode::Fixed;

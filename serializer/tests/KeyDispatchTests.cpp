@@ -140,7 +140,6 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
       {"nothing for the face key", 385, ModelValue(), "ArgumentNullException"},
       {"a vector for the face key", 385, ModelValue::Box(Vector3{}), "InvalidCastException"},
       {"an empty record reference", 248, ModelValue::Of(std::shared_ptr<ProjectItem>()), "NullReferenceException"},
-      {"a value that does not exist yet", 371, ModelValue(), "NotSupportedException"},
       {"nothing for the 2D vector key", 273, ModelValue(), "ArgumentNullException"},
       {"a 3D vector for the 2D vector key", 273, ModelValue::Box(Vector3{}), "InvalidCastException"},
   };
@@ -160,12 +159,6 @@ TEST(KeyDispatchTest, FailuresNameTheirCauseAndTouchNothing) {
   Formats::WireReader reader(input);
   EXPECT_THROW(model.Deserialize(248, ModelValue::Of(mesh), reader), VornEngine::InvalidCastException);
   EXPECT_EQ(reader.Position(), 0u);
-  try {
-    model.Deserialize(371, ModelValue(), reader);
-    FAIL();
-  } catch (const VornEngine::NotSupportedException& e) {
-    EXPECT_NE(std::string(e.what()).find("RuntimeAnimationProperty"), std::string::npos) << e.what();
-  }
 }
 
 TEST(KeyDispatchTest, AnUnlistedSubclassPassesTheCastAndIsRefusedByTheRoutine) {
