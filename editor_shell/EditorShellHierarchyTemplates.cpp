@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/VirtualizingScrollRect.h"
@@ -37,6 +38,9 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   auto* rootRect = root->AddComponent<RectTransform>();
   rootRect->SetSizeDelta({300, 400});
   auto* view = root->AddComponent<HierarchyView>();
+  // The view's own greys suit a light window; in the toolkit's dark look a row reads light, an inactive one dimmed.
+  view->EnabledItemColor = VornEngine::UI::UIPalette::kLabel;
+  view->DisabledItemColor = VornEngine::UI::UIPalette::kHint;
 
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");

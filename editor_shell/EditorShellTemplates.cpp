@@ -24,6 +24,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "project_store/base/QvSLIgnore.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/DockTemplates.h"
@@ -198,6 +199,8 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
 SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   SceneObject* editor = SceneObject::Create("Editor");
   editor->SetActive(false);
+  // The editor is not part of the scene it edits: a scene save leaves it out and a new scene keeps it.
+  editor->AddComponent<QvSL::QvSLIgnore>();
   editor->AddComponent<QvCommon::QvEDeps>();
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
   editor->AddComponent<QvCommon::Localization>()->SetStringResources({"DaRevadi.StringResources"});

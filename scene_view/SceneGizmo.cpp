@@ -13,6 +13,7 @@
 #include "core/RuntimeTools.h"
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
@@ -47,9 +48,14 @@ float GizmoScale(const VornEngine::Ref<HandrelComponent>& appearance) {
   return appearance ? appearance->SceneGizmoScale() : 1.0f;
 }
 
-// The shared animation runner, made when no scene has one.
+// The shared animation runner, made when no scene has one. It is the editor's, not the edited scene's: a scene save
+// leaves it out and a new scene keeps it.
 QvCommon::Run& EnsureRunner() {
-  if (!QvCommon::Run::Instance()) VornEngine::SceneObject::Create("Run")->AddComponent<QvCommon::Run>();
+  if (!QvCommon::Run::Instance()) {
+    VornEngine::SceneObject* runner = VornEngine::SceneObject::Create("Run");
+    runner->SetHideFlags(VornEngine::HideFlags::NotSaved);
+    runner->AddComponent<QvCommon::Run>();
+  }
   return *QvCommon::Run::Instance();
 }
 

@@ -349,7 +349,11 @@ Dialog* DockTemplates::CreateDialog() {
   RectTransform* content = NewStretchedPart("Content", root);
   content->SetOffsetMin({0.0f, kHeaderHeight + 2 * kButtonsMargin});
   parts.contentParent = content;
-  parts.contentText = AddLabel(NewStretchedPart("ContentText", content));
+  RectTransform* contentText = NewStretchedPart("ContentText", content);
+  // A message stands in from the dialog's edges as its buttons do.
+  contentText->SetOffsetMin({kButtonsMargin + 2.0f, 0.0f});
+  contentText->SetOffsetMax({-(kButtonsMargin + 2.0f), 0.0f});
+  parts.contentText = AddLabel(contentText);
   parts.contentText->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Top);
   parts.contentText->SetEnableWordWrapping(true);
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Find.h"
 #include "platform/graphics/GraphicsSettings.h"
 #include "platform/ui/UIFactory.h"
+#include "project_store/base/QvSLIgnore.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
@@ -30,9 +31,13 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
   Arbelt::QvCommon::RenderPipelineInfo::Initialize();
   VornEngine::UI::UIFactory::CreateEventSystem();
-  SceneObject::Create("Tapwell")->AddComponent<Arbelt::QvCommon::Tapwell>();
+  // The input and the examples' components belong to the editor, not to the scene it edits (a new scene keeps them).
+  SceneObject* input = SceneObject::Create("Tapwell");
+  input->AddComponent<Arbelt::QvSL::QvSLIgnore>();
+  input->AddComponent<Arbelt::QvCommon::Tapwell>();
 
   SceneObject& examples = *SceneObject::Create("Examples");
+  examples.AddComponent<Arbelt::QvSL::QvSLIgnore>();
   if (options.project) {
     examples.AddComponent<ProjectServiceRegistration>()->Register(options.project);
   } else {

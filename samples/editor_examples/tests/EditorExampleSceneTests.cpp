@@ -22,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
+#include "project_store/IRuntimeSceneManager.h"
 #include "project_store/IStorageAsync.h"
 #include "project_store/ISerializer.h"
 #include "platform/ui/Image.h"
@@ -98,6 +99,25 @@ TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsOverTheSampleP
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IStorageAsync<std::int64_t>>(), nullptr);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::ISerializer>(), nullptr);
+}
+
+// A new scene clears what the user made and nothing of the editor: its windows, input and the examples' components
+// stay (before, File > New Scene > Create destroyed the whole editor and left an empty screen).
+TEST_F(EditorExampleSceneTest, ANewSceneKeepsTheEditorAndClearsTheScenesOwnObjects) {
+  LoadSample("Editor");
+  auto* project = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>();
+  ASSERT_NE(project, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return project->State().IsOpened(); }));
+  SceneObject::Create("Made by the user");
+  auto* scenes = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IRuntimeSceneManager>();
+  ASSERT_NE(scenes, nullptr);
+  scenes->CreateNewScene();
+  Advance(3);
+  EXPECT_EQ(FindObject("Made by the user"), nullptr);
+  for (const char* kept : {"Editor", "Tapwell", "Examples", "Run"}) EXPECT_NE(FindObject(kept), nullptr) << kept;
+  EXPECT_NE(VornEngine::FindFirst<Arbelt::DaRevadi::SceneView>(), nullptr);
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Exception), 0);
+  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
 }
 
 // Where the object stands under its roots, for a message naming it.
