@@ -2,16 +2,39 @@
 
 #include <utility>
 
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "tools/deformer/BaseSpline.h"
 #include "tools/deformer/CatmullRomSpline.h"
 #include "tools/deformer/ControlPointPicker.h"
+#include "tools/deformer/Deformer.h"
 #include "tools/deformer/PointPicker.h"
+#include "tools/deformer/Segment.h"
 #include "tools/deformer/SplineFollower.h"
 #include "tools/deformer/SplineRenderer.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
 
 namespace Arbelt::Spline3 {
+
+namespace {
+
+void RegisterMeshDeformerTypes() {
+  using namespace MeshDeformer3;
+  constexpr const char* kNamespace = "Arbelt.MeshDeformer3";
+  Reflection::ModuleBuilder module = Reflection::Registry::Module(kNamespace);
+  module.Enum<Axis>(kNamespace, "Axis", {{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}});
+  module.Component<Deformer, BaseSpline>(kNamespace, "Deformer")
+      .Field("m_axis", &Deformer::m_axis)
+      .Field("m_approximation", &Deformer::m_approximation)
+      .Field("m_isSelectable", &Deformer::m_isSelectable)
+      .Field("m_pointsPerSegment", &Deformer::m_pointsPerSegment)
+      .Field("m_isOriginalVisible", &Deformer::m_isOriginalVisible);
+  module.Component<Segment, VornEngine::ScriptBehaviour>(kNamespace, "Segment");
+}
+
+}  // namespace
 
 void RegisterDeformerTypes() {
   static bool registered = false;
@@ -39,6 +62,7 @@ void RegisterDeformerTypes() {
       .Field("m_playOnStart", &SplineFollower::m_playOnStart);
   module.Component<PointPicker, VornEngine::ScriptBehaviour>(kNamespace, "PointPicker").Abstract();
   module.Component<ControlPointPicker, PointPicker>(kNamespace, "ControlPointPicker");
+  RegisterMeshDeformerTypes();
 }
 
 }  // namespace Arbelt::Spline3
