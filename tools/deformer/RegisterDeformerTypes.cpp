@@ -10,6 +10,8 @@
 #include "tools/deformer/CatmullRomSpline.h"
 #include "tools/deformer/ControlPointPicker.h"
 #include "tools/deformer/Deformer.h"
+#include "tools/deformer/IMeshDeformerTool.h"
+#include "tools/deformer/MeshDeformerTool.h"
 #include "tools/deformer/PointPicker.h"
 #include "tools/deformer/Segment.h"
 #include "tools/deformer/SplineFollower.h"
@@ -32,6 +34,17 @@ void RegisterMeshDeformerTypes() {
       .Field("m_pointsPerSegment", &Deformer::m_pointsPerSegment)
       .Field("m_isOriginalVisible", &Deformer::m_isOriginalVisible);
   module.Component<Segment, VornEngine::ScriptBehaviour>(kNamespace, "Segment");
+  module.Enum<MeshDeformerToolMode>(kNamespace, "MeshDeformerToolMode",
+                                    {{"Object", MeshDeformerToolMode::Object},
+                                     {"ControlPoint", MeshDeformerToolMode::ControlPoint},
+                                     {"Settings", MeshDeformerToolMode::Settings}});
+  module.Interface<IMeshDeformerTool>(kNamespace, "IMeshDeformerTool");
+  // The window's editors bind to the three settings by name.
+  module.Component<MeshDeformerTool, VornEngine::ScriptBehaviour>(kNamespace, "MeshDeformerTool")
+      .Implements<IMeshDeformerTool>()
+      .Property("ShowTerminalPoints", &MeshDeformerTool::ShowTerminalPoints, &MeshDeformerTool::SetShowTerminalPoints)
+      .Property("PointsPerSegment", &MeshDeformerTool::PointsPerSegment, &MeshDeformerTool::SetPointsPerSegment)
+      .Property("ShowOriginal", &MeshDeformerTool::ShowOriginal, &MeshDeformerTool::SetShowOriginal);
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ struct Slice {
 
 class Segment : public VornEngine::ScriptBehaviour {
  public:
+  Segment() = default;
+  // A clone (a duplicated deformer object) owns no copies and destroys nothing: the meshes stay the original's.
+  Segment& operator=(const Segment& other) {
+    ScriptBehaviour::operator=(other);
+    return *this;
+  }
+
   // After each bend of a copy.
   static VornEngine::Event<Deformer*, Segment*>& Deformed();
 
