@@ -1,6 +1,12 @@
 #include "tools/deformer/RegisterDeformerTypes.h"
 
+#include <memory>
 #include <utility>
+
+#include "core/KnownAssemblies.h"
+#include "core/RuntimeWindow.h"
+#include "editor_shell/EditorExtension.h"
+#include "inspector/RegisterInspectorTypes.h"
 
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -11,12 +17,16 @@
 #include "tools/deformer/ControlPointPicker.h"
 #include "tools/deformer/Deformer.h"
 #include "tools/deformer/IMeshDeformerTool.h"
+#include "tools/deformer/MeshDeformerInit.h"
 #include "tools/deformer/MeshDeformerTool.h"
+#include "tools/deformer/MeshDeformerView.h"
 #include "tools/deformer/PointPicker.h"
 #include "tools/deformer/Segment.h"
 #include "tools/deformer/SplineFollower.h"
 #include "tools/deformer/SplineRenderer.h"
 #include "tools/measurement/RegisterMeasurementTypes.h"
+#include "ui_controls/MenuCommandAttribute.h"
+#include "ui_controls/MenuDefinitionAttribute.h"
 
 namespace Arbelt::Spline3 {
 
@@ -45,6 +55,15 @@ void RegisterMeshDeformerTypes() {
       .Property("ShowTerminalPoints", &MeshDeformerTool::ShowTerminalPoints, &MeshDeformerTool::SetShowTerminalPoints)
       .Property("PointsPerSegment", &MeshDeformerTool::PointsPerSegment, &MeshDeformerTool::SetPointsPerSegment)
       .Property("ShowOriginal", &MeshDeformerTool::ShowOriginal, &MeshDeformerTool::SetShowOriginal);
+  module.Component<MeshDeformerView, QvCommon::RuntimeWindow>(kNamespace, "MeshDeformerView");
+  module.Component<MeshDeformerInit, QvCommon::EditorExtension>(kNamespace, "MeshDeformerInit")
+      .Attribute(std::make_shared<UIControls::MenuDefinitionAttribute>())
+      .Field("m_meshDeformerWindow", &MeshDeformerInit::m_meshDeformerWindow)
+      .StaticMethod("OpenMeshDeformer", &MeshDeformerInit::OpenMeshDeformer,
+                    {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(
+                         "MenuWindow/ID_QvDeformer_WM_Header_Deformer", "", false)}});
+  // The editor's menus read the declarations of the modules it knows.
+  QvCommon::KnownAssemblies::Add(kNamespace);
 }
 
 }  // namespace
@@ -53,6 +72,7 @@ void RegisterDeformerTypes() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
   DaRevadi::RegisterMeasurementTypes();
+  DaRevadi::RegisterInspectorTypes();
   constexpr const char* kNamespace = "Arbelt.Spline3";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.Spline3");
   module.Component<BaseSpline, VornEngine::ScriptBehaviour>(kNamespace, "BaseSpline").Abstract();
