@@ -17,7 +17,7 @@ class MeshDeformerInit : public QvCommon::EditorExtension {
   // The window's content template; built in code when none is set.
   VornEngine::Ref<VornEngine::SceneObject> m_meshDeformerWindow;
 
-  // Opens the window as a free window (the menu command "MenuWindow/ID_QvDeformer_WM_Header_Deformer").
+  // Opens the window as a free window (the menu command "MenuWindow/Deformer").
   static void OpenMeshDeformer();
 
  protected:

@@ -11,10 +11,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/TyxoVui.h"
+#include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tools/deformer/MeshDeformerView.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::MeshDeformer3 {
 
@@ -27,6 +30,7 @@ namespace {
 constexpr float kBarHeight = 56;
 constexpr float kRowHeight = 48;
 constexpr int kFontSize = 20;
+constexpr float kSettingsScale = 1.6f;
 // The editors map's row slots of the settings.
 constexpr int kBoolSlot = 3;
 constexpr int kRangeIntSlot = 17;
@@ -37,11 +41,19 @@ RectTransform* NewRect(const char* name, RectTransform* parent) {
   return rect;
 }
 
+// Anchored to a fraction of the parent, inset by the offsets.
+void Place(RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
+           VornEngine::Vector2 offsetMin, VornEngine::Vector2 offsetMax) {
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetOffsetMin(offsetMin);
+  rect.SetOffsetMax(offsetMax);
+}
+
 // Stretched over the parent below the mode bar.
 RectTransform* NewBody(const char* name, RectTransform& parent) {
   RectTransform* rect = NewRect(name, &parent);
-  UIControls::RectTransformExtensions::Stretch(*rect);
-  rect->SetOffsetMax({0, -kBarHeight});
+  Place(*rect, {0, 0}, {1, 1}, {0, 0}, {0, -kBarHeight});
   return rect;
 }
 
@@ -49,9 +61,7 @@ RectTransform* NewBody(const char* name, RectTransform& parent) {
 VornEngine::UI::Toggle* NewModeToggle(RectTransform& bar, int index, const std::string& label,
                                       VornEngine::UI::ToggleGroup& group) {
   RectTransform* rect = NewRect("Toggle", &bar);
-  UIControls::RectTransformExtensions::SetAnchors(*rect, {index / 3.0f, 0}, {(index + 1) / 3.0f, 1});
-  rect->SetOffsetMin({2, 2});
-  rect->SetOffsetMax({-2, -2});
+  Place(*rect, {index / 3.0f, 0}, {(index + 1) / 3.0f, 1}, {2, 2}, {-2, -2});
   auto* background = rect->SceneObject()->AddComponent<VornEngine::UI::Image>();
   background->SetColor({0.22f, 0.22f, 0.22f, 1});
   auto* toggle = rect->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
@@ -73,7 +83,7 @@ VornEngine::UI::Toggle* NewModeToggle(RectTransform& bar, int index, const std::
   return toggle;
 }
 
-// A copy of the editors map's row of the slot, stretched to a finger's height.
+// A copy of the editors map's row of the slot.
 template <class E>
 E* NewSettingsRow(int slot, const char* name, RectTransform& section) {
   auto* storage = VornEngine::Resources::Load<DaRevadi::EditorsMapStorage>("Arbelt_EditorsMapTemplate");
@@ -82,7 +92,6 @@ E* NewSettingsRow(int slot, const char* name, RectTransform& section) {
   if (!row) return nullptr;
   SceneObject* copy = VornEngine::Object::Instantiate(row, &section, false);
   copy->SetName(name);
-  if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetSizeDelta({rect->SizeDelta().x, kRowHeight});
   return copy->GetComponent<E>();
 }
 
@@ -98,9 +107,7 @@ SceneObject* MeshDeformerViewTemplate::Create(const QvCommon::ILocalization* loc
 
   MeshDeformerView::Parts parts;
   RectTransform* bar = NewRect("Modes", rect);
-  UIControls::RectTransformExtensions::SetAnchors(*bar, {0, 1}, {1, 1});
-  UIControls::RectTransformExtensions::SetPivot(*bar, {0.5f, 1});
-  bar->SetSizeDelta({0, kBarHeight});
+  Place(*bar, {0, 1}, {1, 1}, {0, -kBarHeight}, {0, 0});
   auto* group = bar->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
   group->SetAllowSwitchOff(false);
   parts.toggleObject = NewModeToggle(*bar, 0, text("ID_QvDeformer_View_Mode_Object", "Object"), *group);
@@ -117,16 +124,30 @@ SceneObject* MeshDeformerViewTemplate::Create(const QvCommon::ILocalization* loc
   if (auto* list = parts.commandsList->SceneObject()->GetComponent<RectTransform>()) {
     UIControls::RectTransformExtensions::Stretch(*list);
   }
+  // The row texts at a finger row's size, centred in the row beside the expander's arrow.
+  RectTransform* row = parts.commandsList->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  if (VornEngine::Transform* presenter = row ? row->Find("ItemPresenter") : nullptr) {
+    if (auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()) {
+      label->SetFontSize(kFontSize);
+      label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
+    }
+  }
 
   RectTransform* settings = NewBody("SettingsPanel", *rect);
   settings->SceneObject()->SetActive(false);
   parts.settingsPanel = settings->SceneObject();
+  // The editors' rows are made at a mouse's size: the section shows them enlarged to a finger's.
   RectTransform* section = NewRect("DeformerSettingsSection", settings);
-  UIControls::RectTransformExtensions::Stretch(*section);
+  Place(*section, {0, 1 - 1 / kSettingsScale}, {1 / kSettingsScale, 1}, {0, 0}, {0, 0});
+  // Scaled about the top left corner, the section fills the panel again.
+  section->SetPivot({0, 1});
+  section->SetLocalScale({kSettingsScale, kSettingsScale, 1});
   auto* layout = section->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandHeight(false);
   layout->SetChildControlWidth(true);
+  layout->SetPadding({8, 8, 4, 4});
+  layout->SetSpacing(8);
   parts.deformerSettingsSection = section->SceneObject();
   parts.showTerminalPointsEditor = NewSettingsRow<DaRevadi::BoolEditor>(kBoolSlot, "ShowTerminalPoints", *section);
   parts.showOriginalMeshEditor = NewSettingsRow<DaRevadi::BoolEditor>(kBoolSlot, "ShowOriginal", *section);

@@ -61,7 +61,7 @@ void RegisterMeshDeformerTypes() {
       .Field("m_meshDeformerWindow", &MeshDeformerInit::m_meshDeformerWindow)
       .StaticMethod("OpenMeshDeformer", &MeshDeformerInit::OpenMeshDeformer,
                     {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(
-                         "MenuWindow/ID_QvDeformer_WM_Header_Deformer", "", false)}});
+                         "MenuWindow/Deformer", "", false)}});
   // The editor's menus read the declarations of the modules it knows.
   QvCommon::KnownAssemblies::Add(kNamespace);
 }
