@@ -27,7 +27,8 @@ class Segment;
 class DeformerState : public Spline3::BaseSplineState {
  public:
   DeformerState(std::vector<VornEngine::Vector3> controlPoints,
-                const std::vector<Spline3::ControlPointSettings>& settings, bool isSelectable, bool isLooping, MeshDeformer3::Axis axis)
+                const std::vector<Spline3::ControlPointSettings>& settings, bool isSelectable, bool isLooping,
+                MeshDeformer3::Axis axis)
       : BaseSplineState(std::move(controlPoints), settings, isSelectable, isLooping), Axis(axis) {}
 
   MeshDeformer3::Axis Axis;

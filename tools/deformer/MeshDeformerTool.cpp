@@ -327,11 +327,14 @@ void MeshDeformerTool::DeformAxis(Axis axis) {
     if (Deformer* deformer = active->GetComponent<Deformer>()) {
       deformer->SetAxis(axis);
       const Ref<Deformer> added = deformer;
+      const Ref<MeshDeformerTool> self = this;
       undo->CreateRecord(
-          [this, added, axis](QvCommon::Record&) {
+          [self, added, axis](QvCommon::Record&) {
             if (Deformer* live = added.Get()) live->SetAxis(axis);
-            EnableSplineRenderers(m_mode == MeshDeformerToolMode::ControlPoint);
-            UpdateSelectedDeformer();
+            if (MeshDeformerTool* tool = self.Get()) {
+              tool->EnableSplineRenderers(tool->m_mode == MeshDeformerToolMode::ControlPoint);
+              tool->UpdateSelectedDeformer();
+            }
             return false;
           },
           [](QvCommon::Record&) { return false; });

@@ -1,6 +1,8 @@
 #include "tools/deformer/MeshDeformerView.h"
 
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "core/IDragDrop.h"
@@ -93,7 +95,8 @@ void MeshDeformerView::AwakeOverride() {
       if (m_commandsList) m_commandsList->DataBindVisible();
     }));
     QvCommon::IRuntimeUndo* undo = editor->Undo();
-    for (QvCommon::RuntimeUndoEventHandler* event : {&undo->UndoCompleted(), &undo->RedoCompleted(), &undo->StateChanged()}) {
+    for (QvCommon::RuntimeUndoEventHandler* event :
+         {&undo->UndoCompleted(), &undo->RedoCompleted(), &undo->StateChanged()}) {
       m_connections.push_back(event->Subscribe([this] { UpdateFlagsAndCommands(); }));
     }
   }
@@ -113,7 +116,8 @@ void MeshDeformerView::AwakeOverride() {
     m_connections.push_back(tree->ItemDrop.Subscribe([this](VornEngine::Object*, UIControls::ItemDropArgs& a) {
       if (m_editor && a.PointerEventData) m_editor->DragDrop()->RaiseDrop(*a.PointerEventData);
     }));
-    m_connections.push_back(tree->ItemDragEnter.Subscribe([this](VornEngine::Object*, UIControls::ItemDropCancelArgs& a) {
+    using UIControls::ItemDropCancelArgs;
+    m_connections.push_back(tree->ItemDragEnter.Subscribe([this](VornEngine::Object*, ItemDropCancelArgs& a) {
       // Rows are never reordered: every drop onto the list is refused.
       a.Cancel = true;
       RefuseDrop();
@@ -187,35 +191,50 @@ void MeshDeformerView::UpdateFlagsAndCommands() {
   BuildCommands();
 }
 
+std::shared_ptr<ToolCmd> MeshDeformerView::MakeCommand(const std::string& text,
+                                                       std::function<void(IMeshDeformerTool&)> run,
+                                                       std::function<bool(IMeshDeformerTool&)> check) {
+  // The tool is looked up at each use: a command outliving it does nothing.
+  return std::make_shared<ToolCmd>(
+      text,
+      [this, run = std::move(run)] {
+        if (IMeshDeformerTool* tool = m_tool.Get()) run(*tool);
+      },
+      [this, check = std::move(check)] {
+        IMeshDeformerTool* tool = m_tool.Get();
+        return tool && check(*tool);
+      });
+}
+
 void MeshDeformerView::BuildCommands() {
   m_commands.clear();
-  IMeshDeformerTool* tool = m_tool.Get();
-  const MeshDeformerToolMode mode = tool ? tool->Mode() : MeshDeformerToolMode::Object;
-  if (tool && mode == MeshDeformerToolMode::Object) {
-    const auto deform = [tool](Axis axis) {
-      return [tool, axis] {
-        tool->DeformAxis(axis);
-        tool->SetMode(MeshDeformerToolMode::ControlPoint);
+  const MeshDeformerToolMode mode = m_tool ? m_tool->Mode() : MeshDeformerToolMode::Object;
+  if (m_tool && mode == MeshDeformerToolMode::Object) {
+    const auto deform = [](Axis axis) {
+      return [axis](IMeshDeformerTool& tool) {
+        tool.DeformAxis(axis);
+        tool.SetMode(MeshDeformerToolMode::ControlPoint);
       };
     };
-    const auto canDeform = [tool] { return tool->CanDeform(); };
-    auto deformZ = std::make_shared<ToolCmd>(Text("ID_QvDeformer_View_Deform", "Deform"), deform(Axis::Z), canDeform);
+    const auto canDeform = [](IMeshDeformerTool& tool) { return tool.CanDeform(); };
+    std::shared_ptr<ToolCmd> deformZ =
+        MakeCommand(Text("ID_QvDeformer_View_Deform", "Deform"), deform(Axis::Z), canDeform);
     for (const auto& [id, fallback, axis] : {std::tuple{"ID_QvDeformer_View_DeformX", "Deform X", Axis::X},
                                              std::tuple{"ID_QvDeformer_View_DeformY", "Deform Y", Axis::Y}}) {
-      auto child = std::make_shared<ToolCmd>(Text(id, fallback), deform(axis), canDeform);
+      std::shared_ptr<ToolCmd> child = MakeCommand(Text(id, fallback), deform(axis), canDeform);
       child->Parent = deformZ;
       deformZ->Children.push_back(child);
     }
     m_commands = {deformZ,
-                  std::make_shared<ToolCmd>(Text("ID_QvDeformer_View_SubdivideMesh", ""), [tool] { tool->Subdivide(); },
-                                            [tool] { return tool->CanSubdivide(); }),
-                  std::make_shared<ToolCmd>(Text("ID_QvDeformer_View_RemoveDeformer", ""), [tool] { tool->Destroy(); },
-                                            [tool] { return tool->CanDestroy(); })};
-  } else if (tool && mode == MeshDeformerToolMode::ControlPoint) {
-    m_commands = {std::make_shared<ToolCmd>(Text("ID_QvDeformer_View_Append", "Append"), [tool] { tool->Append(); },
-                                            [this, tool] { return m_isMeshDeformerSelected && tool->CanAppend(); }),
-                  std::make_shared<ToolCmd>(Text("ID_QvDeformer_View_Remove", "Remove"), [tool] { tool->Remove(); },
-                                            [this, tool] { return m_isMeshDeformerSelected && tool->CanRemove(); })};
+                  MakeCommand(Text("ID_QvDeformer_View_SubdivideMesh", ""), [](IMeshDeformerTool& t) { t.Subdivide(); },
+                              [](IMeshDeformerTool& t) { return t.CanSubdivide(); }),
+                  MakeCommand(Text("ID_QvDeformer_View_RemoveDeformer", ""), [](IMeshDeformerTool& t) { t.Destroy(); },
+                              [](IMeshDeformerTool& t) { return t.CanDestroy(); })};
+  } else if (m_tool && mode == MeshDeformerToolMode::ControlPoint) {
+    m_commands = {MakeCommand(Text("ID_QvDeformer_View_Append", "Append"), [](IMeshDeformerTool& t) { t.Append(); },
+                              [this](IMeshDeformerTool& t) { return m_isMeshDeformerSelected && t.CanAppend(); }),
+                  MakeCommand(Text("ID_QvDeformer_View_Remove", "Remove"), [](IMeshDeformerTool& t) { t.Remove(); },
+                              [this](IMeshDeformerTool& t) { return m_isMeshDeformerSelected && t.CanRemove(); })};
   }
   if (UIControls::VirtualizingTreeView* tree = m_commandsList.Get()) {
     UIControls::ItemList items;

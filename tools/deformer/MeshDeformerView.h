@@ -3,6 +3,8 @@
 // stay listed at half opacity) and, in Settings mode, the selected deformer's settings. While the active window is
 // a scene window under the pointer and the mode is not Object, it feeds the tool the scene taps and drags.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,8 @@ class MeshDeformerView : public QvCommon::RuntimeWindow {
   void UpdateFlagsAndCommands();
   void UpdateFlags();
   void BuildCommands();
+  std::shared_ptr<QvCommon::ToolCmd> MakeCommand(const std::string& text, std::function<void(IMeshDeformerTool&)> run,
+                                                 std::function<bool(IMeshDeformerTool&)> check);
   void OnModeChanged();
   void HandleSceneInput();
 

@@ -1,7 +1,7 @@
 #pragma once
 // Mesh objects to bend: an open square tube with flat sides and an open cylinder whose seam column is doubled (as
-// a UV seam leaves it), both running along z from -1 to 1 through rings of vertices, faces outward; and straight curves that lay
-// copies end to end.
+// a UV seam leaves it), both running along z from -1 to 1 through rings of vertices, faces outward; and straight
+// curves that lay copies end to end.
 
 #include <cmath>
 #include <string>

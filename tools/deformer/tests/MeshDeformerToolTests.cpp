@@ -142,6 +142,7 @@ TEST_F(MeshDeformerToolTest, RemoveNeedsMoreThanOneSegment) {
 TEST_F(MeshDeformerToolTest, AnExtendDragDuplicatesThePointOnceAndPlainDragsAddNoRecord) {
   Deformer* deformer = Deform(Axis::Z);
   TapPoint(*deformer, 2);
+  ASSERT_NEAR(deformer->GetControlPoint(2).y, 0, 1e-4f);
   auto* handle = MakeHandle<QvHandles::PositionHandle>({tool->Picker()->Transform()});
   editor->Tools()->SetActiveTool(handle);
   EXPECT_FALSE(tool->DragControlPoint(true)) << "no drag yet";
@@ -156,8 +157,10 @@ TEST_F(MeshDeformerToolTest, AnExtendDragDuplicatesThePointOnceAndPlainDragsAddN
   EXPECT_EQ(deformer->ControlPointCount(), 5) << "once";
   Release();
   EXPECT_GT(deformer->GetControlPoint(3).y, 0.5f) << "the duplicate followed the handle";
-  while (editor->Undo()->CanUndo() && deformer->ControlPointCount() == 5) editor->Undo()->Undo();
-  EXPECT_EQ(deformer->ControlPointCount(), 4);
+  editor->Undo()->Undo();
+  Tick();
+  EXPECT_EQ(deformer->ControlPointCount(), 4) << "one step";
+  EXPECT_NEAR(deformer->GetControlPoint(2).y, 0, 1e-4f) << "the dragged point stayed where it was";
 }
 
 TEST_F(MeshDeformerToolTest, SubdivideAndItsUndoRestoreTheVertexCountAndRebuild) {
@@ -188,7 +191,9 @@ TEST_F(MeshDeformerToolTest, ASubdivideRecordWhoseMeshesAreGoneDoesNothing) {
   tool->Subdivide();
   Tick();
   for (const auto* holder : VornEngine::FindAll<VornEngine::MeshFilter>(true)) used.push_back(holder->SharedMesh());
-  for (const auto* collider : VornEngine::FindAll<VornEngine::MeshCollider>(true)) used.push_back(collider->SharedMesh());
+  for (const auto* collider : VornEngine::FindAll<VornEngine::MeshCollider>(true)) {
+    used.push_back(collider->SharedMesh());
+  }
   int destroyed = 0;
   for (VornEngine::Mesh* mesh : VornEngine::FindAllIncludingTemplates<VornEngine::Mesh>()) {
     if (mesh->Name() != "Box" || std::find(used.begin(), used.end(), mesh) != used.end()) continue;

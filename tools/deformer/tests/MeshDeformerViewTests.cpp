@@ -115,7 +115,8 @@ TEST_F(MeshDeformerViewTest, TheTogglesSetTheModeAndSettingsShowsThePanelWithThe
   Tick();
   ModeToggle(2)->SetIsOn(true);
   EXPECT_TRUE(Part("SettingsPanel/DeformerSettingsSection")->ActiveSelf());
-  auto* points = Part("SettingsPanel/DeformerSettingsSection/PointsPerSegment")->GetComponent<DaRevadi::RangeIntEditor>();
+  auto* points =
+      Part("SettingsPanel/DeformerSettingsSection/PointsPerSegment")->GetComponent<DaRevadi::RangeIntEditor>();
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(points->Min(), 0);
   EXPECT_EQ(points->Max(), 10);
