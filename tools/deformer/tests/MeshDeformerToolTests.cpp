@@ -222,6 +222,7 @@ TEST_F(MeshDeformerToolTest, RemoveDeformerLeavesTheUndeformedMeshUnderTheSameNa
   EXPECT_EQ(plain->GetComponent<Deformer>(), nullptr);
   EXPECT_EQ(plain->GetComponent<Spline3::BaseSpline>(), nullptr);
   EXPECT_TRUE(plain->GetComponentsInChildren<Segment>(true).empty());
+  EXPECT_EQ(plain->Transform()->ChildCount(), 0) << "no part of the curve drawing is left on the plain object";
   EXPECT_TRUE(plain->GetComponent<VornEngine::MeshRenderer>()->Enabled());
   EXPECT_EQ(plain->GetComponent<VornEngine::MeshFilter>()->SharedMesh(), deformer->Mesh());
   EXPECT_FALSE(model->ActiveInHierarchy());
@@ -233,6 +234,11 @@ TEST_F(MeshDeformerToolTest, RemoveDeformerLeavesTheUndeformedMeshUnderTheSameNa
   EXPECT_EQ(deformer->Segments().size(), 2u);
   EXPECT_NE(deformer->Segments()[0]->Mesh(), nullptr) << "the duplicate took none of the copies' meshes";
   EXPECT_FALSE(plain->ActiveInHierarchy());
+  // Nor the curve drawing's: the restored curve still draws after an edit.
+  const Spline3::SplineRenderer* curve = model->GetComponent<Spline3::SplineRenderer>();
+  ASSERT_NE(curve->LineMesh(), nullptr);
+  deformer->Append(2);
+  EXPECT_GT(curve->LineMesh()->VertexCount(), 0);
 }
 
 }  // namespace
