@@ -124,10 +124,6 @@ VornEngine::Mesh* Deformer::Mesh() const { return m_filter ? m_filter->SharedMes
 
 VornEngine::Mesh* Deformer::ColliderMesh() const { return m_collider ? m_collider->SharedMesh() : nullptr; }
 
-void Deformer::SetColliderMesh(VornEngine::Mesh* mesh) {
-  if (VornEngine::MeshCollider* collider = m_collider.Get()) collider->SetSharedMesh(mesh);
-}
-
 std::vector<Segment*> Deformer::Segments() const {
   std::vector<Segment*> segments;
   for (const VornEngine::Ref<Segment>& segment : m_segments) {

@@ -55,8 +55,6 @@ class Deformer : public Spline3::BaseSpline {
   // The object's own render mesh (the undeformed source), or null.
   VornEngine::Mesh* Mesh() const;
   VornEngine::Mesh* ColliderMesh() const;
-  // Only when the object has a collider.
-  void SetColliderMesh(VornEngine::Mesh* mesh);
   const std::vector<Contact>& Contacts() const { return m_contacts; }
   const std::vector<Contact>& ColliderContacts() const { return m_colliderContacts; }
   // The live copies, in curve order.
@@ -66,7 +64,6 @@ class Deformer : public Spline3::BaseSpline {
   MeshDeformer3::Axis Axis() const { return m_axis; }
   void SetAxis(MeshDeformer3::Axis axis) { m_axis = axis; }
   int Approximation() const { return m_approximation; }
-  void SetApproximation(int value) { m_approximation = value; }
   int PointsPerSegment() const { return m_pointsPerSegment; }
   // Stores max(value, 0).
   void SetPointsPerSegment(int value);
