@@ -10,6 +10,7 @@
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
 #include "core/KnownCursor.h"
+#include "editor_shell/ToolCmdRows.h"
 #include "mesh/model/PKMesh.h"
 #include "mesh/model/PKShapeType.h"
 #include "modelling_tool/base/IPlykitCustomTool.h"
@@ -19,7 +20,6 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/reflection/Registry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TyxoVui.h"
 #include "ui_controls/RectTransformExtensions.h"
 
 namespace Arbelt::DeDudaziv {
@@ -49,7 +49,6 @@ constexpr struct {
     {"Torus", "Torus", PKShapeType::Torus},
 };
 
-std::shared_ptr<ToolCmd> CommandOf(const Reflection::Value& item) { return item.SharedAs<ToolCmd>(); }
 
 // The scene objects of the selection, live ones only.
 std::vector<VornEngine::SceneObject*> SelectedObjects(QvCommon::IQvE* editor) {
@@ -432,49 +431,25 @@ void PlykitView::UpdateAllViews() {
 // ---- Rows ----
 
 void PlykitView::OnItemDataBinding(UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
-  const std::shared_ptr<ToolCmd> command = CommandOf(args.Item);
-  if (!command) return;
-  VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
-  if (auto* text = presenter ? presenter->GetComponent<VornEngine::UI::TyxoVui>() : nullptr) {
-    text->SetText(command->Text);
-    VornEngine::Color color = text->Color();
-    color.a = command->Validate() ? 1.0f : 0.5f;
-    text->SetColor(color);
-  }
-  args.SetCanDrag(command->CanDrag);
-  args.HasChildren = command->HasChildren();
+  QvCommon::ToolCmdRows::Bind(args);
 }
 
 void PlykitView::OnItemExpanding(UIControls::VirtualizingItemExpandingArgs& args) {
-  const std::shared_ptr<ToolCmd> command = CommandOf(args.Item);
-  if (!command) return;
-  UIControls::ItemList children;
-  for (const auto& child : command->Children) children.emplace_back(child);
-  args.Children = std::move(children);
-  m_isExpanded.insert(command->Text);
+  if (const std::shared_ptr<ToolCmd> command = QvCommon::ToolCmdRows::Expand(args)) m_isExpanded.insert(command->Text);
 }
 
 void PlykitView::OnItemCollapsed(UIControls::VirtualizingItemCollapsedArgs& args) {
-  if (const std::shared_ptr<ToolCmd> command = CommandOf(args.Item)) m_isExpanded.erase(command->Text);
+  if (const std::shared_ptr<ToolCmd> command = QvCommon::ToolCmdRows::CommandOf(args.Item)) {
+    m_isExpanded.erase(command->Text);
+  }
 }
 
-void PlykitView::OnItemClick(UIControls::ItemArgs& args) {
-  if (args.Items.empty()) return;
-  const std::shared_ptr<ToolCmd> command = CommandOf(args.Items.front());
-  if (command && command->Validate()) command->Run();
-}
+void PlykitView::OnItemClick(UIControls::ItemArgs& args) { QvCommon::ToolCmdRows::Click(args); }
 
 // ---- Dragging rows out ----
 
 void PlykitView::OnItemBeginDrag(UIControls::ItemArgs& args) {
-  QvCommon::IQvE* editor = m_editor.Get();
-  if (!editor || !args.PointerEventData) return;
-  // Only command rows travel; a window they are dropped on reads each one as the command interface.
-  std::vector<std::shared_ptr<QvCommon::IToolCmd>> commands;
-  for (const Reflection::Value& item : args.Items)
-    if (const std::shared_ptr<ToolCmd> command = CommandOf(item)) commands.push_back(command);
-  editor->DragDrop()->RaiseBeginDrag(this, ::Binding::Sequence::Of(commands), *args.PointerEventData,
-                                     QvCommon::KnownCursor::DropNotAllowed);
+  if (QvCommon::IQvE* editor = m_editor.Get()) QvCommon::ToolCmdRows::BeginDrag(*editor, this, args);
 }
 
 void PlykitView::OnItemDrag(UIControls::ItemArgs& args) {

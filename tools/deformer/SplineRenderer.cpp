@@ -70,6 +70,9 @@ void SplineRenderer::OnCreate() {
   const auto makeChild = [this](const char* name, VornEngine::Material* material,
                                 VornEngine::Ref<VornEngine::MeshFilter>& filter,
                                 VornEngine::Ref<VornEngine::MeshRenderer>& renderer) {
+    // A copied curve arrives with copies of the original's parts, which share its meshes: they go, and the copy
+    // draws with parts of its own.
+    if (VornEngine::MeshFilter* copied = filter.Get()) VornEngine::Object::Destroy(copied->SceneObject());
     VornEngine::SceneObject* child = VornEngine::SceneObject::Create(name);
     child->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
     child->Transform()->SetParent(Transform(), false);

@@ -115,3 +115,24 @@ TEST_F(SplineRendererTest, APointMoveRewritesPositionsAndAnEditRebuilds) {
 
 }  // namespace
 }  // namespace Arbelt::Spline3::Tests
+
+namespace Arbelt::Spline3::Tests {
+namespace {
+
+TEST_F(SplineRendererTest, ACopiedCurveDrawsWithPartsOfItsOwnAndLeavesTheOriginalsAlone) {
+  CatmullRomSpline* spline = MakeSpline(false);
+  SplineRenderer* renderer = Shown(spline);
+  VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(spline->SceneObject());
+  Tick();
+  const SplineRenderer* copied = copy->GetComponent<SplineRenderer>();
+  EXPECT_EQ(copy->Transform()->ChildCount(), 3) << "Line, Normals and Points once";
+  EXPECT_NE(copied->LineMesh(), renderer->LineMesh());
+  VornEngine::Object::Destroy(copy);
+  Tick();
+  ASSERT_NE(renderer->LineMesh(), nullptr);
+  spline->Append(2);
+  EXPECT_GT(renderer->LineMesh()->VertexCount(), 0);
+}
+
+}  // namespace
+}  // namespace Arbelt::Spline3::Tests
