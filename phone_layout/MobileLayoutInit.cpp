@@ -86,6 +86,9 @@ void MobileLayoutInit::OnRegisterWindows(IWindowManager& wm) {
   auto* localization = IOC::Resolve<QvCommon::ILocalization>();
   UIControls::Tab* tab = m_tabPrefab.Get();
 
+  // The tool strip shares the menu bar's row: left without it, it would lie over the layout's top edge.
+  if (m_hideMainMenu) wm.OverrideTools(nullptr);
+
   auto scene = std::make_shared<QvCommon::WindowDescriptor>();
   scene->ContentPrefab = m_sceneWindow.Get();
   wm.OverrideWindow(BuiltInWindowNames::Scene, std::move(scene));

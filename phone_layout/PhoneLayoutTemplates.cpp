@@ -5,11 +5,13 @@
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/Tab.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Arbelt::DaRevadi {
@@ -33,6 +35,13 @@ RectTransform* PhoneRow(SceneObject* content) {
   RectTransform* row = view ? view->ContainerTemplate() : nullptr;
   if (row) row->SetSizeDelta({row->SizeDelta().x, kRowHeight});
   return row;
+}
+
+// Tabs keep their width, so every header reads whole and the tab strip scrolls instead.
+UIControls::Tab* PhoneTab() {
+  UIControls::Tab* tab = UIControls::DockTemplates::CreateTab();
+  if (auto* element = tab->GetComponent<VornEngine::UI::LayoutElement>()) element->SetMinWidth(element->PreferredWidth());
+  return tab;
 }
 
 RectTransform* MobileLayer() {
@@ -63,7 +72,7 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   SceneObject* phone = SceneObject::Create("Phone");
   phone->SetActive(false);
   auto* layout = phone->AddComponent<MobileLayoutInit>();
-  layout->m_tabPrefab = UIControls::DockTemplates::CreateTab();
+  layout->m_tabPrefab = PhoneTab();
   layout->m_sceneWindow = EditorShellTemplates::CreateSceneContent();
   layout->m_headerPanel = CreateHeaderBar();
   layout->m_footerPanel = CreateFooterBar();

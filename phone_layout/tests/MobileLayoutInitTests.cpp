@@ -8,6 +8,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "editor_shell/ToolsPanel.h"
 #include "phone_layout/MobileWindowNames.h"
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/engine/SettingsStore.h"
@@ -167,6 +168,10 @@ TEST_P(MobileBarsTest, PhoneBarsReplaceTheMenuBarAndFooter) {
   };
   EXPECT_EQ(barHolds("TopBar", "Header"), c.hideMainMenu);
   EXPECT_EQ(barHolds("BottomBar", "Footer"), c.hideFooter);
+  // The tool strip shares the menu bar's row and goes with it.
+  VornEngine::Transform* tools = FindUnder(ui, "ToolsRoot");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->SceneObject()->GetComponentInChildren<ToolsPanel>(true) != nullptr, !c.hideMainMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, MobileBarsTest,
