@@ -5,8 +5,12 @@
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
+#include "inspector/IVector3Editor.h"
+#include "inspector/PropertyEditor.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
+#include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/RegisterViewModelsTypes.h"
@@ -55,6 +59,11 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_listBoxItemPrefab", &MobileProjectWindowInit::m_listBoxItemPrefab);
   module.Component<MobileAnimationWindowInit, RuntimeWindowExtension>(kNamespace, "MobileAnimationWindowInit");
   module.Component<LowMemoryTrigger, VornEngine::ScriptBehaviour>(kNamespace, "LowMemoryTrigger");
+  module.Component<MobileVector2Editor, PropertyEditor>(kNamespace, "MobileVector2Editor");
+  module.Component<MobileVector3Editor, PropertyEditor>(kNamespace, "MobileVector3Editor").Implements<IVector3Editor>();
+  module.Component<MobileEditorsInit, QvCommon::EditorExtension>(kNamespace, "MobileEditorsInit")
+      .Field("m_vector3Editor", &MobileEditorsInit::m_vector3Editor)
+      .Field("m_vector2Editor", &MobileEditorsInit::m_vector2Editor);
 }
 
 }  // namespace Arbelt::DaRevadi
