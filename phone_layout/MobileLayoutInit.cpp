@@ -72,10 +72,16 @@ void MobileLayoutInit::ApplySettings() {
   QvCommon::ISettingsComponent* settings = m_settingsComponent.Get();
   if (!settings) return;
   settings->SetSettingsKeyPrefix(kSettingsKeyPrefix);
+  // The service shows a set scale only while its automatic scale is off.
+  auto setScale = [settings](float scale) {
+    settings->SetUIAutoScale(false);
+    settings->SetUIScale(scale);
+    settings->EndEditUIScale();
+  };
   if (m_uiScaleOverride > 0) {
-    settings->SetUIScale(m_uiScaleOverride);
+    setScale(m_uiScaleOverride);
   } else if (!VornEngine::SettingsStore::HasKey(kInitializedKey)) {
-    settings->SetUIScale(kFirstStartUIScale);
+    setScale(kFirstStartUIScale);
     VornEngine::SettingsStore::SetInt(kInitializedKey, 1);
   }
   settings->SetRotationSensitivity(kRotationSensitivity);

@@ -40,6 +40,8 @@ struct StartCase {
   std::optional<float> scale;
   std::optional<float> sensitivity;
   bool initializedAfter;
+  // The automatic scale switched off with a set scale, else left as stored.
+  std::optional<int> autoScale;
 };
 
 class MobileLayoutStartTest : public PhoneTest, public ::testing::WithParamInterface<StartCase> {};
@@ -58,6 +60,13 @@ TEST_P(MobileLayoutStartTest, StoresThePhoneSettings) {
             c.initializedAfter ? 1 : 0);
   EXPECT_EQ(Stored(kScaleKey), c.scale);
   EXPECT_EQ(Stored(kSensitivityKey), c.sensitivity);
+  const std::string autoScaleKey = MobileLayoutInit::kSettingsKeyPrefix + "UIAutoScale";
+  EXPECT_EQ(Store::HasKey(autoScaleKey) ? std::optional<int>(Store::GetInt(autoScaleKey)) : std::nullopt, c.autoScale);
+  if (c.autoScale) {
+    auto* appearance = QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>();
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_FLOAT_EQ(appearance->UIScale(), *c.scale) << "the set scale is shown";
+  }
   auto* settings = QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>();
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->SettingsKeyPrefix() == MobileLayoutInit::kSettingsKeyPrefix, c.setUIScale);
@@ -66,13 +75,13 @@ TEST_P(MobileLayoutStartTest, StoresThePhoneSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, MobileLayoutStartTest,
     ::testing::Values(
-        StartCase{"FirstStart", false, {}, {}, true, 0, 3.0f, 0.5f, true},
+        StartCase{"FirstStart", false, {}, {}, true, 0, 3.0f, 0.5f, true, 0},
         // The user's later choice stays; the sensitivity goes back to the phone's.
-        StartCase{"SecondStart", true, 1.5f, 2.0f, true, 0, 1.5f, 0.5f, true},
-        StartCase{"Override", false, {}, {}, true, 2.0f, 2.0f, 0.5f, false},
-        StartCase{"OverrideAfterUserChoice", true, 1.5f, {}, true, 2.0f, 2.0f, 0.5f, true},
+        StartCase{"SecondStart", true, 1.5f, 2.0f, true, 0, 1.5f, 0.5f, true, {}},
+        StartCase{"Override", false, {}, {}, true, 2.0f, 2.0f, 0.5f, false, 0},
+        StartCase{"OverrideAfterUserChoice", true, 1.5f, {}, true, 2.0f, 2.0f, 0.5f, true, 0},
         // Nothing is written under the phone's prefix, nor the first-run key.
-        StartCase{"SwitchedOff", false, {}, {}, false, 0, {}, {}, false}),
+        StartCase{"SwitchedOff", false, {}, {}, false, 0, {}, {}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhoneTest, PhoneWindowsAreRegisteredAndTheStoredLayoutIsNeitherReadNorWritten) {
