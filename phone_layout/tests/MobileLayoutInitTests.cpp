@@ -6,6 +6,7 @@
 
 #include "core/IOC.h"
 #include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/BusyIndicator.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/ToolsPanel.h"
@@ -13,6 +14,8 @@
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/engine/SettingsStore.h"
 #include "scene_view/base/RenderPipelineInfo.h"
+#include "ui_controls/DockPanel.h"
+#include "ui_controls/DockTemplates.h"
 
 namespace Arbelt::DaRevadi::Testing {
 namespace {
@@ -103,6 +106,33 @@ TEST_F(PhoneTest, PhoneWindowsAreRegisteredAndTheStoredLayoutIsNeitherReadNorWri
   VornEngine::SceneObject::DestroyImmediate(phone);
   phone = nullptr;
   EXPECT_FALSE(wm->LayoutExist("MobileLayoutInit"));
+}
+
+TEST_F(PhoneTest, TheBusyIndicatorIsPinnedToTheTopLeftCornerEvenWhileHidden) {
+  VornEngine::UI::RectTransform* rect = nullptr;
+  StartPhone([&](MobileLayoutInit&) {
+    VornEngine::SceneObject* busy = VornEngine::SceneObject::Create("Busy");
+    busy->SetActive(false);
+    busy->Transform()->SetParent(editor->Transform()->Find("UI"), false);
+    rect = busy->AddComponent<VornEngine::UI::RectTransform>();
+    busy->AddComponent<BusyIndicator>();
+  });
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->AnchorMin(), VornEngine::Vector2(0, 1));
+  EXPECT_EQ(rect->AnchorMax(), VornEngine::Vector2(0, 1));
+  EXPECT_EQ(rect->Pivot(), VornEngine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(rect->AnchoredPosition(), VornEngine::Vector2(25, -25));
+}
+
+TEST_F(PhoneTest, TheRegionTemplateGoesToTheDockPanel) {
+  UIControls::Region* region = nullptr;
+  StartPhone([&](MobileLayoutInit& layout) {
+    region = UIControls::DockTemplates::CreateRegion();
+    layout.m_regionPrefab = region;
+  });
+  auto* panel = editor->GetComponentInChildren<UIControls::DockPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->RegionPrefab(), region);
 }
 
 struct LayoutCase {
