@@ -31,6 +31,7 @@
 #include "inspector/HeaderText.h"
 #include "inspector/IEditorsMapCreator.h"
 #include "inspector/IListElementAccessor.h"
+#include "inspector/IVector3Editor.h"
 #include "inspector/InspectorView.h"
 #include "inspector/IntEditor.h"
 #include "inspector/LayerMaskEditor.h"
@@ -138,7 +139,8 @@ void RegisterInspectorTypes() {
   module.Component<FloatValidator, VornEngine::ScriptBehaviour>(kNamespace, "FloatValidator");
   module.Component<DragField, VornEngine::ScriptBehaviour>(kNamespace, "DragField");
   module.Component<Vector2Editor, PropertyEditor>(kNamespace, "Vector2Editor");
-  module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor");
+  module.Interface<IVector3Editor>(kNamespace, "IVector3Editor");
+  module.Component<Vector3Editor, PropertyEditor>(kNamespace, "Vector3Editor").Implements<IVector3Editor>();
   module.Component<Vector4Editor, PropertyEditor>(kNamespace, "Vector4Editor");
   module.Component<QuaternionEditor, PropertyEditor>(kNamespace, "QuaternionEditor");
   module.Component<ColorEditor, PropertyEditor>(kNamespace, "ColorEditor");

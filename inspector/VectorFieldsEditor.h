@@ -31,6 +31,33 @@ class VectorFieldsEditor : public Base {
   }
 
  protected:
+  // ---- Interactable states of the first `count` components ----
+  // The common state of the component fields there are, or none when they differ.
+  std::optional<bool> CommonInteractable(int count) const {
+    std::optional<bool> common;
+    for (int c = 0; c < count; ++c)
+      if (const VornEngine::UI::InputField* field = Field(c)) {
+        if (common && *common != field->Interactable()) return std::nullopt;
+        common = field->Interactable();
+      }
+    return common;
+  }
+  // None changes nothing.
+  void SetAllInteractable(int count, std::optional<bool> value) {
+    if (!value) return;
+    for (int c = 0; c < count; ++c) SetIsComponentInteractable(c, *value);
+  }
+  bool IsComponentInteractable(int component) const {
+    const VornEngine::UI::InputField* field = Field(component);
+    return field && field->Interactable();
+  }
+  // Also switches the component's drag handle, when it has one.
+  void SetIsComponentInteractable(int component, bool value) {
+    if (VornEngine::UI::InputField* field = Field(component)) field->SetInteractable(value);
+    if (component < static_cast<int>(m_dragFields.size()))
+      if (DragField* handle = m_dragFields[static_cast<std::size_t>(component)].Get()) handle->SetEnabled(value);
+  }
+
   // ---- Components ----
   virtual VornEngine::UI::InputField* Field(int component) const = 0;
   virtual float GetComponent(const V& value, int component) const = 0;
@@ -97,29 +124,8 @@ template <class V, int N>
 class LengthVectorEditor : public VectorFieldsEditor<V, N, ConvertablePropertyEditor<V>> {
  public:
   // The common state of the component fields, or none when they differ; writing none does nothing.
-  std::optional<bool> IsInteractable() const {
-    std::optional<bool> common;
-    for (int c = 0; c < N; ++c)
-      if (const VornEngine::UI::InputField* field = this->Field(c)) {
-        if (common && *common != field->Interactable()) return std::nullopt;
-        common = field->Interactable();
-      }
-    return common;
-  }
-  void SetIsInteractable(std::optional<bool> value) {
-    if (!value) return;
-    for (int c = 0; c < N; ++c) SetIsComponentInteractable(c, *value);
-  }
-  bool IsComponentInteractable(int component) const {
-    const VornEngine::UI::InputField* field = this->Field(component);
-    return field && field->Interactable();
-  }
-  // Also switches the component's drag handle.
-  void SetIsComponentInteractable(int component, bool value) {
-    if (VornEngine::UI::InputField* field = this->Field(component)) field->SetInteractable(value);
-    if (component < static_cast<int>(this->m_dragFields.size()))
-      if (DragField* handle = this->m_dragFields[static_cast<std::size_t>(component)].Get()) handle->SetEnabled(value);
-  }
+  std::optional<bool> IsInteractable() const { return this->CommonInteractable(N); }
+  void SetIsInteractable(std::optional<bool> value) { this->SetAllInteractable(N, value); }
 
  protected:
   float GetComponent(const V& value, int component) const override { return value[component]; }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/PhoneEditorScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
@@ -48,6 +49,9 @@ constexpr std::array kScenes{
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "
                 "editor examples"},
+    SampleScene{"PhoneEditor", &BuildPhoneEditorScene,
+                "the editor shell's built-in windows laid out by the phone layout: the Scene window beside or above "
+                "one tab group, the phone's bars and UI scale"},
 };
 
 }  // namespace

@@ -73,6 +73,8 @@ class DockPanel : public VornEngine::UI::UIBehaviour {
   void SetParts(const Parts& parts) { m_parts = parts; }
   Tab* TabPrefab() const { return m_parts.tabPrefab.Get(); }
   Region* RegionPrefab() const { return m_parts.regionPrefab.Get(); }
+  // The template the regions made from now on copy.
+  void SetRegionPrefab(Region* region) { m_parts.regionPrefab = region; }
   VornEngine::UI::GraphicRaycaster* Raycaster() const { return m_raycaster.Get(); }
   VornEngine::UI::RectTransform* Docked() const { return m_parts.docked.Get(); }
   VornEngine::UI::RectTransform* Free() const { return m_parts.free.Get(); }

@@ -5,6 +5,7 @@
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
+#include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 #include "tools/deformer/RegisterDeformerTypes.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   Arbelt::DaRevadi::RegisterInspectorDescriptorsTypes();
   Arbelt::QvCommon::RegisterAnimationTypes();
   Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();
+  Arbelt::DaRevadi::RegisterPhoneLayoutTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterSerializerTypes();
   Arbelt::QvTerrain::RegisterTerrainEditorTypes();

@@ -8,6 +8,7 @@
 #include "inspector/RegisterInspectorTypes.h"
 #include "mesh/RegisterMeshTypes.h"
 #include "modelling_tool/base/RegisterModellingToolBaseTypes.h"
+#include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/ExampleLayout.h"
@@ -24,6 +25,7 @@ void RegisterEditorExamples() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
+  Arbelt::DaRevadi::RegisterPhoneLayoutTypes();
   // The Editor scene's store reads and writes through the record model, and its type table names the editable
   // mesh, the poly shape and the material palette, which live above it.
   Arbelt::QvSL::RegisterSerializerTypes();

@@ -1,0 +1,26 @@
+#pragma once
+// Builds the phone layout's scene data in code. Child names:
+//
+//   phone   "Phone" (MobileLayoutInit with the shell's Scene window content and the header and footer bars below,
+//           MobileSceneWindowInit with its layer, MobileHierarchyWindowInit and MobileProjectWindowInit with
+//           copies of the windows' own row templates, MobileAnimationWindowInit, LowMemoryTrigger); inactive, so
+//           the caller may change the scene data before the extensions start
+//   header  "Header" (Image, the bar's background) > "Title" (package text, centred)
+//   footer  "Footer" (Image, the bar's background)
+//   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays)
+
+#include "platform/engine/SceneObject.h"
+
+namespace Arbelt::DaRevadi {
+
+class PhoneLayoutTemplates {
+ public:
+  PhoneLayoutTemplates() = delete;
+
+  // The phone extensions at the scene's root, inactive: activate them beside the editor object.
+  static VornEngine::SceneObject* CreatePhoneExtensions();
+  static VornEngine::SceneObject* CreateHeaderBar();
+  static VornEngine::SceneObject* CreateFooterBar();
+};
+
+}  // namespace Arbelt::DaRevadi

@@ -1,0 +1,63 @@
+#pragma once
+// The editor scene of the shell's own contents, settings and chrome with the phone extensions beside it, over a
+// settings store emptied before and after each test.
+
+#include <functional>
+#include <string>
+
+#include "editor_shell/EditorShellTemplates.h"
+#include "editor_shell/tests/ShellFixture.h"
+#include "phone_layout/MobileLayoutInit.h"
+#include "phone_layout/PhoneLayoutTemplates.h"
+#include "platform/engine/SettingsStore.h"
+
+namespace Arbelt::DaRevadi::Testing {
+
+class PhoneTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    VornEngine::SettingsStore::DeleteAll();
+  }
+  void TearDown() override {
+    if (phone) VornEngine::SceneObject::DestroyImmediate(phone);
+    VornEngine::SettingsStore::DeleteAll();
+    ShellTest::TearDown();
+  }
+
+  static EditorShellTemplates::Options PhoneOptions() {
+    EditorShellTemplates::Options options;
+    options.builtInContents = true;
+    options.settings = true;
+    options.chrome = true;
+    options.uiCameras = true;
+    return options;
+  }
+
+  // The editor with the phone extensions (changed by `adjust` before they start) beside it, and its first frames.
+  WindowManager* StartPhone(const std::function<void(MobileLayoutInit&)>& adjust = {},
+                            EditorShellTemplates::Options options = PhoneOptions()) {
+    editor = EditorShellTemplates::CreateEditor(options);
+    manager = editor->GetComponent<WindowManager>();
+    workspace = manager->ActiveWorkspace();
+    phone = PhoneLayoutTemplates::CreatePhoneExtensions();
+    if (adjust) adjust(*phone->GetComponent<MobileLayoutInit>());
+    phone->SetActive(true);
+    Tick(4, 1.0f / 30.0f);
+    return manager;
+  }
+
+  // The first object of the name at any depth under the root.
+  static VornEngine::Transform* FindUnder(VornEngine::Transform* root, const std::string& name) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+      VornEngine::Transform* child = root->GetChild(i);
+      if (child->SceneObject()->Name() == name) return child;
+      if (VornEngine::Transform* found = FindUnder(child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  VornEngine::SceneObject* phone = nullptr;
+};
+
+}  // namespace Arbelt::DaRevadi::Testing
