@@ -27,6 +27,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    SampleScene{"Arbelt.UIControls.VirtualizingTreeView_Bound", &BuildVirtualizingTreeViewBoundScene,
+                "a view model's tree of 100 named items bound to a virtualizing tree view: rows show the names and, "
+                "for even items, an icon; the selection and drops go back into the view model"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "

@@ -23,6 +23,8 @@
 #include "samples/ui_controls/TreeViewDemo.h"
 #include "samples/ui_controls/VirtualizingExternalDragItem.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo_Bound.h"
+#include "ui_controls/RegisterHierarchicalData.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Samples {
@@ -56,6 +58,29 @@ void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
 }
 
+void RegisterBoundTreeViewModel(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls;
+  using Demo = VirtualizingTreeViewDemo_Bound;
+  using Item = DataItemViewModel::Ptr;
+  module.Class<DataItemViewModel>(kNamespace, "DataItemViewModel")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Name", &DataItemViewModel::Name, &DataItemViewModel::SetName)
+      .Property("IsIconVisible", &DataItemViewModel::IsIconVisible, &DataItemViewModel::SetIsIconVisible);
+  RegisterHierarchicalData<Item>(module);
+  module.Component<Demo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingTreeViewDemo_Bound")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Implements<IHierarchicalData<Item>>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("HierarchicalData", [](const Demo& demo) { return const_cast<Demo*>(&demo); })
+      .Property("SelectedItems", &Demo::SelectedItems, &Demo::SetSelectedItems);
+  using Items = Demo::Items;
+  module.Class<Demo::IEnumerableToIEnumerableOfDataItemViewModelAdapter>(
+            "Arbelt.UIControls.VirtualizingTreeViewDemo_Bound", "IEnumerableToIEnumerableOfDataItemViewModelAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Items), typeid(Items)));
+}
+
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
@@ -72,6 +97,7 @@ void RegisterTypes() {
                                                                              "VirtualizingExternalDragItem", OnRect())
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
   RegisterListBoxViewModel(module);
+  RegisterBoundTreeViewModel(module);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.

@@ -1,8 +1,12 @@
 #include "samples/ui_controls/TreeViewScenes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TyxoVui.h"
@@ -12,7 +16,14 @@
 #include "samples/ui_controls/TreeViewDemo.h"
 #include "samples/ui_controls/VirtualizingExternalDragItem.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "platform/binding/Template.h"
+#include "samples/ui_controls/RowTextBinding.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo_Bound.h"
+#include "ui_controls/IsActivePropertyBinding.h"
+#include "ui_controls/OneWayPropertyBindingSlim.h"
+#include "ui_controls/TwoWayPropertyBindingSlim.h"
 #include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeViewBinding.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/TreeViewItem.h"
 
@@ -101,6 +112,54 @@ void BuildVirtualizingTreeViewScene() {
   CreateDragItem(*canvas).AddComponent<Arbelt::UIControls::VirtualizingExternalDragItem>()->TreeView = tree;
   SceneObject::Create("VirtualizingTreeViewDemo")->AddComponent<Arbelt::UIControls::VirtualizingTreeViewDemo>()->TreeView =
       tree;
+}
+
+void BuildVirtualizingTreeViewBoundScene() {
+  using Demo = Arbelt::UIControls::VirtualizingTreeViewDemo_Bound;
+  constexpr const char* kDemo = "Arbelt.UIControls.VirtualizingTreeViewDemo_Bound";
+  constexpr const char* kItem = "Arbelt.UIControls.DataItemViewModel";
+  RectTransform* canvas = CreateSampleCanvas();
+  const VornEngine::Vector2 size{360.0f, 420.0f};
+  Arbelt::UIControls::VirtualizingTreeView* tree =
+      ItemControlTemplates::CreateVirtualizingTreeView(canvas, DemoControlOptions(size));
+  PlaceDemoControl(*tree, size);
+  // The view model sits beside the binding, which finds it by its type's name.
+  tree->SceneObject()->AddComponent<Demo>();
+  auto* binding = tree->SceneObject()->AddComponent<Arbelt::UIControls::VirtualizingTreeViewBinding>();
+  binding->ViewModelPropertyName = std::string(kDemo) + ".HierarchicalData";
+  // The user's selection reaches the view model as its items only; its own changes come back to the tree.
+  Arbelt::UIControls::TwoWayPropertyBindingSlim selection;
+  selection.ViewPropertyName = "VirtualizingTreeView.SelectedItems";
+  selection.ViewEventName = "VirtualizingTreeViewBinding.SelectionChanged";
+  selection.ViewModelPropertyName = std::string(kDemo) + ".SelectedItems";
+  selection.ViewModelAdapterTypeName = std::string(kDemo) + ".IEnumerableToIEnumerableOfDataItemViewModelAdapter";
+  binding->SetTwoWayPropertyBindings(std::vector{std::move(selection)});
+
+  // Each row's presenter serves the row's item to its label, bound to the name, and its icon, shown while the
+  // item's icon flag is set.
+  RectTransform& row = *tree->GetComponent<Arbelt::UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row.Find("ItemPresenter"));
+  presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()->SetText("");
+  presenter->SceneObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(kItem);
+  VornEngine::UI::Image* icon = VornEngine::UI::UIFactory::CreateImage(presenter);
+  icon->SceneObject()->SetName("Icon");
+  icon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>("IconNew"));
+  PlaceTopLeft(*icon->SceneObject()->GetComponent<RectTransform>(), 2.0f, 4.0f, {20.0f, 20.0f});
+  icon->SceneObject()->AddComponent<Arbelt::UIControls::IsActivePropertyBinding>()->ViewModelPropertyName =
+      std::string(kItem) + ".IsIconVisible";
+  VornEngine::UI::TyxoVui* label = VornEngine::UI::UIFactory::CreatePackageText(presenter, "");
+  label->SceneObject()->SetName("Name");
+  label->SetFontSize(16.0f);
+  label->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
+  PlaceTopLeft(*label->SceneObject()->GetComponent<RectTransform>(), 28.0f, 0.0f, {size.x - 80.0f, 28.0f});
+  Arbelt::UIControls::OneWayPropertyBindingSlim name;
+  name.ViewPropertyName = "Vesk_Text.text";
+  name.ViewModelPropertyName = std::string(kItem) + ".Name";
+  label->SceneObject()->AddComponent<Arbelt::UIControls::RowTextBinding>()->SetOneWayPropertyBindings(
+      std::vector{std::move(name)});
+  // The rows are not edited; the editing part serves nothing, but the binding asks every presenter for a template.
+  row.Find("EditorPresenter")->SceneObject()->AddComponent<::Binding::Template>();
+  tree->SceneObject()->SetActive(true);
 }
 
 }  // namespace Tavrin::Samples
