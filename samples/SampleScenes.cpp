@@ -30,6 +30,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView_Bound", &BuildVirtualizingTreeViewBoundScene,
                 "a view model's tree of 100 named items bound to a virtualizing tree view: rows show the names and, "
                 "for even items, an icon; the selection and drops go back into the view model"},
+    SampleScene{"Arbelt.UIControls.VirtualizingTreeView_DataItems", &BuildVirtualizingTreeViewDataItemsScene,
+                "a demo's own tree of 100 data items in a virtualizing tree view: buttons add, remove, expand, "
+                "collapse and scroll to the selected items, and a text filter shows the matching items flat"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "

@@ -24,6 +24,7 @@
 #include "samples/ui_controls/VirtualizingExternalDragItem.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo_Bound.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo_DataItems.h"
 #include "ui_controls/RegisterHierarchicalData.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
@@ -98,6 +99,12 @@ void RegisterTypes() {
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
   RegisterListBoxViewModel(module);
   RegisterBoundTreeViewModel(module);
+  module.Class<DataItem>(kNamespace, "DataItem");
+  module.Component<VirtualizingTreeViewDemo_DataItems, VornEngine::ScriptBehaviour>(kNamespace,
+                                                                                   "VirtualizingTreeViewDemo_DataItems")
+      .Field("TreeView", &VirtualizingTreeViewDemo_DataItems::TreeView)
+      .Field("m_buttons", &VirtualizingTreeViewDemo_DataItems::m_buttons)
+      .Field("m_txtFilter", &VirtualizingTreeViewDemo_DataItems::m_txtFilter);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.

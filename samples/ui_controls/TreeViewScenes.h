@@ -13,4 +13,8 @@ void BuildVirtualizingTreeViewScene();
 // item's name and icon flag.
 void BuildVirtualizingTreeViewBoundScene();
 
+// A virtualizing tree view over a demo's own tree of data items, with buttons for the selected items and a text
+// filter that shows the matching items as a flat list.
+void BuildVirtualizingTreeViewDataItemsScene();
+
 }  // namespace Tavrin::Samples
