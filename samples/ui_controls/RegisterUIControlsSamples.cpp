@@ -73,6 +73,7 @@ void RegisterBoundTreeViewModel(Reflection::ModuleBuilder& module) {
       .Implements<::Binding::INotifyPropertyChanged>()
       .Implements<IHierarchicalData<Item>>()
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      // The tree binding reads the contract from the component itself, through a property as from any view model.
       .Property("HierarchicalData", [](const Demo& demo) { return const_cast<Demo*>(&demo); })
       .Property("SelectedItems", &Demo::SelectedItems, &Demo::SetSelectedItems);
   using Items = Demo::Items;

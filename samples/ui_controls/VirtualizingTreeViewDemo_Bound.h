@@ -43,8 +43,7 @@ class VirtualizingTreeViewDemo_Bound : public VornEngine::ScriptBehaviour,
   void Select(const std::optional<std::vector<Item>>& items) override;
   ChangedEvent& HierarchicalDataChanged() override { return m_changed; }
 
-  // ---- Bindable ----
-  VirtualizingTreeViewDemo_Bound* HierarchicalData() { return this; }
+  // ---- Bindable (and "HierarchicalData", the component itself) ----
   const Items& SelectedItems() const { return m_selectedItems; }
   // The same sequence object again raises nothing.
   void SetSelectedItems(Items items);
