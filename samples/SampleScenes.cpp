@@ -33,6 +33,12 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    SampleScene{"Arbelt.UIControls.VirtualizingTreeView_Bound", &BuildVirtualizingTreeViewBoundScene,
+                "a view model's tree of 100 named items bound to a virtualizing tree view: rows show the names and, "
+                "for even items, an icon; the selection and drops go back into the view model"},
+    SampleScene{"Arbelt.UIControls.VirtualizingTreeView_DataItems", &BuildVirtualizingTreeViewDataItemsScene,
+                "a demo's own tree of 100 data items in a virtualizing tree view: buttons add, remove, expand, "
+                "collapse and scroll to the selected items, and a text filter shows the matching items flat"},
     SampleScene{"Arbelt.DaRevadi.UI.MasterDetails", &ProceduralUI::BuildMasterDetailsScene,
                 "a master-details panel built from attributes over 100 dishes: Create adds and selects a row, Remove "
                 "deletes the selected one, the right side edits the selected dish"},

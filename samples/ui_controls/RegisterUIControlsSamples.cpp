@@ -23,6 +23,9 @@
 #include "samples/ui_controls/TreeViewDemo.h"
 #include "samples/ui_controls/VirtualizingExternalDragItem.h"
 #include "samples/ui_controls/VirtualizingTreeViewDemo.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo_Bound.h"
+#include "samples/ui_controls/VirtualizingTreeViewDemo_DataItems.h"
+#include "ui_controls/RegisterHierarchicalData.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 
 namespace Tavrin::Samples {
@@ -56,6 +59,30 @@ void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
 }
 
+void RegisterBoundTreeViewModel(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls;
+  using Demo = VirtualizingTreeViewDemo_Bound;
+  using Item = DataItemViewModel::Ptr;
+  module.Class<DataItemViewModel>(kNamespace, "DataItemViewModel")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Name", &DataItemViewModel::Name, &DataItemViewModel::SetName)
+      .Property("IsIconVisible", &DataItemViewModel::IsIconVisible, &DataItemViewModel::SetIsIconVisible);
+  RegisterHierarchicalData<Item>(module);
+  module.Component<Demo, VornEngine::ScriptBehaviour>(kNamespace, "VirtualizingTreeViewDemo_Bound")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Implements<IHierarchicalData<Item>>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      // The tree binding reads the contract from the component itself, through a property as from any view model.
+      .Property("HierarchicalData", [](const Demo& demo) { return const_cast<Demo*>(&demo); })
+      .Property("SelectedItems", &Demo::SelectedItems, &Demo::SetSelectedItems);
+  using Items = Demo::Items;
+  module.Class<Demo::IEnumerableToIEnumerableOfDataItemViewModelAdapter>(
+            "Arbelt.UIControls.VirtualizingTreeViewDemo_Bound", "IEnumerableToIEnumerableOfDataItemViewModelAdapter")
+      .Implements<::Binding::IAdapter>()
+      .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Items), typeid(Items)));
+}
+
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
@@ -72,6 +99,13 @@ void RegisterTypes() {
                                                                              "VirtualizingExternalDragItem", OnRect())
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
   RegisterListBoxViewModel(module);
+  RegisterBoundTreeViewModel(module);
+  module.Class<DataItem>(kNamespace, "DataItem");
+  module.Component<VirtualizingTreeViewDemo_DataItems, VornEngine::ScriptBehaviour>(kNamespace,
+                                                                                   "VirtualizingTreeViewDemo_DataItems")
+      .Field("TreeView", &VirtualizingTreeViewDemo_DataItems::TreeView)
+      .Field("m_buttons", &VirtualizingTreeViewDemo_DataItems::m_buttons)
+      .Field("m_txtFilter", &VirtualizingTreeViewDemo_DataItems::m_txtFilter);
 }
 
 }  // namespace
