@@ -6,6 +6,7 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
+#include "samples/ui_controls/DockPanelScenes.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -27,6 +28,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.UIControls.VirtualizingTreeView", &BuildVirtualizingTreeViewScene,
                 "a thousand created objects and the scene's other roots in a virtualizing tree view, with the same "
                 "expansion, drops and external drags"},
+    SampleScene{"Arbelt.UIControls.DockPanels", &BuildDockPanelScene,
+                "a dock panel test bench: a three-tab layout, buttons for tabs, pop-ups, dialogs and message boxes, "
+                "S and L save and load the layout, X closes every tab, C destroys the selected region"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "

@@ -18,6 +18,9 @@
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "samples/ui_controls/ListBoxDemo.h"
 #include "samples/ui_controls/RowTextBinding.h"
+#include "samples/ui_controls/ShowDropDown.h"
+#include "samples/ui_controls/TestCommands.h"
+#include "samples/ui_controls/TestTabDelegate.h"
 #include "samples/ui_controls/VirtualizingListBoxDemo.h"
 #include "ui_controls/ControlBinding.h"
 #include "samples/ui_controls/TreeViewDemo.h"
@@ -56,6 +59,26 @@ void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
 }
 
+void RegisterDockPanelDemos(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls::DockPanels;
+  constexpr const char* kDockPanels = "Arbelt.UIControls.DockPanels";
+  module.Component<TestCommands, VornEngine::ScriptBehaviour>(kDockPanels, "TestCommands")
+      .Field("m_dialog", &TestCommands::m_dialog)
+      .Field("m_defaultLayout", &TestCommands::m_defaultLayout)
+      .Field("m_addButton", &TestCommands::m_addButton)
+      .Field("m_deleteButton", &TestCommands::m_deleteButton)
+      .Field("m_showPopup", &TestCommands::m_showPopup)
+      .Field("m_showDialog", &TestCommands::m_showDialog)
+      .Field("m_showMsgBox", &TestCommands::m_showMsgBox)
+      .Field("m_dockPanels", &TestCommands::m_dockPanels)
+      .Field("m_sprite", &TestCommands::m_sprite)
+      .Field("m_headerText", &TestCommands::m_headerText)
+      .Field("m_contentPrefab", &TestCommands::m_contentPrefab)
+      .Field("m_splitType", &TestCommands::m_splitType);
+  module.Component<TestTabDelegate, VornEngine::ScriptBehaviour>(kDockPanels, "TestTabDelegate");
+  module.Component<ShowDropDown, VornEngine::ScriptBehaviour>(kDockPanels, "ShowDropDown");
+}
+
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
@@ -72,6 +95,7 @@ void RegisterTypes() {
                                                                              "VirtualizingExternalDragItem", OnRect())
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
   RegisterListBoxViewModel(module);
+  RegisterDockPanelDemos(module);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.
