@@ -3,16 +3,25 @@
 #include <string>
 #include <utility>
 
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "core/TapwellCamera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIPalette.h"
+#include "samples/ui_controls/MenuDemo.h"
 #include "samples/ui_controls/SampleCanvas.h"
 #include "samples/ui_controls/ShowDropDown.h"
 #include "samples/ui_controls/TestCommands.h"
 #include "ui_controls/DockTemplates.h"
+#include "ui_controls/MainMenuButton.h"
+#include "ui_controls/Menu.h"
 #include "ui_controls/RectTransformExtensions.h"
 
 namespace Tavrin::Samples {
@@ -81,6 +90,48 @@ void BuildDockPanelScene() {
   commands->m_contentPrefab = CreateContentTemplate();
   commands->m_splitType = Arbelt::UIControls::RegionSplitType::None;
   commandsObject->SetActive(true);
+}
+
+void BuildMenuScene() {
+  using Arbelt::UIControls::MenuItemInfo;
+  using Arbelt::UIControls::MenuControl::MenuDemo;
+  RectTransform* canvas = CreateSampleCanvas();
+  // The demo places what it creates in front of the editor's camera, the tagged main camera.
+  SceneObject* camera = SceneObject::Find("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<Arbelt::QvCommon::TapwellCamera>();
+
+  auto* demo = SceneObject::Create("MenuDemo")->AddComponent<MenuDemo>();
+  VornEngine::UI::TyxoVui* output = UIFactory::CreatePackageText(canvas, "Choose a command from the menu");
+  output->SceneObject()->SetName("Output");
+  output->SetFontSize(20.0f);
+  PlaceTopLeft(*output->GetComponent<RectTransform>(), kButtonWidth + 2 * kMargin, kMargin, {600.0f, kButtonHeight});
+  demo->m_output = output;
+
+  Arbelt::UIControls::MenuItemList items;
+  std::vector<std::string> commands(std::begin(MenuDemo::kCommands), std::end(MenuDemo::kCommands));
+  commands.insert(commands.end(), {MenuDemo::kDisabledCommand, "Foo"});
+  for (const std::string& command : commands) {
+    auto item = std::make_shared<MenuItemInfo>();
+    item->Path = command;
+    item->Text = command;
+    item->Command = command;
+    item->Action.AddListener(MenuItemInfo::MenuItemEvent::Listener::Bind(demo, &MenuDemo::OnCmd));
+    item->Validate.AddListener(MenuItemInfo::MenuItemValidationEvent::Listener::Bind(demo, &MenuDemo::OnValidateCmd));
+    items.push_back(std::move(item));
+  }
+  Arbelt::UIControls::Menu* menu = VornEngine::Object::Instantiate(DockTemplates::CreateMenu(), canvas);
+  menu->SetMenuItems(std::move(items), false);
+
+  // Wired while inactive: the button takes its menu when it is first activated.
+  Arbelt::UIControls::MainMenuButton* buttonTemplate = DockTemplates::CreateMainMenuButton();
+  buttonTemplate->SceneObject()->SetActive(false);
+  Arbelt::UIControls::MainMenuButton* button = VornEngine::Object::Instantiate(buttonTemplate, canvas);
+  button->SceneObject()->SetName("Menu Button");
+  button->SetText("Commands");
+  PlaceTopLeft(*button->GetComponent<RectTransform>(), kMargin, kMargin, {kButtonWidth, kButtonHeight});
+  button->SetMenu(menu);
+  button->SceneObject()->SetActive(true);
 }
 
 }  // namespace Tavrin::Samples

@@ -7,4 +7,7 @@ namespace Tavrin::Samples {
 // keys for stored layouts, and a button in every tab that opens a drop-down region.
 void BuildDockPanelScene();
 
+// A menu whose entries' commands a sample validates and runs: recolouring a label, creating primitives, quitting.
+void BuildMenuScene();
+
 }  // namespace Tavrin::Samples

@@ -17,6 +17,7 @@
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "samples/ui_controls/ListBoxDemo.h"
+#include "samples/ui_controls/MenuDemo.h"
 #include "samples/ui_controls/RowTextBinding.h"
 #include "samples/ui_controls/ShowDropDown.h"
 #include "samples/ui_controls/TestCommands.h"
@@ -59,7 +60,7 @@ void RegisterListBoxViewModel(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Reflection::Value), typeid(std::string)));
 }
 
-void RegisterDockPanelDemos(Reflection::ModuleBuilder& module) {
+void RegisterDockAndMenuDemos(Reflection::ModuleBuilder& module) {
   using namespace Arbelt::UIControls::DockPanels;
   constexpr const char* kDockPanels = "Arbelt.UIControls.DockPanels";
   module.Component<TestCommands, VornEngine::ScriptBehaviour>(kDockPanels, "TestCommands")
@@ -77,6 +78,9 @@ void RegisterDockPanelDemos(Reflection::ModuleBuilder& module) {
       .Field("m_splitType", &TestCommands::m_splitType);
   module.Component<TestTabDelegate, VornEngine::ScriptBehaviour>(kDockPanels, "TestTabDelegate");
   module.Component<ShowDropDown, VornEngine::ScriptBehaviour>(kDockPanels, "ShowDropDown");
+  using Arbelt::UIControls::MenuControl::MenuDemo;
+  module.Component<MenuDemo, VornEngine::ScriptBehaviour>("Arbelt.UIControls.MenuControl", "MenuDemo")
+      .Field("m_output", &MenuDemo::m_output);
 }
 
 void RegisterTypes() {
@@ -95,7 +99,7 @@ void RegisterTypes() {
                                                                              "VirtualizingExternalDragItem", OnRect())
       .Field("TreeView", &VirtualizingExternalDragItem::TreeView);
   RegisterListBoxViewModel(module);
-  RegisterDockPanelDemos(module);
+  RegisterDockAndMenuDemos(module);
 }
 
 // The tree demos' row icon: a small generated picture, since the samples ship no image files.
