@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "core/TapwellCamera.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIPalette.h"
 #include "samples/ui_controls/MenuDemo.h"
+#include "samples/ui_controls/Rotation.h"
 #include "samples/ui_controls/SampleCanvas.h"
+#include "samples/ui_controls/SamplePrimitives.h"
 #include "samples/ui_controls/ShowDropDown.h"
 #include "samples/ui_controls/TestCommands.h"
 #include "ui_controls/DockTemplates.h"
@@ -52,6 +56,18 @@ RectTransform* CreateContentTemplate() {
   content->SceneObject()->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kPanel);
   CreateButton(*content, "Show Drop Down", 0)->SceneObject()->AddComponent<Arbelt::UIControls::DockPanels::ShowDropDown>();
   return content;
+}
+
+// A lit cube that keeps turning, behind the canvas where the scene leaves room for it.
+template <class Turning>
+void AddTurningCube(VornEngine::Vector3 position) {
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->Transform()->SetRotation(VornEngine::Quaternion::Euler(30.0f, 20.0f, 0.0f));
+  sun->AddComponent<VornEngine::Light>()->SetType(VornEngine::LightType::Directional);
+  SceneObject* cube = CreatePrimitive(PrimitiveShape::Cube);
+  cube->SetName("Turning Cube");
+  cube->Transform()->SetPosition(position);
+  cube->AddComponent<Turning>();
 }
 
 }  // namespace
@@ -90,6 +106,8 @@ void BuildDockPanelScene() {
   commands->m_contentPrefab = CreateContentTemplate();
   commands->m_splitType = Arbelt::UIControls::RegionSplitType::None;
   commandsObject->SetActive(true);
+  // Below the buttons.
+  AddTurningCube<Arbelt::UIControls::Rotation>({-6.7f, -2.4f, 8.0f});
 }
 
 void BuildMenuScene() {
@@ -132,6 +150,7 @@ void BuildMenuScene() {
   PlaceTopLeft(*button->GetComponent<RectTransform>(), kMargin, kMargin, {kButtonWidth, kButtonHeight});
   button->SetMenu(menu);
   button->SceneObject()->SetActive(true);
+  AddTurningCube<Arbelt::UIControls::Common::Demo::RotateCamera>({2.5f, -1.0f, 6.0f});
 }
 
 }  // namespace Tavrin::Samples

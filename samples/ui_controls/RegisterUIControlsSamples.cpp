@@ -18,6 +18,7 @@
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "samples/ui_controls/ListBoxDemo.h"
 #include "samples/ui_controls/MenuDemo.h"
+#include "samples/ui_controls/Rotation.h"
 #include "samples/ui_controls/RowTextBinding.h"
 #include "samples/ui_controls/ShowDropDown.h"
 #include "samples/ui_controls/TestCommands.h"
@@ -81,6 +82,10 @@ void RegisterDockAndMenuDemos(Reflection::ModuleBuilder& module) {
   using Arbelt::UIControls::MenuControl::MenuDemo;
   module.Component<MenuDemo, VornEngine::ScriptBehaviour>("Arbelt.UIControls.MenuControl", "MenuDemo")
       .Field("m_output", &MenuDemo::m_output);
+  using Arbelt::UIControls::Rotation;
+  module.Component<Rotation, VornEngine::ScriptBehaviour>(kNamespace, "Rotation");
+  module.Component<Arbelt::UIControls::Common::Demo::RotateCamera, Rotation>("Arbelt.UIControls.Common.Demo",
+                                                                            "RotateCamera");
 }
 
 void RegisterTypes() {
