@@ -72,8 +72,9 @@ bool IsLoadable(const PersistentLayoutInfo& record, int depth) {
   return !IsSplit(record) || (IsLoadable(*record.Child0, depth + 1) && IsLoadable(*record.Child1, depth + 1));
 }
 
-// A stored ratio is outside input too: one that is not a number would reach the layout's sizes unclamped.
-float LoadRatio(float ratio) { return std::isfinite(ratio) ? std::clamp(ratio, 0.0f, 1.0f) : 0.5f; }
+// A stored ratio is outside input too: the layout handed out holds a share, whatever the store held. (One that is
+// not a finite number does not read at all.)
+float LoadRatio(float ratio) { return std::clamp(ratio, 0.0f, 1.0f); }
 
 }  // namespace
 

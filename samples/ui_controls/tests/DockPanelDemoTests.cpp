@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,15 @@ std::string Describe(const Region& region) {
   std::string text = "[";
   for (int i = 0; i < region.TabCount(); ++i) text += (i ? ", " : "") + region.TabAt(i)->Text();
   return text + "]";
+}
+
+// A stored split of two empty regions.
+std::string StoredSplit(float ratio) {
+  auto record = std::make_shared<Arbelt::UIControls::PersistentLayoutInfo>();
+  record->Ratio = ratio;
+  record->Child0 = std::make_shared<Arbelt::UIControls::PersistentLayoutInfo>();
+  record->Child1 = std::make_shared<Arbelt::UIControls::PersistentLayoutInfo>();
+  return Arbelt::QvCommon::XmlUtility::ToXml(record, false);
 }
 
 class DockPanelDemoTest : public SampleSceneTest {
@@ -161,7 +172,9 @@ TEST_F(DockPanelDemoTest, SavedRatiosComeFromTheRegionsExtentsBeyondTheirMinimum
 // What the store may hold that the panel cannot build: each is refused with a warning naming the key, and the
 // layout stays as it was.
 TEST_F(DockPanelDemoTest, UnreadableOrUnbuildableStoredLayoutsChangeNothing) {
-  const std::vector<std::string> stored = {"<PersistentLayoutInfo><Child0>", "not xml at all", ""};
+  const std::vector<std::string> stored = {"<PersistentLayoutInfo><Child0>", "not xml at all", "",
+                                          StoredSplit(std::numeric_limits<float>::quiet_NaN()),
+                                          StoredSplit(std::numeric_limits<float>::infinity())};
   const std::string before = Layout();
   for (const std::string& text : stored) {
     SettingsStore::SetString(kDefaultKey, text);
@@ -192,6 +205,20 @@ TEST_F(DockPanelDemoTest, TooDeepStoredLayoutIsRefusedWhole) {
   EXPECT_EQ(static_cast<int>(panel->SceneObject()->GetComponentsInChildren<Tab>(true).size()), tabs)
       << "no window is made before the tree is refused";
   EXPECT_TRUE(TakeLog(LogType::Warning, kDefaultKey));
+}
+
+// A stored ratio is outside input: one outside 0..1 is clamped (one that is not a finite number does not read).
+TEST_F(DockPanelDemoTest, StoredRatiosLoadAsSharesBetweenZeroAndOne) {
+  const struct {
+    float stored;
+    float loaded;
+  } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-2.0f, 0.0f}};
+  for (const auto& c : cases) {
+    SettingsStore::SetString(kDefaultKey, StoredSplit(c.stored));
+    std::shared_ptr<Arbelt::UIControls::LayoutInfo> layout = commands->GetLayout("Default");
+    ASSERT_TRUE(layout && layout->IsSplit()) << c.stored;
+    EXPECT_EQ(layout->Ratio, c.loaded) << c.stored;
+  }
 }
 
 TEST_F(DockPanelDemoTest, AnEmptyRegionIsSavedAsAnEmptyRecordAndLoadsAsAnEmptyRegion) {
