@@ -12,6 +12,7 @@
 #include "samples/sculpting/RegisterSculptingSampleTypes.h"
 #include "samples/sculpting/SculptingSampleScene.h"
 #include "samples/terrain/TerrainScene.h"
+#include "samples/ui_controls/DockPanelScenes.h"
 #include "samples/ui_controls/ListBoxScenes.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "samples/ui_controls/TreeViewScenes.h"
@@ -51,6 +52,12 @@ constexpr std::array kScenes{
     SampleScene{"Terrain", &BuildTerrainScene,
                 "a terrain made as the editor makes one, with hills, a rock layer on their tops, a hole and a grove "
                 "of trees, seen from above its edge"},
+    SampleScene{"Arbelt.UIControls.DockPanels", &BuildDockPanelScene,
+                "a dock panel test bench: a three-tab layout, buttons for tabs, pop-ups, dialogs and message boxes, "
+                "S and L save and load the layout, X closes every tab, C destroys the selected region"},
+    SampleScene{"Arbelt.UIControls.MenuControl", &BuildMenuScene,
+                "a menu whose commands a sample validates and runs: recolouring a label, creating a sphere, capsule "
+                "or cube in front of the camera, quitting; one entry is shown disabled"},
     // The harness's own scene, for looking at the framework's windows as they land; not an example.
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "

@@ -17,7 +17,12 @@
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/INotifyPropertyChanged.h"
 #include "samples/ui_controls/ListBoxDemo.h"
+#include "samples/ui_controls/MenuDemo.h"
+#include "samples/ui_controls/Rotation.h"
 #include "samples/ui_controls/RowTextBinding.h"
+#include "samples/ui_controls/ShowDropDown.h"
+#include "samples/ui_controls/TestCommands.h"
+#include "samples/ui_controls/TestTabDelegate.h"
 #include "samples/ui_controls/VirtualizingListBoxDemo.h"
 #include "ui_controls/ControlBinding.h"
 #include "samples/ui_controls/TreeViewDemo.h"
@@ -83,6 +88,33 @@ void RegisterBoundTreeViewModel(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::AdapterAttribute>(typeid(Items), typeid(Items)));
 }
 
+void RegisterDockAndMenuDemos(Reflection::ModuleBuilder& module) {
+  using namespace Arbelt::UIControls::DockPanels;
+  constexpr const char* kDockPanels = "Arbelt.UIControls.DockPanels";
+  module.Component<TestCommands, VornEngine::ScriptBehaviour>(kDockPanels, "TestCommands")
+      .Field("m_dialog", &TestCommands::m_dialog)
+      .Field("m_defaultLayout", &TestCommands::m_defaultLayout)
+      .Field("m_addButton", &TestCommands::m_addButton)
+      .Field("m_deleteButton", &TestCommands::m_deleteButton)
+      .Field("m_showPopup", &TestCommands::m_showPopup)
+      .Field("m_showDialog", &TestCommands::m_showDialog)
+      .Field("m_showMsgBox", &TestCommands::m_showMsgBox)
+      .Field("m_dockPanels", &TestCommands::m_dockPanels)
+      .Field("m_sprite", &TestCommands::m_sprite)
+      .Field("m_headerText", &TestCommands::m_headerText)
+      .Field("m_contentPrefab", &TestCommands::m_contentPrefab)
+      .Field("m_splitType", &TestCommands::m_splitType);
+  module.Component<TestTabDelegate, VornEngine::ScriptBehaviour>(kDockPanels, "TestTabDelegate");
+  module.Component<ShowDropDown, VornEngine::ScriptBehaviour>(kDockPanels, "ShowDropDown");
+  using Arbelt::UIControls::MenuControl::MenuDemo;
+  module.Component<MenuDemo, VornEngine::ScriptBehaviour>("Arbelt.UIControls.MenuControl", "MenuDemo")
+      .Field("m_output", &MenuDemo::m_output);
+  using Arbelt::UIControls::Rotation;
+  module.Component<Rotation, VornEngine::ScriptBehaviour>(kNamespace, "Rotation");
+  module.Component<Arbelt::UIControls::Common::Demo::RotateCamera, Rotation>("Arbelt.UIControls.Common.Demo",
+                                                                            "RotateCamera");
+}
+
 void RegisterTypes() {
   using namespace Arbelt::UIControls;
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.UIControls");
@@ -106,6 +138,7 @@ void RegisterTypes() {
       .Field("TreeView", &VirtualizingTreeViewDemo_DataItems::TreeView)
       .Field("m_buttons", &VirtualizingTreeViewDemo_DataItems::m_buttons)
       .Field("m_txtFilter", &VirtualizingTreeViewDemo_DataItems::m_txtFilter);
+  RegisterDockAndMenuDemos(module);
 }
 
 }  // namespace
