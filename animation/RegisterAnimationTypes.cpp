@@ -7,7 +7,9 @@
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
 #include "animation/RuntimeAnimationProperty.h"
+#include "animation/TimelineBoxSelection.h"
 #include "animation/TimelineGrid.h"
+#include "animation/TimelinePointer.h"
 #include "animation/TimelineText.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/RegisterInspectorTypes.h"
@@ -43,6 +45,8 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineGrid, VornEngine::ScriptBehaviour>(kEditor, "TimelineGrid");
   editor.Component<DaRevadi::TimelineText, VornEngine::ScriptBehaviour>(kEditor, "TimelineText");
   editor.Component<DaRevadi::TimelineTextPanel, VornEngine::ScriptBehaviour>(kEditor, "TimelineTextPanel");
+  editor.Component<DaRevadi::TimelinePointer, VornEngine::ScriptBehaviour>(kEditor, "TimelinePointer");
+  editor.Component<DaRevadi::TimelineBoxSelection, VornEngine::ScriptBehaviour>(kEditor, "TimelineBoxSelection");
 }
 
 }  // namespace Arbelt::QvCommon
