@@ -7,6 +7,8 @@
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
 #include "animation/RuntimeAnimationProperty.h"
+#include "animation/ScrollbarClampValues.h"
+#include "animation/ScrollbarResizer.h"
 #include "animation/TimelineBoxSelection.h"
 #include "animation/TimelineGrid.h"
 #include "animation/TimelinePointer.h"
@@ -47,6 +49,8 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineTextPanel, VornEngine::ScriptBehaviour>(kEditor, "TimelineTextPanel");
   editor.Component<DaRevadi::TimelinePointer, VornEngine::ScriptBehaviour>(kEditor, "TimelinePointer");
   editor.Component<DaRevadi::TimelineBoxSelection, VornEngine::ScriptBehaviour>(kEditor, "TimelineBoxSelection");
+  editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
+  editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }
 
 }  // namespace Arbelt::QvCommon
