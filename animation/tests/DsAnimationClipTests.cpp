@@ -232,6 +232,12 @@ TEST(DsAnimationClipTest, CurvesAreRebuiltFlatAtColumnOverFrameRateWithOneModifi
   clip.RefreshCurve(0);
   clip.RaiseCurveModified(0);
   EXPECT_EQ(modified, 3);
+
+  // A curve emptied elsewhere since the rebuild: the value is kept, and nothing is written past the keys.
+  row->Curve->SetKeys({});
+  late->SetValue(4.0f);
+  EXPECT_EQ(late->Value(), 4.0f);
+  EXPECT_TRUE(row->Curve->keys().empty());
 }
 
 }  // namespace

@@ -251,6 +251,23 @@ TEST_F(TimelineBoxSelectionTest, TheBoxIsDrawnOverTheCoveredCellsAndPassesEvents
   EXPECT_FALSE(pointer->IsDragInProgress());
 }
 
+TEST_F(TimelineBoxSelectionTest, APointWithoutACellLeavesTheBoxAsItWas) {
+  auto press = At({20, -70});
+  selection->OnInitializePotentialDrag(press);
+  selection->OnBeginDrag(press);
+  auto drag = At({52, -18});
+  selection->OnDrag(drag);
+  // Turned edge-on, the box selection's rectangle gives the next point no local position.
+  selection->Transform()->SetLocalRotation(VornEngine::Quaternion::Euler(0, 90, 0));
+  auto lost = At({500, -90});
+  selection->OnDrag(lost);
+  EXPECT_EQ(box->SizeDelta(), (Vector2{30, 60}));
+  selection->OnEndDrag(lost);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0].first, (TimelineCell{2, 1}));
+  EXPECT_EQ(selected[0].second, (TimelineCell{5, 3}));
+}
+
 TEST_F(TimelineBoxSelectionTest, ACancelledBeginLeavesTheWholeGestureIdle) {
   Vector2 pressedAt;
   selection->BeginSelection.Subscribe([&](TimelineBoxSelectionCancelArgs& args) {
