@@ -3,9 +3,16 @@
 #include <memory>
 #include <utility>
 
+#include "animation/Dopesheet.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
 #include "animation/RuntimeAnimationProperty.h"
+#include "animation/ScrollbarClampValues.h"
+#include "animation/ScrollbarResizer.h"
+#include "animation/TimelineBoxSelection.h"
+#include "animation/TimelineGrid.h"
+#include "animation/TimelinePointer.h"
+#include "animation/TimelineText.h"
 #include "inspector/BuiltInDescriptorAttribute.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -31,10 +38,19 @@ void RegisterAnimationTypes() {
       .Property("PlayOnAwake", &RuntimeAnimation::PlayOnAwake, &RuntimeAnimation::SetPlayOnAwake)
       .Property("Loop", &RuntimeAnimation::Loop, &RuntimeAnimation::SetLoop)
       .Property("Clips", &RuntimeAnimation::Clips, static_cast<SetClipList>(&RuntimeAnimation::SetClips));
-  Reflection::Registry::Module("Arbelt.DaRevadi")
-      .Class<DaRevadi::RuntimeAnimationComponentDescriptor>("Arbelt.DaRevadi", "RuntimeAnimationComponentDescriptor")
+  constexpr const char* kEditor = "Arbelt.DaRevadi";
+  Reflection::ModuleBuilder editor = Reflection::Registry::Module(kEditor);
+  editor.Class<DaRevadi::RuntimeAnimationComponentDescriptor>(kEditor, "RuntimeAnimationComponentDescriptor")
       .Implements<DaRevadi::IComponentDescriptor>()
       .Attribute(std::make_shared<DaRevadi::BuiltInDescriptorAttribute>());
+  editor.Component<DaRevadi::Dopesheet, VornEngine::ScriptBehaviour>(kEditor, "Dopesheet");
+  editor.Component<DaRevadi::TimelineGrid, VornEngine::ScriptBehaviour>(kEditor, "TimelineGrid");
+  editor.Component<DaRevadi::TimelineText, VornEngine::ScriptBehaviour>(kEditor, "TimelineText");
+  editor.Component<DaRevadi::TimelineTextPanel, VornEngine::ScriptBehaviour>(kEditor, "TimelineTextPanel");
+  editor.Component<DaRevadi::TimelinePointer, VornEngine::ScriptBehaviour>(kEditor, "TimelinePointer");
+  editor.Component<DaRevadi::TimelineBoxSelection, VornEngine::ScriptBehaviour>(kEditor, "TimelineBoxSelection");
+  editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
+  editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }
 
 }  // namespace Arbelt::QvCommon
