@@ -1,0 +1,27 @@
+#include "samples/editor_examples/BeforeSaveSceneExample.h"
+
+#include "core/IOC.h"
+#include "editor_shell/IQvStudio.h"
+#include "editor_shell/IWindowManager.h"
+
+namespace Tavrin::Samples {
+
+using namespace Arbelt::QvCommon;
+
+void BeforeSaveSceneExample::OnEditorExist() {
+  EditorExtension::OnEditorExist();
+  IQvStudio* editor = IOC::Resolve<IQvStudio>();
+  if (editor == nullptr) return;
+  m_beforeSave = editor->BeforeSceneSave().Subscribe([](Arbelt::UIControls::CancelArgs& args) {
+    args.Cancel = true;
+    if (auto* windows = IOC::Resolve<IWindowManager>())
+      windows->MessageBox("Unable to save scene", "Unable to save scene", {});
+  });
+}
+
+void BeforeSaveSceneExample::OnEditorClosed() {
+  EditorExtension::OnEditorClosed();
+  m_beforeSave.Reset();
+}
+
+}  // namespace Tavrin::Samples

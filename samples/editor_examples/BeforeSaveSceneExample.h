@@ -1,0 +1,20 @@
+#pragma once
+// An editor extension that refuses every scene save and says so in a message box: how outside code vetoes a step
+// of the editor through its cancellable events.
+
+#include "editor_shell/EditorExtension.h"
+#include "platform/engine/Connection.h"
+
+namespace Tavrin::Samples {
+
+class BeforeSaveSceneExample : public Arbelt::QvCommon::EditorExtension {
+ protected:
+  void OnEditorExist() override;
+  void OnEditorClosed() override;
+
+ private:
+  // Taken off the editor it went on, also when that editor went first.
+  VornEngine::ScopedConnection m_beforeSave;
+};
+
+}  // namespace Tavrin::Samples
