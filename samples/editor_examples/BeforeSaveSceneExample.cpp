@@ -12,10 +12,14 @@ void BeforeSaveSceneExample::OnEditorExist() {
   EditorExtension::OnEditorExist();
   IQvStudio* editor = IOC::Resolve<IQvStudio>();
   if (editor == nullptr) return;
-  m_beforeSave = editor->BeforeSceneSave().Subscribe([](Arbelt::UIControls::CancelArgs& args) {
+  m_beforeSave = editor->BeforeSceneSave().Subscribe([this](Arbelt::UIControls::CancelArgs& args) {
     args.Cancel = true;
-    if (auto* windows = IOC::Resolve<IWindowManager>())
-      windows->MessageBox("Unable to save scene", "Unable to save scene", {});
+    // Shown at the end of the frame: a save asked for from a dialog's OK (the save-scene window) comes before that
+    // dialog closes, and its close takes every dialog opened above it along.
+    RunNextFrame([] {
+      if (auto* windows = IOC::Resolve<IWindowManager>())
+        windows->MessageBox("Unable to save scene", "Unable to save scene", {});
+    });
   });
 }
 

@@ -163,6 +163,25 @@ TEST_F(EditorEventExampleTest, EverySceneSaveIsRefusedWithOneMessageBoxAndNothin
   EXPECT_EQ(MessageBoxes("Unable to save scene"), 1);
   EXPECT_EQ(FilesUnder(SampleProjectsFolder()), before);
   EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
+  CloseDialogs();
+
+  // A save asked for from a dialog's OK, as the save-scene window does: closing that dialog closes every dialog
+  // opened above it, so the refusal's box must still be there once it went.
+  Windows().Confirmation(
+      "Save", "Save the scene?",
+      [&](Arbelt::UIControls::Dialog*, Arbelt::UIControls::DialogCancelArgs&) {
+        studio->SaveSceneToFolder(project.State().RootFolder(), "Vetoed", [](const Arbelt::QvSL::Error&) {});
+      },
+      {}, "OK", "Cancel");
+  Advance(1);
+  Arbelt::UIControls::Dialog* confirmation = nullptr;
+  for (auto* dialog : VornEngine::FindAll<Arbelt::UIControls::Dialog>())
+    if (dialog->IsActiveAndEnabled()) confirmation = dialog;
+  ASSERT_NE(confirmation, nullptr);
+  confirmation->Close(Arbelt::UIControls::DialogResult::OK);
+  Advance(3);
+  EXPECT_EQ(MessageBoxes("Unable to save scene"), 1);
+  EXPECT_EQ(FilesUnder(SampleProjectsFolder()), before);
 }
 
 TEST_F(EditorEventExampleTest, PlainLogLinesStayOutOfTheConsoleWhileWarningsAndErrorsReachIt) {
