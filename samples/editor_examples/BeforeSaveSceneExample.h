@@ -4,6 +4,7 @@
 
 #include "editor_shell/EditorExtension.h"
 #include "platform/engine/Connection.h"
+#include "ui_controls/CancelArgs.h"
 
 namespace Tavrin::Samples {
 
@@ -13,6 +14,8 @@ class BeforeSaveSceneExample : public Arbelt::QvCommon::EditorExtension {
   void OnEditorClosed() override;
 
  private:
+  void OnBeforeSceneSave(Arbelt::UIControls::CancelArgs& args);
+
   // Taken off the editor it went on, also when that editor went first.
   VornEngine::ScopedConnection m_beforeSave;
 };

@@ -7,6 +7,7 @@
 #include "editor_shell/IProjectFolder.h"
 #include "editor_shell/IProjectTree.h"
 #include "editor_shell/IWindowManager.h"
+#include "platform/engine/Delegate.h"
 #include "project_store/ProjectItem.h"
 
 namespace Tavrin::Samples {
@@ -41,10 +42,17 @@ void PreventFolderRemovalExample::OnEditorExist() {
   EditorExtension::OnEditorExist();
   auto* windows = IOC::Resolve<Arbelt::QvCommon::IWindowManager>();
   if (windows == nullptr) return;
+  // Bound to this component, so a layout after it went does not reach it.
+  using Arbelt::QvCommon::IWindowManager;
   m_afterLayout = windows->AfterLayout().Subscribe(
-      [this](Arbelt::QvCommon::IWindowManager*) { StartRoutine(Init()); });
-  m_windowCreated = windows->WindowCreated().Subscribe([this](VornEngine::Transform*) { StartRoutine(Init()); });
+      VornEngine::Delegate<void(IWindowManager*)>::Bind(this, &PreventFolderRemovalExample::OnAfterLayout));
+  m_windowCreated = windows->WindowCreated().Subscribe(
+      VornEngine::Delegate<void(VornEngine::Transform*)>::Bind(this, &PreventFolderRemovalExample::OnWindowCreated));
 }
+
+void PreventFolderRemovalExample::OnAfterLayout(Arbelt::QvCommon::IWindowManager*) { StartRoutine(Init()); }
+
+void PreventFolderRemovalExample::OnWindowCreated(VornEngine::Transform*) { StartRoutine(Init()); }
 
 void PreventFolderRemovalExample::OnEditorClosed() {
   EditorExtension::OnEditorClosed();

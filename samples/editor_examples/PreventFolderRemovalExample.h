@@ -14,6 +14,14 @@ class IProjectFolder;
 class IProjectTree;
 }  // namespace Arbelt::DaRevadi
 
+namespace Arbelt::QvCommon {
+class IWindowManager;
+}  // namespace Arbelt::QvCommon
+
+namespace VornEngine {
+class Transform;
+}  // namespace VornEngine
+
 namespace Tavrin::Samples {
 
 class PreventFolderRemovalExample : public Arbelt::QvCommon::EditorExtension {
@@ -36,6 +44,8 @@ class PreventFolderRemovalExample : public Arbelt::QvCommon::EditorExtension {
   template <class View>
   static void Hook(ViewHooks<View>& hooks, View* view);
 
+  void OnAfterLayout(Arbelt::QvCommon::IWindowManager* windows);
+  void OnWindowCreated(VornEngine::Transform* window);
   void Unsubscribe();
   // The project views are made during the layout or with their window: looked for a step later.
   VornEngine::Routine Init();
