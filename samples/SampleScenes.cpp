@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/SceneManager.h"
+#include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/PhoneEditorScene.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
@@ -65,6 +66,15 @@ constexpr std::array kScenes{
     SampleScene{"PhoneEditor", &BuildPhoneEditorScene,
                 "the editor shell's built-in windows laid out by the phone layout: the Scene window beside or above "
                 "one tab group, the phone's bars and UI scale"},
+    SampleScene{"Arbelt.DaRevadi.Demo.EditorEvents", &BuildEditorEventsScene,
+                "the editor's events hooked from outside: every scene save refused with a message box, plain log "
+                "lines kept out of the console (0 logs one, 9 a warning), folders named DoNotRemove... kept from "
+                "deletion and renaming"},
+    SampleScene{"Arbelt.DaRevadi.Demo.RaiseMouseOver", &BuildRaiseMouseOverScene,
+                "a cube that gets OnMouseDown, OnMouseUp and OnMouseOver messages from the pointer in the active "
+                "Scene window"},
+    SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
+                "a cube the move handle drags in whole units, halves rounded to even"},
 };
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "samples/editor_examples/BeforeSaveSceneExample.h"
+#include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/PreventFolderRemovalExample.h"
+#include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
@@ -38,6 +43,14 @@ void RegisterEditorExamples() {
   module.Component<ExampleLayout, Arbelt::DaRevadi::LayoutExtension>("Tavrin.Samples", "ExampleLayout");
   module.Component<RetiredSampleStores, VornEngine::DataAsset>("Tavrin.Samples", "RetiredSampleStores");
   module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
+  using Arbelt::QvCommon::EditorExtension;
+  module.Component<BeforeSaveSceneExample, EditorExtension>("Arbelt.DaRevadi", "BeforeSaveSceneExample");
+  module.Component<ConsoleFilteringExample, EditorExtension>("Arbelt.DaRevadi", "ConsoleFilteringExample");
+  module.Component<RaiseMouseOverExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi", "RaiseMouseOverExample");
+  module.Component<PreventFolderRemovalExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                 "PreventFolderRemovalExample");
+  module.Component<HandleDragEventExample, Arbelt::QvCommon::SceneComponentExtension>("Arbelt.DaRevadi.Demo",
+                                                                                     "HandleDragEventExample");
 }
 
 }  // namespace Tavrin::Samples

@@ -1,0 +1,17 @@
+#pragma once
+// The example scenes of the editor's events, each on the editor example base (EditorExampleScene.h).
+
+namespace Tavrin::Samples {
+
+// Every scene save refused with a message box, plain log lines kept out of the console (keys 0 and 9 log one of
+// each), and folders named "DoNotRemove..." kept from deletion and renaming; over the sample store.
+void BuildEditorEventsScene();
+
+// A cube the pointer reaches through the Scene window: "OnMouseDown", "OnMouseUp" and "OnMouseOver" go to the
+// object under the pointer while that window is active.
+void BuildRaiseMouseOverScene();
+
+// A cube the move handle drags in whole units.
+void BuildHandleDragScene();
+
+}  // namespace Tavrin::Samples
