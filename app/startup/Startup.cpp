@@ -5,6 +5,7 @@
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
+#include "project_store/QvSLDeps.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 #include "tools/deformer/RegisterDeformerTypes.h"
@@ -18,6 +19,8 @@ void RegisterAll() {
   Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterSerializerTypes();
+  // The store is set up on the first resolve of its service, once everything it registers is there.
+  Arbelt::QvSL::QvSLDeps<>::Init();
   Arbelt::QvTerrain::RegisterTerrainEditorTypes();
   Tavrin::RegisterDocumentsTypes();
   Arbelt::DaRevadi::RegisterMeasurementTypes();
