@@ -12,6 +12,7 @@
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/GuidGenerator.h"
 #include "project_store/PlayerPrefsStorage.h"
+#include "project_store/ProjectAsyncWrapper.h"
 #include "project_store/ProtobufSerializer.h"
 #include "project_store/RuntimeSceneManager.h"
 #include "project_store/RuntimeShaderUtil.h"
@@ -86,6 +87,16 @@ IProjectAsyncState<TID>* QvSLDeps<TID>::ProjectAsyncState() {
 }
 
 template <class TID>
+IProject* QvSLDeps<TID>::Project() {
+  if (!m_project) {
+    auto* withLibraries = dynamic_cast<ProjectAsyncWithAssetLibraries<TID>*>(ProjectAsync());
+    if (!withLibraries) return nullptr;
+    m_project = std::make_shared<ProjectAsyncWrapper<TID>>(*withLibraries, SceneManager());
+  }
+  return m_project.get();
+}
+
+template <class TID>
 IRuntimeSceneManager* QvSLDeps<TID>::SceneManager() {
   return Made<RuntimeSceneManager>(m_sceneManager);
 }
@@ -155,6 +166,7 @@ void QvSLDeps<TID>::AwakeOverride() {
 
 template <class TID>
 void QvSLDeps<TID>::OnDestroyOverride() {
+  if (m_project) m_project->Dispose();
   if (m_projectAsync) m_projectAsync->Dispose();
   if (m_projectAsyncState) m_projectAsyncState->Dispose();
   for (const std::function<void()>& unregister : m_unregister) unregister();
@@ -165,6 +177,7 @@ void QvSLDeps<TID>::OnDestroyOverride() {
         std::shared_ptr<const void>(m_objectFactory), std::shared_ptr<const void>(m_serializer),
         std::shared_ptr<const void>(m_storageAsync), std::shared_ptr<const void>(m_idGen),
         std::shared_ptr<const void>(m_playerPrefs), std::shared_ptr<const void>(m_projectAsyncState),
+        std::shared_ptr<const void>(m_project),
         std::shared_ptr<const void>(m_sceneManager), std::shared_ptr<const void>(m_projectAsync)}) {
     if (service) Retire(std::move(service));
   }

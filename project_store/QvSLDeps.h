@@ -35,6 +35,8 @@ namespace Arbelt::QvSL {
 
 template <class TID = void>
 class QvSLDeps;
+template <class TID>
+class ProjectAsyncWrapper;
 
 template <class TID>
 class QvSLDeps : public VornEngine::ScriptBehaviour {
@@ -58,8 +60,8 @@ class QvSLDeps : public VornEngine::ScriptBehaviour {
   // Each holder supplies its own.
   virtual IAssetDB<TID>* AssetDB() = 0;
   virtual IProjectAsyncState<TID>* ProjectAsyncState();
-  // The callback form over the store: none here.
-  virtual IProject* Project() { return nullptr; }
+  // The callback form over the store when the store has the library layer, else none.
+  virtual IProject* Project();
   virtual IRuntimeSceneManager* SceneManager();
   virtual ProjectAsyncImpl<TID>* ProjectAsync();
 
@@ -92,6 +94,7 @@ class QvSLDeps : public VornEngine::ScriptBehaviour {
   std::shared_ptr<IStorageAsync<TID>> m_storageAsync;
   std::shared_ptr<IPlayerPrefsStorage> m_playerPrefs;
   std::shared_ptr<QvSL::ProjectAsyncState<TID>> m_projectAsyncState;
+  std::shared_ptr<ProjectAsyncWrapper<TID>> m_project;
   std::shared_ptr<IRuntimeSceneManager> m_sceneManager;
   std::shared_ptr<ProjectAsyncImpl<TID>> m_projectAsync;
   // What the holder registered, to take exactly that away (a start-up fallback it found stays).

@@ -8,6 +8,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "platform/engine/Exceptions.h"
+#include "project_store/ProjectAsyncWrapper.h"
 #include "project_store/QvSLDeps.h"
 #include "project_store/base/QvSLSettings.h"
 #include "testing/EngineTest.h"
@@ -83,12 +85,16 @@ TEST_F(QvSLDepsTest, TheFirstResolveSetsUpTheStoreAsTheFirstRoot) {
   EXPECT_NE(IOC::Resolve<IVornObjectFactory>(), nullptr);
   EXPECT_EQ(IOC::Resolve<IIDGenerator<std::int64_t>>(), nullptr);
   EXPECT_EQ(holder->ShaderUtil(), IOC::Resolve<IRuntimeShaderUtil>());
+  EXPECT_NE(dynamic_cast<ProjectAsyncWrapper<std::int64_t>*>(IOC::Resolve<IProject>()), nullptr);
+  EXPECT_EQ(IOC::Resolve<IProject>(), holder->Project());
 }
 
 TEST_F(QvSLDepsTest, DestroyingTheHolderCancelsItsStoreAndWithdrawsItsServices) {
   QvSLDeps<>::Init();
   IProjectAsync* project = IOC::Resolve<IProjectAsync>();
   ASSERT_NE(project, nullptr);
+  IProject* callbacks = IOC::Resolve<IProject>();
+  ASSERT_NE(callbacks, nullptr);
   IRuntimeShaderUtil* shaders = IOC::Resolve<IRuntimeShaderUtil>();
   auto created = project->Safe().CreateProjectAsync("Demo", {});
   ASSERT_TRUE(created.Wait(std::chrono::seconds(20)));
@@ -111,11 +117,13 @@ TEST_F(QvSLDepsTest, DestroyingTheHolderCancelsItsStoreAndWithdrawsItsServices) 
   EXPECT_EQ(IOC::Resolve<IIDMap<std::int64_t>>(), nullptr);
   EXPECT_EQ(IOC::Resolve<IRuntimeShaderUtil>(), shaders) << "the start-up's fallback stays";
   EXPECT_EQ(CountNamed("QvSL"), 0);
+  EXPECT_THROW(callbacks->GetProjects({}), VornEngine::InvalidOperationException) << "the facade is disposed too";
 
-  // The hook is back: the next request sets up a new store.
-  IProjectAsync* next = IOC::Resolve<IProjectAsync>();
+  // The hook is back: the next request, of either form, sets up a new store.
+  IProject* next = IOC::Resolve<IProject>();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(CountNamed("QvSL"), 1);
+  EXPECT_EQ(next, VornEngine::FindFirst<QvSLDeps<>>()->Project());
 }
 
 TEST_F(QvSLDepsTest, TheSwitchKeepsTheHookFromSettingUpTheStore) {
