@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
-#include "project_store/ProjectAsyncWrapper.h"
+#include "project_store/tests/CallbackFormFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -18,33 +15,8 @@ namespace {
 using Strings = std::vector<std::string>;
 using ItemPtr = std::shared_ptr<ProjectItem>;
 
-class ProjectAsyncWrapperTest : public StoreRoadsTest<std::int64_t> {
+class ProjectAsyncWrapperTest : public WithCallbackForm<StoreRoadsTest<std::int64_t>> {
  protected:
-  void SetUp() override {
-    StoreRoadsTest::SetUp();
-    facade = std::make_unique<ProjectAsyncWrapper<std::int64_t>>(*store, &scenes);
-  }
-  void TearDown() override {
-    facade.reset();
-    StoreRoadsTest::TearDown();
-  }
-
-  // The storage answers on a worker in real time, which frames do not take.
-  ::testing::AssertionResult Eventually(const std::function<bool()>& holds) {
-    return TickUntil(
-        [&] {
-          if (holds()) return true;
-          std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          return false;
-        },
-        5000);
-  }
-  template <class Handle>
-  void Done(const Handle& handle) {
-    ASSERT_TRUE(Eventually([&] { return handle->IsCompleted(); }));
-  }
-  void Until(const bool& called) { ASSERT_TRUE(Eventually([&] { return called; })); }
-
   // A project "Demo" opened through the facade.
   void OpenDemo() {
     bool opened = false;
@@ -70,7 +42,6 @@ class ProjectAsyncWrapperTest : public StoreRoadsTest<std::int64_t> {
   }
   void Log(std::string entry) { log.push_back(std::move(entry)); }
 
-  std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
   Strings log;
 };
 
