@@ -140,6 +140,12 @@ void ProjectAsyncWrapper<TID>::Relay() {
 }
 
 template <class TID>
+ProjectAsyncWrapper<TID>::~ProjectAsyncWrapper() {
+  Dispose();
+  m_watching->alive = false;
+}
+
+template <class TID>
 void ProjectAsyncWrapper<TID>::Dispose() {
   if (!m_projectAsync) return;
   m_connections.clear();
@@ -159,13 +165,16 @@ typename ProjectAsyncWrapper<TID>::Store& ProjectAsyncWrapper<TID>::Project() co
 template <class TID>
 template <class R>
 void ProjectAsyncWrapper<TID>::Watch(Task<R> task, std::function<void(const Error&, const Task<R>&)> done) {
-  ++m_running;
-  [](ProjectAsyncWrapper* self, Task<R> task, std::function<void(const Error&, const Task<R>&)> done) -> Task<> {
+  ++m_watching->running;
+  [](std::shared_ptr<Watching> watching, Task<R> task,
+     std::function<void(const Error&, const Task<R>&)> done) -> Task<> {
     co_await task.WhenCompleted();
-    --self->m_running;
+    --watching->running;
+    // Read also when nobody is told: a failure read by no one is logged as unobserved.
     std::exception_ptr failure = FailureOf(task);
+    if (!watching->alive) co_return;
     if (done) done(failure ? CallbackError(failure) : Error::NoError(), task);
-  }(this, std::move(task), std::move(done))
+  }(m_watching, std::move(task), std::move(done))
       .Forget();
 }
 

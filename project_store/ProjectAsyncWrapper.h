@@ -33,7 +33,8 @@ class ProjectAsyncWrapper final : public IProject {
 
   // Neither is owned; the scene manager may be absent.
   ProjectAsyncWrapper(Store& project, IRuntimeSceneManager* sceneManager);
-  ~ProjectAsyncWrapper() override { Dispose(); }
+  // Operations still running then end without their callbacks.
+  ~ProjectAsyncWrapper() override;
   ProjectAsyncWrapper(const ProjectAsyncWrapper&) = delete;
   ProjectAsyncWrapper& operator=(const ProjectAsyncWrapper&) = delete;
 
@@ -69,7 +70,7 @@ class ProjectAsyncWrapper final : public IProject {
 
   // ---- State and utilities ----
   // True while any operation started here runs.
-  bool IsBusy() override { return m_running > 0; }
+  bool IsBusy() override { return m_watching->running > 0; }
   bool IsOpened() override;
   InfoPtr ProjectInfo() override;
   ItemPtr Root() override;
@@ -227,8 +228,13 @@ class ProjectAsyncWrapper final : public IProject {
   Callbacks<const ItemPtr&> m_renameCompleted;
   Callbacks<const ProjectItems&> m_createCompleted;
 
-  // Operations started and not yet ended: one flag would clear when the first of two ends.
-  int m_running = 0;
+  // What the routines watching the operations share with the facade, which may be gone when they end.
+  struct Watching {
+    // Operations started and not yet ended: one flag would clear when the first of two ends.
+    int running = 0;
+    bool alive = true;
+  };
+  std::shared_ptr<Watching> m_watching = std::make_shared<Watching>();
   Store* m_projectAsync;
   IRuntimeSceneManager* m_sceneManager;
   VornEngine::CancellationTokenSource m_cts;
