@@ -18,6 +18,7 @@
 #include "project_store/RuntimeShaderUtil.h"
 #include "project_store/TypeMap.h"
 #include "project_store/VornObjectFactory.h"
+#include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
 
 namespace Arbelt::QvSL {
@@ -244,6 +245,9 @@ void RegisterStartupFallback(I* (*of)(QvSLDeps<>&)) {
     if (!*value && !HolderInScene()) {
       VornEngine::SceneObject* object = VornEngine::SceneObject::Create("QvSL");
       object->Transform()->SetSiblingIndex(0);
+      // Neither saved with the scene nor cleared with it: clearing it would dispose the store it holds, in the
+      // middle of the open that clears the scene.
+      object->AddComponent<QvSLIgnore>();
       *value = give(*object->AddComponent<QvSLDeps<>>());
     }
     return *value;

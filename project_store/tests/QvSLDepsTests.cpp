@@ -126,6 +126,23 @@ TEST_F(QvSLDepsTest, DestroyingTheHolderCancelsItsStoreAndWithdrawsItsServices) 
   EXPECT_EQ(next, VornEngine::FindFirst<QvSLDeps<>>()->Project());
 }
 
+TEST_F(QvSLDepsTest, TheStoresOwnObjectOutlivesTheScenesClearing) {
+  QvSLDeps<>::Init();
+  IProjectAsync* project = IOC::Resolve<IProjectAsync>();
+  ASSERT_NE(project, nullptr);
+  ASSERT_TRUE(project->Safe().CreateProjectAsync("Demo", {}).Wait(std::chrono::seconds(20)));
+  ASSERT_TRUE(project->Safe().OpenProjectAsync("Demo", OpenProjectFlags::None, {}).Wait(std::chrono::seconds(20)));
+  // Opening again, as opening another project does, clears the scene.
+  VornEngine::Ref<SceneObject> model(SceneObject::Create("Model"));
+  auto opened = project->Safe().OpenProjectAsync("Demo", OpenProjectFlags::Default, {});
+  ASSERT_TRUE(opened.Wait(std::chrono::seconds(20)));
+  Tick();
+  EXPECT_TRUE(opened.IsCompletedSuccessfully());
+  EXPECT_FALSE(model) << "the scene is cleared";
+  EXPECT_EQ(CountNamed("QvSL"), 1) << "but for the store's own object";
+  EXPECT_TRUE(project->State().IsOpened());
+}
+
 TEST_F(QvSLDepsTest, TheSwitchKeepsTheHookFromSettingUpTheStore) {
   QvSLDeps<>::Init();
   SceneObject::Create("Set-up")->AddComponent<DisableQvSLInitialization>();
