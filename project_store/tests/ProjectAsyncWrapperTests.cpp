@@ -93,6 +93,22 @@ TEST_F(ProjectAsyncWrapperTest, FailuresReachCallbackAndHandleWithTheFixedOrFall
   Until(listed);
 
   EXPECT_THROW(facade->GetAssetItems({}, {}), VornEngine::NotSupportedException);
+
+  // A save the storage refuses: its event carries E_Failed, its callback the error and an empty array.
+  Write(P("Demo") + "/Assets/Blocked", "not a folder");
+  ItemPtr blocked = facade->Root()->GetOrCreateFolder("Blocked");
+  facade->SaveCompleted().Subscribe([&](const Error& e, const ProjectItems&, bool) {
+    Log("SaveCompleted " + std::to_string(e.ErrorCode));
+  });
+  VornEngine::Ref<VornEngine::Object> text(VornEngine::DataAsset::Create<RuntimeTextAsset>());
+  bool saved = false;
+  facade->Save({blocked}, {PreviewBytes()}, {text}, std::nullopt, [&](const Error& e, const ProjectItems& items) {
+    Log("callback " + std::to_string(e.ErrorCode) + " " + std::to_string(items.size()));
+    saved = true;
+  });
+  Until(saved);
+  EXPECT_EQ(log, (Strings{"SaveCompleted 5", "callback 1 0"}));
+  VornEngine::Object::DestroyImmediate(text.Get());
 }
 
 TEST_F(ProjectAsyncWrapperTest, RelayedEventsComeBeforeTheCallback) {
