@@ -1,7 +1,7 @@
 #pragma once
 // The task-form store addressed by paths below the root folder ("Meshes/Cube", folder names joined by "/") instead
 // of by items. An asset's path is given without its extension, with its type: the project's extension of the type
-// is appended. The queries take the utilities (their Project's State), the operations the service itself; calls go
+// is appended. The queries (PathQueries, ProjectPaths.h) take the utilities (their Project's State), the operations the service itself; calls go
 // to the object given, so whether they run under the project lock is its caller's choice.
 //
 // Every member but TryGetValueAsync requires an open project, else InvalidOperationException "OpenProject first".
@@ -26,50 +26,19 @@
 #include "project_store/Error.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/IProjectUtils.h"
+#include "project_store/ProjectPaths.h"
 #include "project_store/ProjectTypes.h"
 #include "project_store/StorageException.h"
 
 namespace Arbelt::QvSL {
 
-class IProjectAsyncExtensions {
+class IProjectAsyncExtensions : public PathQueries<IProjectUtils> {
  public:
   using ItemPtr = std::shared_ptr<ProjectItem>;
   using Type = const Reflection::TypeInfo*;
   using ObjectRef = VornEngine::Ref<VornEngine::Object>;
 
   IProjectAsyncExtensions() = delete;
-
-  // ---- Queries ----
-  // The root for an empty path; else the folder at the path, with forceCreate made in memory when missing.
-  static ItemPtr GetFolder(IProjectUtils& utils, std::string_view path, bool forceCreate = false);
-  // An item at the path whose full path matches it case-insensitively; "Meshes/" names nothing.
-  static bool FolderExist(IProjectUtils& utils, std::string_view path);
-  // The path's last part made free in its folder (the folder's assets compared with the type's extension).
-  static std::string GetUniquePath(IProjectUtils& utils, std::string_view path, Type type);
-  static std::string GetUniqueName(IProjectUtils& utils, std::string_view path, Type type);
-  // The item at the path followed by the type's extension: a case-sensitive lookup.
-  static ItemPtr Get(IProjectUtils& utils, std::string_view path, Type type);
-  template <class T>
-  static ItemPtr Get(IProjectUtils& utils, std::string_view path) {
-    return Get(utils, path, &Reflection::TypeOf<T>());
-  }
-  // Get finds an item and its full path equals the path's case-insensitively.
-  static bool Exist(IProjectUtils& utils, std::string_view path, Type type);
-  template <class T>
-  static bool Exist(IProjectUtils& utils, std::string_view path) {
-    return Exist(utils, path, &Reflection::TypeOf<T>());
-  }
-  // The assets of the type (with allowSubclasses, or of a type derived from it) whose name contains the filter
-  // (case-sensitive; empty takes all), in tree order.
-  static ProjectItems FindAssetItems(IProjectUtils& utils, std::string_view filter, bool allowSubclasses, Type type);
-  // Their relative paths, with the extension exactly when subclasses are allowed.
-  static std::vector<std::string> Find(IProjectUtils& utils, std::string_view filter, bool allowSubclasses, Type type);
-  template <class T>
-  static std::vector<std::string> Find(IProjectUtils& utils, std::string_view filter, bool allowSubclasses) {
-    return Find(utils, filter, allowSubclasses, &Reflection::TypeOf<T>());
-  }
-  // The relative paths of the folders whose name contains the filter, in tree order: "" for the root first.
-  static std::vector<std::string> FindFolders(IProjectUtils& utils, std::string_view filter);
 
   // ---- Folders ----
   // The folders at the paths, in order: existing ones as they are, missing ones made by one store call. Folders

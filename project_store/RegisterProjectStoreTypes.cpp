@@ -36,6 +36,7 @@
 #include "project_store/ProjectInfo.h"
 #include "project_store/ProjectItem.h"
 #include "project_store/ProtobufSerializer.h"
+#include "project_store/QvSLDeps.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimePrefab.h"
 #include "project_store/RuntimeScene.h"
@@ -145,6 +146,9 @@ void RegisterProjectStoreTypes() {
   module.Interface<IPlayerPrefsStorage>(kNamespace, "IPlayerPrefsStorage");
   module.Class<PlayerPrefsStorage<>>(kNamespace, "PlayerPrefsStorage").Implements<IPlayerPrefsStorage>();
   RegisterStorages(module);
+  module.Component<QvSLDeps<>, VornEngine::ScriptBehaviour>(kNamespace, "QvSLDeps");
+  module.Component<QvSLDepsGuids, VornEngine::ScriptBehaviour>(kNamespace, "QvSLDepsGuids");
+  module.Component<DisableQvSLInitialization, VornEngine::ScriptBehaviour>(kNamespace, "DisableQvSLInitialization");
   // The scene markers, in the module stored scenes name them by (the shell's, which was first to put them on
   // objects).
   Reflection::ModuleBuilder markers = Reflection::Registry::Module("Arbelt.QvCommon");

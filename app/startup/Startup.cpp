@@ -6,6 +6,7 @@
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
+#include "project_store/QvSLDeps.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 #include "tools/deformer/RegisterDeformerTypes.h"
@@ -20,6 +21,8 @@ void RegisterAll() {
   Arbelt::DaRevadi::RegisterPhoneLayoutTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::QvSL::RegisterSerializerTypes();
+  // The store is set up on the first resolve of its service, once everything it registers is there.
+  Arbelt::QvSL::QvSLDeps<>::Init();
   Arbelt::QvTerrain::RegisterTerrainEditorTypes();
   Tavrin::RegisterDocumentsTypes();
   Arbelt::DaRevadi::RegisterMeasurementTypes();

@@ -9,6 +9,8 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "project_store/IProjectAsyncExtensions.h"
+#include "project_store/IProjectExtensions.h"
+#include "project_store/tests/CallbackFormFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -277,6 +279,169 @@ TYPED_TEST(PathOperationsTest, AValueNotStoredIsReportedAndOtherFailuresPass) {
   this->state->SetProjectPath("..");
   EXPECT_NE(this->Failure(Ext::TryGetValueAsync<Record>(*this->store, "k", {})), nullptr);
   this->state->SetProjectPath(project);
+}
+
+
+// ---- The callback form over the same tree ----
+
+using CallbackPathTest = WithCallbackForm<PathOperationsTest<std::int64_t>>;
+using CallbackExt = IProjectExtensions;
+
+TEST_F(CallbackPathTest, QueriesAnswerAsTheTaskFormsDo) {
+  IProject& project = *facade;
+  const auto* mesh = &Reflection::TypeOf<Mesh>();
+  EXPECT_EQ(CallbackExt::GetFolder(project, ""), this->Root());
+  EXPECT_EQ(CallbackExt::Get<Mesh>(project, "Meshes/Cube"), this->cube);
+  EXPECT_TRUE(CallbackExt::Exist<Mesh>(project, "Meshes/Cube"));
+  EXPECT_FALSE(CallbackExt::Exist<Mesh>(project, "meshes/cube"));
+  EXPECT_TRUE(CallbackExt::FolderExist(project, "Meshes"));
+  EXPECT_FALSE(CallbackExt::FolderExist(project, "Meshes/"));
+  EXPECT_EQ(CallbackExt::Find<Mesh>(project, "", false), (Strings{"Meshes/Cube"}));
+  EXPECT_EQ(CallbackExt::Find<Mesh>(project, "", true), (Strings{"Meshes/Cube.qvmesh"}));
+  EXPECT_EQ(CallbackExt::FindAssetItems(project, "", false, mesh), ProjectItems{this->cube});
+  EXPECT_EQ(CallbackExt::FindFolders(project, ""), (Strings{"", "Empty", "Meshes"}));
+  EXPECT_EQ(CallbackExt::GetUniqueName(project, "Meshes/Cube", mesh), "Cube 1");
+  EXPECT_EQ(CallbackExt::GetUniquePath(project, "Empty/Cube", mesh), "Empty/Cube");
+  EXPECT_EQ(CallbackExt::GetFolder(project, "Empty/Sub"), nullptr);
+  EXPECT_NE(CallbackExt::GetFolder(project, "Empty/Sub", true), nullptr);
+  EXPECT_FALSE(this->OnDisk("Empty/Sub"));
+}
+
+TEST_F(CallbackPathTest, FoldersAreAddedInMemoryThenMadeByOneStoreCall) {
+  IProject& project = *facade;
+  auto made = CallbackExt::CreateFolders(project, {"Empty/A/B", "Empty/C"});
+  const Strings withFolders{"/Assets",           "/Assets/Empty",  "/Assets/Empty/A",           "/Assets/Empty/A/B",
+                            "/Assets/Empty/C",   "/Assets/Meshes", "/Assets/Meshes/Cube.qvmesh"};
+  Done(made);
+  EXPECT_FALSE(made->HasError()) << made->Error().ToString();
+  EXPECT_EQ(this->Tree(), withFolders) << "each folder once: the store adds its own items for the new ones";
+  EXPECT_TRUE(this->OnDisk("Empty/A/B"));
+  EXPECT_TRUE(this->OnDisk("Empty/C"));
+
+  // Refused at the call, or by the store: the folders added on the way leave the tree again.
+  const Strings tree = this->Tree();
+  for (const char* path : {"Empty/New/Sub.x", "Meshes/Cube.qvmesh/New"}) {
+    EXPECT_THROW((void)CallbackExt::CreateFolder(project, path), VornEngine::ArgumentException) << path;
+    EXPECT_EQ(this->Tree(), tree) << path;
+  }
+  const std::string projectPath = this->state->ProjectPath();
+  this->state->SetProjectPath("..");
+  auto refused = CallbackExt::CreateFolder(project, "Empty/New/Sub");
+  Done(refused);
+  this->state->SetProjectPath(projectPath);
+  EXPECT_TRUE(refused->HasError());
+  ASSERT_TRUE(Eventually([&] { return this->Tree() == tree; }));
+  EXPECT_FALSE(this->OnDisk("Empty/New"));
+  auto existing = CallbackExt::CreateFolder(project, "Empty/A");
+  EXPECT_TRUE(existing->IsCompleted()) << "nothing to make";
+  EXPECT_EQ(existing->Result(), this->Root()->Get("Empty/A"));
+
+  const ProjectItem::Ptr c = this->Root()->Get("Empty/C");
+  auto renamed = CallbackExt::RenameFolder(project, "Empty/C", "Z");
+  Done(renamed);
+  EXPECT_EQ(c->Name(), "Z");
+  EXPECT_FALSE(renamed->HasError()) << renamed->Error().ToString();
+  EXPECT_TRUE(this->OnDisk("Empty/Z"));
+  EXPECT_FALSE(this->OnDisk("Empty/C"));
+
+  EXPECT_THROW((void)CallbackExt::DeleteFolder(project, "Empty/Nothing"), VornEngine::ArgumentException);
+  EXPECT_THROW((void)CallbackExt::RenameFolder(project, "Empty/Nothing", "Y"), VornEngine::ArgumentException);
+  auto deleted = CallbackExt::DeleteFolder(project, "Empty/Z");
+  Done(deleted);
+  EXPECT_FALSE(this->OnDisk("Empty/Z"));
+}
+
+TEST_F(CallbackPathTest, AssetsAreSavedLoadedRenamedAndDeletedByPath) {
+  IProject& project = *facade;
+  bool saved = false;
+  auto sphere = CallbackExt::Save(project, "New/Sphere", this->NewMesh("Sphere"),
+                                  [&](const Error& e, const ProjectItems& items) {
+                                    EXPECT_FALSE(e.HasError()) << e.ToString();
+                                    EXPECT_EQ(items.size(), 1u);
+                                    saved = true;
+                                  });
+  EXPECT_NE(this->Root()->Get("New"), nullptr) << "the folder is added in memory at the call";
+  Until(saved);
+  EXPECT_TRUE(this->OnDisk("New/Sphere.qvmesh"));
+  auto root = CallbackExt::Save(project, "Ball", this->NewMesh("Ball"), {});
+  Done(root);
+  EXPECT_EQ(root->Result().at(0)->ToString(), "/Assets/Ball.qvmesh");
+  Mesh* second = this->NewMesh("Cube");
+  this->db.RegisterDynamicResource(this->storage->GetID(this->cube), second);
+  auto overwritten = CallbackExt::Save(project, "Meshes/Cube", second, {});
+  Done(overwritten);
+  EXPECT_EQ(overwritten->Result(), ProjectItems{this->cube});
+
+  // Refused at the call, before any store operation: no callback runs.
+  bool called = false;
+  auto never = [&](const Error&, const ProjectItems&) { called = true; };
+  const std::string mixed =
+      "You are trying to save mixed collection of new and existing objects. This is not supported";
+  try {
+    (void)CallbackExt::Save(project, Strings{"Meshes/Cube", "Meshes/Pyramid"},
+                            VornObjects{this->NewMesh("a"), this->NewMesh("b")}, std::nullopt, never);
+    ADD_FAILURE() << "a mixture was accepted";
+  } catch (const VornEngine::InvalidOperationException& e) {
+    EXPECT_EQ(e.what(), mixed);
+  }
+  EXPECT_THROW((void)CallbackExt::Save(project, Strings{"Meshes/Pyramid", "Nope/Cube", "Meshes/Cube"},
+                                       VornObjects{this->NewMesh("a"), this->NewMesh("b"), this->NewMesh("c")},
+                                       std::nullopt, never),
+               VornEngine::ArgumentException)
+      << "the missing directory comes first";
+  Tick(3, 1.0f / 30.0f);
+  EXPECT_FALSE(called);
+
+  bool loaded = false;
+  CallbackExt::Load<Mesh>(project, "Meshes/Cube", [&](const Error& e, const VornObjects& objects) {
+    EXPECT_FALSE(e.HasError()) << e.ToString();
+    EXPECT_EQ(objects.size(), 1u);
+    loaded = true;
+  });
+  Until(loaded);
+  auto renamed = CallbackExt::Rename<Mesh>(project, "Meshes/Cube", "Box");
+  Done(renamed);
+  EXPECT_EQ(this->cube->Name(), "Box");
+  EXPECT_TRUE(this->OnDisk("Meshes/Box.qvmesh"));
+
+  EXPECT_THROW((void)CallbackExt::Delete<Mesh>(project, "Meshes/Nothing"), VornEngine::ArgumentException);
+  EXPECT_THROW((void)CallbackExt::Load<Mesh>(project, "Meshes", {}), VornEngine::ArgumentException);
+  CallbackExt::Unload<Mesh>(project, "Meshes/Nothing");
+  EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Log, "Unable to unload. Item was not found Meshes/Nothing"));
+  auto deleted = CallbackExt::Delete<Mesh>(project, "Ball");
+  Done(deleted);
+  EXPECT_FALSE(this->OnDisk("Ball.qvmesh"));
+}
+
+TEST_F(CallbackPathTest, WithoutAnOpenProjectEveryHelperThrowsAtTheCall) {
+  IProject& project = *facade;
+  (void)this->Await(this->store->CloseProjectAsync({}));
+  Mesh* mesh = this->NewMesh("Cube");
+  const auto* type = &Reflection::TypeOf<Mesh>();
+  const std::vector<std::function<void()>> calls = {
+      [&] { (void)CallbackExt::GetFolder(project, ""); },
+      [&] { (void)CallbackExt::FolderExist(project, "Meshes"); },
+      [&] { (void)CallbackExt::Exist<Mesh>(project, "Meshes/Cube"); },
+      [&] { (void)CallbackExt::GetUniquePath(project, "Cube", type); },
+      [&] { (void)CallbackExt::FindFolders(project, ""); },
+      [&] { (void)CallbackExt::CreateFolder(project, "A"); },
+      [&] { (void)CallbackExt::RenameFolder(project, "Meshes", "A"); },
+      [&] { (void)CallbackExt::DeleteFolder(project, "Meshes"); },
+      [&] { (void)CallbackExt::Save(project, "Meshes/Cube", mesh, {}); },
+      [&] { (void)CallbackExt::Save(project, Strings{"Meshes/Cube"}, VornObjects{mesh}, std::nullopt, {}); },
+      [&] { (void)CallbackExt::Load(project, "Meshes/Cube", type, {}); },
+      [&] { (void)CallbackExt::Rename(project, "Meshes/Cube", "A", type); },
+      [&] { (void)CallbackExt::Delete(project, "Meshes/Cube", type); },
+      [&] { CallbackExt::Unload(project, "Meshes/Cube", type); },
+  };
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    try {
+      calls[i]();
+      ADD_FAILURE() << i << " was accepted";
+    } catch (const VornEngine::InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), "OpenProject first") << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The callback form over the fixture's 64-bit store (Base is a test of ProjectAsyncTest<std::int64_t>'s family), and
+// waits for what it reports: the storage answers on a worker in real time, which frames do not take.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "project_store/ProjectAsyncWrapper.h"
+
+namespace Arbelt::QvSL::StorageTesting {
+
+template <class Base>
+class WithCallbackForm : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    facade = std::make_unique<ProjectAsyncWrapper<std::int64_t>>(*this->store, &this->scenes);
+  }
+  void TearDown() override {
+    facade.reset();
+    Base::TearDown();
+  }
+
+  ::testing::AssertionResult Eventually(const std::function<bool()>& holds) {
+    return this->TickUntil(
+        [&] {
+          if (holds()) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return false;
+        },
+        5000);
+  }
+  template <class Handle>
+  void Done(const Handle& handle) {
+    ASSERT_TRUE(Eventually([&] { return handle->IsCompleted(); }));
+  }
+  void Until(const bool& called) { ASSERT_TRUE(Eventually([&] { return called; })); }
+
+  std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
+};
+
+}  // namespace Arbelt::QvSL::StorageTesting
