@@ -7,8 +7,8 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "platform/ui/IconPainter.h"
 #include "samples/importers/JpegImporter.h"
-#include "ui_controls/IconPainter.h"
 #include "view_models/RegisterViewModelsTypes.h"
 
 namespace Tavrin::Samples {
@@ -17,8 +17,8 @@ namespace {
 
 // A framed picture: a mountain under the sun.
 VornEngine::Sprite* JpgIcon() {
-  using Point = Arbelt::UIControls::IconPainter::Point;
-  Arbelt::UIControls::IconPainter painter;
+  using Point = VornEngine::UI::IconPainter::Point;
+  VornEngine::UI::IconPainter painter;
   painter.Polyline({Point{0.12f, 0.2f}, Point{0.88f, 0.2f}, Point{0.88f, 0.8f}, Point{0.12f, 0.8f}}, true);
   painter.Fill({Point{0.18f, 0.26f}, Point{0.42f, 0.58f}, Point{0.56f, 0.42f}, Point{0.66f, 0.52f}, Point{0.82f, 0.26f}});
   painter.Disc(Point{0.7f, 0.66f}, 0.06f);
