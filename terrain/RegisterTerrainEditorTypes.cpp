@@ -6,6 +6,7 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainProjector.h"
 
 namespace Arbelt::QvTerrain {
 
@@ -16,6 +17,8 @@ void RegisterTerrainEditorTypes() {
   VornEngine::RegisterTerrainTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvTerrain");
   module.Interface<ITerrainSettings>("Arbelt.QvTerrain", "ITerrainSettings");
+  module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>("Arbelt.QvTerrain", "TerrainProjectorBase");
+  module.Component<TerrainProjector, TerrainProjectorBase>("Arbelt.QvTerrain", "TerrainProjector");
 }
 
 }  // namespace Arbelt::QvTerrain

@@ -407,6 +407,14 @@ void DeclareOwnShaders() {
   depthMask.dstBlend = RenderStateValue::Fixed(BlendFactor::One);
   Declare("Tavrin/DepthMask", kGeometry, kOpaqueTags, {depthMask}, {});
 
+  // The terrain brush cursor. Back faces over everything: with the camera inside the box the front faces are gone,
+  // and the surface it lands on lies inside the box, in front of the back faces.
+  ShaderPass brushDecal = OnTop(Blended("brush_decal"));
+  brushDecal.cull = RenderStateValue::Fixed(CullMode::Front);
+  Declare("Hidden/QvTerrain/BrushDecal", kTransparent, kTransparentTags, {brushDecal},
+          {TextureProperty("_MainTex", "Brush Shape"), ColorProperty("_Color", "Color", Color(0.25f, 0.6f, 1, 0.6f)),
+           Hidden(TextureProperty("_CameraDepthTexture", "Camera Depth"))});
+
   ShaderPass sky = TwoSided(Opaque(""));
   sky.depthWrite = RenderStateValue::Fixed(0);
   auto skyPass = [&sky](std::string program) {
