@@ -1,7 +1,10 @@
 #include "terrain/RegisterTerrainEditorTypes.h"
 
+#include <climits>
+#include <memory>
 #include <utility>
 
+#include "core/KnownAssemblies.h"
 #include "core/RegisterCoreTypes.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
@@ -15,6 +18,8 @@
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainView.h"
+#include "ui_controls/MenuCommandAttribute.h"
+#include "ui_controls/MenuDefinitionAttribute.h"
 
 namespace Arbelt::QvTerrain {
 
@@ -26,6 +31,7 @@ void RegisterTerrainEditorTypes() {
   QvCommon::RegisterEditorShellTypes();
   DaRevadi::RegisterInspectorTypes();
   constexpr const char* kNamespace = "Arbelt.QvTerrain";
+  constexpr const char* kOpenMenuPath = "MenuWindow/Terrain Editor";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvTerrain");
   module.Interface<ITerrainSettings>(kNamespace, "ITerrainSettings");
   module.Interface<ITerrainGridTool>(kNamespace, "ITerrainGridTool");
@@ -56,7 +62,15 @@ void RegisterTerrainEditorTypes() {
       .Property("SelectedPaintTool", &TerrainEditor::SelectedPaintTool, &TerrainEditor::SetSelectedPaintTool);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
-  module.Component<TerrainInit, QvCommon::EditorExtension>(kNamespace, "TerrainInit");
+  // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.
+  module.Component<TerrainInit, QvCommon::EditorExtension>(kNamespace, "TerrainInit")
+      .Attribute(std::make_shared<UIControls::MenuDefinitionAttribute>())
+      .StaticMethod("OpenTerrainEditor", &TerrainInit::OpenTerrainEditor,
+                    {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(kOpenMenuPath, "", 100, false)}})
+      .StaticMethod("CanOpenTerrainEditor", &TerrainInit::CanOpenTerrainEditor,
+                    {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(kOpenMenuPath, true, false,
+                                                                                       INT_MAX, false)}});
+  QvCommon::KnownAssemblies::Add(kNamespace);
 }
 
 }  // namespace Arbelt::QvTerrain

@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -29,20 +30,27 @@ namespace {
 
 // A finger's height for the tab row and the selector.
 constexpr float kRowHeight = 48;
+// The inspector's block: its header, the tabs and the paint tool selector (the panels grow it when they come).
+constexpr float kBlockHeight = kRowHeight * 3;
 constexpr const char* kTabNames[] = {"Paint", "Area", "Grid", "Settings"};
 constexpr const char* kPaintToolNames[] = {"Raise_Or_Lower_Terrain", "Paint_Texture", "Stamp_Terrain", "Set_Height",
                                            "Smooth_Height",          "Paint_Holes",   "Paint_Details", "Paint_Trees"};
 
-// A rectangle between the anchors, inset by the offsets (from the lower left and to the upper right).
+// Fills the anchors' span of its parent, inset by the offsets (from the lower left and to the upper right).
+void Fit(RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
+         VornEngine::Vector2 offsetMin = {}, VornEngine::Vector2 offsetMax = {}) {
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetOffsetMin(offsetMin);
+  rect.SetOffsetMax(offsetMax);
+}
+
 RectTransform* Part(const char* name, RectTransform& parent, VornEngine::Vector2 anchorMin,
                     VornEngine::Vector2 anchorMax, VornEngine::Vector2 offsetMin = {},
                     VornEngine::Vector2 offsetMax = {}) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetOffsetMin(offsetMin);
-  rect->SetOffsetMax(offsetMax);
+  Fit(*rect, anchorMin, anchorMax, offsetMin, offsetMax);
   return rect;
 }
 
@@ -74,11 +82,9 @@ void BuildPaintPage(TerrainEditor& editor, RectTransform& page) {
   auto* selector = row->SceneObject()->AddComponent<DaRevadi::EnumEditor>();
   selector->Label = UIFactory::CreateText(row, "");
   selector->Label->SceneObject()->SetName("Label");
-  UIControls::RectTransformExtensions::SetAnchors(*selector->Label->SceneObject()->GetComponent<RectTransform>(),
-                                                  {0, 0}, {0.3f, 1});
+  Fit(*selector->Label->SceneObject()->GetComponent<RectTransform>(), {0, 0}, {0.3f, 1}, {8, 0}, {0, 0});
   selector->m_input = UIFactory::CreateDropdown(row);
-  UIControls::RectTransformExtensions::SetAnchors(*selector->m_input->SceneObject()->GetComponent<RectTransform>(),
-                                                  {0.3f, 0}, {1, 1});
+  Fit(*selector->m_input->SceneObject()->GetComponent<RectTransform>(), {0.3f, 0}, {1, 1}, {0, 4}, {-8, -4});
   editor.m_paintToolSelector = selector;
   RectTransform* panels = Part("Panels", page, {0, 0}, {1, 1}, {0, 0}, {0, -kRowHeight});
   for (const char* name : kPaintToolNames) editor.m_paintTools.emplace_back(Stretched(name, *panels)->SceneObject());
@@ -116,7 +122,9 @@ TerrainView* TerrainEditorTemplates::CreateWindow() {
 
 TerrainComponentEditor* TerrainEditorTemplates::CreateComponentEditor() {
   auto* root = SceneObject::CreateTemplate("TerrainComponentEditor")->AddComponent<RectTransform>();
-  root->SetSizeDelta({300, 480});
+  root->SetSizeDelta({300, kBlockHeight});
+  // The inspector stacks its blocks by their preferred heights.
+  root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredHeight(kBlockHeight);
   auto* block = root->SceneObject()->AddComponent<TerrainComponentEditor>();
   RectTransform* header = Part("Header", *root, {0, 1}, {1, 1}, {0, -kRowHeight}, {0, 0});
   block->m_headerPanel = header;

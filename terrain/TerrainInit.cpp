@@ -12,6 +12,7 @@
 #include "editor_shell/IWindowManagerExt.h"
 #include "editor_shell/ThemeAsset.h"
 #include "inspector/IEditorsMap.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -122,10 +123,11 @@ void TerrainInit::Register() {
       theme && !theme->GetIcon(TerrainComponentEditor::kIconName))
     theme->AddIcon(TerrainComponentEditor::kIconName,
                    VornEngine::Resources::Load<VornEngine::Sprite>(kTerrainIconResource));
-  if (DaRevadi::GameObjectsAsset* known = settings->KnownGameObjects()) {
-    known->Register(&TerrainInit::InstantiateTerrain, kMenuPath);
-    settings->SetKnownGameObjects(known);
-  }
+  // A settings service without a list of creatable objects gets one, so the create menu offers the terrain.
+  DaRevadi::GameObjectsAsset* known = settings->KnownGameObjects();
+  if (!known) known = VornEngine::DataAsset::Create<DaRevadi::GameObjectsAsset>();
+  known->Register(&TerrainInit::InstantiateTerrain, kMenuPath);
+  settings->SetKnownGameObjects(known);
 }
 
 // ---- Making things ----
@@ -152,6 +154,11 @@ VornEngine::Terrain* TerrainInit::CreateTerrain() {
 void TerrainInit::OpenTerrainEditor() {
   if (auto* windowManager = IOC::Resolve<QvCommon::IWindowManager>())
     windowManager->CreateWindow(kWindowTypeName, true, UIControls::RegionSplitType::None, 0.3f, nullptr);
+}
+
+bool TerrainInit::CanOpenTerrainEditor() {
+  auto* windowManager = IOC::Resolve<QvCommon::IWindowManager>();
+  return windowManager && windowManager->IsWindowRegistered(kWindowTypeName);
 }
 
 TerrainProjectorBase* TerrainInit::InstantiateTerrainProjector() { return CreateTerrainProjector(); }

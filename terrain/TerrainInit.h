@@ -39,6 +39,8 @@ class TerrainInit : public QvCommon::EditorExtension {
   static VornEngine::SceneObject* InstantiateTerrain(VornEngine::Transform* parent);
   // A free window of the type, without region split, flexible size 0.3.
   static void OpenTerrainEditor();
+  // Whether a window manager knows the type (the menu greys its entry out otherwise).
+  static bool CanOpenTerrainEditor();
 
   TerrainProjectorBase* InstantiateTerrainProjector();
   // The one area projector: made from its template on the first call. None without a template.

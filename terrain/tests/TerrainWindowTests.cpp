@@ -142,6 +142,7 @@ TEST_F(TerrainWindowTest, TheExtensionRegistersTheWindowAndTheBlockButKeepsAnEar
   const Reflection::TypeInfo& terrainType = *Reflection::Registry::Find(typeid(VornEngine::Terrain));
   init = TerrainEditorTemplates::CreateExtension();
   EXPECT_EQ(windows.registered, std::vector<std::string>{TerrainInit::kWindowTypeName});
+  EXPECT_TRUE(TerrainInit::CanOpenTerrainEditor()) << "the Window menu's entry is live";
   EXPECT_EQ(map->GetObjectEditor(terrainType, true), init->m_terrainComponentEditor.Get());
 
   VornEngine::Object::DestroyImmediate(init->SceneObject());
@@ -167,6 +168,7 @@ TEST_F(TerrainWindowTest, WithoutOptionalServicesTheExtensionSkipsTheirStepsAndS
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second) << "a new projector per request";
   EXPECT_EQ(QvCommon::IOC::Resolve<ITerrainAreaProjector>(), nullptr) << "no area tool yet";
+  EXPECT_FALSE(TerrainInit::CanOpenTerrainEditor()) << "no window manager";
   VornEngine::Terrain* created = TerrainInit::CreateTerrain();
   ASSERT_NE(created, nullptr) << "made without a placement service, just not placed";
   EXPECT_TRUE(placement.added.empty());
