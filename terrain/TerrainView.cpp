@@ -25,6 +25,11 @@ void TerrainView::AwakeOverride() {
         editor->Selection()->SelectionChanged().Subscribe([this](const QvCommon::ObjectArray&) { Refresh(); });
 }
 
+void TerrainView::OnEnable() {
+  m_isEnabled = true;
+  Refresh();
+}
+
 void TerrainView::OnDestroyOverride() {
   QvCommon::RuntimeWindow::OnDestroyOverride();
   m_selectionChanged.Reset();
@@ -44,7 +49,7 @@ void TerrainView::Refresh() {
   }
   m_terrainEditor = nullptr;
   VornEngine::SceneObject* prefab = m_terrainEditorTemplate.Get();
-  if (!terrain || !prefab) return;
+  if (!terrain || !prefab || !m_isEnabled) return;
   VornEngine::SceneObject* content = VornEngine::Object::Instantiate(prefab, Transform(), false);
   auto* terrainEditor = content->GetComponent<TerrainEditor>();
   m_terrainEditor = terrainEditor;

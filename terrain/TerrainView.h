@@ -31,6 +31,10 @@ class TerrainView : public QvCommon::RuntimeWindow {
 
  protected:
   void AwakeOverride() override;
+  // A disabled window builds nothing (a window being destroyed is disabled first, and a content made under it then
+  // would outlive it); enabled again, it catches up with the selection.
+  void OnEnable() override;
+  void OnDisable() override { m_isEnabled = false; }
   void OnDestroyOverride() override;
 
  private:
@@ -39,6 +43,7 @@ class TerrainView : public QvCommon::RuntimeWindow {
   VornEngine::Ref<TerrainEditor> m_terrainEditor;
   QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
   VornEngine::ScopedConnection m_selectionChanged;
+  bool m_isEnabled = false;
 };
 
 }  // namespace Arbelt::QvTerrain

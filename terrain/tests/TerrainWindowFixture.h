@@ -79,8 +79,6 @@ class TerrainWindowFixture : public TopDownFixture {
   }
 
   void TearDown() override {
-    // Objects going with the engine change the selection one by one: windows that follow it must not rebuild.
-    Select({});
     QvCommon::IOC::Unregister<ITerrainGridTool>(&gridTool);
     QvCommon::IOC::Unregister<DaRevadi::Models::IPlacementModel>(&placement);
     QvCommon::IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
