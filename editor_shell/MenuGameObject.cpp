@@ -1,7 +1,10 @@
 #include "editor_shell/MenuGameObject.h"
 
 #include <memory>
+#include <string>
 
+#include "core/ILocalization.h"
+#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "platform/engine/Delegate.h"
@@ -11,6 +14,19 @@
 namespace Arbelt::DaRevadi {
 
 using QvCommon::IOC;
+
+namespace {
+
+// The path with its last segment, the object's text id, shown as its text.
+std::string ShownPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string id = path.substr(start);
+  return path.substr(0, start) +
+         QvCommon::ILocalizationExt::GetString(IOC::Resolve<QvCommon::ILocalization>(), id, id);
+}
+
+}  // namespace
 
 void MenuGameObject::OnCreate() {
   m_settings = QvCommon::InterfaceRef<QvCommon::ISettingsComponent>(IOC::Resolve<QvCommon::ISettingsComponent>());
@@ -31,7 +47,7 @@ void MenuGameObject::BuildMenu() {
   if (GameObjectsAsset* known = settings->KnownGameObjects()) {
     for (const std::string& path : known->MenuPath()) {
       auto item = std::make_shared<UIControls::MenuItemInfo>();
-      item->Path = path;
+      item->Path = ShownPath(path);
       item->Command = path;
       item->Action.AddListener(
           VornEngine::Delegate<void(std::string)>::Bind(this, &MenuGameObject::InstantiateGameObject));

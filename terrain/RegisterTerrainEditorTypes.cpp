@@ -1,12 +1,25 @@
 #include "terrain/RegisterTerrainEditorTypes.h"
 
+#include <climits>
+#include <memory>
 #include <utility>
 
+#include "core/KnownAssemblies.h"
 #include "core/RegisterCoreTypes.h"
+#include "editor_shell/EditorExtension.h"
+#include "editor_shell/RegisterEditorShellTypes.h"
+#include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainComponentEditor.h"
+#include "terrain/TerrainEditor.h"
+#include "terrain/TerrainInit.h"
 #include "terrain/TerrainProjector.h"
+#include "terrain/TerrainToolServices.h"
+#include "terrain/TerrainView.h"
+#include "ui_controls/MenuCommandAttribute.h"
+#include "ui_controls/MenuDefinitionAttribute.h"
 
 namespace Arbelt::QvTerrain {
 
@@ -15,10 +28,49 @@ void RegisterTerrainEditorTypes() {
   if (std::exchange(registered, true)) return;
   QvCommon::RegisterCoreTypes();
   VornEngine::RegisterTerrainTypes();
+  QvCommon::RegisterEditorShellTypes();
+  DaRevadi::RegisterInspectorTypes();
+  constexpr const char* kNamespace = "Arbelt.QvTerrain";
+  constexpr const char* kOpenMenuPath = "MenuWindow/Terrain Editor";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvTerrain");
-  module.Interface<ITerrainSettings>("Arbelt.QvTerrain", "ITerrainSettings");
-  module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>("Arbelt.QvTerrain", "TerrainProjectorBase");
-  module.Component<TerrainProjector, TerrainProjectorBase>("Arbelt.QvTerrain", "TerrainProjector");
+  module.Interface<ITerrainSettings>(kNamespace, "ITerrainSettings");
+  module.Interface<ITerrainGridTool>(kNamespace, "ITerrainGridTool");
+  module.Interface<ITerrainAreaTool>(kNamespace, "ITerrainAreaTool");
+  module.Interface<ITerrainCutoutMaskRenderer>(kNamespace, "ITerrainCutoutMaskRenderer");
+  module.Interface<ITerrainAreaProjector>(kNamespace, "ITerrainAreaProjector");
+  module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>(kNamespace, "TerrainProjectorBase");
+  module.Component<TerrainProjector, TerrainProjectorBase>(kNamespace, "TerrainProjector");
+  // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
+  using EditorType = TerrainEditor::EditorType;
+  module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",
+                          {{"Empty", EditorType::Empty},
+                           {"Paint", EditorType::Paint},
+                           {"Area", EditorType::Area},
+                           {"Grid", EditorType::Grid},
+                           {"Settings", EditorType::Settings}});
+  using PaintTool = TerrainEditor::PaintTool;
+  module.Enum<PaintTool>(kNamespace, "TerrainEditor.PaintTool",
+                         {{"Raise_Or_Lower_Terrain", PaintTool::Raise_Or_Lower_Terrain},
+                          {"Paint_Texture", PaintTool::Paint_Texture},
+                          {"Stamp_Terrain", PaintTool::Stamp_Terrain},
+                          {"Set_Height", PaintTool::Set_Height},
+                          {"Smooth_Height", PaintTool::Smooth_Height},
+                          {"Paint_Holes", PaintTool::Paint_Holes},
+                          {"Paint_Details", PaintTool::Paint_Details},
+                          {"Paint_Trees", PaintTool::Paint_Trees}});
+  module.Component<TerrainEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainEditor")
+      .Property("SelectedPaintTool", &TerrainEditor::SelectedPaintTool, &TerrainEditor::SetSelectedPaintTool);
+  module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
+  module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
+  // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.
+  module.Component<TerrainInit, QvCommon::EditorExtension>(kNamespace, "TerrainInit")
+      .Attribute(std::make_shared<UIControls::MenuDefinitionAttribute>())
+      .StaticMethod("OpenTerrainEditor", &TerrainInit::OpenTerrainEditor,
+                    {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(kOpenMenuPath, "", 100, false)}})
+      .StaticMethod("CanOpenTerrainEditor", &TerrainInit::CanOpenTerrainEditor,
+                    {.attributes = {std::make_shared<UIControls::MenuCommandAttribute>(kOpenMenuPath, true, false,
+                                                                                       INT_MAX, false)}});
+  QvCommon::KnownAssemblies::Add(kNamespace);
 }
 
 }  // namespace Arbelt::QvTerrain

@@ -8,6 +8,7 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/KnownAssemblies.h"
+#include "core/Localization.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/HideBuiltinMenu.h"
 #include "editor_shell/MenuGameObject.h"
@@ -184,6 +185,17 @@ TEST_F(BuiltInMenusTest, TheGameObjectMenuFollowsTheKnownObjects) {
   settings.knownGameObjects = more;
   settings.KnownGameObjectsChanged().Raise(&settings, known, more);
   EXPECT_EQ(menuComponent->m_menu->Items().size(), 2u);
+
+  // An entry named by a text id shows the text and keeps the path as its command.
+  SceneObject::Create("Localization")->AddComponent<QvCommon::Localization>()->LoadStringResources(
+      "DaRevadi.StringResources");
+  auto* named = VornEngine::DataAsset::Create<GameObjectsAsset>();
+  named->Register(SceneObject::CreateTemplate("Folder"), "Objects/ID_DaRevadi_ProjectTreeView_CreateFolder");
+  settings.knownGameObjects = named;
+  settings.KnownGameObjectsChanged().Raise(&settings, more, named);
+  ASSERT_EQ(menuComponent->m_menu->Items().size(), 1u);
+  EXPECT_EQ(menuComponent->m_menu->Items()[0]->Path, "Objects/Create Folder");
+  EXPECT_EQ(menuComponent->m_menu->Items()[0]->Command, "Objects/ID_DaRevadi_ProjectTreeView_CreateFolder");
   IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
 }
 

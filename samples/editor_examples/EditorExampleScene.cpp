@@ -21,6 +21,7 @@
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "scene_view/base/RenderPipelineInfo.h"
+#include "terrain/TerrainEditorTemplates.h"
 
 namespace Tavrin::Samples {
 
@@ -80,6 +81,8 @@ void BuildEditorScene() {
     options.layout = &PhoneScreen::Layout;
   }
   SceneObject& examples = BuildEditorExampleScene(options);
+  // The terrain tools: the create menu's terrain, the terrain window and the inspector's terrain block.
+  Arbelt::QvTerrain::TerrainEditorTemplates::CreateExtension();
   if (!phone) return;
   examples.AddComponent<PhoneUIScale>();
   if (auto* editor = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()) PhoneScreen::Arrange(*editor->SceneObject());

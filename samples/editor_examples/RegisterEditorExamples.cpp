@@ -21,6 +21,7 @@
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "serializer/RegisterSerializerTypes.h"
+#include "terrain/RegisterTerrainEditorTypes.h"
 
 namespace Tavrin::Samples {
 
@@ -37,6 +38,8 @@ void RegisterEditorExamples() {
   Arbelt::PlykitIntegration::RegisterMeshTypes();
   MeshTools::RegisterFaceEditorTypes();
   Arbelt::DeDudaziv::RegisterModellingToolBaseTypes();
+  // The Editor scene carries the terrain tools.
+  Arbelt::QvTerrain::RegisterTerrainEditorTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.EditorExamples");
   module.Component<ProjectServiceRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                            "ProjectServiceRegistration");

@@ -10,8 +10,6 @@
 
 #include "core/IOC.h"
 #include "core/RuntimeTools.h"
-#include "core/RuntimeWindow.h"
-#include "core/Tapwell.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Transform.h"
@@ -23,7 +21,7 @@
 #include "terrain/Brush.h"
 #include "terrain/TerrainBrush.h"
 #include "terrain/TerrainProjector.h"
-#include "terrain/tests/BrushFixture.h"
+#include "terrain/tests/TopDownFixture.h"
 
 namespace Arbelt::QvTerrain::Tests {
 namespace {
@@ -76,18 +74,11 @@ class DepthRequests : public QvCommon::IRenderPipelineCameraUtility {
   VornEngine::Event<VornEngine::Camera*, bool> m_event;
 };
 
-// The scene window's camera 60 units above the terrain's middle looking straight down, the pointer over the window
-// on the terrain point (16, 0, 16).
-class TerrainProjectorTest : public BrushFixture {
+// A projector with a recording brush, the pointer on the terrain point (16, 0, 16).
+class TerrainProjectorTest : public TopDownFixture {
  protected:
   void SetUp() override {
-    BrushFixture::SetUp();
-    if (!QvCommon::Tapwell::Instance) VornEngine::SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();
-    window = editor->ActiveWindow();
-    camera = window->Camera();
-    camera->Transform()->SetPosition({16, 60, 16});
-    camera->Transform()->SetRotation(VornEngine::Quaternion::Euler(90, 0, 0));
-    window->SetIsPointerOver(true);
+    TopDownFixture::SetUp();
     projector = CreateTerrainProjector();
     decal = projector->GetComponent<VornEngine::Renderer>();
     brush = std::make_shared<RecordingBrush>();
@@ -96,11 +87,6 @@ class TerrainProjectorTest : public BrushFixture {
     Hover({16, 0, 16});
   }
 
-  void Hover(const Vector3& world) {
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    Input().MoveMouse({screen.x, screen.y});
-    Tick();
-  }
   void Press() {
     Input().PressMouseButton(0);
     Tick();
@@ -122,8 +108,6 @@ class TerrainProjectorTest : public BrushFixture {
     return false;
   }
 
-  QvCommon::RuntimeWindow* window = nullptr;
-  VornEngine::Camera* camera = nullptr;
   TerrainProjectorBase* projector = nullptr;
   VornEngine::Renderer* decal = nullptr;
   std::shared_ptr<RecordingBrush> brush;

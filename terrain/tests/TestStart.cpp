@@ -2,11 +2,13 @@
 #include "testing/TestStart.h"
 
 #include "terrain/RegisterTerrainEditorTypes.h"
+#include "testing/EditorTestStart.h"
 
 namespace Tavrin::Testing {
 
-void StartLibraries(EngineTest&) {
+void StartLibraries(EngineTest& test) {
   Arbelt::QvTerrain::RegisterTerrainEditorTypes();
+  StartEditorLibraries(test);
 }
 
 }  // namespace Tavrin::Testing

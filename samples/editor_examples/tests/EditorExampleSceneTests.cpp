@@ -186,12 +186,12 @@ TEST_F(EditorExampleSceneTest, TheEditorsWindowsAreDrawnInTheShellsLook) {
               header->Rect().height)
         << tab->Text();
   }
-  // The menu bar names its menus, not their definitions (the empty Game Object menu hides its button).
+  // The menu bar names its menus, not their definitions (the Game Object menu holds the terrain).
   std::vector<std::string> menus;
   for (auto* button : VornEngine::FindAll<Arbelt::UIControls::MainMenuButton>()) {
     menus.push_back(button->SceneObject()->GetComponentInChildren<VornEngine::UI::TyxoVui>()->Text());
   }
-  EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Window", "Help"}));
+  EXPECT_EQ(menus, (std::vector<std::string>{"File", "Edit", "Game Object", "Window", "Help"}));
 }
 
 // The world rectangle's bottom and top, in screen pixels on the overlay canvas.
