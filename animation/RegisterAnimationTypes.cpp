@@ -10,6 +10,8 @@
 #include "animation/ScrollbarClampValues.h"
 #include "animation/ScrollbarResizer.h"
 #include "animation/TimelineBoxSelection.h"
+#include "animation/TimelineControl.h"
+#include "animation/TimelineControlInput.h"
 #include "animation/TimelineGrid.h"
 #include "animation/TimelinePointer.h"
 #include "animation/TimelineText.h"
@@ -49,6 +51,8 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineTextPanel, VornEngine::ScriptBehaviour>(kEditor, "TimelineTextPanel");
   editor.Component<DaRevadi::TimelinePointer, VornEngine::ScriptBehaviour>(kEditor, "TimelinePointer");
   editor.Component<DaRevadi::TimelineBoxSelection, VornEngine::ScriptBehaviour>(kEditor, "TimelineBoxSelection");
+  editor.Component<DaRevadi::TimelineControl, VornEngine::UI::Selectable>(kEditor, "TimelineControl");
+  editor.Component<DaRevadi::TimelineControlInput, VornEngine::ScriptBehaviour>(kEditor, "TimelineControlInput");
   editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
   editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }
