@@ -60,6 +60,8 @@ void TimelineControl::OnCreate() {
     if (!m_grid) m_grid = object->AddComponent<TimelineGrid>();
     if (!m_dopesheet) m_dopesheet = object->GetComponent<Dopesheet>();
     if (!m_dopesheet) m_dopesheet = object->AddComponent<Dopesheet>();
+  } else if (!m_dopesheet) {
+    m_dopesheet = SceneObject()->GetComponentInChildren<Dopesheet>(true);
   }
   if (m_camera) {
     if (m_grid) m_grid->Init(m_camera.Get());
