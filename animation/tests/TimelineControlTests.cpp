@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "animation/TimelineControl.h"
+#include "animation/TimelineControlInput.h"
+#include "core/IOC.h"
+#include "core/InputLow.h"
+#include "core/RuntimeWindow.h"
+#include "core/tests/StubEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/RecordingDevice.h"
@@ -311,6 +316,78 @@ TEST_F(TimelineControlTest, TheCameraRendersOnDemandAndLeavesWithTheControl) {
   VornEngine::Object::Destroy(root);
   Tick();
   EXPECT_FALSE(cameraObject);
+}
+
+// The editor as the timeline's input reads it: its keys and wheel, its active window and the focused input field.
+class InputEditor : public QvCommon::StubEditor {
+ public:
+  QvCommon::IInput* Input() override { return &input; }
+  QvCommon::RuntimeWindow* ActiveWindow() const override { return active; }
+  bool IsInputFieldFocused() const override { return fieldFocused; }
+
+  QvCommon::InputLow input;
+  QvCommon::RuntimeWindow* active = nullptr;
+  bool fieldFocused = false;
+};
+
+// The editor outlives the engine, whose windows still speak to it when they go.
+class TimelineInputTest : public TimelineControlTest {
+ protected:
+  void SetUp() override {
+    QvCommon::IOC::Register<QvCommon::IQvE>(&editor);
+    TimelineControlTest::SetUp();
+  }
+  void TearDown() override {
+    TimelineControlTest::TearDown();
+    QvCommon::IOC::Unregister<QvCommon::IQvE>(&editor);
+  }
+  InputEditor editor;
+};
+
+TEST_F(TimelineInputTest, KeysAndTheWheelActOnlyOnTheFocusedTimelineOfTheActiveWindow) {
+  auto* window = root->AddComponent<QvCommon::RuntimeWindow>();
+  editor.active = window;
+  Tick();
+  auto* input = root->GetComponent<TimelineControlInput>();
+  ASSERT_NE(input, nullptr);
+  VornEngine::UI::PointerEventData data(nullptr);
+  control->OnSelect(data);
+  Rows(60);
+  Key(4, 10);
+  Key(4, 20);
+
+  Click(4, 10);
+  Input().PressKey(VornEngine::KeyCode::LeftShift);
+  Tick();
+  EXPECT_TRUE(control->MultiselectMode());
+  Click(4, 20);
+  Input().ReleaseKey(VornEngine::KeyCode::LeftShift);
+  Tick();
+  EXPECT_FALSE(control->MultiselectMode());
+
+  // Typing into a field, the keys are the field's.
+  editor.fieldFocused = true;
+  Input().TapKey(VornEngine::KeyCode::Delete);
+  Tick();
+  EXPECT_EQ(Selected().size(), 2u);
+  editor.fieldFocused = false;
+  begins = 0;
+  Input().TapKey(VornEngine::KeyCode::Delete);
+  Tick();
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(Unselected(), Cells{});
+
+  // The wheel zooms only with the pointer over the timeline and its window.
+  const Vector2 before = control->Interval();
+  Input().Scroll({0, -1});
+  Tick();
+  EXPECT_EQ(control->Interval(), before);
+  input->OnPointerEnter(data);
+  window->SetIsPointerOver(true);
+  Input().Scroll({0, -1});
+  Tick();
+  EXPECT_GT(control->Interval().x, before.x);
+  EXPECT_EQ(control->Interval().y, before.y);
 }
 
 }  // namespace
