@@ -318,6 +318,18 @@ TEST_F(TimelineControlTest, TheCameraRendersOnDemandAndLeavesWithTheControl) {
   EXPECT_FALSE(cameraObject);
 }
 
+TEST_F(TimelineControlTest, TheThemeColoursTheBackgroundOnlyOnARealChange) {
+  Tick();
+  const VornEngine::Color grey{0.15294118f, 0.15294118f, 0.15294118f, 1};
+  EXPECT_EQ(control->Camera()->BackgroundColor(), grey);
+  UIControls::ITimelineBackgroundColor& themed = *control;
+  themed.SetBackgroundColor({0.15294118f, 0.15294118f, 0.152942f, 1});
+  EXPECT_FALSE(control->IsRedrawMarked());
+  themed.SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+  EXPECT_TRUE(control->IsRedrawMarked());
+  EXPECT_EQ(control->Camera()->BackgroundColor(), (VornEngine::Color{0.2f, 0.3f, 0.4f, 1}));
+}
+
 // The editor as the timeline's input reads it: its keys and wheel, its active window and the focused input field.
 class InputEditor : public QvCommon::StubEditor {
  public:
