@@ -88,7 +88,8 @@ void TimelineControl::FindParts() {
       resizer->SceneObject()->SetActive(false);
   m_rectListener = scroll->SceneObject()->AddComponent<UIControls::RectTransformChangeListener>();
   m_connections.emplace_back(m_rectListener->RectTransformChanged.Subscribe([this] { OnRectTransformChanged(); }));
-  if (!m_output && scroll->Content()) m_output = scroll->Content()->SceneObject()->GetComponentInChildren<VornEngine::UI::RawImage>(true);
+  if (!m_output && scroll->Content())
+    m_output = scroll->Content()->SceneObject()->GetComponentInChildren<VornEngine::UI::RawImage>(true);
 }
 
 void TimelineControl::CreateCamera() {
@@ -191,8 +192,8 @@ void TimelineControl::OnRectTransformChanged() {
     }
   }
   if (m_parameters->FixedHeight > -1 && scroll->Content())
-    scroll->Content()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                                 m_parameters->FixedHeight * static_cast<float>(m_parameters->HorLines - 1));
+    scroll->Content()->SetSizeWithCurrentAnchors(
+        RectTransform::Axis::Vertical, m_parameters->FixedHeight * static_cast<float>(m_parameters->HorLines - 1));
   m_renderGraphics = true;
 }
 
@@ -287,10 +288,12 @@ float TimelineControl::NormalizedTime() const {
   return static_cast<float>(CurrentSample()) / static_cast<float>(clip->ColsCount() - 1);
 }
 
-int TimelineControl::VisibleRowsCount() const {
+const TimelineGridParameters& TimelineControl::Parameters() const {
   if (!m_parameters) throw VornEngine::MissingReferenceException("The timeline has no grid parameters");
-  return m_parameters->HorLines - 1;
+  return *m_parameters;
 }
+
+int TimelineControl::VisibleRowsCount() const { return Parameters().HorLines - 1; }
 
 void TimelineControl::SetVisibleRowsCount(int value) {
   EnsureGridParameters();
@@ -308,10 +311,11 @@ void TimelineControl::SetClip(std::shared_ptr<DsAnimationClip> clip) {
   m_dopesheet->SetClip(clip);
   if (!clip) return;
   m_clipModified = clip->Modified.Subscribe([this] { ClipModified.Raise(); });
-  const auto base = static_cast<float>(m_parameters->VertLinesSecondary);
-  m_interval.x = VornEngine::Mathf::Log(
-      base * static_cast<float>(clip->ColsCount() - 1) / static_cast<float>(m_parameters->VertLines * m_parameters->VertLinesSecondary),
-      base);
+  const TimelineGridParameters& parameters = Parameters();
+  const auto base = static_cast<float>(parameters.VertLinesSecondary);
+  m_interval.x = VornEngine::Mathf::Log(base * static_cast<float>(clip->ColsCount() - 1) /
+                                            static_cast<float>(parameters.VertLines * parameters.VertLinesSecondary),
+                                        base);
   ChangeInterval({0, 0});
   m_renderGraphics = true;
 }
@@ -319,7 +323,7 @@ void TimelineControl::SetClip(std::shared_ptr<DsAnimationClip> clip) {
 void TimelineControl::ChangeInterval(Vector2 delta) {
   Vector2 interval(m_interval.x - delta.x, m_interval.y - delta.y);
   // Below 1 also catches a NaN from the logarithm of an empty clip.
-  const float maxX = VornEngine::Mathf::Log(86400, static_cast<float>(m_parameters->VertLinesSecondary));
+  const float maxX = VornEngine::Mathf::Log(86400, static_cast<float>(Parameters().VertLinesSecondary));
   interval.x = !(interval.x >= 1) ? 1 : std::min(interval.x, maxX);
   interval.y = !(interval.y >= 1) ? 1 : std::min(interval.y, 10000.0f);
   if ((interval - m_interval).SqrMagnitude() < k_sameInterval) return;
@@ -463,8 +467,7 @@ void TimelineControl::OnKeyframeDrop() {
   for (const auto& keyframe : clip->SelectedKeyframes()) {
     keyframe->Col = std::clamp(keyframe->Col, 0, std::max(lastCol, 0));
     const auto row = keyframe->Row();
-    const std::int64_t key =
-        keyframe->Col + static_cast<std::int64_t>(row ? row->Index : 0) * clip->ColsCount();
+    const std::int64_t key = keyframe->Col + static_cast<std::int64_t>(row ? row->Index : 0) * clip->ColsCount();
     if (keys.insert(key).second) kept.push_back(keyframe);
   }
   clip->RemoveKeyframes(false, clip->SelectedKeyframes());
@@ -560,7 +563,8 @@ void TimelineControl::AddRow(bool isVisible, bool isNew, int parentRowIndex, flo
   row->Curve = std::move(curve);
   if (isNew) {
     std::vector<KeyframePtr> keyframes{std::make_shared<DsKeyframe>(row, 0, initialValue)};
-    if (clip->ColsCount() > 1) keyframes.push_back(std::make_shared<DsKeyframe>(row, clip->ColsCount() - 1, initialValue));
+    if (clip->ColsCount() > 1)
+      keyframes.push_back(std::make_shared<DsKeyframe>(row, clip->ColsCount() - 1, initialValue));
     clip->AddKeyframes(keyframes);
     row->RefreshCurve(clip->FrameRate());
   }

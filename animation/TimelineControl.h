@@ -114,6 +114,8 @@ class TimelineControl : public VornEngine::UI::Selectable,
   void OnScroll(VornEngine::Vector2 value);
   void OnRectTransformChanged();
   void RenderGraphics();
+  // Throws MissingReferenceException before set-up.
+  const TimelineGridParameters& Parameters() const;
   void PushGridParameters();
   void EnsureGridParameters();
   void MoveSample(int sample, bool raiseEvent);

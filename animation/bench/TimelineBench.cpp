@@ -149,7 +149,8 @@ BENCHMARK(BM_HitTestsAndBoxSelection)->Unit(benchmark::kMillisecond);
 
 void BM_ControlFrameWithClicksAndARedraw(benchmark::State& state) {
   BenchEngine engine(Arbelt::QvCommon::RegisterAnimationTypes);
-  auto* canvas = VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  auto* canvas =
+      VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
   auto* root = VornEngine::SceneObject::Create("Timeline");
   root->SetActive(false);
   auto* rootRect = root->AddComponent<VornEngine::UI::RectTransform>();
