@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "animation/AnimationTimelineView.h"
 #include "animation/Dopesheet.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
@@ -10,6 +11,8 @@
 #include "animation/ScrollbarClampValues.h"
 #include "animation/ScrollbarResizer.h"
 #include "animation/TimelineBoxSelection.h"
+#include "animation/TimelineControl.h"
+#include "animation/TimelineControlInput.h"
 #include "animation/TimelineGrid.h"
 #include "animation/TimelinePointer.h"
 #include "animation/TimelineText.h"
@@ -49,6 +52,9 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineTextPanel, VornEngine::ScriptBehaviour>(kEditor, "TimelineTextPanel");
   editor.Component<DaRevadi::TimelinePointer, VornEngine::ScriptBehaviour>(kEditor, "TimelinePointer");
   editor.Component<DaRevadi::TimelineBoxSelection, VornEngine::ScriptBehaviour>(kEditor, "TimelineBoxSelection");
+  editor.Component<DaRevadi::TimelineControl, VornEngine::UI::Selectable>(kEditor, "TimelineControl");
+  editor.Component<DaRevadi::TimelineControlInput, VornEngine::ScriptBehaviour>(kEditor, "TimelineControlInput");
+  editor.Component<DaRevadi::AnimationTimelineView, VornEngine::ScriptBehaviour>(kEditor, "AnimationTimelineView");
   editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
   editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }

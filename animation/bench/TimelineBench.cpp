@@ -1,5 +1,6 @@
 // A timeline of 100 rows by 100 keyframes (10,000, a tenth of them selected): recording the keyframes and the grid
-// for one redraw, and 1,000 pointer hit tests with one box selection over it. Together they must fit a 60 Hz frame.
+// for one redraw, and 1,000 pointer hit tests with one box selection over it. Together they must fit a 60 Hz frame,
+// as must a whole engine frame of the timeline control with 1,000 clicks and its one redraw.
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,16 @@
 #include "animation/Dopesheet.h"
 #include "animation/RegisterAnimationTypes.h"
 #include "animation/TimelineBoxSelection.h"
+#include "animation/TimelineControl.h"
 #include "animation/TimelineGrid.h"
 #include "animation/TimelinePointer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Shader.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "scene_view/base/QvECamera.h"
 #include "testing/bench_support/BenchEngine.h"
 
@@ -142,5 +146,48 @@ void BM_HitTestsAndBoxSelection(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_HitTestsAndBoxSelection)->Unit(benchmark::kMillisecond);
+
+void BM_ControlFrameWithClicksAndARedraw(benchmark::State& state) {
+  BenchEngine engine(Arbelt::QvCommon::RegisterAnimationTypes);
+  auto* canvas =
+      VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  auto* root = VornEngine::SceneObject::Create("Timeline");
+  root->SetActive(false);
+  auto* rootRect = root->AddComponent<VornEngine::UI::RectTransform>();
+  rootRect->SetParent(canvas, false);
+  auto* view = VornEngine::UI::UIFactory::CreateScrollView(rootRect);
+  auto* viewRect = view->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  viewRect->SetAnchorMin({0, 0});
+  viewRect->SetAnchorMax({0, 0});
+  viewRect->SetSizeDelta(kView.ViewportSize);
+  auto* output = VornEngine::SceneObject::Create("Output")->AddComponent<VornEngine::UI::RawImage>();
+  output->RectTransform()->SetParent(view->Content(), false);
+  auto* dopesheet = output->SceneObject()->AddComponent<Dopesheet>();
+  auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/DaRevadi/TimelineGrid"));
+  dopesheet->SetQuad(VornEngine::Mesh::Create());
+  dopesheet->SetMaterial(material);
+  dopesheet->SetSelectionMaterial(material);
+  auto* pointer = view->Viewport()->SceneObject()->AddComponent<TimelinePointer>();
+  pointer->SetWorkArea(view->Viewport());
+  auto* control = root->AddComponent<TimelineControl>();
+  control->SetFixedHeight(kRowHeight);
+  control->SetOutput(output);
+  root->SetActive(true);
+  control->SetClip(std::make_shared<DsAnimationClip>(kKeys - 1, 60));
+  for (int row = 0; row < kRows; ++row) control->AddRow(true, false, row == 0 ? -1 : 0, 0, nullptr);
+  std::vector<DsAnimationClip::KeyframePtr> keys;
+  for (const auto& row : control->Clip()->Rows())
+    for (int col = 0; col < kKeys; ++col) keys.push_back(std::make_shared<DsKeyframe>(row, col, 0.0f));
+  control->Clip()->AddKeyframes(keys);
+  engine.Engine().Tick(1.0f / 60);
+  float zoom = 0.01f;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) control->OnKeyframePointerDown({(i * 7) % kRows, (i * 13) % kKeys, 2});
+    control->ChangeInterval({zoom = -zoom, 0});  // marks the redraw
+    engine.Engine().Tick(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_ControlFrameWithClicksAndARedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
