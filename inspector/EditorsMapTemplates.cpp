@@ -40,6 +40,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/UIFactory.h"
@@ -117,6 +118,26 @@ C* Fill(C* control) {
   return control;
 }
 
+// A line of the given number of rows asks the stacks it is laid out in for that height, so a long list of rows grows
+// the window's content instead of being squeezed into it.
+void Rows(RectTransform& rect, int rows) {
+  const float height = kRowHeight * static_cast<float>(rows);
+  auto* element = rect.SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  element->SetMinHeight(height);
+  element->SetPreferredHeight(height);
+}
+
+// A line of its own (a template or a row its parent does not place): its size, and the height it asks for.
+void Line(RectTransform& rect, int rows) {
+  rect.SetSizeDelta({300, kRowHeight * static_cast<float>(rows)});
+  Rows(rect, rows);
+}
+
+// A column whose children keep the heights they ask for; its own height is their sum.
+void Stack(RectTransform& rect) {
+  rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+}
+
 // One row of an editor E: a template of its own, or a nested row under a parent. The label sits in its own
 // element, so hiding the label hides that element only.
 template <class E>
@@ -134,7 +155,7 @@ Row<E> MakeRow(const std::string& name, RectTransform* parent = nullptr, int row
     root = Part(name, *parent);
   } else {
     root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
-    root->SetSizeDelta({300, kRowHeight * static_cast<float>(rows)});
+    Line(*root, rows);
   }
   auto* editor = root->SceneObject()->template AddComponent<E>();
   RectTransform* label = Part("Label", *root);
@@ -467,10 +488,11 @@ template <class E>
 E* ComponentBlock(const char* name) {
   RectTransform* root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
   root->SetSizeDelta({300, kRowHeight});
-  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*root);
   auto* editor = root->SceneObject()->AddComponent<E>();
   RectTransform* header = Part("Header", *root);
   Place(*header, 0, 1, 0, 1);
+  Rows(*header, 1);
   editor->m_headerPanel = header;
   // Expander, icon and enable toggle are squares on the left, the buttons keep their widths on the right and the
   // title takes what is left between them.
@@ -502,7 +524,7 @@ E* ComponentBlock(const char* name) {
   Span(*remove, 1, -kRemoveWidth, 1, 0);
   editor->m_removeButton = Fill(UIFactory::CreateButton(remove, "Remove"));
   RectTransform* panel = Part("Editors", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->m_editorsPanel = panel;
   return editor;
 }
@@ -511,7 +533,7 @@ E* ComponentBlock(const char* name) {
 SceneObject* ColliderBlock() {
   auto* editor = ComponentBlock<ColliderEditor>("ColliderEditor");
   RectTransform* holder = SceneObject::CreateTemplate("EditColliderButton")->AddComponent<RectTransform>();
-  holder->SetSizeDelta({300, kRowHeight});
+  Line(*holder, 1);
   editor->ToggleButton = Fill(UIFactory::CreateToggle(holder, "Edit Collider"))->SceneObject();
   return editor->SceneObject();
 }
@@ -523,11 +545,11 @@ SceneObject* LayersBlock() {
   root->SetSizeDelta({300, kRowHeight});
   auto* editor = root->SceneObject()->AddComponent<LayersEditor>();
   RectTransform* panel = Part("Layers", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->m_editorsPanel = panel;
 
   RectTransform* row = SceneObject::CreateTemplate("LayerRow")->AddComponent<RectTransform>();
-  row->SetSizeDelta({300, kRowHeight});
+  Line(*row, 1);
   RectTransform* index = Part("Index", *row);
   Place(*index, 0, kLabelWidth, 0, 1);
   Fill(UIFactory::CreateText(index, ""));
@@ -544,11 +566,12 @@ SceneObject* LayersBlock() {
 SceneObject* GameObjectBlock() {
   RectTransform* root = SceneObject::CreateTemplate("GameObjectEditor")->AddComponent<RectTransform>();
   root->SetSizeDelta({300, kRowHeight * 3});
-  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*root);
   auto* editor = root->SceneObject()->AddComponent<GameObjectEditor>();
 
   RectTransform* header = Part("Header", *root);
   Place(*header, 0, 1, 0, 1);
+  Rows(*header, 1);
   RectTransform* active = Part("IsActive", *header);
   Span(*active, 0, 0, 0, kRowHeight);
   auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
@@ -560,6 +583,7 @@ SceneObject* GameObjectBlock() {
 
   RectTransform* layers = Part("Layers", *root);
   Place(*layers, 0, 1, 1, 1);
+  Rows(*layers, 1);
   editor->LayersEditorRoot = layers->SceneObject();
   RectTransform* layer = Part("Layer", *layers);
   Span(*layer, 0, 0, 1, -kEditWidth);
@@ -569,11 +593,12 @@ SceneObject* GameObjectBlock() {
   editor->EditLayersButton = Fill(UIFactory::CreateButton(edit, "Edit"));
 
   RectTransform* panel = Part("Components", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->ComponentsPanel = panel;
 
   RectTransform* add = Part("AddComponent", *root);
   Place(*add, 0, 1, 2, 1);
+  Rows(*add, 1);
   editor->m_addComponentRoot = add->SceneObject();
   editor->m_addComponentControl = InspectorTemplates::CreateAddComponentControl(add);
   return root->SceneObject();
@@ -596,7 +621,7 @@ AnchorPresetSelector* PresetSelector(RectTransform& parent) {
 Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<VornEngine::Ref<VornEngine::UI::Text>*, 3>& labels,
                        RectTransform** labelArea) {
   Row<Vector3Editor> row = MakeRow<Vector3Editor>(name, &panel);
-  row.root->SetSizeDelta({300, kRowHeight * 2});
+  Line(*row.root, 2);
   Place(*row.label, 0, kLabelWidth, 0, 2);
   Place(*row.controls, kLabelWidth, 1, 0, 2);
   VornEngine::Ref<VornEngine::UI::InputField>* fields[] = {&row.editor->m_xInput, &row.editor->m_yInput,
@@ -607,7 +632,7 @@ Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<
     if (labels[static_cast<std::size_t>(c)]) {
       RectTransform* caption = Part("AxisLabel", *row.controls);
       Place(*caption, left, right, 0, 1);
-      *labels[static_cast<std::size_t>(c)] = UIFactory::CreateText(caption, "");
+      *labels[static_cast<std::size_t>(c)] = Fill(UIFactory::CreateText(caption, ""));
     }
     *fields[c] = Component(*row.editor, *row.controls, "", left, right, 1, 1).field;
   }
@@ -618,7 +643,7 @@ Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<
 template <class E>
 E* LabelledRow(const char* name, RectTransform& panel) {
   RectTransform* rect = VectorRow<E>(name, &panel)->template GetComponent<RectTransform>();
-  rect->SetSizeDelta({300, kRowHeight});
+  Line(*rect, 1);
   return rect->SceneObject()->template GetComponent<E>();
 }
 

@@ -6,11 +6,15 @@
 
 #include "inspector/EditorsMapStorage.h"
 #include "inspector/EditorsMapTemplates.h"
+#include "inspector/InspectorTemplates.h"
+#include "inspector/InspectorView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::DaRevadi {
@@ -148,6 +152,39 @@ TEST_F(EditorsMapTemplatesLayoutTest, TheObjectHeaderLinesDoNotOverlap) {
     ASSERT_NE(line, nullptr);
     ExpectPartsInsideAndApart(*line);
   }
+}
+
+// A long list of rows keeps every row at its own height, one below the other, and the inspector's panel grows to
+// hold them (it scrolls in the window) instead of squeezing them into the window's height.
+TEST_F(EditorsMapTemplatesLayoutTest, ManyRowsKeepTheirHeightsAndThePanelGrowsWithThem) {
+  auto* inspector = VornEngine::Object::Instantiate(
+      InspectorTemplates::CreateInspectorContent()->SceneObject()->GetComponent<RectTransform>(), window);
+  inspector->SetSizeDelta({kWindowWidth, 480});
+  auto* group = inspector->SceneObject()->GetComponentInChildren<VornEngine::UI::VerticalLayoutGroup>();
+  ASSERT_NE(group, nullptr);
+  auto* panel = group->SceneObject()->GetComponent<RectTransform>();
+  VornEngine::SceneObject* object = Copy(0);
+  object->Transform()->SetParent(panel, false);
+  VornEngine::Transform* components = object->Transform()->Find("Components");
+  VornEngine::SceneObject* block = Copy(21);
+  block->Transform()->SetParent(components, false);
+  VornEngine::Transform* rows = block->Transform()->Find("Editors");
+  constexpr int kRows = 20;
+  for (int i = 0; i < kRows; ++i) Copy(9)->Transform()->SetParent(rows, false);
+  VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+
+  const float rowHeight = storage->Editors[9]->GetComponent<RectTransform>()->SizeDelta().y;
+  float above = WorldBox(*block->Transform()->Find("Header")).bottom;
+  for (int i = 0; i < kRows; ++i) {
+    SCOPED_TRACE(i);
+    const Box row = WorldBox(*rows->GetChild(i));
+    EXPECT_FLOAT_EQ(row.top - row.bottom, rowHeight);
+    EXPECT_LE(row.top, above + kSlack);
+    above = row.bottom;
+  }
+  const Box panelBox = WorldBox(*panel);
+  EXPECT_GT(panelBox.top - panelBox.bottom, 480.0f);
+  EXPECT_LE(panelBox.bottom, above + kSlack);
 }
 
 }  // namespace
