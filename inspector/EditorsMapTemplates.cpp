@@ -37,9 +37,12 @@
 #include "inspector/Vector4Editor.h"
 #include "inspector/VornEventBaseEditor.h"
 #include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/MultiselectDropdown.h"
@@ -56,9 +59,17 @@ constexpr const char* kStorageName = "Arbelt_EditorsMapTemplate";
 EditorsMapTemplates::MaterialEditorBuilder g_materialEditorBuilder = nullptr;
 
 constexpr int kSlotCount = 31;  // the default table maps no type past slot 30
-constexpr float kRowHeight = 24;
+// The factory's fields and drop-downs inset their text by 13 units in all; a row of 36 leaves their 14-point text
+// the line it needs and is a finger's height.
+constexpr float kRowHeight = 36;
 // The label takes the row's left part, the controls the rest.
 constexpr float kLabelWidth = 0.4f;
+// Header buttons keep their captions whole however narrow the window: they take a fixed width from the right.
+constexpr float kRemoveWidth = 72;
+constexpr float kResetWidth = 56;
+constexpr float kEditWidth = 56;
+// The arrow the factory draws for its drop-downs.
+constexpr const char* kArrowIcon = "VornEngine.UI/DropdownArrow";
 
 // Spans the parent horizontally from left to right (fractions) and vertically over a band of rows counted from the
 // top; a band of 0 rows fills the parent's height.
@@ -90,6 +101,43 @@ RectTransform* Rect(VornEngine::Component& component) {
   return component.SceneObject()->GetComponent<RectTransform>();
 }
 
+// Spans the parent's height between two edges, each an anchor fraction plus an offset in units, so parts of fixed
+// width sit beside one that takes the rest.
+void Span(RectTransform& rect, float leftAnchor, float leftOffset, float rightAnchor, float rightOffset) {
+  rect.SetAnchorMin({leftAnchor, 0});
+  rect.SetAnchorMax({rightAnchor, 1});
+  rect.SetOffsetMin({leftOffset, 0});
+  rect.SetOffsetMax({rightOffset, 0});
+}
+
+// The factory gives its controls a size of their own; a control made into a part fills that part instead, so it
+// neither spills over its neighbours nor leaves the row.
+template <class C>
+C* Fill(C* control) {
+  Place(*Rect(*control), 0, 1);
+  return control;
+}
+
+// A line of the given number of rows asks the stacks it is laid out in for that height, so a long list of rows grows
+// the window's content instead of being squeezed into it.
+void Rows(RectTransform& rect, int rows) {
+  const float height = kRowHeight * static_cast<float>(rows);
+  auto* element = rect.SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  element->SetMinHeight(height);
+  element->SetPreferredHeight(height);
+}
+
+// A line of its own (a template or a row its parent does not place): its size, and the height it asks for.
+void Line(RectTransform& rect, int rows) {
+  rect.SetSizeDelta({300, kRowHeight * static_cast<float>(rows)});
+  Rows(rect, rows);
+}
+
+// A column whose children keep the heights they ask for; its own height is their sum.
+void Stack(RectTransform& rect) {
+  rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+}
+
 // One row of an editor E: a template of its own, or a nested row under a parent. The label sits in its own
 // element, so hiding the label hides that element only.
 template <class E>
@@ -107,13 +155,12 @@ Row<E> MakeRow(const std::string& name, RectTransform* parent = nullptr, int row
     root = Part(name, *parent);
   } else {
     root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
-    root->SetSizeDelta({300, kRowHeight * static_cast<float>(rows)});
+    Line(*root, rows);
   }
   auto* editor = root->SceneObject()->template AddComponent<E>();
   RectTransform* label = Part("Label", *root);
   Place(*label, 0, kLabelWidth, 0, 1);
-  editor->Label = UIFactory::CreateText(label, "");
-  Place(*Rect(*editor->Label), 0, 1);
+  editor->Label = Fill(UIFactory::CreateText(label, ""));
   RectTransform* controls = Part("Controls", *root);
   Place(*controls, kLabelWidth, 1, 0, 1);
   return {editor, root, label, controls};
@@ -167,8 +214,7 @@ VornEngine::UI::Text* ToggleLabel(VornEngine::UI::Toggle& toggle) {
 template <class E>
 SceneObject* NumberRow(const char* name) {
   Row<E> row = MakeRow<E>(name);
-  row.editor->m_input = NumberField<E>(*row.controls);
-  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_input = Fill(NumberField<E>(*row.controls));
   row.editor->m_dragField = DragHandle(*row.label, row.editor->m_input.Get());
   return row.root->SceneObject();
 }
@@ -185,15 +231,13 @@ SceneObject* SliderRow(const char* name) {
 
 SceneObject* StringRow() {
   Row<StringEditor> row = MakeRow<StringEditor>("StringEditor");
-  row.editor->m_input = UIFactory::CreateInputField(row.controls);
-  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_input = Fill(UIFactory::CreateInputField(row.controls));
   return row.root->SceneObject();
 }
 
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
-  row.editor->m_input = UIFactory::CreateToggle(row.controls, "");
-  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_input = Fill(UIFactory::CreateToggle(row.controls, ""));
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_input);
   return row.root->SceneObject();
 }
@@ -213,24 +257,24 @@ SceneObject* BoolFloatRow() {
 template <class E>
 SceneObject* OptionsRow(const char* name, RectTransform* parent = nullptr) {
   Row<E> row = MakeRow<E>(name, parent);
-  row.editor->m_input = UIFactory::CreateDropdown(row.controls);
-  Place(*Rect(*row.editor->m_input), 0, 1);
+  row.editor->m_input = Fill(UIFactory::CreateDropdown(row.controls));
   row.editor->m_mixedValuesIndicator = row.editor->m_input->CaptionText();
   return row.root->SceneObject();
 }
 
 // The multi-select list drives the package drop-down's list; the editor writes the caption itself (the list's text
-// after each change, "-" when mixed), so the package caption gives way to a plain text in the same place.
+// after each change, "-" when mixed), so the package caption gives way to a plain text of the factory's style in
+// the same place.
 template <class E>
 SceneObject* FlagsRow(const char* name) {
   Row<E> row = MakeRow<E>(name);
   VornEngine::UI::Vesk_Dropdown* list = UIFactory::CreatePackageDropdown(row.controls);
-  Place(*Rect(*list), 0, 1);
+  Fill(list);
   VornEngine::UI::Vesk_Text* packageCaption = list->CaptionText();
   SceneObject* captionObject = packageCaption->SceneObject();
   list->SetCaptionText(nullptr);
   VornEngine::Object::DestroyImmediate(packageCaption);
-  row.editor->m_mixedValuesIndicator = captionObject->AddComponent<VornEngine::UI::Text>();
+  row.editor->m_mixedValuesIndicator = Fill(UIFactory::CreateText(captionObject->GetComponent<RectTransform>(), ""));
   auto* multi = list->SceneObject()->AddComponent<UIControls::MultiselectDropdown>();
   multi->SetDropdown(list);
   row.editor->m_input = multi;
@@ -256,7 +300,7 @@ ComponentParts Component(E& editor, RectTransform& area, const char* name, float
   Place(*component, left, right, firstRow, rows);
   RectTransform* label = Part("Label", *component);
   Place(*label, 0, 0.2f);
-  Place(*Rect(*UIFactory::CreateText(label, name)), 0, 1);
+  Fill(UIFactory::CreateText(label, name));
   VornEngine::UI::InputField* field = FloatField(*component);
   Place(*Rect(*field), 0.2f, 1);
   editor.m_dragFields.emplace_back(DragHandle(*label, field));
@@ -284,8 +328,7 @@ SceneObject* VectorRow(const char* name, RectTransform* parent = nullptr) {
 template <class E>
 SceneObject* FourFloatRow(const char* name) {
   Row<E> row = MakeRow<E>(name, nullptr, 5);
-  row.editor->m_expanderToggle = UIFactory::CreateToggle(row.controls, "");
-  Place(*Rect(*row.editor->m_expanderToggle), 0, 1);
+  row.editor->m_expanderToggle = Fill(UIFactory::CreateToggle(row.controls, ""));
   RectTransform* expander = Part("Expander", *row.root);
   Place(*expander, 0, 1, 1, 4);
   row.editor->m_expander = expander;
@@ -313,9 +356,8 @@ RectTransform* StackPanel(RectTransform& root, int firstRow) {
 
 // A composite value starts collapsed until its editor decides.
 VornEngine::UI::Toggle* Expander(RectTransform& parent) {
-  VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(&parent, "");
+  VornEngine::UI::Toggle* toggle = Fill(UIFactory::CreateToggle(&parent, ""));
   toggle->SetIsOnWithoutNotify(false);
-  Place(*Rect(*toggle), 0, 1);
   return toggle;
 }
 
@@ -337,8 +379,7 @@ SceneObject* ListRow(const char* name) {
   Place(*size, 0, 1, 1, 1);
   RectTransform* sizeLabel = Part("Label", *size);
   Place(*sizeLabel, 0, kLabelWidth);
-  row.editor->SizeLabel = UIFactory::CreateText(sizeLabel, "Size");
-  Place(*Rect(*row.editor->SizeLabel), 0, 1);
+  row.editor->SizeLabel = Fill(UIFactory::CreateText(sizeLabel, "Size"));
   row.editor->SizeInput = UIFactory::CreateInputField(size);
   Place(*Rect(*row.editor->SizeInput), kLabelWidth, 1);
   size->SceneObject()->SetActive(false);
@@ -357,8 +398,7 @@ SceneObject* PersistentCallRow() {
   Place(*Rect(*select), 0, 0.2f);
   Row<ObjectEditor> target = MakeRow<ObjectEditor>("Target", row.controls);
   Place(*target.root, 0, 1);
-  target.editor->m_text = UIFactory::CreateText(target.controls, "None");
-  Place(*Rect(*target.editor->m_text), 0, 1);
+  target.editor->m_text = Fill(UIFactory::CreateText(target.controls, "None"));
   row.editor->m_targetEditor = target.editor;
   SceneObject* method = OptionsRow<OptionsEditorString>("Method", row.root);
   Place(*method->GetComponent<RectTransform>(), 0, 1, 1, 1);
@@ -378,13 +418,11 @@ SceneObject* ObjectRow() {
   Place(*Rect(*row.editor->BtnSelect), 0.8f, 1);
   RectTransform* types = Part("Types", *row.root);
   Place(*types, kLabelWidth, 1, 1, 1);
-  row.editor->TypeSelector = UIFactory::CreatePackageDropdown(types);
-  Place(*Rect(*row.editor->TypeSelector), 0, 1);
+  row.editor->TypeSelector = Fill(UIFactory::CreatePackageDropdown(types));
   row.editor->TypeSelector->SceneObject()->SetActive(false);
-  VornEngine::UI::Image* highlight = UIFactory::CreateImage(row.root);
+  VornEngine::UI::Image* highlight = Fill(UIFactory::CreateImage(row.root));
   highlight->SetColor(VornEngine::Color(1, 1, 1, 0.2f));
   highlight->SetRaycastTarget(false);
-  Place(*Rect(*highlight), 0, 1);
   row.editor->DragHighlight = highlight->SceneObject();
   highlight->SceneObject()->SetActive(false);
   return row.root->SceneObject();
@@ -393,8 +431,7 @@ SceneObject* ObjectRow() {
 // A button across the row's controls, captioned by the row's label.
 SceneObject* MethodRow() {
   Row<MethodCaller> row = MakeRow<MethodCaller>("MethodCaller");
-  VornEngine::UI::Button* button = UIFactory::CreateButton(row.controls, "");
-  Place(*Rect(*button), 0, 1);
+  Fill(UIFactory::CreateButton(row.controls, ""));
   return row.root->SceneObject();
 }
 
@@ -427,44 +464,67 @@ SceneObject* BoundsRow() {
   return row.root->SceneObject();
 }
 
+// The block's expander is tapped anywhere on its square and shows the arrow, not a check box: its own box and mark
+// stay as tap targets without colour.
+VornEngine::UI::Toggle* ExpanderToggle(RectTransform& part) {
+  VornEngine::UI::Toggle* toggle = Fill(UIFactory::CreateToggle(&part, ""));
+  toggle->TargetGraphic()->SetColor(VornEngine::Color::clear);
+  toggle->Graphic()->SetColor(VornEngine::Color::clear);
+  return toggle;
+}
+
+VornEngine::UI::Image* ExpanderArrow(RectTransform& part) {
+  VornEngine::UI::Image* arrow = Fill(UIFactory::CreateImage(&part));
+  arrow->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(kArrowIcon));
+  arrow->SetColor(VornEngine::UI::UIPalette::kMark);
+  arrow->SetPreserveAspect(true);
+  arrow->SetRaycastTarget(false);
+  return arrow;
+}
+
 // A component's block: the header line (expander with its arrow, icon, enable toggle, title, reset and remove)
 // above the panel the property editors are stacked in.
 template <class E>
 E* ComponentBlock(const char* name) {
   RectTransform* root = SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
   root->SetSizeDelta({300, kRowHeight});
-  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*root);
   auto* editor = root->SceneObject()->AddComponent<E>();
   RectTransform* header = Part("Header", *root);
   Place(*header, 0, 1, 0, 1);
+  Rows(*header, 1);
   editor->m_headerPanel = header;
+  // Expander, icon and enable toggle are squares on the left, the buttons keep their widths on the right and the
+  // title takes what is left between them.
   RectTransform* expander = Part("Expander", *header);
-  Place(*expander, 0, 0.08f);
-  editor->m_expander = UIFactory::CreateToggle(expander, "");
-  editor->m_expanderGraphics = UIFactory::CreateImage(expander)->SceneObject();
+  Span(*expander, 0, 0, 0, kRowHeight);
+  editor->m_expander = ExpanderToggle(*expander);
+  editor->m_expanderGraphics = ExpanderArrow(*expander)->SceneObject();
   RectTransform* icon = Part("Icon", *header);
-  Place(*icon, 0.08f, 0.16f);
-  editor->m_iconImage = UIFactory::CreateImage(icon);
+  Span(*icon, 0, kRowHeight, 0, 2 * kRowHeight);
+  VornEngine::UI::Image* iconImage = Fill(UIFactory::CreateImage(icon));
+  iconImage->SetPreserveAspect(true);
+  editor->m_iconImage = iconImage;
   RectTransform* enabled = Part("Enabled", *header);
-  Place(*enabled, 0.16f, 0.24f);
+  Span(*enabled, 0, 2 * kRowHeight, 0, 3 * kRowHeight);
   SceneObject* enabledRow = SceneObject::Create("EnabledEditor");
   auto* enabledRect = enabledRow->AddComponent<RectTransform>();
   enabledRect->SetParent(enabled, false);
   Place(*enabledRect, 0, 1);
   auto* enabledEditor = enabledRow->AddComponent<BoolEditor>();
-  enabledEditor->m_input = UIFactory::CreateToggle(enabledRect, "");
+  enabledEditor->m_input = Fill(UIFactory::CreateToggle(enabledRect, ""));
   editor->m_enabledEditor = enabledEditor;
   RectTransform* title = Part("Title", *header);
-  Place(*title, 0.24f, 0.7f);
-  editor->m_header = UIFactory::CreateText(title, "");
+  Span(*title, 0, 3 * kRowHeight, 1, -(kResetWidth + kRemoveWidth));
+  editor->m_header = Fill(UIFactory::CreateText(title, ""));
   RectTransform* reset = Part("Reset", *header);
-  Place(*reset, 0.7f, 0.85f);
-  editor->m_resetButton = UIFactory::CreateButton(reset, "Reset");
+  Span(*reset, 1, -(kResetWidth + kRemoveWidth), 1, -kRemoveWidth);
+  editor->m_resetButton = Fill(UIFactory::CreateButton(reset, "Reset"));
   RectTransform* remove = Part("Remove", *header);
-  Place(*remove, 0.85f, 1);
-  editor->m_removeButton = UIFactory::CreateButton(remove, "Remove");
+  Span(*remove, 1, -kRemoveWidth, 1, 0);
+  editor->m_removeButton = Fill(UIFactory::CreateButton(remove, "Remove"));
   RectTransform* panel = Part("Editors", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->m_editorsPanel = panel;
   return editor;
 }
@@ -473,8 +533,8 @@ E* ComponentBlock(const char* name) {
 SceneObject* ColliderBlock() {
   auto* editor = ComponentBlock<ColliderEditor>("ColliderEditor");
   RectTransform* holder = SceneObject::CreateTemplate("EditColliderButton")->AddComponent<RectTransform>();
-  holder->SetSizeDelta({300, kRowHeight});
-  editor->ToggleButton = UIFactory::CreateToggle(holder, "Edit Collider")->SceneObject();
+  Line(*holder, 1);
+  editor->ToggleButton = Fill(UIFactory::CreateToggle(holder, "Edit Collider"))->SceneObject();
   return editor->SceneObject();
 }
 
@@ -485,19 +545,18 @@ SceneObject* LayersBlock() {
   root->SetSizeDelta({300, kRowHeight});
   auto* editor = root->SceneObject()->AddComponent<LayersEditor>();
   RectTransform* panel = Part("Layers", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->m_editorsPanel = panel;
 
   RectTransform* row = SceneObject::CreateTemplate("LayerRow")->AddComponent<RectTransform>();
-  row->SetSizeDelta({300, kRowHeight});
+  Line(*row, 1);
   RectTransform* index = Part("Index", *row);
   Place(*index, 0, kLabelWidth, 0, 1);
-  Place(*Rect(*UIFactory::CreateText(index, "")), 0, 1);
+  Fill(UIFactory::CreateText(index, ""));
   RectTransform* name = Part("Name", *row);
   Place(*name, kLabelWidth, 1, 0, 1);
   auto* field = name->SceneObject()->AddComponent<StringEditor>();
-  field->m_input = UIFactory::CreateInputField(name);
-  Place(*Rect(*field->m_input), 0, 1);
+  field->m_input = Fill(UIFactory::CreateInputField(name));
   editor->m_editorPrefab = row->SceneObject();
   return root->SceneObject();
 }
@@ -507,38 +566,39 @@ SceneObject* LayersBlock() {
 SceneObject* GameObjectBlock() {
   RectTransform* root = SceneObject::CreateTemplate("GameObjectEditor")->AddComponent<RectTransform>();
   root->SetSizeDelta({300, kRowHeight * 3});
-  root->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*root);
   auto* editor = root->SceneObject()->AddComponent<GameObjectEditor>();
 
   RectTransform* header = Part("Header", *root);
   Place(*header, 0, 1, 0, 1);
+  Rows(*header, 1);
   RectTransform* active = Part("IsActive", *header);
-  Place(*active, 0, 0.1f);
+  Span(*active, 0, 0, 0, kRowHeight);
   auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
-  toggle->m_input = UIFactory::CreateToggle(active, "");
+  toggle->m_input = Fill(UIFactory::CreateToggle(active, ""));
   editor->IsActiveEditor = toggle;
   RectTransform* name = Part("Name", *header);
-  Place(*name, 0.1f, 1);
-  editor->InputName = UIFactory::CreateInputField(name);
-  Place(*Rect(*editor->InputName), 0, 1);
+  Span(*name, 0, kRowHeight, 1, 0);
+  editor->InputName = Fill(UIFactory::CreateInputField(name));
 
   RectTransform* layers = Part("Layers", *root);
   Place(*layers, 0, 1, 1, 1);
+  Rows(*layers, 1);
   editor->LayersEditorRoot = layers->SceneObject();
   RectTransform* layer = Part("Layer", *layers);
-  Place(*layer, 0, 0.8f);
-  editor->LayerEditor = OptionsRow<OptionsEditor>("LayerEditor", layer)->GetComponent<OptionsEditor>();
-  Place(*Rect(*editor->LayerEditor), 0, 1);
+  Span(*layer, 0, 0, 1, -kEditWidth);
+  editor->LayerEditor = Fill(OptionsRow<OptionsEditor>("LayerEditor", layer)->GetComponent<OptionsEditor>());
   RectTransform* edit = Part("EditLayers", *layers);
-  Place(*edit, 0.8f, 1);
-  editor->EditLayersButton = UIFactory::CreateButton(edit, "Edit");
+  Span(*edit, 1, -kEditWidth, 1, 0);
+  editor->EditLayersButton = Fill(UIFactory::CreateButton(edit, "Edit"));
 
   RectTransform* panel = Part("Components", *root);
-  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  Stack(*panel);
   editor->ComponentsPanel = panel;
 
   RectTransform* add = Part("AddComponent", *root);
   Place(*add, 0, 1, 2, 1);
+  Rows(*add, 1);
   editor->m_addComponentRoot = add->SceneObject();
   editor->m_addComponentControl = InspectorTemplates::CreateAddComponentControl(add);
   return root->SceneObject();
@@ -561,7 +621,7 @@ AnchorPresetSelector* PresetSelector(RectTransform& parent) {
 Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<VornEngine::Ref<VornEngine::UI::Text>*, 3>& labels,
                        RectTransform** labelArea) {
   Row<Vector3Editor> row = MakeRow<Vector3Editor>(name, &panel);
-  row.root->SetSizeDelta({300, kRowHeight * 2});
+  Line(*row.root, 2);
   Place(*row.label, 0, kLabelWidth, 0, 2);
   Place(*row.controls, kLabelWidth, 1, 0, 2);
   VornEngine::Ref<VornEngine::UI::InputField>* fields[] = {&row.editor->m_xInput, &row.editor->m_yInput,
@@ -572,7 +632,7 @@ Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<
     if (labels[static_cast<std::size_t>(c)]) {
       RectTransform* caption = Part("AxisLabel", *row.controls);
       Place(*caption, left, right, 0, 1);
-      *labels[static_cast<std::size_t>(c)] = UIFactory::CreateText(caption, "");
+      *labels[static_cast<std::size_t>(c)] = Fill(UIFactory::CreateText(caption, ""));
     }
     *fields[c] = Component(*row.editor, *row.controls, "", left, right, 1, 1).field;
   }
@@ -583,7 +643,7 @@ Vector3Editor* AxisRow(const char* name, RectTransform& panel, const std::array<
 template <class E>
 E* LabelledRow(const char* name, RectTransform& panel) {
   RectTransform* rect = VectorRow<E>(name, &panel)->template GetComponent<RectTransform>();
-  rect->SetSizeDelta({300, kRowHeight});
+  Line(*rect, 1);
   return rect->SceneObject()->template GetComponent<E>();
 }
 

@@ -5,10 +5,12 @@
 #include "inspector/EditorsMap.h"
 #include "inspector/InspectorView.h"
 #include "inspector/LayersLoader.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -50,18 +52,32 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   return control;
 }
 
+// The editors keep the heights their rows ask for, so the panel grows with them and scrolls in the window rather
+// than squeezing every row into the window's height.
 InspectorView* InspectorTemplates::CreateInspectorContent() {
-  auto* root = VornEngine::SceneObject::CreateTemplate("Inspector")->AddComponent<VornEngine::UI::RectTransform>();
+  using VornEngine::UI::RectTransform;
+  auto* root = VornEngine::SceneObject::CreateTemplate("Inspector")->AddComponent<RectTransform>();
   root->SetSizeDelta({320, 480});
   auto* window = root->SceneObject()->AddComponent<InspectorView>();
-  VornEngine::SceneObject* panelObject = VornEngine::SceneObject::Create("Panel");
-  auto* panel = panelObject->AddComponent<VornEngine::UI::RectTransform>();
-  panel->SetParent(root, false);
-  panel->SetAnchorMin({0, 0});
-  panel->SetAnchorMax({1, 1});
-  panel->SetOffsetMin({0, 0});
-  panel->SetOffsetMax({0, 0});
-  panelObject->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  VornEngine::UI::ScrollRect* scroll = VornEngine::UI::UIFactory::CreateScrollView(root);
+  scroll->SetHorizontal(false);
+  VornEngine::Object::DestroyImmediate(scroll->HorizontalScrollbar()->SceneObject());
+  scroll->SetHorizontalScrollbar(nullptr);
+  // The scroll view hides its bar when the content fits but does not widen the view, so the view leaves the bar's
+  // width free and no row ever lies under the bar.
+  const float barWidth = scroll->VerticalScrollbar()->SceneObject()->GetComponent<RectTransform>()->SizeDelta().x;
+  RectTransform* viewport = scroll->Viewport();
+  viewport->SetOffsetMax({-barWidth, viewport->OffsetMax().y});
+  auto* scrollRect = scroll->SceneObject()->GetComponent<RectTransform>();
+  scrollRect->SetAnchorMin({0, 0});
+  scrollRect->SetAnchorMax({1, 1});
+  scrollRect->SetOffsetMin({0, 0});
+  scrollRect->SetOffsetMax({0, 0});
+  RectTransform* panel = scroll->Content();
+  panel->SceneObject()->SetName("Panel");
+  panel->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+  panel->SceneObject()->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetVerticalFit(
+      VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
   window->m_panel = panel;
   return window;
 }
