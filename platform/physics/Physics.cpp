@@ -17,9 +17,12 @@ struct Candidate {
   float enter;
 };
 
+constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
+
 struct PhysicsState {
   bool queriesHitBackfaces = false;
   bool autoSimulation = true;
+  Vector3 gravity = DefaultGravity;
   std::vector<Ref<Collider>> colliders;  // the enabled ones, in enable order
   std::uint64_t nextEnableOrder = 1;
   // Reused by every query so that a cast allocates nothing once warm; queries never nest.
@@ -127,12 +130,18 @@ void Physics::SetQueriesHitBackfaces(bool hitBackfaces) { State().queriesHitBack
 bool Physics::AutoSimulation() { return State().autoSimulation; }
 void Physics::SetAutoSimulation(bool autoSimulation) { State().autoSimulation = autoSimulation; }
 
+const Vector3& Physics::Gravity() { return State().gravity; }
+void Physics::SetGravity(const Vector3& gravity) { State().gravity = gravity; }
+
 void Physics::ResetForTests() {
   State().queriesHitBackfaces = false;
   State().autoSimulation = true;
+  State().gravity = DefaultGravity;
 }
 
 // ---- Query set ----
+
+const std::vector<Ref<Collider>>& Physics::EnabledColliders() { return State().colliders; }
 
 void Physics::Register(Collider& collider) {
   PhysicsState& state = State();

@@ -6,6 +6,8 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Ray.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace VornEngine {
@@ -30,14 +32,20 @@ class Physics {
   // Whether mesh colliders are hit from behind; such hits turn their normal toward the ray's origin.
   static bool QueriesHitBackfaces();
   static void SetQueriesHitBackfaces(bool hitBackfaces);
-  // Stored only: nothing is simulated.
+  // Whether dynamic rigid bodies move on each fixed step (default true).
   static bool AutoSimulation();
   static void SetAutoSimulation(bool autoSimulation);
+  // The acceleration of bodies that use gravity; default (0, -9.81, 0).
+  static const Vector3& Gravity();
+  static void SetGravity(const Vector3& gravity);
   // Back to the defaults, for a fresh engine in tests.
   static void ResetForTests();
 
  private:
   friend class Collider;
+  friend class Simulation;
+  // The enabled colliders, in enable order.
+  static const std::vector<Ref<Collider>>& EnabledColliders();
   // Colliders join when enabled and leave when disabled, so the query set is the active, enabled ones.
   static void Register(Collider& collider);
   static void Unregister(Collider& collider);
