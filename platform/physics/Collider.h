@@ -86,6 +86,9 @@ class Collider : public Component {
   friend class Simulation;
   // The shared entry of both kinds of query: validates the ray and stamps this collider into the hit.
   bool TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+  // A sphere of the radius moved along the ray (unit direction), by stepping its centre forward by its distance to
+  // the shape until it touches; stamps this collider into the hit.
+  bool TestSphere(const Ray& ray, float radius, float maxDistance, RaycastHit& hit) const;
   std::uint64_t EnableOrder() const { return m_enableOrder; }
 
   bool m_isTrigger = false;
