@@ -94,6 +94,7 @@ void Engine::Tick(float dt) {
   RaiseGuarded(m_canvasHook);
   RaiseGuarded(m_renderHook);
   m_routines->RunEndOfFramePhase();
+  m_world->QueueDueDestroys(m_clock->sinceStart);
   m_world->RunDeferredDestructions();
   try {
     m_scenes->RunPendingLoad();

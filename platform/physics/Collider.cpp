@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Simulation.h"
 
 namespace VornEngine {
 
@@ -95,6 +96,9 @@ bool Collider::TestSphere(const Ray& ray, float radius, float maxDistance, Rayca
 
 void Collider::OnEnable() { Physics::Register(*this); }
 
-void Collider::OnDisable() { Physics::Unregister(*this); }
+void Collider::OnDisable() {
+  Physics::Unregister(*this);
+  Simulation::EndOverlaps(*this);
+}
 
 }  // namespace VornEngine

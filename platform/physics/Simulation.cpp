@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/ComponentNotices.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Mathf.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/IPhysicsCallbacks.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RayGeometry.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,8 +26,15 @@ constexpr float TangentialDamping = 2.0f;
 // Contact passes per step, so that a body pushed out of one collider into another is pushed out again.
 constexpr int ContactPasses = 3;
 
+struct Overlap {
+  Ref<Collider> trigger;
+  Ref<Collider> other;
+  bool operator==(const Overlap&) const = default;
+};
+
 struct SimulationState {
   std::vector<Ref<Rigidbody>> bodies;  // the enabled ones, in enable order
+  std::vector<Overlap> overlaps;       // as found at the last step
   ScopedConnection hook;               // on the running engine's fixed-step hook while it lives
 };
 
@@ -79,6 +89,21 @@ bool NearestAlong(const Measure& measure, const Vector3& start, const Vector3& e
   return found;
 }
 
+void Notify(const std::vector<Overlap>& overlaps, bool enter) {
+  auto send = [enter](Collider& receiver, Collider& other) {
+    NotifyComponents<IPhysicsCallbacks>(*receiver.SceneObject(), [&](IPhysicsCallbacks& callbacks) {
+      enter ? callbacks.OnTriggerEnter(other) : callbacks.OnTriggerExit(other);
+    });
+  };
+  for (const Overlap& overlap : overlaps) {
+    Collider* trigger = overlap.trigger.Get();
+    Collider* other = overlap.other.Get();
+    if (!trigger || !other) continue;
+    send(*trigger, *other);
+    if (overlap.trigger && overlap.other) send(*other, *trigger);  // the first side's receivers may destroy either
+  }
+}
+
 }  // namespace
 
 void Simulation::AddBody(Rigidbody& body) {
@@ -86,6 +111,7 @@ void Simulation::AddBody(Rigidbody& body) {
   // Subscribed at the first body of each engine, so a scene with no body never pays for the step.
   if (!state.hook.IsConnected()) {
     state.bodies.clear();  // of an engine that has gone
+    state.overlaps.clear();
     state.hook = Engine::Current().FixedStepHook().Subscribe([] { Step(); });
   }
   state.bodies.emplace_back(&body);
@@ -95,8 +121,18 @@ void Simulation::RemoveBody(Rigidbody& body) {
   std::erase_if(State().bodies, [&](const Ref<Rigidbody>& ref) { return ref.Get() == &body || !ref; });
 }
 
+void Simulation::EndOverlaps(Collider& collider) {
+  std::vector<Overlap> ended;
+  std::erase_if(State().overlaps, [&](const Overlap& overlap) {
+    if (overlap.trigger.Get() != &collider && overlap.other.Get() != &collider) return false;
+    ended.push_back(overlap);
+    return true;
+  });
+  Notify(ended, false);
+}
+
 void Simulation::Step() {
-  if (!Physics::AutoSimulation() || State().bodies.empty()) return;
+  if (!Physics::AutoSimulation() || (State().bodies.empty() && State().overlaps.empty())) return;
   const float dt = Time::FixedStep();
   // A copy: a body's hooks must not change the list under the loop.
   std::vector<Rigidbody*> bodies;
@@ -105,6 +141,54 @@ void Simulation::Step() {
   }
   for (Rigidbody* body : bodies) Integrate(*body, dt);
   for (Rigidbody* body : bodies) ResolveContacts(*body, dt);
+  UpdateTriggers();
+}
+
+void Simulation::UpdateTriggers() {
+  const std::vector<Ref<Collider>> colliders = Physics::EnabledColliders();
+  std::vector<Overlap> now;
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Collider* trigger = colliders[i].Get();
+    if (!trigger || !trigger->IsTrigger() || !trigger->IsActiveAndEnabled()) continue;
+    const Rigidbody* triggerBody = trigger->AttachedRigidbody();
+    for (std::size_t j = 0; j < colliders.size(); ++j) {
+      Collider* other = colliders[j].Get();
+      if (!other || other == trigger || !other->IsActiveAndEnabled()) continue;
+      if (other->IsTrigger() && j < i) continue;  // a pair of triggers is taken once
+      const Rigidbody* otherBody = other->AttachedRigidbody();
+      if ((!triggerBody && !otherBody) || triggerBody == otherBody) continue;
+      if (Touching(*trigger, *other)) now.push_back({Ref<Collider>(trigger), Ref<Collider>(other)});
+    }
+  }
+  std::vector<Overlap>& previous = State().overlaps;
+  std::vector<Overlap> ended, started;
+  for (const Overlap& overlap : previous) {
+    if (std::find(now.begin(), now.end(), overlap) == now.end()) ended.push_back(overlap);
+  }
+  for (const Overlap& overlap : now) {
+    if (std::find(previous.begin(), previous.end(), overlap) == previous.end()) started.push_back(overlap);
+  }
+  previous = std::move(now);
+  Notify(ended, false);
+  Notify(started, true);
+}
+
+// One shape's core against the other's distance; a pair of which neither moves as a core (two meshes) never touches.
+bool Simulation::Touching(const Collider& a, const Collider& b) {
+  if (!a.Bounds().Intersects(b.Bounds())) return false;
+  for (auto [core, shape] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    Vector3 start, end;
+    float radius = 0;
+    if (!core->SweptCore(start, end, radius)) continue;
+    auto measure = [shape](const Vector3& point, float within, float& d, Vector3& n) {
+      return shape->SignedDistance(point, within, d, n);
+    };
+    float distance = 0;
+    Vector3 normal;
+    return NearestAlong(measure, start, end, radius + 0.5f * (end - start).Magnitude(), distance, normal) &&
+           distance < radius;
+  }
+  return false;
 }
 
 void Simulation::Integrate(Rigidbody& body, float dt) {

@@ -6,22 +6,31 @@
 // bounce from materials, contacts between two dynamic bodies, torques from contacts, sleeping or continuous
 // detection (a body faster than its own size per step may pass through a thin collider). Bodies step in enable
 // order on the main thread, so a scripted run gives the same result every time.
+//
+// After the bodies, overlaps of triggers with other colliders (one of the two on a rigid body, not both on the same)
+// are found; new ones send OnTriggerEnter and ended ones OnTriggerExit (IPhysicsCallbacks) to both objects, exits
+// first, each in enable order of the trigger and then of the other.
 
 #include "platform/engine/Connection.h"
 
 namespace VornEngine {
 
+class Collider;
 class Rigidbody;
 
 class Simulation {
  public:
   static void AddBody(Rigidbody& body);
   static void RemoveBody(Rigidbody& body);
+  // A collider leaving the scene ends its overlaps with exit notices.
+  static void EndOverlaps(Collider& collider);
 
  private:
   static void Step();
   static void Integrate(Rigidbody& body, float dt);
   static void ResolveContacts(Rigidbody& body, float dt);
+  static void UpdateTriggers();
+  static bool Touching(const Collider& a, const Collider& b);
 };
 
 }  // namespace VornEngine
