@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FixedJoint.h"
 #include "platform/physics/IPhysicsCallbacks.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RayGeometry.h"
@@ -35,6 +36,7 @@ struct Overlap {
 struct SimulationState {
   std::vector<Ref<Rigidbody>> bodies;  // the enabled ones, in enable order
   std::vector<Overlap> overlaps;       // as found at the last step
+  std::vector<Ref<FixedJoint>> joints;  // the enabled ones, in enable order
   ScopedConnection hook;               // on the running engine's fixed-step hook while it lives
 };
 
@@ -106,15 +108,30 @@ void Notify(const std::vector<Overlap>& overlaps, bool enter) {
 
 }  // namespace
 
-void Simulation::AddBody(Rigidbody& body) {
+// Subscribed at the first body or joint of each engine, so a scene with neither never pays for the step.
+void Simulation::Subscribe() {
   SimulationState& state = State();
-  // Subscribed at the first body of each engine, so a scene with no body never pays for the step.
-  if (!state.hook.IsConnected()) {
-    state.bodies.clear();  // of an engine that has gone
-    state.overlaps.clear();
-    state.hook = Engine::Current().FixedStepHook().Subscribe([] { Step(); });
-  }
-  state.bodies.emplace_back(&body);
+  if (state.hook.IsConnected()) return;
+  // What is left is of an engine that has gone.
+  state.bodies.clear();
+  state.overlaps.clear();
+  state.joints.clear();
+  state.hook = Engine::Current().FixedStepHook().Subscribe([] { Step(); });
+}
+
+void Simulation::AddBody(Rigidbody& body) {
+  Subscribe();
+  State().bodies.emplace_back(&body);
+}
+
+void Simulation::AddJoint(FixedJoint& joint) {
+  Subscribe();
+  joint.m_held = false;
+  State().joints.emplace_back(&joint);
+}
+
+void Simulation::RemoveJoint(FixedJoint& joint) {
+  std::erase_if(State().joints, [&](const Ref<FixedJoint>& ref) { return ref.Get() == &joint || !ref; });
 }
 
 void Simulation::RemoveBody(Rigidbody& body) {
@@ -139,9 +156,54 @@ void Simulation::Step() {
   for (const Ref<Rigidbody>& ref : State().bodies) {
     if (Rigidbody* body = ref.Get(); body && !body->IsKinematic()) bodies.push_back(body);
   }
+  // A new joint takes its placement before the bodies move, so that it holds where it was made.
+  for (const Ref<FixedJoint>& ref : State().joints) {
+    if (FixedJoint* joint = ref.Get(); joint && !joint->m_held) TakePlacement(*joint);
+  }
   for (Rigidbody* body : bodies) Integrate(*body, dt);
+  // Handles: an earlier joint's break notice may destroy a later one.
+  for (const Ref<FixedJoint>& ref : std::vector<Ref<FixedJoint>>(State().joints)) {
+    if (FixedJoint* joint = ref.Get()) Hold(*joint, dt);
+  }
   for (Rigidbody* body : bodies) ResolveContacts(*body, dt);
   UpdateTriggers();
+}
+
+void Simulation::TakePlacement(FixedJoint& joint) {
+  const VornEngine::Transform& transform = *joint.Transform();
+  const Rigidbody* connected = joint.ConnectedBody();
+  const VornEngine::Transform* anchor = connected ? connected->Transform() : nullptr;
+  joint.m_held = true;
+  joint.m_relativePosition = anchor ? anchor->InverseTransformPoint(transform.Position()) : transform.Position();
+  joint.m_relativeRotation =
+      Quaternion::Inverse(anchor ? anchor->Rotation() : Quaternion::identity) * transform.Rotation();
+  joint.m_lastConnectedPosition = anchor ? anchor->Position() : Vector3::zero;
+}
+
+void Simulation::Hold(FixedJoint& joint, float dt) {
+  Rigidbody* body = joint.SceneObject()->GetComponent<Rigidbody>();
+  if (!body || body->IsKinematic() || !joint.m_held) return;
+  const Rigidbody* connected = joint.ConnectedBody();
+  const VornEngine::Transform* anchor = connected ? connected->Transform() : nullptr;
+  VornEngine::Transform& transform = *body->Transform();
+  const Vector3 anchorPosition = anchor ? anchor->Position() : Vector3::zero;
+  const Quaternion anchorRotation = anchor ? anchor->Rotation() : Quaternion::identity;
+  // A simulated connected body has its own velocity; a kinematic one, or the world, moves by what it was set to.
+  const Vector3 anchorVelocity = connected && !connected->IsKinematic()
+                                     ? connected->Velocity()
+                                     : (anchorPosition - joint.m_lastConnectedPosition) / dt;
+  joint.m_lastConnectedPosition = anchorPosition;
+  const float force = body->Mass() * (anchorVelocity - body->Velocity()).Magnitude() / dt;
+  if (force > joint.BreakForce()) {
+    RemoveJoint(joint);
+    NotifyComponents<IPhysicsCallbacks>(*joint.SceneObject(),
+                                        [force](IPhysicsCallbacks& callbacks) { callbacks.OnJointBreak(force); });
+    Object::Destroy(&joint);
+    return;
+  }
+  transform.SetPosition(anchor ? anchor->TransformPoint(joint.m_relativePosition) : joint.m_relativePosition);
+  transform.SetRotation(anchorRotation * joint.m_relativeRotation);
+  body->SetVelocity(anchorVelocity);
 }
 
 void Simulation::UpdateTriggers() {
