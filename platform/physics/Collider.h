@@ -1,7 +1,7 @@
 #pragma once
-// The base of every collider: a shape on a scene object that ray casts can hit. Nothing is simulated. A collider is
-// hit only while it is enabled and its object is active; its placement is read from the transform at each query,
-// so a move shows in the very next cast.
+// The base of every collider: a shape on a scene object that ray and sphere casts can hit and that rigid bodies
+// touch (Simulation.h). A collider is hit only while it is enabled and its object is active; its placement is read
+// from the transform at each query, so a move shows in the very next cast.
 //
 // Other collider kinds (terrain) derive from this and implement the two world-space tests below.
 
