@@ -16,6 +16,7 @@
 #include "platform/engine/ResourceCache.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/ThreadPool.h"
 
 namespace VornEngine {
@@ -80,7 +81,11 @@ void Engine::Tick(float dt) {
   // Components waiting since an earlier frame start before the fixed steps, so they take the steps due in this
   // frame; those made by the fixed steps or the dispatcher start after them, still before the per-frame steps.
   m_world->RunFirstFrames();
-  while (m_clock->NextFixedStep()) m_world->RunFixedSteps();
+  while (m_clock->NextFixedStep()) {
+    ScopedFlag inFixedStep(m_clock->inFixedStep);
+    m_world->RunFixedSteps();
+    RaiseGuarded(m_fixedStepHook);
+  }
   m_dispatcher->RunQueued();
   m_world->RunFirstFrames();
   m_world->RunUpdates();
@@ -89,6 +94,7 @@ void Engine::Tick(float dt) {
   RaiseGuarded(m_canvasHook);
   RaiseGuarded(m_renderHook);
   m_routines->RunEndOfFramePhase();
+  m_world->QueueDueDestroys(m_clock->sinceStart);
   m_world->RunDeferredDestructions();
   try {
     m_scenes->RunPendingLoad();

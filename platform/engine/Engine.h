@@ -35,7 +35,7 @@ class Engine {
   // ---- Frames ----
   // Runs exactly one frame of dt seconds (finite, >= 0, else ArgumentException), in this order:
   //  1 time, window and application events, input hook   2 first-frame steps of components waiting since an
-  //  earlier frame   3 fixed steps   4 dispatcher queue   5 first-frame steps of components made in 3 and 4
+  //  earlier frame   3 fixed steps (each: components, then the fixed-step hook)   4 dispatcher queue   5 first-frame steps of components made in 3 and 4
   //  6 per-frame steps   7 routines   8 late steps   9 canvas hook, then render hook   10 end-of-frame waits
   //  11 deferred destructions until none remain   12 a requested scene load.
   void Tick(float dt);
@@ -50,6 +50,8 @@ class Engine {
   Event<>& InputHook() { return m_inputHook; }    // phase 1, after application events
   // Phase 9: canvases settle their layout and meshes before anything is drawn, so every camera sees one state.
   Event<>& CanvasHook() { return m_canvasHook; }
+  // Phase 3: raised after each fixed step's components, so a simulation takes the forces they added in that step.
+  Event<>& FixedStepHook() { return m_fixedStepHook; }
   Event<>& RenderHook() { return m_renderHook; }
 
   // ---- Services ----
@@ -70,6 +72,7 @@ class Engine {
   bool m_quitFinished = false;
   Event<> m_inputHook;
   Event<> m_canvasHook;
+  Event<> m_fixedStepHook;
   Event<> m_renderHook;
   std::unique_ptr<FrameClock> m_clock;
   std::unique_ptr<Dispatcher> m_dispatcher;

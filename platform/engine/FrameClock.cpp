@@ -1,5 +1,7 @@
 #include "platform/engine/FrameClock.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Time.h"
@@ -13,10 +15,17 @@ void FrameClock::BeginFrame(float dt) {
   frameDuration = dt;
   sinceStart += dt;
   ++frameCount;
+  fixedStepsThisFrame = 0;
 }
 
 bool FrameClock::NextFixedStep() {
   if (fixedTime + fixedStep > sinceStart) return false;
+  if (fixedStepsThisFrame >= maxFixedStepsPerFrame) {
+    // Stay on the step grid, so the next ordinary frame runs its usual steps.
+    fixedTime += std::floor((sinceStart - fixedTime) / fixedStep) * fixedStep;
+    return false;
+  }
+  ++fixedStepsThisFrame;
   fixedTime += fixedStep;
   return true;
 }
@@ -28,7 +37,10 @@ double FrameClock::RealSinceStart() const {
 
 // ---- Time ----
 
-float Time::FrameDuration() { return Engine::Current().Clock().frameDuration; }
+float Time::FrameDuration() {
+  const FrameClock& clock = Engine::Current().Clock();
+  return clock.inFixedStep ? clock.fixedStep : clock.frameDuration;
+}
 float Time::SinceStart() { return static_cast<float>(Engine::Current().Clock().sinceStart); }
 double Time::SinceStartAsDouble() { return Engine::Current().Clock().sinceStart; }
 float Time::RealSinceStart() { return static_cast<float>(Engine::Current().Clock().RealSinceStart()); }
@@ -37,6 +49,11 @@ float Time::FixedStep() { return Engine::Current().Clock().fixedStep; }
 void Time::SetFixedStep(float seconds) {
   if (!(seconds > 0.0f)) throw ArgumentOutOfRangeException("The fixed step must be positive.", "seconds");
   Engine::Current().Clock().fixedStep = seconds;
+}
+int Time::MaximumFixedStepsPerFrame() { return Engine::Current().Clock().maxFixedStepsPerFrame; }
+void Time::SetMaximumFixedStepsPerFrame(int steps) {
+  if (steps < 1) throw ArgumentOutOfRangeException("A frame runs at least one fixed step.", "steps");
+  Engine::Current().Clock().maxFixedStepsPerFrame = steps;
 }
 float Time::FixedTime() { return static_cast<float>(Engine::Current().Clock().fixedTime); }
 

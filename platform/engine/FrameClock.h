@@ -11,7 +11,9 @@ class FrameClock {
   explicit FrameClock(std::function<double()> realClock);
 
   void BeginFrame(float dt);
-  // Whether another fixed step fits before the current game time; advances the fixed time when it does.
+  // Whether another fixed step fits before the current game time; advances the fixed time when it does. Past
+  // maxFixedStepsPerFrame in one frame the fixed time jumps to the last step due without running the rest, so a long
+  // pause is not replayed step by step.
   bool NextFixedStep();
 
   float frameDuration = 0.0f;
@@ -19,6 +21,9 @@ class FrameClock {
   int frameCount = 0;
   float fixedStep = 0.02f;
   double fixedTime = 0.0;
+  int maxFixedStepsPerFrame = 8;
+  int fixedStepsThisFrame = 0;
+  bool inFixedStep = false;  // Time::FrameDuration() reads the fixed step while set
   int targetFrameRate = 30;
 
   double RealSinceStart() const;

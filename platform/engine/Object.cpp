@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 
 namespace VornEngine {
 namespace {
@@ -32,6 +33,13 @@ Object& Object::operator=(const Object& other) {
 
 void Object::Destroy(Object* obj) {
   if (obj && obj->IsAlive()) Engine::Current().World().QueueDestroy(*obj);
+}
+
+void Object::Destroy(Object* obj, float delaySeconds) {
+  if (!(delaySeconds > 0.0f)) return Destroy(obj);
+  if (obj && obj->IsAlive()) {
+    Engine::Current().World().QueueDestroyAt(*obj, Time::SinceStartAsDouble() + delaySeconds);
+  }
 }
 
 void Object::DestroyImmediate(Object* obj) {

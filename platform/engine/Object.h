@@ -53,6 +53,10 @@ class Object {
   // Destroy waits for the end of the frame (the object stays usable until then); DestroyImmediate acts at once.
   // A null or already destroyed object is ignored; a Transform is refused with an error.
   static void Destroy(Object* obj);
+  // Queued as Destroy at the end of the first frame whose game time has reached the call's time plus the delay;
+  // until then IsDestroyQueued stays false, and destroying the object by other means drops the wait. A delay that is
+  // not positive is Destroy(obj).
+  static void Destroy(Object* obj, float delaySeconds);
   static void DestroyImmediate(Object* obj);
   // Scene objects destroyed at once as one batch, as the frame's deferred destructions are: the disable steps of
   // all of them in priority order, then each object's destruction steps, and one pass over each sibling list they

@@ -200,6 +200,18 @@ void ObjectWorld::QueueDestroy(Object& object) {
   m_destroyQueue.emplace_back(&object);
 }
 
+void ObjectWorld::QueueDestroyAt(Object& object, double dueTime) { m_delayedDestroys.emplace_back(&object, dueTime); }
+
+void ObjectWorld::QueueDueDestroys(double gameTime) {
+  std::erase_if(m_delayedDestroys, [&](const std::pair<Ref<Object>, double>& entry) {
+    Object* object = entry.first.Get();
+    if (!object) return true;  // gone by other means
+    if (entry.second > gameTime) return false;
+    QueueDestroy(*object);
+    return true;
+  });
+}
+
 void ObjectWorld::DestroyNow(Object& object) {
   if (!object.IsAlive()) return;
   if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {

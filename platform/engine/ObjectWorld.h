@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/CreationOrderList.h"
@@ -54,6 +55,9 @@ class ObjectWorld {
 
   // ---- Destruction ----
   void QueueDestroy(Object& object);
+  // Held until QueueDueDestroys is given a game time at or past dueTime.
+  void QueueDestroyAt(Object& object, double dueTime);
+  void QueueDueDestroys(double gameTime);
   void DestroyNow(Object& object);
   void DestroyNow(const std::vector<SceneObject*>& roots) { DestroySubtrees(roots); }
   // One batch, as a scene unload does: the destruction steps too run in priority order.
@@ -118,6 +122,7 @@ class ObjectWorld {
   std::unique_ptr<StepList> m_fixed, m_update, m_late;
   StepObserver m_stepObserver;
   std::vector<Ref<Object>> m_destroyQueue;
+  std::vector<std::pair<Ref<Object>, double>> m_delayedDestroys;  // with their due game time, in call order
   std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, freed at the frame's end
 };
 

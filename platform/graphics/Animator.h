@@ -1,12 +1,17 @@
 #pragma once
-// An animator on a scene object, kept as data: nothing animates. It holds the settings a saved scene carries, its
-// avatar and its controller, so its record has a saved type.
+// An animator on a scene object: it runs its controller's states (RuntimeAnimatorController) on float and bool
+// parameters once a frame, in the late step, and moves the object by the states' root motion. No clip is played and
+// no bone is posed. It holds the settings a saved scene carries, its avatar and its controller.
+
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/AnimatorCullingMode.h"
+#include "platform/graphics/AnimatorStateInfo.h"
 #include "platform/graphics/AnimatorUpdateMode.h"
 #include "platform/graphics/Avatar.h"
 #include "platform/graphics/RuntimeAnimatorController.h"
@@ -16,6 +21,29 @@ namespace VornEngine {
 class Animator : public Behaviour {
  public:
   Animator() = default;
+
+  // ---- Parameters ----
+  // A stable 32-bit hash of the name (FNV-1a of its bytes), the key every parameter and state is known by.
+  static int StringToHash(std::string_view name);
+  float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+  float GetFloat(int hash) const;
+  void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+  void SetFloat(int hash, float value) { m_floats[hash] = value; }
+  // Damped: the value moves toward the target by 1 - exp(-deltaTime / dampTime) of the way, so it closes about 63 %
+  // of the gap in one dampTime whatever the frame length. A dampTime that is not positive sets the target.
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+  bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(int hash) const;
+  void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+  void SetBool(int hash, bool value) { m_bools[hash] = value; }
+
+  // ---- State ----
+  // Layer 0 only; another layer is an ArgumentOutOfRangeException.
+  AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+  // After the first update.
+  bool IsInitialized() const { return m_initialized; }
+  // The root motion of the last update, in world space.
+  const Vector3& DeltaPosition() const { return m_deltaPosition; }
 
   // ---- Root motion ----
   Vector3 RootPosition() const { return m_rootPosition; }
@@ -59,7 +87,21 @@ class Animator : public Behaviour {
   VornEngine::RuntimeAnimatorController* RuntimeAnimatorController() const { return m_controller.Get(); }
   void SetRuntimeAnimatorController(VornEngine::RuntimeAnimatorController* controller) { m_controller = controller; }
 
+ protected:
+  // Speed times the frame's length: the state's time and root motion, then at most one transition, then the move
+  // (OnAnimatorMove on the object's IAnimatorCallbacks, or with root motion on and none of them the transform moves).
+  void OnLateUpdate() override;
+
  private:
+  const AnimatorState* CurrentState() const;
+  bool Holds(const AnimatorCondition& condition) const;
+
+  std::unordered_map<int, float> m_floats;
+  std::unordered_map<int, bool> m_bools;
+  bool m_initialized = false;
+  std::size_t m_state = 0;  // into the controller's states
+  float m_timeInState = 0;
+  Vector3 m_deltaPosition;
   Vector3 m_rootPosition{0, 0, 0};
   Quaternion m_rootRotation = Quaternion::identity;
   bool m_applyRootMotion = false;

@@ -1,8 +1,11 @@
 #pragma once
-// An animator's controller asset, kept as a named asset with no state: nothing animates here. Saved files keep its
-// name.
+// An animator's controller asset: the states of its one layer, built in code (AnimatorState.h). Saved files keep
+// only its name.
+
+#include <vector>
 
 #include "platform/engine/DataAsset.h"
+#include "platform/graphics/AnimatorState.h"
 
 namespace VornEngine {
 
@@ -11,6 +14,13 @@ class RuntimeAnimatorController : public DataAsset {
   // Public only for the engine's type factory; code makes controllers with
   // DataAsset::Create<RuntimeAnimatorController>().
   RuntimeAnimatorController() = default;
+
+  // The first state added is where an animator starts.
+  void AddState(AnimatorState state) { m_states.push_back(std::move(state)); }
+  const std::vector<AnimatorState>& States() const { return m_states; }
+
+ private:
+  std::vector<AnimatorState> m_states;
 };
 
 }  // namespace VornEngine

@@ -7,18 +7,6 @@
 #include "platform/physics/RayGeometry.h"
 
 namespace VornEngine {
-namespace {
-
-Vector3 ClosestOnSegment(const Vector3& point, const Vector3& start, const Vector3& end) {
-  Vector3 along = end - start;
-  float length2 = along.SqrMagnitude();
-  if (length2 == 0.0f) return start;
-  float t = std::clamp(Vector3::Dot(point - start, along) / length2, 0.0f, 1.0f);
-  return start + along * t;
-}
-
-}  // namespace
-
 CapsuleCollider::WorldCapsule CapsuleCollider::InWorld() const {
   const VornEngine::Transform& transform = *Transform();
   Matrix4x4 localToWorld = transform.LocalToWorldMatrix();
@@ -39,7 +27,7 @@ bool CapsuleCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit
   const Vector3& origin = ray.Origin();
   const Vector3& direction = ray.Direction();
   if (!(capsule.radius > 0.0f)) return false;
-  if (RayGeometry::InsideSphere(origin, ClosestOnSegment(origin, capsule.start, capsule.end), capsule.radius)) {
+  if (RayGeometry::InsideSphere(origin, RayGeometry::ClosestOnSegment(origin, capsule.start, capsule.end), capsule.radius)) {
     return false;
   }
   // The capsule is the union of its two end spheres and the cylinder between them, and the origin is outside all
@@ -93,6 +81,21 @@ VornEngine::Bounds CapsuleCollider::WorldBounds() const {
   VornEngine::Bounds bounds;
   bounds.SetMinMax(Vector3::Min(capsule.start, capsule.end) - reach, Vector3::Max(capsule.start, capsule.end) + reach);
   return bounds;
+}
+
+bool CapsuleCollider::SignedDistance(const Vector3& point, float /*range*/, float& distance, Vector3& normal) const {
+  const WorldCapsule capsule = InWorld();
+  RayGeometry::SphereDistance(point, RayGeometry::ClosestOnSegment(point, capsule.start, capsule.end), capsule.radius,
+                              distance, normal);
+  return true;
+}
+
+bool CapsuleCollider::SweptCore(Vector3& start, Vector3& end, float& radius) const {
+  const WorldCapsule capsule = InWorld();
+  start = capsule.start;
+  end = capsule.end;
+  radius = capsule.radius;
+  return true;
 }
 
 }  // namespace VornEngine

@@ -24,6 +24,8 @@ class CapsuleCollider : public Collider {
  protected:
   bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
   VornEngine::Bounds WorldBounds() const override;
+  bool SignedDistance(const Vector3& point, float range, float& distance, Vector3& normal) const override;
+  bool SweptCore(Vector3& start, Vector3& end, float& radius) const override;
 
  private:
   // The segment between the centres of the round ends, in world space.

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Simulation.h"
 
 namespace VornEngine {
 
@@ -63,10 +65,40 @@ bool Collider::TestRay(const Ray& ray, float maxDistance, RaycastHit& hit) const
   return found;
 }
 
+bool Collider::TestSphere(const Ray& ray, float radius, float maxDistance, RaycastHit& hit) const {
+  // A mesh answers only within a range; where none of it is that near, the sphere may move by the range unchecked.
+  const float reach = std::max(radius, 0.5f);
+  const float tolerance = 1e-4f * (1.0f + radius);
+  float travelled = 0.0f;
+  for (int step = 0; step < 256 && travelled <= maxDistance; ++step) {
+    const Vector3 centre = ray.GetPoint(travelled);
+    float distance = 0;
+    Vector3 normal;
+    if (!SignedDistance(centre, radius + reach, distance, normal)) {
+      travelled += reach;
+      continue;
+    }
+    const float gap = distance - radius;
+    if (gap <= tolerance) {
+      hit.m_distance = travelled;
+      hit.m_point = centre - normal * distance;
+      hit.SetNormal(normal);
+      hit.m_collider = Ref<Collider>(const_cast<Collider*>(this));
+      hit.m_named = true;
+      return true;
+    }
+    travelled += gap;
+  }
+  return false;
+}
+
 // ---- Hooks ----
 
 void Collider::OnEnable() { Physics::Register(*this); }
 
-void Collider::OnDisable() { Physics::Unregister(*this); }
+void Collider::OnDisable() {
+  Physics::Unregister(*this);
+  Simulation::EndOverlaps(*this);
+}
 
 }  // namespace VornEngine

@@ -1,6 +1,6 @@
 #pragma once
-// What every joint between two rigid bodies has. Data only: nothing is simulated. A joint needs a rigid body on its
-// own object, added with it when missing.
+// What every joint between two rigid bodies has. A joint needs a rigid body on its own object, added with it when
+// missing. Only the fixed joint is simulated (FixedJoint.h); the others are data.
 
 #include <limits>
 

@@ -203,4 +203,37 @@ const MeshCollider::Placement& MeshCollider::CurrentPlacement() const {
   return m_placement;
 }
 
+bool MeshCollider::SignedDistance(const Vector3& point, float range, float& distance, Vector3& normal) const {
+  if (!m_snapshot) return false;
+  const TriangleBvh& bvh = m_snapshot->Bvh();
+  if (bvh.Empty() || !(range >= 0.0f) || !std::isfinite(range)) return false;
+  const VornEngine::Transform& transform = *Transform();
+  const VornEngine::Bounds localBox = RayGeometry::TransformBounds(
+      transform.WorldToLocalMatrix(), VornEngine::Bounds{point, Vector3::one * (2.0f * range)});
+  std::vector<int> ids;
+  bvh.Overlapping(localBox, ids);
+  const Matrix4x4 localToWorld = transform.LocalToWorldMatrix();
+  const std::vector<Vector3>& vertices = m_snapshot->vertices;
+  bool found = false;
+  float nearest2 = range * range;
+  for (int id : ids) {
+    const int* corners = &m_snapshot->corners[3 * static_cast<std::size_t>(id)];
+    const Vector3 a = localToWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(corners[0])]);
+    const Vector3 b = localToWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(corners[1])]);
+    const Vector3 c = localToWorld.MultiplyPoint3x4(vertices[static_cast<std::size_t>(corners[2])]);
+    const Vector3 closest = RayGeometry::ClosestOnTriangle(point, a, b, c);
+    const float distance2 = (point - closest).SqrMagnitude();
+    if (distance2 > nearest2) continue;
+    // A point on the surface itself takes the face's front normal.
+    const Vector3 away = distance2 > 0.0f ? point - closest : Vector3::Cross(b - a, c - a);
+    const Vector3 unit = RayGeometry::Unit(away);
+    if (unit == Vector3::zero) continue;
+    found = true;
+    nearest2 = distance2;
+    normal = unit;
+  }
+  if (found) distance = std::sqrt(nearest2);
+  return found;
+}
+
 }  // namespace VornEngine

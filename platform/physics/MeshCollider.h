@@ -37,6 +37,7 @@ class MeshCollider : public Collider {
  protected:
   bool RaycastWorld(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
   VornEngine::Bounds WorldBounds() const override;
+  bool SignedDistance(const Vector3& point, float range, float& distance, Vector3& normal) const override;
   void OnEnable() override;
 
  private:

@@ -17,9 +17,12 @@ struct Candidate {
   float enter;
 };
 
+constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
+
 struct PhysicsState {
   bool queriesHitBackfaces = false;
   bool autoSimulation = true;
+  Vector3 gravity = DefaultGravity;
   std::vector<Ref<Collider>> colliders;  // the enabled ones, in enable order
   std::uint64_t nextEnableOrder = 1;
   // Reused by every query so that a cast allocates nothing once warm; queries never nest.
@@ -40,18 +43,22 @@ bool ValidQuery(const Ray& ray, float maxDistance) {
 // be tested nearest first. A lone one is tested at once: every kind's own test culls a ray that misses its shape
 // as soon as the box would, so the box pass costs it a second cull and gains nothing. Boxes are taken fresh each
 // query because transforms may have moved since the last one.
-std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerMask) {
+// A sphere cast widens every box by its radius and passes even a lone candidate through the box pass.
+std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                   float radius = -1.0f) {
   std::vector<Candidate>& candidates = State().candidates;
   candidates.clear();
   for (const Ref<Collider>& ref : State().colliders) {
     Collider* collider = ref.Get();
     if (!collider || !collider->IsActiveAndEnabled()) continue;
     if ((layerMask & (1 << collider->SceneObject()->Layer())) == 0) continue;
+    if (triggers == QueryTriggerInteraction::Ignore && collider->IsTrigger()) continue;
     candidates.push_back({collider, 0.0f});
   }
-  if (candidates.size() < 2) return candidates;
+  if (candidates.size() < 2 && radius < 0.0f) return candidates;
   std::erase_if(candidates, [&](Candidate& candidate) {
-    const Bounds box = candidate.collider->Bounds();
+    Bounds box = candidate.collider->Bounds();
+    if (radius > 0.0f) box.Expand(2.0f * radius);
     // A little slack so that rounding in the box never hides a hit on its surface.
     const Vector3 slack = box.extents * 1e-4f + Vector3::one * 1e-6f;
     float enter = 0, exit = 0;
@@ -71,12 +78,13 @@ std::vector<Candidate>& Candidates(const Ray& ray, float maxDistance, int layerM
 
 // ---- Ray casts ----
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
   if (!ValidQuery(ray, maxDistance)) {
     hit = RaycastHit{};
     return false;
   }
-  std::vector<Candidate>& candidates = Candidates(ray, maxDistance, layerMask);
+  std::vector<Candidate>& candidates = Candidates(ray, maxDistance, layerMask, triggers);
   if (candidates.empty()) {
     hit = RaycastHit{};
     return false;
@@ -107,17 +115,39 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return found;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
   if (!ValidQuery(ray, maxDistance)) return hits;
   // Candidates come in enable order, so a stable sort by distance leaves ties in that order.
-  for (const Candidate& candidate : Candidates(ray, maxDistance, layerMask)) {
+  for (const Candidate& candidate : Candidates(ray, maxDistance, layerMask, triggers)) {
     RaycastHit hit;
     if (candidate.collider->TestRay(ray, maxDistance, hit)) hits.push_back(std::move(hit));
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.Distance() < b.Distance(); });
   return hits;
+}
+
+// ---- Sphere casts ----
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  hit = RaycastHit{};
+  const Ray ray(origin, direction);
+  if (!(radius >= 0.0f) || !ValidQuery(ray, maxDistance)) return false;
+  bool found = false;
+  for (const Candidate& candidate : Candidates(ray, maxDistance, layerMask, triggers, radius)) {
+    if (found && candidate.enter > hit.Distance()) continue;
+    RaycastHit attempt;
+    const float limit = found ? hit.Distance() : maxDistance;
+    if (!candidate.collider->TestSphere(ray, radius, limit, attempt)) continue;
+    // Candidates come in enable order, so only a nearer hit replaces an earlier one.
+    if (found && !(attempt.Distance() < hit.Distance())) continue;
+    hit = std::move(attempt);
+    found = true;
+  }
+  return found;
 }
 
 // ---- Settings ----
@@ -127,12 +157,18 @@ void Physics::SetQueriesHitBackfaces(bool hitBackfaces) { State().queriesHitBack
 bool Physics::AutoSimulation() { return State().autoSimulation; }
 void Physics::SetAutoSimulation(bool autoSimulation) { State().autoSimulation = autoSimulation; }
 
+const Vector3& Physics::Gravity() { return State().gravity; }
+void Physics::SetGravity(const Vector3& gravity) { State().gravity = gravity; }
+
 void Physics::ResetForTests() {
   State().queriesHitBackfaces = false;
   State().autoSimulation = true;
+  State().gravity = DefaultGravity;
 }
 
 // ---- Query set ----
+
+const std::vector<Ref<Collider>>& Physics::EnabledColliders() { return State().colliders; }
 
 void Physics::Register(Collider& collider) {
   PhysicsState& state = State();

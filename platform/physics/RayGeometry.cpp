@@ -72,6 +72,43 @@ bool SphereEntry(const Vector3& origin, const Vector3& unitDirection, const Vect
   return true;
 }
 
+Vector3 ClosestOnSegment(const Vector3& point, const Vector3& start, const Vector3& end) {
+  Vector3 along = end - start;
+  float length2 = along.SqrMagnitude();
+  if (length2 == 0.0f) return start;
+  float t = std::clamp(Vector3::Dot(point - start, along) / length2, 0.0f, 1.0f);
+  return start + along * t;
+}
+
+// By the region of the triangle's plane the point projects into: a corner, an edge or the face.
+Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+  const Vector3 ab = b - a, ac = c - a, ap = p - a;
+  const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
+  if (d1 <= 0.0f && d2 <= 0.0f) return a;
+  const Vector3 bp = p - b;
+  const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
+  if (d3 >= 0.0f && d4 <= d3) return b;
+  const float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
+  const Vector3 cp = p - c;
+  const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
+  if (d6 >= 0.0f && d5 <= d6) return c;
+  const float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
+  const float va = d3 * d6 - d5 * d4;
+  if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  const float denominator = va + vb + vc;
+  if (denominator == 0.0f) return a;  // a degenerate triangle
+  return a + ab * (vb / denominator) + ac * (vc / denominator);
+}
+
+void SphereDistance(const Vector3& point, const Vector3& center, float radius, float& distance, Vector3& normal) {
+  const Vector3 offset = point - center;
+  const float length = offset.Magnitude();
+  distance = length - radius;
+  normal = length > 0.0f ? Unit(offset) : Vector3::up;
+}
+
 Vector3 Unit(const Vector3& v) {
   using namespace Lanes;
   // Tiny triangles have normals far below the vector's own normalising threshold; scaling by the largest

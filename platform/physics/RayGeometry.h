@@ -23,6 +23,12 @@ bool InsideSphere(const Vector3& point, const Vector3& center, float radius);
 bool SphereEntry(const Vector3& origin, const Vector3& unitDirection, const Vector3& center, float radius,
                  float& distance);
 
+// ---- Nearest points ----
+Vector3 ClosestOnSegment(const Vector3& point, const Vector3& start, const Vector3& end);
+Vector3 ClosestOnTriangle(const Vector3& point, const Vector3& a, const Vector3& b, const Vector3& c);
+// The signed distance from a point to a sphere and the outward normal there (up when the point is the centre).
+void SphereDistance(const Vector3& point, const Vector3& center, float radius, float& distance, Vector3& normal);
+
 // ---- Normals ----
 // The unit vector along v, also for lengths far below Vector3's normalising threshold; zero for a zero or
 // non-finite v.

@@ -1,11 +1,13 @@
 #pragma once
-// A rigid body's settings. Data only: nothing is simulated. Colliders on the object and its descendants report it
-// as their attached rigid body.
+// A rigid body. Colliders on the object and its descendants report it as their attached rigid body. A dynamic
+// (not kinematic) body moves on each fixed step while Physics::AutoSimulation() is on: see Simulation.h for what is
+// simulated. A kinematic body moves only when its transform is set, and pushes dynamic bodies out of its way.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "platform/physics/CollisionDetectionMode.h"
+#include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 #include "platform/physics/RigidbodyInterpolation.h"
 
@@ -28,13 +30,18 @@ class Rigidbody : public Component {
   VornEngine::CollisionDetectionMode CollisionDetectionMode() const { return m_collisionDetectionMode; }
   void SetCollisionDetectionMode(VornEngine::CollisionDetectionMode mode) { m_collisionDetectionMode = mode; }
 
-  // ---- Stored settings ----
-  // Kept so that saved scenes carry them; nothing moves the body. Its position and rotation are its own stored
-  // values, not its transform's.
+  // ---- Motion ----
+  // The live velocities, which saved scenes carry too. A non-finite result of a step stops the body instead.
   const Vector3& Velocity() const { return m_stored.velocity; }
   void SetVelocity(const Vector3& velocity) { m_stored.velocity = velocity; }
   const Vector3& AngularVelocity() const { return m_stored.angularVelocity; }
   void SetAngularVelocity(const Vector3& velocity) { m_stored.angularVelocity = velocity; }
+  // Taken by the next fixed step (all at once for an impulse or a velocity change); a force is divided by the mass.
+  void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+
+  // ---- Stored settings ----
+  // Kept so that saved scenes carry them. Its position and rotation are its own stored values, not its
+  // transform's, which the simulation moves; the rotation freeze and the constraints hold in the simulation.
   float MaxDepenetrationVelocity() const { return m_stored.maxDepenetrationVelocity; }
   void SetMaxDepenetrationVelocity(float velocity) { m_stored.maxDepenetrationVelocity = velocity; }
   bool FreezeRotation() const { return m_stored.freezeRotation; }
@@ -58,7 +65,13 @@ class Rigidbody : public Component {
   int SolverVelocityIterations() const { return m_stored.solverVelocityIterations; }
   void SetSolverVelocityIterations(int iterations) { m_stored.solverVelocityIterations = iterations; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  friend class Simulation;
+
   float m_mass = 1.0f;
   float m_drag = 0.0f;
   float m_angularDrag = 0.05f;
@@ -81,6 +94,10 @@ class Rigidbody : public Component {
     float maxAngularVelocity = 7.0f;
     int solverVelocityIterations = 1;
   } m_stored;
+  // What AddForce gathered for the next step.
+  Vector3 m_pendingAcceleration;
+  Vector3 m_pendingVelocityChange;
+  bool m_warnedNonFinite = false;
 };
 
 }  // namespace VornEngine

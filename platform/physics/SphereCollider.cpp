@@ -35,4 +35,17 @@ VornEngine::Bounds SphereCollider::WorldBounds() const {
   return {sphere.center, Vector3::one * (2.0f * sphere.radius)};
 }
 
+bool SphereCollider::SignedDistance(const Vector3& point, float /*range*/, float& distance, Vector3& normal) const {
+  const WorldSphere sphere = InWorld();
+  RayGeometry::SphereDistance(point, sphere.center, sphere.radius, distance, normal);
+  return true;
+}
+
+bool SphereCollider::SweptCore(Vector3& start, Vector3& end, float& radius) const {
+  const WorldSphere sphere = InWorld();
+  start = end = sphere.center;
+  radius = sphere.radius;
+  return true;
+}
+
 }  // namespace VornEngine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Dispatcher.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/ObjectWorld.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -364,6 +365,62 @@ TEST_F(LifecycleTest, ApplicationEventsReachComponentsAndAWindowCloseLosesFocusF
               ElementsAre("OnPauseChanged(true)", "OnUpdate", "OnLateUpdate", "OnPauseChanged(false)",
                           "OnFocusChanged(false)", "OnUpdate", "OnLateUpdate", "OnQuitting"));
   EXPECT_TRUE(Engine().HasQuit());
+}
+
+}  // namespace
+
+namespace {
+
+// Counts fixed steps and the frame length each one reads.
+class StepCounter : public ScriptBehaviour {
+ public:
+  std::vector<float> durations;
+
+ protected:
+  void OnFixedStep() override { durations.push_back(Time::FrameDuration()); }
+};
+
+class FixedStepTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterComponentType<StepCounter, ScriptBehaviour>({.fullName = "Tests.StepCounter"});
+  }
+};
+
+TEST_F(FixedStepTest, ALongFrameRunsAtMostTheCapAndTheNextFrameRunsItsUsualSteps) {
+  auto* counter = SceneObject::Create("A")->AddComponent<StepCounter>();
+  int hookSteps = 0;
+  ScopedConnection hook = Engine().FixedStepHook().Subscribe([&] { ++hookSteps; });
+  Tick(1.0f / 30.0f);
+  counter->durations.clear();
+  hookSteps = 0;
+
+  Tick(5.0f);  // 250 steps due
+  EXPECT_EQ(counter->durations.size(), 8u);
+  EXPECT_EQ(hookSteps, 8);
+  EXPECT_NEAR(Time::FixedTime(), Time::SinceStart(), Time::FixedStep());
+  EXPECT_LE(Time::FixedTime(), Time::SinceStart());
+
+  counter->durations.clear();
+  Tick(1.0f / 30.0f);
+  EXPECT_GE(counter->durations.size(), 1u);
+  EXPECT_LE(counter->durations.size(), 2u);
+
+  Time::SetMaximumFixedStepsPerFrame(2);
+  counter->durations.clear();
+  Tick(1.0f);
+  EXPECT_EQ(counter->durations.size(), 2u);
+  EXPECT_THROW(Time::SetMaximumFixedStepsPerFrame(0), ArgumentOutOfRangeException);
+}
+
+TEST_F(FixedStepTest, FrameDurationReadsTheFixedStepInsideAFixedStepAndTheFramesOutside) {
+  auto* counter = SceneObject::Create("A")->AddComponent<StepCounter>();
+  Time::SetFixedStep(0.01f);
+  Tick(0.05f);
+  ASSERT_FALSE(counter->durations.empty());
+  for (float d : counter->durations) EXPECT_FLOAT_EQ(d, 0.01f);
+  EXPECT_FLOAT_EQ(Time::FrameDuration(), 0.05f);
 }
 
 }  // namespace

@@ -169,6 +169,27 @@ TEST_F(ObjectTest, FindLooksInCreationOrder) {
   EXPECT_EQ(SceneObject::Find("2"), nullptr) << "Find looks only at active objects";
 }
 
+TEST_F(ObjectTest, ADelayedDestroyWaitsForItsGameTimeAndADestroyByHandDropsIt) {
+  Ref<SceneObject> delayed = SceneObject::Create("delayed");
+  Ref<SceneObject> byHand = SceneObject::Create("by hand");
+  Object::Destroy(delayed.Get(), 0.1f);
+  Object::Destroy(byHand.Get(), 0.1f);
+  Tick(0.05f);
+  ASSERT_TRUE(delayed);
+  EXPECT_FALSE(delayed->IsDestroyQueued());
+  Object::DestroyImmediate(byHand.Get());
+  Tick(0.04f);
+  EXPECT_TRUE(delayed) << "0.09 s of the 0.1 have passed";
+  Tick(0.02f);
+  EXPECT_FALSE(delayed);
+
+  Ref<SceneObject> now = SceneObject::Create("now");
+  Object::Destroy(now.Get(), 0.0f);
+  EXPECT_TRUE(now->IsDestroyQueued());
+  Tick();
+  EXPECT_FALSE(now);
+}
+
 TEST_F(ObjectTest, ADestroyedTemplateLeavesTheListOfTemplates) {
   SceneObject* kept = SceneObject::CreateTemplate("kept");
   SceneObject* gone = SceneObject::CreateTemplate("gone");
