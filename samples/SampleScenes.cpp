@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/ui_controls/ListBoxScenes.h"
@@ -31,6 +32,12 @@ constexpr std::array kScenes{
     SampleScene{"Editor", &BuildEditorScene,
                 "the editor shell's built-in windows in its default layout, without a project: the base of the "
                 "editor examples"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
+                "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
+                "and logs the store's events, in a layout of its own without the tools panel"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
+                "the editor over the sample store with the export and import example's menu definition, which adds "
+                "no command"},
 };
 
 }  // namespace

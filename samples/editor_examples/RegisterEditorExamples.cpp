@@ -12,7 +12,9 @@
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
+#include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "serializer/RegisterSerializerTypes.h"
 
@@ -36,6 +38,8 @@ void RegisterEditorExamples() {
   module.Component<ExampleLayout, Arbelt::DaRevadi::LayoutExtension>("Tavrin.Samples", "ExampleLayout");
   module.Component<RetiredSampleStores, VornEngine::DataAsset>("Tavrin.Samples", "RetiredSampleStores");
   module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
+  module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
+  RegisterProjectExamples();
 }
 
 }  // namespace Tavrin::Samples
