@@ -42,7 +42,9 @@ void ShowMessage(const std::string& header, const std::string& text) {
 Task<> RunProjectCommand(IProjectAsync& project, std::string verb, std::function<Task<>()> body) {
   std::optional<std::string> refusal;
   try {
-    co_await RunLocked(project, std::move(body));
+    // Awaited by name (LockedCommand.cpp says why).
+    VornEngine::Task<> running = RunLocked(project, std::move(body));
+    co_await running;
   } catch (const Arbelt::QvSL::StorageException& e) {
     if (e.ErrorCode() != Arbelt::QvSL::Error::E_AlreadyExist) throw;
     refusal = "A project with the same name already exists";
@@ -56,19 +58,23 @@ Task<> RunProjectCommand(IProjectAsync& project, std::string verb, std::function
 
 Task<> Create(IProjectAsync& project, std::string name) {
   return RunProjectCommand(project, "create", [&project, name]() -> Task<> {
-    co_await project.CreateProjectAsync(name, {});
+    VornEngine::Task<Arbelt::QvSL::IProjectAsync::InfoPtr> creating = project.CreateProjectAsync(name, {});
+    co_await creating;
   });
 }
 
 Task<> Open(IProjectAsync& project, std::string name) {
   return RunProjectCommand(project, "open", [&project, name]() -> Task<> {
-    co_await project.OpenProjectAsync(name, Arbelt::QvSL::OpenProjectFlags::Default, {});
+    VornEngine::Task<Arbelt::QvSL::IProjectAsync::InfoPtr> opening =
+        project.OpenProjectAsync(name, Arbelt::QvSL::OpenProjectFlags::Default, {});
+    co_await opening;
   });
 }
 
 Task<> Delete(IProjectAsync& project, std::string name) {
   return RunProjectCommand(project, "delete", [&project, name]() -> Task<> {
-    co_await project.DeleteProjectAsync(name, {});
+    VornEngine::Task<> deleting = project.DeleteProjectAsync(name, {});
+    co_await deleting;
   });
 }
 
@@ -120,7 +126,10 @@ void ProjectExampleMenu::DeleteProject() { PromptName(&Delete); }
 void ProjectExampleMenu::CloseProject() {
   if (!m_project) return;
   IProjectAsync& project = *m_project;
-  RunProjectCommand(project, "close", [&project]() -> Task<> { co_await project.CloseProjectAsync({}); }).Forget();
+  RunProjectCommand(project, "close", [&project]() -> Task<> {
+    VornEngine::Task<> closing = project.CloseProjectAsync({});
+    co_await closing;
+  }).Forget();
 }
 
 void ProjectExampleMenu::PromptName(Command command) {
