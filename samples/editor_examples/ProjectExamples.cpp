@@ -15,6 +15,7 @@
 #include "project_store/OpenProjectFlags.h"
 #include "project_store/StorageException.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/ExamplePrompt.h"
 #include "samples/editor_examples/ExampleMenuAttributes.h"
 #include "samples/editor_examples/LockedCommand.h"
 #include "samples/editor_examples/SampleProjectService.h"
@@ -135,13 +136,10 @@ void ProjectExampleMenu::CloseProject() {
 void ProjectExampleMenu::PromptName(Command command) {
   IWindowManager* wm = m_wm.Get();
   if (!wm || !m_project) return;
-  wm->Prompt(
-      "Enter Project Name", "My Project",
-      [project = m_project, command = std::move(command)](Arbelt::UIControls::Dialog*,
-                                                          Arbelt::DaRevadi::PromptDialogArgs& args) {
-        command(*project, args.Text).Forget();
-      },
-      nullptr, "OK", "Cancel");
+  Samples::PromptName(*wm, "Enter Project Name", "My Project",
+                      [project = m_project, command = std::move(command)](const std::string& name) {
+                        command(*project, name).Forget();
+                      });
 }
 
 void ProjectExampleLayout::OnBeforeBuildLayout(IWindowManager& wm) {

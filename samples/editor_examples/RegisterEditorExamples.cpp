@@ -16,6 +16,7 @@
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/SceneExamples.h"
 #include "serializer/RegisterSerializerTypes.h"
 
 namespace Tavrin::Samples {
@@ -40,6 +41,7 @@ void RegisterEditorExamples() {
   module.Component<PhoneUIScale, Arbelt::QvCommon::EditorExtension>("Tavrin.Samples", "PhoneUIScale");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
+  RegisterSceneExamples();
 }
 
 }  // namespace Tavrin::Samples

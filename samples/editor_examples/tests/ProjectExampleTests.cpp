@@ -21,7 +21,7 @@
 #include "samples/editor_examples/LockedCommand.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SampleProjectService.h"
-#include "samples/testing/SampleSceneTest.h"
+#include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "ui_controls/Dialog.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/MainMenuButton.h"
@@ -34,44 +34,13 @@ using Arbelt::UIControls::Dialog;
 using Arbelt::UIControls::DialogResult;
 using VornEngine::LogType;
 
-class ProjectExampleTest : public SampleSceneTest {
+class ProjectExampleTest : public ExampleMenuTest {
  protected:
   void SetUp() override {
-    SampleSceneTest::SetUp();
-    LoadSample("Arbelt.DaRevadi.Examples.Scene31");
-    project = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>();
-    ASSERT_NE(project, nullptr);
-    ASSERT_TRUE(TickUntil([&] { return project->State().IsOpened() && !Editor().IsBusy(); }));
-    Advance(3);
+    ExampleMenuTest::SetUp();
+    Start("Arbelt.DaRevadi.Examples.Scene31");
     menu = VornEngine::FindFirst<ProjectExampleMenu>();
     ASSERT_NE(menu, nullptr);
-    TakeAllLogs(LogType::Log);
-  }
-
-  Arbelt::QvCommon::IQvE& Editor() const { return *Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>(); }
-
-  // Types the name into the open prompt and answers it.
-  void Answer(const std::string& name, DialogResult result = DialogResult::OK) {
-    Advance(1);
-    std::vector<Dialog*> dialogs = VornEngine::FindAll<Dialog>();
-    ASSERT_EQ(dialogs.size(), 1u);
-    auto* input = VornEngine::FindFirst<Arbelt::DaRevadi::InputDialog>();
-    ASSERT_NE(input, nullptr);
-    input->SetText(name);
-    dialogs[0]->Close(result);
-  }
-
-  // The open message box's texts, the box closed; empty when none is open.
-  static std::vector<std::string> TakeMessageBox() {
-    std::vector<std::string> texts;
-    std::vector<Dialog*> dialogs = VornEngine::FindAll<Dialog>();
-    if (dialogs.empty()) return texts;
-    for (VornEngine::Transform* part : {dialogs[0]->Transform(), static_cast<VornEngine::Transform*>(dialogs[0]->HeaderRoot())})
-      if (part)
-        for (auto* text : part->SceneObject()->GetComponentsInChildren<VornEngine::UI::TyxoVui>())
-          if (!text->Text().empty()) texts.push_back(text->Text());
-    dialogs[0]->Close(DialogResult::OK);
-    return texts;
   }
 
   std::vector<std::string> InfoLines() const {
@@ -81,23 +50,6 @@ class ProjectExampleTest : public SampleSceneTest {
     return lines;
   }
 
-  // Waits until the command ended, then checks it left the editor taking input and the lock free.
-  void Settle() {
-    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
-    Advance(2);
-    EXPECT_FALSE(Editor().IsBusy());
-    auto lock = project->LockAsync({});
-    EXPECT_TRUE(TickUntil([&] { return lock.IsCompleted(); }, 10)) << "the lock was left held";
-    if (lock.IsCompleted()) lock.Result().Dispose();
-  }
-
-  static bool Contains(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& t : texts)
-      if (t.find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  Arbelt::QvSL::IProjectAsync* project = nullptr;
   ProjectExampleMenu* menu = nullptr;
 };
 
