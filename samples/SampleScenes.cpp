@@ -6,6 +6,8 @@
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/PhoneEditorScene.h"
+#include "samples/editor_examples/ProjectExamples.h"
+#include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
@@ -75,6 +77,15 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
+                "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
+                "and logs the store's events, in a layout of its own without the tools panel"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene32", &BuildSceneExampleScene,
+                "an Example menu that makes a new scene and saves, loads and deletes scenes of the open project by "
+                "typed path, logging the scene manager's and the store's scene events"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
+                "the editor over the sample store with the export and import example's menu definition, which adds "
+                "no command"},
 };
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/GraphicsSettings.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UIFactory.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "terrain/TerrainEditorTemplates.h"
@@ -31,8 +33,9 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   // The shell draws through the built-in pipeline; a window or a headless test starts it the same way.
   VornEngine::GraphicsSettings::SetRenderPipelineAsset(nullptr);
   Arbelt::QvCommon::RenderPipelineInfo::Initialize();
-  VornEngine::UI::UIFactory::CreateEventSystem();
-  // The input and the examples' components belong to the editor, not to the scene it edits (a new scene keeps them).
+  // The store's new scene clears every root it would save, and opening a project makes one: the event system, the
+  // input and the examples' components are the program's, not the scene's, and are never saved.
+  VornEngine::UI::UIFactory::CreateEventSystem()->SceneObject()->AddComponent<Arbelt::QvSL::QvSLIgnore>();
   SceneObject* input = SceneObject::Create("Tapwell");
   input->AddComponent<Arbelt::QvSL::QvSLIgnore>();
   input->AddComponent<Arbelt::QvCommon::Tapwell>();
@@ -54,6 +57,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   shell.chrome = options.chrome;
   // The File menu's Import From File opens this dialog by name.
   shell.windows.customWindows.push_back(Arbelt::DaRevadi::ImportFileTemplates::ImportFileWindow());
+  // The examples ask for names through the window manager's prompt.
+  shell.windows.inputDialog = PromptInput::CreateTemplate();
   SceneObject* editor = Arbelt::DaRevadi::EditorShellTemplates::CreateEditor(shell);
   // Read at the editor's creation step, which runs once the scene is built.
   editor->GetComponent<Arbelt::QvCommon::QvStudio>()->m_extraSettings = options.studio;

@@ -18,8 +18,11 @@
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
 #include "samples/editor_examples/PhoneScreen.h"
+#include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
+#include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/SceneExamples.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -54,6 +57,9 @@ void RegisterEditorExamples() {
                                                                  "PreventFolderRemovalExample");
   module.Component<HandleDragEventExample, Arbelt::QvCommon::SceneComponentExtension>("Arbelt.DaRevadi.Demo",
                                                                                      "HandleDragEventExample");
+  module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
+  RegisterProjectExamples();
+  RegisterSceneExamples();
 }
 
 }  // namespace Tavrin::Samples
