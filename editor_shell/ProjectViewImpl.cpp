@@ -185,12 +185,20 @@ void ProjectViewImpl::OnTreeSelectionChanged(SelectionChangedArgs<ProjectItem>&)
 
 VornEngine::Task<> ProjectViewImpl::FillAsync(Items folders, std::string pattern) {
   QvSL::IProjectAsync* project = m_project.Get();
-  if (!project) co_return;
+  // A closed project has no folders to list (the store refuses its empty path).
+  if (!project || !project->State().IsOpened()) co_return;
   const int generation = ++m_fillGeneration;
   VornEngine::Ref<ProjectViewImpl> self(this);
   Items asked = folders;
-  Items assets = co_await project->Safe().GetAssetItemsAsync(std::move(asked), std::move(pattern),
-                                                             VornEngine::CancellationToken());
+  Items assets;
+  try {
+    assets = co_await project->Safe().GetAssetItemsAsync(std::move(asked), std::move(pattern),
+                                                         VornEngine::CancellationToken());
+  } catch (...) {
+    // The project closed while it was listed: the listing is stale, not a failure.
+    if (project->State().IsOpened()) throw;
+    co_return;
+  }
   if (!self) co_return;
   if (QvCommon::IResourcePreviewUtility* previews = m_resourcePreview.Get())
     StartRoutine(ProjectItemView::CoCreatePreviews(assets, project, previews, nullptr));

@@ -105,9 +105,6 @@ TEST_F(ProjectExampleTest, CommandsLogTheStoresEventsAndEndNotBusyWhateverTheOut
       ASSERT_NE(project->State().ProjectInfo(), nullptr);
       EXPECT_EQ(project->State().ProjectInfo()->Name, c.openAfter);
     }
-    // The project window lists the closing project's assets once more and the storage refuses its empty path:
-    // the window's, not the command's.
-    if (c.command == Command::Close) TakeLog(LogType::Exception, "The project path \"\" is not one valid name");
     for (const auto& log : Logs())
       if (log.type == LogType::Exception) ADD_FAILURE() << log.message;
     TakeAllLogs(LogType::Exception);

@@ -91,10 +91,7 @@ TEST_F(SceneExampleTest, AMissingSceneIsAMessageOnLoadAndNothingOnDelete) {
 TEST_F(SceneExampleTest, WithoutAnOpenProjectTheStoresRefusalIsLoggedAndTheEditorTakesInput) {
   VornEngine::Task<> closing = project->CloseProjectAsync({});
   ASSERT_TRUE(TickUntil([&] { return closing.IsCompleted() && !Editor().IsBusy(); }));
-  // The project window lists the closed project's assets once more and the storage refuses its empty path: the
-  // window's, not the example's.
   Advance(5);
-  TakeLog(LogType::Exception, "The project path \"\" is not one valid name");
   menu->SaveScene();
   Answer("My Scene");
   Settle();
