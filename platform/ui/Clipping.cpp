@@ -27,6 +27,9 @@ VornEngine::Rect Clipping::RectIn(const RectTransform& rect, const RectTransform
 std::optional<VornEngine::Rect> Clipping::ClipRectFor(const VornEngine::SceneObject& object, const RectTransform& space) {
   std::optional<VornEngine::Rect> clip;
   const VornEngine::SceneObject* spaceObject = space.SceneObject();
+  // A graphic on the space's own object (a nested canvas that sorts itself) is outside every clipper above it:
+  // walking on would clip it by its outer canvas's masks while its children, which stop here, are not.
+  if (&object == spaceObject) return clip;
   for (const VornEngine::Transform* t = object.Transform()->Parent(); t; t = t->Parent()) {
     for (const Component* component : t->SceneObject()->GetComponents()) {
       const auto* clipper = dynamic_cast<const IClipper*>(component);

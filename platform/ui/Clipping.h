@@ -22,7 +22,8 @@ class Clipping {
   // The bounds of the rectangle's world corners in the space's local coordinates.
   static VornEngine::Rect RectIn(const RectTransform& rect, const RectTransform& space);
   // The intersection of every clipping rectangle on the object's ancestors (the object itself excluded) up to and
-  // including the space's object; none when no clipper is there. Clips that do not meet give an empty rectangle.
+  // including the space's object; none when no clipper is there, or when the object is the space's own (a canvas that
+  // sorts itself starts clipping afresh). Clips that do not meet give an empty rectangle.
   static std::optional<VornEngine::Rect> ClipRectFor(const VornEngine::SceneObject& object, const RectTransform& space);
   static VornEngine::Rect Intersect(const VornEngine::Rect& a, const VornEngine::Rect& b);
   static bool Overlaps(const VornEngine::Rect& a, const VornEngine::Rect& b);

@@ -21,6 +21,7 @@ namespace {
 // Whether a clipper sits on the object's ancestors up to the space's object. Ray casts ask for every graphic under
 // the pointer, and most have none above, so the answer comes from the type facts before any clip is worked out.
 bool AnyClipperAbove(const VornEngine::SceneObject& object, const VornEngine::SceneObject& spaceObject) {
+  if (&object == &spaceObject) return false;  // as in Clipping::ClipRectFor
   for (const VornEngine::Transform* t = object.Transform()->Parent(); t; t = t->Parent()) {
     for (const Component* component : t->SceneObject()->GetComponents()) {
       if (ComponentRoles::Of(*component).clipper) return true;

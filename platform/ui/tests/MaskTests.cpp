@@ -79,5 +79,28 @@ TEST_F(MaskTest, NestedClipsIntersectAndAHiddenMaskGraphicIsStillHit) {
   EXPECT_EQ(*content->ClipRect(), Rect::MinMaxRect(0, 0, 100, 100));
 }
 
+// A drop-down's list hangs below the scroll view it opens from, on a canvas of its own that sorts itself: nothing of
+// it, neither its background on the canvas's own object nor what is inside, may be cut by the view's mask.
+TEST_F(MaskTest, ASelfSortedCanvasBelowAMaskIsNotClippedByIt) {
+  Canvas* canvas = NewCanvas();
+  Image* viewport = Add<Image>("Viewport", *canvas, {0, 0}, {100, 100});
+  viewport->SceneObject()->AddComponent<RectMask2D>();
+  Image* list = Add<Image>("List", *viewport, {0, -160}, {100, 100});
+  list->SceneObject()->AddComponent<Canvas>()->SetOverrideSorting(true);
+  Image* item = Add<Image>("Item", *list, {0, 0}, {100, 20});
+  Tick();
+
+  for (Image* graphic : {list, item}) {
+    SCOPED_TRACE(graphic->SceneObject()->Name());
+    EXPECT_FALSE(graphic->ClipRect());
+    EXPECT_FALSE(graphic->IsCulled());
+    EXPECT_FALSE(graphic->IsClippedAt({520, 250}));  // below the mask, inside the list
+  }
+  EXPECT_TRUE(list->Raycast({520, 250}, nullptr));
+
+  // The mask does not clip its own graphic either, so no draw is clipped at all.
+  for (const DrawCommand& draw : UIDraws()) EXPECT_EQ(draw.block.GetFloat("_UseClipRect"), 0.0f);
+}
+
 }  // namespace
 }  // namespace VornEngine::UI::Testing
