@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "animation/AnimationPropertyView.h"
 #include "animation/AnimationTimelineView.h"
 #include "animation/Dopesheet.h"
 #include "animation/RuntimeAnimation.h"
@@ -55,6 +56,7 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineControl, VornEngine::UI::Selectable>(kEditor, "TimelineControl");
   editor.Component<DaRevadi::TimelineControlInput, VornEngine::ScriptBehaviour>(kEditor, "TimelineControlInput");
   editor.Component<DaRevadi::AnimationTimelineView, VornEngine::ScriptBehaviour>(kEditor, "AnimationTimelineView");
+  editor.Component<DaRevadi::AnimationPropertyView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertyView");
   editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
   editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }

@@ -59,6 +59,10 @@ class RuntimeAnimationProperty : public std::enable_shared_from_this<RuntimeAnim
   // No component, or an engine object since destroyed.
   bool ComponentIsNull() const { return Component.IsEmpty(); }
   bool HasChildren() const { return Children && !Children->empty(); }
+  // One of the property tree's two placeholder rows.
+  bool IsPlaceholder() const {
+    return ComponentTypeName == k_SpecialAddButton || ComponentTypeName == k_SpecialEmptySpace;
+  }
   Reflection::Value Value() const;
   // 0 without a component or a value; booleans give 1 and 0.
   float FloatValue() const;
@@ -80,11 +84,6 @@ class RuntimeAnimationProperty : public std::enable_shared_from_this<RuntimeAnim
   void RemoveKey(int index);
   void RaiseBeginEdit() { BeginEdit.Raise(this); }
   void RaiseEndEdit() { EndEdit.Raise(this); }
-
- private:
-  bool IsPlaceholder() const {
-    return ComponentTypeName == k_SpecialAddButton || ComponentTypeName == k_SpecialEmptySpace;
-  }
 };
 
 }  // namespace Arbelt::QvCommon
