@@ -13,6 +13,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "terrain/ITerrainSettings.h"
 #include "terrain/TerrainComponentEditor.h"
+#include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainProjector.h"
@@ -40,6 +41,7 @@ void RegisterTerrainEditorTypes() {
   module.Interface<ITerrainAreaProjector>(kNamespace, "ITerrainAreaProjector");
   module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>(kNamespace, "TerrainProjectorBase");
   module.Component<TerrainProjector, TerrainProjectorBase>(kNamespace, "TerrainProjector");
+  module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",
