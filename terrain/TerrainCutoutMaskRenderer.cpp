@@ -92,7 +92,9 @@ Texture2D* TerrainCutoutMaskRenderer::CreateMask(const TerrainData* data, const 
   std::vector<std::pair<VornEngine::SceneObject*, VornEngine::Transform*>> parents;
   VornEngine::SceneObject* root = VornEngine::SceneObject::Create("Root");
   for (VornEngine::SceneObject* object : objects) {
-    if (!object) continue;
+    // A second mention would remember "Root" as the parent, and the object would go with it.
+    const auto seen = [object](const auto& entry) { return entry.first == object; };
+    if (!object || std::any_of(parents.begin(), parents.end(), seen)) continue;
     parents.emplace_back(object, object->Transform()->Parent());
     object->Transform()->SetParent(root->Transform(), true);
   }

@@ -9,6 +9,7 @@
 #include "core/IOC.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Camera.h"
@@ -104,7 +105,8 @@ TEST_F(CutoutMaskTest, EmptyListGivesATransparentPicture) {
 // The picture's right is world +x, its up world +z; centred on the terrain's middle it spans the terrain.
 TEST_F(CutoutMaskTest, TerrainScaleCubeCoversItsFootprint) {
   SceneObject* cube = Cube({8, 0.5f, 8}, 4);  // x and z from 6 to 10
-  Texture2D* picture = renderer->CreateMask(data, {cube}, true, {16, 0, 16}, Quaternion::Euler(-90, 0, 0));
+  // Listed twice, as a selection may hold it, it is still pictured once and kept.
+  Texture2D* picture = renderer->CreateMask(data, {cube, cube}, true, {16, 0, 16}, Quaternion::Euler(-90, 0, 0));
   const auto pixel = [](float world) { return static_cast<int>(world / 32 * 513); };
   EXPECT_EQ(Alpha(*picture, pixel(8), pixel(8)), 1);
   EXPECT_EQ(Alpha(*picture, pixel(6) + 2, pixel(9)), 1);
@@ -113,6 +115,8 @@ TEST_F(CutoutMaskTest, TerrainScaleCubeCoversItsFootprint) {
   EXPECT_EQ(Alpha(*picture, pixel(8), pixel(10) + 2), 0);
   EXPECT_EQ(Alpha(*picture, pixel(24), pixel(24)), 0);
   EXPECT_EQ(Alpha(*picture, pixel(8), pixel(24)), 0);
+  ASSERT_TRUE(Ref<SceneObject>(cube));
+  EXPECT_EQ(cube->Transform()->Parent(), nullptr);
   EXPECT_EQ(cube->Transform()->Position(), (Vector3{8, 0.5f, 8}));
 }
 
