@@ -11,8 +11,11 @@
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/terrain/RegisterTerrainTypes.h"
+#include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
+#include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainProjector.h"
@@ -30,6 +33,7 @@ void RegisterTerrainEditorTypes() {
   VornEngine::RegisterTerrainTypes();
   QvCommon::RegisterEditorShellTypes();
   DaRevadi::RegisterInspectorTypes();
+  QvSL::RegisterSerializerBaseTypes();
   constexpr const char* kNamespace = "Arbelt.QvTerrain";
   constexpr const char* kOpenMenuPath = "MenuWindow/Terrain Editor";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvTerrain");
@@ -40,6 +44,9 @@ void RegisterTerrainEditorTypes() {
   module.Interface<ITerrainAreaProjector>(kNamespace, "ITerrainAreaProjector");
   module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>(kNamespace, "TerrainProjectorBase");
   module.Component<TerrainProjector, TerrainProjectorBase>(kNamespace, "TerrainProjector");
+  module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
+  module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
+  RegisterTerrainBrushSourceRecordCopiers();
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",
