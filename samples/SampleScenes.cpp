@@ -6,6 +6,7 @@
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/PhoneEditorScene.h"
+#include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
@@ -77,6 +78,10 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene9", &BuildMenuExampleScene,
+                "commands of sample components added to the built-in menus and to a menu of their own, the New Scene "
+                "item disabled, the about and animation items hidden, Close quitting the program, and the "
+                "object-creation menu offering the scene's own objects"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -17,6 +17,7 @@
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
@@ -60,6 +61,7 @@ void RegisterEditorExamples() {
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();
+  RegisterMenuExamples();
 }
 
 }  // namespace Tavrin::Samples
