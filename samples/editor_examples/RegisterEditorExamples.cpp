@@ -24,6 +24,7 @@
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/WindowManagementExample.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -62,6 +63,7 @@ void RegisterEditorExamples() {
   RegisterProjectExamples();
   RegisterSceneExamples();
   RegisterMenuExamples();
+  RegisterWindowManagementExample();
 }
 
 }  // namespace Tavrin::Samples

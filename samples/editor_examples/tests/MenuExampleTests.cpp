@@ -63,11 +63,7 @@ class MenuExampleTest : public ExampleMenuTest {
     const auto item = Entry(menu, path);
     EXPECT_NE(item, nullptr) << menu << "/" << path;
     if (item) item->Action.Invoke(item->Command);
-    std::vector<std::string> lines;
-    for (const auto& log : Logs())
-      if (log.type == LogType::Log) lines.push_back(log.message);
-    TakeAllLogs(LogType::Log);
-    return lines;
+    return TakeLines();
   }
 
   MenuCreator::MenuMap menus;
