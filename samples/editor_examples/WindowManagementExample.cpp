@@ -86,6 +86,8 @@ void WindowManagementExample::OnInit() {
 
 void WindowManagementExample::OnDestroy() {
   EditorExtension::OnDestroy();
+  // A pop-up still waiting for its press must not leave the cursor held by a component that is gone.
+  if (m_editor) m_editor->CursorHelper()->ResetCursor(this);
   m_editor = nullptr;
   m_wm = nullptr;
 }
