@@ -6,8 +6,10 @@
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/PhoneEditorScene.h"
+#include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
@@ -77,6 +79,13 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene8", &BuildWindowManagementScene,
+                "an Example menu that opens the standard dialogs (C closes the topmost), floating, docked and pop-up "
+                "windows, destroys windows and maximizes or restores the scene window's region"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene9", &BuildMenuExampleScene,
+                "commands of sample components added to the built-in menus and to a menu of their own, the New Scene "
+                "item disabled, the about and animation items hidden, Close quitting the program, and the "
+                "object-creation menu offering the scene's own objects"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -17,12 +17,14 @@
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/WindowManagementExample.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -60,6 +62,8 @@ void RegisterEditorExamples() {
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();
+  RegisterMenuExamples();
+  RegisterWindowManagementExample();
 }
 
 }  // namespace Tavrin::Samples

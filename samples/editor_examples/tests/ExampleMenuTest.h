@@ -72,6 +72,15 @@ class ExampleMenuTest : public SampleSceneTest {
     if (lock.IsCompleted()) lock.Result().Dispose();
   }
 
+  // The information lines logged since the last call, taken.
+  std::vector<std::string> TakeLines() {
+    std::vector<std::string> lines;
+    for (const auto& log : Logs())
+      if (log.type == VornEngine::LogType::Log) lines.push_back(log.message);
+    TakeAllLogs(VornEngine::LogType::Log);
+    return lines;
+  }
+
   static bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     for (const std::string& t : texts)
       if (t.find(text) != std::string::npos) return true;

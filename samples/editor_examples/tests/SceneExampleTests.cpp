@@ -24,15 +24,6 @@ class SceneExampleTest : public ExampleMenuTest {
     ASSERT_NE(menu, nullptr);
   }
 
-  // The information lines logged since the last call, taken.
-  std::vector<std::string> TakeLines() {
-    std::vector<std::string> lines;
-    for (const auto& log : Logs())
-      if (log.type == LogType::Log) lines.push_back(log.message);
-    TakeAllLogs(LogType::Log);
-    return lines;
-  }
-
   static int SceneFiles() {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SampleProjectsFolder() / "DefaultProject"))
