@@ -9,6 +9,7 @@
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
+#include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
@@ -77,6 +78,9 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Selection", &BuildSelectionScene,
+                "two editable cubes, one under the other: a pick of the child in the Scene window selects its "
+                "parent"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -14,6 +14,7 @@
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
@@ -57,6 +58,8 @@ void RegisterEditorExamples() {
                                                                  "PreventFolderRemovalExample");
   module.Component<HandleDragEventExample, Arbelt::QvCommon::SceneComponentExtension>("Arbelt.DaRevadi.Demo",
                                                                                      "HandleDragEventExample");
+  module.Component<OverrideSelectionBehaviourExample, Arbelt::QvCommon::SceneComponentExtension>(
+      "Arbelt.DaRevadi", "OverrideSelectionBehaviourExample");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

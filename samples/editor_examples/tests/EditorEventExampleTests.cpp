@@ -28,9 +28,12 @@
 #include "project_store/AssetItem.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
+#include "core/ExposeToEditor.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "scene_view/IRuntimeSceneComponent.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "ui_controls/Dialog.h"
 
@@ -307,6 +310,80 @@ TEST_F(EditorEventExampleTest, TheMoveHandleSnapsWhatItDragsToWholeUnitsHalvesTo
   transform->SetPosition({0.5f, 0.5f, 0.5f});
   handle->Drag.Raise(handle);
   EXPECT_FLOAT_EQ(transform->Position().x, 0.5f);
+}
+
+// Editable objects "P", "C" under it and "G" under "C", a destroyed parent "D" over "DC", an unexposed "U" over "UC"
+// under the editable "UP", and "Plain" (no marker) under "P".
+TEST_F(EditorEventExampleTest, APickClimbsOneEditableLevel) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  using Arbelt::QvCommon::ExposeToEditor;
+  auto make = [](const char* name, SceneObject* parent, bool editable) {
+    SceneObject* object = SceneObject::Create(name);
+    if (parent) object->Transform()->SetParent(parent->Transform(), false);
+    if (editable) object->AddComponent<ExposeToEditor>();
+    return object;
+  };
+  SceneObject* p = make("P", nullptr, true);
+  SceneObject* c = make("C", p, true);
+  SceneObject* g = make("G", c, true);
+  SceneObject* d = make("D", nullptr, true);
+  SceneObject* dc = make("DC", d, true);
+  d->GetComponent<ExposeToEditor>()->SetMarkAsDestroyed(true);
+  SceneObject* up = make("UP", nullptr, true);
+  SceneObject* uc = make("UC", make("U", up, false), true);
+  SceneObject* plain = make("Plain", p, false);
+
+  using Objects = std::vector<SceneObject*>;
+  struct Case {
+    const char* what;
+    Objects picked, selected;
+  };
+  const std::vector<Case> cases{
+      {"an editable parent", {c}, {p}},
+      {"one level only", {g}, {c}},
+      {"a parent marked destroyed", {dc}, {dc}},
+      {"an unexposed parent under an editable one", {uc}, {uc}},
+      {"an object without the marker", {plain}, {plain}},
+      {"a root", {p}, {p}},
+      {"a box around parent and child", {p, c}, {p}},
+      {"two children of one parent and a stranger", {c, uc, plain}, {uc, plain, p}},
+      {"each entry climbs from its own place", {g, c, dc}, {dc, p, c}},
+  };
+  auto names = [](const Arbelt::QvCommon::ObjectArray& objects) {
+    std::vector<std::string> out;
+    for (const auto& o : objects) out.push_back(o ? o->Name() : "null");
+    return out;
+  };
+  auto array = [](const Objects& objects) {
+    Arbelt::QvCommon::ObjectArray out;
+    for (SceneObject* o : objects) out.emplace_back(o);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(names(OverrideSelectionBehaviourExample::PickParents(array(c.picked))), names(array(c.selected)));
+  }
+
+  // In the scene the Scene window's own selection component hands the parent on while that window is active.
+  Activate("hierarchy");
+  Activate("scene");
+  Advance(1);
+  auto* sceneComponent = IOC::Resolve<Arbelt::QvCommon::IQvE>()
+                             ->ActiveWindow()
+                             ->IOCContainer()
+                             .Resolve<Arbelt::QvHandles::IRuntimeSceneComponent>();
+  ASSERT_NE(sceneComponent, nullptr);
+  SceneObject* child = FindObject("Parent/Child");
+  ASSERT_NE(child, nullptr);
+  Arbelt::QvCommon::RuntimeSelectionChangingArgs picked(array({child}));
+  sceneComponent->SelectionChanging().Raise(picked);
+  EXPECT_EQ(names(picked.Selected()), std::vector<std::string>{"Parent"});
+
+  Activate("hierarchy");
+  Advance(1);
+  Arbelt::QvCommon::RuntimeSelectionChangingArgs elsewhere(array({child}));
+  sceneComponent->SelectionChanging().Raise(elsewhere);
+  EXPECT_EQ(names(elsewhere.Selected()), std::vector<std::string>{"Child"});
 }
 
 }  // namespace

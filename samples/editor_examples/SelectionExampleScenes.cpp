@@ -1,0 +1,19 @@
+#include "samples/editor_examples/SelectionExampleScenes.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "samples/editor_examples/EditorEventScenes.h"
+#include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
+
+namespace Tavrin::Samples {
+
+void BuildSelectionScene() {
+  BuildEditorExampleScene({}).AddComponent<OverrideSelectionBehaviourExample>();
+  VornEngine::SceneObject* parent = CreateCube("Parent");
+  VornEngine::SceneObject* child = CreateCube("Child");
+  child->Transform()->SetParent(parent->Transform(), false);
+  child->Transform()->SetLocalPosition({1.5f, 0.0f, 0.0f});
+}
+
+}  // namespace Tavrin::Samples

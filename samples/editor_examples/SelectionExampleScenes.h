@@ -1,0 +1,10 @@
+#pragma once
+// The example scenes of what outside code selects and inspects, each on the editor example base
+// (EditorExampleScene.h).
+
+namespace Tavrin::Samples {
+
+// Two editable cubes, "Child" under "Parent": a pick of the child in the Scene window selects the parent.
+void BuildSelectionScene();
+
+}  // namespace Tavrin::Samples
