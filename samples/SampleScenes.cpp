@@ -81,6 +81,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Demo.Selection", &BuildSelectionScene,
                 "two editable cubes, one under the other: a pick of the child in the Scene window selects its "
                 "parent"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Inspector", &BuildInspectorScene,
+                "Inspector windows on a selection of their own: space makes a sphere TestGo 0, 1, ... and shows it "
+                "there, escape clears it; the editor's selection stays as it is"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

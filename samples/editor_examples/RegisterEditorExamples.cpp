@@ -13,6 +13,7 @@
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
@@ -60,6 +61,8 @@ void RegisterEditorExamples() {
                                                                                      "HandleDragEventExample");
   module.Component<OverrideSelectionBehaviourExample, Arbelt::QvCommon::SceneComponentExtension>(
       "Arbelt.DaRevadi", "OverrideSelectionBehaviourExample");
+  module.Component<CustomInspectorSelectionExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
+      "Arbelt.DaRevadi.Demo", "CustomInspectorSelectionExample");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

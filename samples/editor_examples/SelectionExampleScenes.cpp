@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
@@ -15,5 +16,7 @@ void BuildSelectionScene() {
   child->Transform()->SetParent(parent->Transform(), false);
   child->Transform()->SetLocalPosition({1.5f, 0.0f, 0.0f});
 }
+
+void BuildInspectorScene() { BuildEditorExampleScene({}).AddComponent<CustomInspectorSelectionExample>(); }
 
 }  // namespace Tavrin::Samples

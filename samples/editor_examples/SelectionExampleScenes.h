@@ -7,4 +7,7 @@ namespace Tavrin::Samples {
 // Two editable cubes, "Child" under "Parent": a pick of the child in the Scene window selects the parent.
 void BuildSelectionScene();
 
+// The Inspector windows on a selection of their own: space makes a sphere and shows it there, escape clears it.
+void BuildInspectorScene();
+
 }  // namespace Tavrin::Samples

@@ -29,7 +29,9 @@
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
 #include "core/ExposeToEditor.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
+#include "inspector/InspectorView.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
@@ -384,6 +386,41 @@ TEST_F(EditorEventExampleTest, APickClimbsOneEditableLevel) {
   Arbelt::QvCommon::RuntimeSelectionChangingArgs elsewhere(array({child}));
   sceneComponent->SelectionChanging().Raise(elsewhere);
   EXPECT_EQ(names(elsewhere.Selected()), std::vector<std::string>{"Child"});
+}
+
+TEST_F(EditorEventExampleTest, InspectorWindowsFollowASelectionOfTheirOwn) {
+  LoadSample("Arbelt.DaRevadi.Demo.Inspector");
+  auto* editor = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  SceneObject* picked = SceneObject::Create("Picked");
+  editor->Selection()->SetActiveGameObject(picked);
+  // A second Inspector window (the editor allows one by default) shares the one private selection.
+  bool isDialog = false;
+  Windows().GetWindowDescriptor(Arbelt::DaRevadi::BuiltInWindowNames::Inspector, isDialog)->MaxWindows = 2;
+  ASSERT_NE(Windows().CreateWindow(Arbelt::DaRevadi::BuiltInWindowNames::Inspector, true,
+                                   Arbelt::UIControls::RegionSplitType::None, 0.3f, nullptr),
+            nullptr);
+  Advance(2);
+  const auto inspectors = VornEngine::FindAll<Arbelt::DaRevadi::InspectorView>();
+  ASSERT_EQ(inspectors.size(), 2u);
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (auto* inspector : inspectors) {
+      VornEngine::Object* object = inspector->SelectedObject();
+      names.push_back(object ? object->Name() : "none");
+    }
+    return names;
+  };
+
+  for (int i = 0; i < 3; ++i) PressKeyForOneFrame(VornEngine::KeyCode::Space);
+  Advance(1);
+  for (const char* name : {"TestGo 0", "TestGo 1", "TestGo 2"}) EXPECT_NE(FindObject(name), nullptr) << name;
+  EXPECT_EQ(shown(), (std::vector<std::string>{"TestGo 2", "TestGo 2"}));
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), picked);
+
+  PressKeyForOneFrame(VornEngine::KeyCode::Escape);
+  Advance(1);
+  EXPECT_EQ(VornEngine::FindFirst<CustomInspectorSelectionExample>()->Selection().ActiveGameObject(), nullptr);
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), picked);
 }
 
 }  // namespace
