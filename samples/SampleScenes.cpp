@@ -80,7 +80,7 @@ constexpr std::array kScenes{
                 "a cube the move handle drags in whole units, halves rounded to even"},
     SampleScene{"Arbelt.DaRevadi.Demo.Selection", &BuildSelectionScene,
                 "two editable cubes, one under the other: a pick of the child in the Scene window selects its "
-                "parent"},
+                "parent; a third cube's inspector rows follow the group it is set to"},
     SampleScene{"Arbelt.DaRevadi.Demo.Inspector", &BuildInspectorScene,
                 "Inspector windows on a selection of their own: space makes a sphere TestGo 0, 1, ... and shows it "
                 "there, escape clears it; the editor's selection stays as it is"},

@@ -25,6 +25,8 @@
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "inspector/IComponentDescriptor.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -63,6 +65,16 @@ void RegisterEditorExamples() {
       "Arbelt.DaRevadi", "OverrideSelectionBehaviourExample");
   module.Component<CustomInspectorSelectionExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
       "Arbelt.DaRevadi.Demo", "CustomInspectorSelectionExample");
+  module.Enum<FieldGroup>("Arbelt.DaRevadi.Demo", "FieldGroup",
+                          {{"Group1", FieldGroup::Group1}, {"Group2", FieldGroup::Group2}});
+  module.Component<SelectDisplayFieldsBehaviour, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo",
+                                                                             "SelectDisplayFieldsBehaviour")
+      .Field("Group", &SelectDisplayFieldsBehaviour::Group)
+      .Field("Field1", &SelectDisplayFieldsBehaviour::Field1)
+      .Field("Field2", &SelectDisplayFieldsBehaviour::Field2);
+  // Found by the inspector's descriptor table through its contract.
+  module.Class<SelectDisplayFieldsDescriptor>("Arbelt.DaRevadi.Demo", "SelectDisplayFieldsDescriptor")
+      .Implements<Arbelt::DaRevadi::IComponentDescriptor>();
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

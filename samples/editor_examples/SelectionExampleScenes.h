@@ -4,7 +4,8 @@
 
 namespace Tavrin::Samples {
 
-// Two editable cubes, "Child" under "Parent": a pick of the child in the Scene window selects the parent.
+// Two editable cubes, "Child" under "Parent": a pick of the child in the Scene window selects the parent. Beside
+// them the cube "Fields", whose inspector rows follow the group it is set to.
 void BuildSelectionScene();
 
 // The Inspector windows on a selection of their own: space makes a sphere and shows it there, escape clears it.

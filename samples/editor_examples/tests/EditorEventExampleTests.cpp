@@ -31,7 +31,11 @@
 #include "core/ExposeToEditor.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
+#include "inspector/ComponentEditor.h"
+#include "inspector/IEditorsMap.h"
 #include "inspector/InspectorView.h"
+#include "platform/reflection/TypeOf.h"
+#include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
@@ -421,6 +425,38 @@ TEST_F(EditorEventExampleTest, InspectorWindowsFollowASelectionOfTheirOwn) {
   Advance(1);
   EXPECT_EQ(VornEngine::FindFirst<CustomInspectorSelectionExample>()->Selection().ActiveGameObject(), nullptr);
   EXPECT_EQ(editor->Selection()->ActiveGameObject(), picked);
+}
+
+TEST_F(EditorEventExampleTest, FieldsFollowTheGroupsOfTheInspectedComponents) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  auto* map = IOC::Resolve<Arbelt::DaRevadi::IEditorsMap>();
+  ASSERT_NE(map, nullptr);
+  const auto found = map->ComponentDescriptors().find(&Reflection::TypeOf<SelectDisplayFieldsBehaviour>());
+  ASSERT_NE(found, map->ComponentDescriptors().end());
+  Arbelt::DaRevadi::IComponentDescriptor& descriptor = *found->second;
+
+  auto make = [](FieldGroup group) {
+    auto* behaviour = SceneObject::Create("Fields")->AddComponent<SelectDisplayFieldsBehaviour>();
+    behaviour->Group = group;
+    return behaviour;
+  };
+  auto* editor = SceneObject::Create("Editor")->AddComponent<Arbelt::DaRevadi::ComponentEditor>();
+  auto rows = [&](std::vector<SelectDisplayFieldsBehaviour*> inspected) {
+    Arbelt::DaRevadi::Models::ObjectValues components;
+    for (auto* behaviour : inspected) components.emplace_back(static_cast<VornEngine::Component*>(behaviour));
+    editor->SetComponents(components);
+    std::vector<std::string> names;
+    for (const auto& row : descriptor.GetProperties(editor, descriptor.CreateConverter(editor)))
+      names.push_back(row.MemberInfo ? row.MemberInfo->Name() : "none");
+    return names;
+  };
+  SelectDisplayFieldsBehaviour* first = make(FieldGroup::Group1);
+  EXPECT_EQ(rows({first}), (std::vector<std::string>{"Group", "Field1"}));
+  first->Group = FieldGroup::Group2;
+  EXPECT_EQ(rows({first}), (std::vector<std::string>{"Group", "Field2"}));
+  EXPECT_EQ(rows({first, make(FieldGroup::Group1), make(FieldGroup::Group2)}),
+            (std::vector<std::string>{"Group", "Field2", "Field1"}));
+  EXPECT_TRUE(descriptor.GetProperties(editor, {}).front().ValueChangedCallback);
 }
 
 }  // namespace
