@@ -26,6 +26,7 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "inspector/IComponentDescriptor.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
@@ -75,6 +76,7 @@ void RegisterEditorExamples() {
   // Found by the inspector's descriptor table through its contract.
   module.Class<SelectDisplayFieldsDescriptor>("Arbelt.DaRevadi.Demo", "SelectDisplayFieldsDescriptor")
       .Implements<Arbelt::DaRevadi::IComponentDescriptor>();
+  module.Component<SetKnownGameObjectsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "SetKnownGameObjectsExample");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

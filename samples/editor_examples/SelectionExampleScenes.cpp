@@ -7,19 +7,40 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "platform/engine/DataAsset.h"
 
 namespace Tavrin::Samples {
 
+namespace {
+
+// Selected, it shows the inspector rows that follow its group.
+VornEngine::SceneObject* CreateFieldsCube() {
+  VornEngine::SceneObject* cube = CreateCube("Fields");
+  cube->AddComponent<SelectDisplayFieldsBehaviour>();
+  return cube;
+}
+
+VornEngine::SceneObject* Under(VornEngine::Transform* parent, VornEngine::SceneObject* object) {
+  if (parent) object->Transform()->SetParent(parent, false);
+  return object;
+}
+
+}  // namespace
+
 void BuildSelectionScene() {
-  BuildEditorExampleScene({}).AddComponent<OverrideSelectionBehaviourExample>();
+  VornEngine::SceneObject& examples = BuildEditorExampleScene({});
+  examples.AddComponent<OverrideSelectionBehaviourExample>();
+  // The create menus offer these two instead of the editor's own objects.
+  auto* known = VornEngine::DataAsset::Create<Arbelt::DaRevadi::GameObjectsAsset>();
+  known->Register([](VornEngine::Transform* parent) { return Under(parent, CreateCube("Cube")); }, "Examples/Cube");
+  known->Register([](VornEngine::Transform* parent) { return Under(parent, CreateFieldsCube()); }, "Examples/Fields");
+  examples.AddComponent<SetKnownGameObjectsExample>()->m_knownGameObjects = known;
   VornEngine::SceneObject* parent = CreateCube("Parent");
   VornEngine::SceneObject* child = CreateCube("Child");
   child->Transform()->SetParent(parent->Transform(), false);
   child->Transform()->SetLocalPosition({1.5f, 0.0f, 0.0f});
-  // Selected, it shows the inspector rows that follow its group.
-  VornEngine::SceneObject* fields = CreateCube("Fields");
-  fields->Transform()->SetPosition({-2.0f, 0.0f, 0.0f});
-  fields->AddComponent<SelectDisplayFieldsBehaviour>();
+  CreateFieldsCube()->Transform()->SetPosition({-2.0f, 0.0f, 0.0f});
 }
 
 void BuildInspectorScene() { BuildEditorExampleScene({}).AddComponent<CustomInspectorSelectionExample>(); }

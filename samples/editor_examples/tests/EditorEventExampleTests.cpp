@@ -36,6 +36,8 @@
 #include "inspector/InspectorView.h"
 #include "platform/reflection/TypeOf.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "editor_shell/GameObjectsAsset.h"
+#include "editor_shell/ISettingsComponent.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
@@ -457,6 +459,18 @@ TEST_F(EditorEventExampleTest, FieldsFollowTheGroupsOfTheInspectedComponents) {
   EXPECT_EQ(rows({first, make(FieldGroup::Group1), make(FieldGroup::Group2)}),
             (std::vector<std::string>{"Group", "Field2", "Field1"}));
   EXPECT_TRUE(descriptor.GetProperties(editor, {}).front().ValueChangedCallback);
+}
+
+TEST_F(EditorEventExampleTest, TheCreateMenusOfferTheScenesKnownObjects) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  auto* settings = IOC::Resolve<Arbelt::QvCommon::ISettingsComponent>();
+  ASSERT_NE(settings, nullptr);
+  Arbelt::DaRevadi::GameObjectsAsset* known = settings->KnownGameObjects();
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->MenuPath(), (std::vector<std::string>{"Examples/Cube", "Examples/Fields"}));
+  SceneObject* made = known->Instantiate("Examples/Fields");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetComponent<SelectDisplayFieldsBehaviour>(), nullptr);
 }
 
 }  // namespace
