@@ -13,6 +13,7 @@
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
@@ -77,6 +78,7 @@ void RegisterEditorExamples() {
   module.Class<SelectDisplayFieldsDescriptor>("Arbelt.DaRevadi.Demo", "SelectDisplayFieldsDescriptor")
       .Implements<Arbelt::DaRevadi::IComponentDescriptor>();
   module.Component<SetKnownGameObjectsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "SetKnownGameObjectsExample");
+  module.Component<CreatePreviewExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "CreatePreviewExample");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

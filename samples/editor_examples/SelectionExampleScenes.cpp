@@ -2,7 +2,11 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
@@ -44,5 +48,21 @@ void BuildSelectionScene() {
 }
 
 void BuildInspectorScene() { BuildEditorExampleScene({}).AddComponent<CustomInspectorSelectionExample>(); }
+
+void BuildPreviewsScene() {
+  VornEngine::SceneObject& examples = BuildEditorExampleScene({});
+  auto* canvas = VornEngine::UI::UIFactory::CreateCanvas("Previews");
+  VornEngine::UI::Image* image =
+      VornEngine::UI::UIFactory::CreateImage(canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>());
+  auto* rect = image->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({0.0f, 0.0f});
+  rect->SetPivot({0.0f, 0.0f});
+  rect->SetAnchoredPosition({16.0f, 16.0f});
+  rect->SetSizeDelta({160.0f, 160.0f});
+  auto* preview = examples.AddComponent<CreatePreviewExample>();
+  preview->m_image = image;
+  preview->m_object = CreateCube("Previewed");
+}
 
 }  // namespace Tavrin::Samples

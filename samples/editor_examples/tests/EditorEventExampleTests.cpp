@@ -29,6 +29,7 @@
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
 #include "core/ExposeToEditor.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "inspector/ComponentEditor.h"
@@ -471,6 +472,33 @@ TEST_F(EditorEventExampleTest, TheCreateMenusOfferTheScenesKnownObjects) {
   SceneObject* made = known->Instantiate("Examples/Fields");
   ASSERT_NE(made, nullptr);
   EXPECT_NE(made->GetComponent<SelectDisplayFieldsBehaviour>(), nullptr);
+}
+
+TEST_F(EditorEventExampleTest, APreviewReplacesTheLastAndAnObjectWithoutOneEmptiesTheImage) {
+  LoadSample("Arbelt.DaRevadi.Demo.Previews");
+  Advance(2);
+  auto* example = VornEngine::FindFirst<CreatePreviewExample>();
+  ASSERT_NE(example, nullptr);
+  VornEngine::UI::Image* image = example->m_image.Get();
+  ASSERT_NE(image, nullptr);
+  VornEngine::Ref<VornEngine::Sprite> first(image->Sprite());
+  ASSERT_TRUE(first);
+  VornEngine::Ref<VornEngine::Texture2D> firstTexture(first->Texture());
+
+  PressKeyForOneFrame(VornEngine::KeyCode::Space);
+  Advance(1);
+  VornEngine::Ref<VornEngine::Sprite> second(image->Sprite());
+  ASSERT_TRUE(second);
+  EXPECT_NE(second.Get(), first.Get());
+  EXPECT_FALSE(first) << "the earlier sprite is destroyed";
+  EXPECT_FALSE(firstTexture) << "and its texture";
+
+  // Nothing to preview: the image lets go of the picture it had at once, not only when that goes.
+  example->m_object = nullptr;
+  example->CreatePreview();
+  EXPECT_EQ(image->Sprite(), nullptr);
+  Advance(1);
+  EXPECT_FALSE(second);
 }
 
 }  // namespace
