@@ -85,7 +85,7 @@ constexpr std::array kScenes{
                 "Inspector windows on a selection of their own: space makes a sphere TestGo 0, 1, ... and shows it "
                 "there, escape clears it; the editor's selection stays as it is"},
     SampleScene{"Arbelt.DaRevadi.Demo.Previews", &BuildPreviewsScene,
-                "the preview picture of a cube drawn into an image at the lower left corner, made again on space"},
+                "the preview picture of a cube drawn into an image at the lower right corner, made again on space"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -55,11 +55,12 @@ void BuildPreviewsScene() {
   VornEngine::UI::Image* image =
       VornEngine::UI::UIFactory::CreateImage(canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>());
   auto* rect = image->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
-  rect->SetAnchorMin({0.0f, 0.0f});
-  rect->SetAnchorMax({0.0f, 0.0f});
-  rect->SetPivot({0.0f, 0.0f});
-  rect->SetAnchoredPosition({16.0f, 16.0f});
-  rect->SetSizeDelta({160.0f, 160.0f});
+  // Over the lower right corner, where the project window's list leaves room, above the status bar.
+  rect->SetAnchorMin({1.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 0.0f});
+  rect->SetPivot({1.0f, 0.0f});
+  rect->SetAnchoredPosition({-16.0f, 40.0f});
+  rect->SetSizeDelta({128.0f, 128.0f});
   auto* preview = examples.AddComponent<CreatePreviewExample>();
   preview->m_image = image;
   preview->m_object = CreateCube("Previewed");

@@ -11,7 +11,7 @@ void BuildSelectionScene();
 // The Inspector windows on a selection of their own: space makes a sphere and shows it there, escape clears it.
 void BuildInspectorScene();
 
-// The preview picture of a cube in an image at the screen's lower left corner, made again on space.
+// The preview picture of a cube in an image at the screen's lower right corner, made again on space.
 void BuildPreviewsScene();
 
 }  // namespace Tavrin::Samples
