@@ -11,6 +11,7 @@
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
+#include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
@@ -86,6 +87,14 @@ constexpr std::array kScenes{
                 "commands of sample components added to the built-in menus and to a menu of their own, the New Scene "
                 "item disabled, the about and animation items hidden, Close quitting the program, and the "
                 "object-creation menu offering the scene's own objects"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Selection", &BuildSelectionScene,
+                "two editable cubes, one under the other: a pick of the child in the Scene window selects its "
+                "parent; a third cube's inspector rows follow the group it is set to"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Inspector", &BuildInspectorScene,
+                "Inspector windows on a selection of their own: space makes a sphere TestGo 0, 1, ... and shows it "
+                "there, escape clears it; the editor's selection stays as it is"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Previews", &BuildPreviewsScene,
+                "the preview picture of a cube drawn into an image at the lower right corner, made again on space"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -28,17 +28,6 @@ using VornEngine::SceneObject;
 
 namespace {
 
-// A unit cube the ray casts and the editor's selection reach.
-void CreateCube(const std::string& name) {
-  SceneObject* cube = SceneObject::Create(name);
-  cube->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(Arbelt::QvCommon::GraphicsUtility::CreateCube(
-      VornEngine::Color::white, VornEngine::Vector3::zero, 1.0f));
-  cube->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(
-      VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
-  cube->AddComponent<VornEngine::BoxCollider>()->SetSize(VornEngine::Vector3::one);
-  cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
-}
-
 EditorExampleOptions OverSampleStore() {
   EditorExampleOptions options;
   options.project = CreateSampleProjectService();
@@ -46,6 +35,17 @@ EditorExampleOptions OverSampleStore() {
 }
 
 }  // namespace
+
+SceneObject* CreateCube(const std::string& name) {
+  SceneObject* cube = SceneObject::Create(name);
+  cube->AddComponent<VornEngine::MeshFilter>()->SetSharedMesh(Arbelt::QvCommon::GraphicsUtility::CreateCube(
+      VornEngine::Color::white, VornEngine::Vector3::zero, 1.0f));
+  cube->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(
+      VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
+  cube->AddComponent<VornEngine::BoxCollider>()->SetSize(VornEngine::Vector3::one);
+  cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  return cube;
+}
 
 void BuildEditorEventsScene() {
   SceneObject& examples = BuildEditorExampleScene(OverSampleStore());

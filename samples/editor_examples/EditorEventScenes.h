@@ -1,7 +1,16 @@
 #pragma once
 // The example scenes of the editor's events, each on the editor example base (EditorExampleScene.h).
 
+#include <string>
+
+namespace VornEngine {
+class SceneObject;
+}  // namespace VornEngine
+
 namespace Tavrin::Samples {
+
+// A unit cube the ray casts and the editor's selection reach.
+VornEngine::SceneObject* CreateCube(const std::string& name);
 
 // Every scene save refused with a message box, plain log lines kept out of the console (keys 0 and 9 log one of
 // each), and folders named "DoNotRemove..." kept from deletion and renaming; over the sample store.

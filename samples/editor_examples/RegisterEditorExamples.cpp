@@ -13,7 +13,10 @@
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
@@ -25,6 +28,9 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
+#include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "inspector/IComponentDescriptor.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -59,6 +65,22 @@ void RegisterEditorExamples() {
                                                                  "PreventFolderRemovalExample");
   module.Component<HandleDragEventExample, Arbelt::QvCommon::SceneComponentExtension>("Arbelt.DaRevadi.Demo",
                                                                                      "HandleDragEventExample");
+  module.Component<OverrideSelectionBehaviourExample, Arbelt::QvCommon::SceneComponentExtension>(
+      "Arbelt.DaRevadi", "OverrideSelectionBehaviourExample");
+  module.Component<CustomInspectorSelectionExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
+      "Arbelt.DaRevadi.Demo", "CustomInspectorSelectionExample");
+  module.Enum<FieldGroup>("Arbelt.DaRevadi.Demo", "FieldGroup",
+                          {{"Group1", FieldGroup::Group1}, {"Group2", FieldGroup::Group2}});
+  module.Component<SelectDisplayFieldsBehaviour, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo",
+                                                                             "SelectDisplayFieldsBehaviour")
+      .Field("Group", &SelectDisplayFieldsBehaviour::Group)
+      .Field("Field1", &SelectDisplayFieldsBehaviour::Field1)
+      .Field("Field2", &SelectDisplayFieldsBehaviour::Field2);
+  // Found by the inspector's descriptor table through its contract.
+  module.Class<SelectDisplayFieldsDescriptor>("Arbelt.DaRevadi.Demo", "SelectDisplayFieldsDescriptor")
+      .Implements<Arbelt::DaRevadi::IComponentDescriptor>();
+  module.Component<SetKnownGameObjectsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "SetKnownGameObjectsExample");
+  module.Component<CreatePreviewExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "CreatePreviewExample");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

@@ -28,9 +28,21 @@
 #include "project_store/AssetItem.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ProjectItem.h"
+#include "core/ExposeToEditor.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
+#include "inspector/ComponentEditor.h"
+#include "inspector/IEditorsMap.h"
+#include "inspector/InspectorView.h"
+#include "platform/reflection/TypeOf.h"
+#include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "editor_shell/GameObjectsAsset.h"
+#include "editor_shell/ISettingsComponent.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
+#include "scene_view/IRuntimeSceneComponent.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "ui_controls/Dialog.h"
 
@@ -307,6 +319,186 @@ TEST_F(EditorEventExampleTest, TheMoveHandleSnapsWhatItDragsToWholeUnitsHalvesTo
   transform->SetPosition({0.5f, 0.5f, 0.5f});
   handle->Drag.Raise(handle);
   EXPECT_FLOAT_EQ(transform->Position().x, 0.5f);
+}
+
+// Editable objects "P", "C" under it and "G" under "C", a destroyed parent "D" over "DC", an unexposed "U" over "UC"
+// under the editable "UP", and "Plain" (no marker) under "P".
+TEST_F(EditorEventExampleTest, APickClimbsOneEditableLevel) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  using Arbelt::QvCommon::ExposeToEditor;
+  auto make = [](const char* name, SceneObject* parent, bool editable) {
+    SceneObject* object = SceneObject::Create(name);
+    if (parent) object->Transform()->SetParent(parent->Transform(), false);
+    if (editable) object->AddComponent<ExposeToEditor>();
+    return object;
+  };
+  SceneObject* p = make("P", nullptr, true);
+  SceneObject* c = make("C", p, true);
+  SceneObject* g = make("G", c, true);
+  SceneObject* d = make("D", nullptr, true);
+  SceneObject* dc = make("DC", d, true);
+  d->GetComponent<ExposeToEditor>()->SetMarkAsDestroyed(true);
+  SceneObject* up = make("UP", nullptr, true);
+  SceneObject* uc = make("UC", make("U", up, false), true);
+  SceneObject* plain = make("Plain", p, false);
+
+  using Objects = std::vector<SceneObject*>;
+  struct Case {
+    const char* what;
+    Objects picked, selected;
+  };
+  const std::vector<Case> cases{
+      {"an editable parent", {c}, {p}},
+      {"one level only", {g}, {c}},
+      {"a parent marked destroyed", {dc}, {dc}},
+      {"an unexposed parent under an editable one", {uc}, {uc}},
+      {"an object without the marker", {plain}, {plain}},
+      {"a root", {p}, {p}},
+      {"a box around parent and child", {p, c}, {p}},
+      {"two children of one parent and a stranger", {c, uc, plain}, {uc, plain, p}},
+      {"each entry climbs from its own place", {g, c, dc}, {dc, p, c}},
+  };
+  auto names = [](const Arbelt::QvCommon::ObjectArray& objects) {
+    std::vector<std::string> out;
+    for (const auto& o : objects) out.push_back(o ? o->Name() : "null");
+    return out;
+  };
+  auto array = [](const Objects& objects) {
+    Arbelt::QvCommon::ObjectArray out;
+    for (SceneObject* o : objects) out.emplace_back(o);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(names(OverrideSelectionBehaviourExample::PickParents(array(c.picked))), names(array(c.selected)));
+  }
+
+  // In the scene the Scene window's own selection component hands the parent on while that window is active.
+  Activate("hierarchy");
+  Activate("scene");
+  Advance(1);
+  auto* sceneComponent = IOC::Resolve<Arbelt::QvCommon::IQvE>()
+                             ->ActiveWindow()
+                             ->IOCContainer()
+                             .Resolve<Arbelt::QvHandles::IRuntimeSceneComponent>();
+  ASSERT_NE(sceneComponent, nullptr);
+  SceneObject* child = FindObject("Parent/Child");
+  ASSERT_NE(child, nullptr);
+  Arbelt::QvCommon::RuntimeSelectionChangingArgs picked(array({child}));
+  sceneComponent->SelectionChanging().Raise(picked);
+  EXPECT_EQ(names(picked.Selected()), std::vector<std::string>{"Parent"});
+
+  Activate("hierarchy");
+  Advance(1);
+  Arbelt::QvCommon::RuntimeSelectionChangingArgs elsewhere(array({child}));
+  sceneComponent->SelectionChanging().Raise(elsewhere);
+  EXPECT_EQ(names(elsewhere.Selected()), std::vector<std::string>{"Child"});
+}
+
+TEST_F(EditorEventExampleTest, InspectorWindowsFollowASelectionOfTheirOwn) {
+  LoadSample("Arbelt.DaRevadi.Demo.Inspector");
+  auto* editor = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  SceneObject* picked = SceneObject::Create("Picked");
+  editor->Selection()->SetActiveGameObject(picked);
+  // A second Inspector window (the editor allows one by default) shares the one private selection.
+  bool isDialog = false;
+  Windows().GetWindowDescriptor(Arbelt::DaRevadi::BuiltInWindowNames::Inspector, isDialog)->MaxWindows = 2;
+  ASSERT_NE(Windows().CreateWindow(Arbelt::DaRevadi::BuiltInWindowNames::Inspector, true,
+                                   Arbelt::UIControls::RegionSplitType::None, 0.3f, nullptr),
+            nullptr);
+  Advance(2);
+  const auto inspectors = VornEngine::FindAll<Arbelt::DaRevadi::InspectorView>();
+  ASSERT_EQ(inspectors.size(), 2u);
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (auto* inspector : inspectors) {
+      VornEngine::Object* object = inspector->SelectedObject();
+      names.push_back(object ? object->Name() : "none");
+    }
+    return names;
+  };
+
+  for (int i = 0; i < 3; ++i) PressKeyForOneFrame(VornEngine::KeyCode::Space);
+  Advance(1);
+  for (const char* name : {"TestGo 0", "TestGo 1", "TestGo 2"}) EXPECT_NE(FindObject(name), nullptr) << name;
+  EXPECT_EQ(shown(), (std::vector<std::string>{"TestGo 2", "TestGo 2"}));
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), picked);
+
+  PressKeyForOneFrame(VornEngine::KeyCode::Escape);
+  Advance(1);
+  EXPECT_EQ(VornEngine::FindFirst<CustomInspectorSelectionExample>()->Selection().ActiveGameObject(), nullptr);
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), picked);
+}
+
+TEST_F(EditorEventExampleTest, FieldsFollowTheGroupsOfTheInspectedComponents) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  auto* map = IOC::Resolve<Arbelt::DaRevadi::IEditorsMap>();
+  ASSERT_NE(map, nullptr);
+  const auto found = map->ComponentDescriptors().find(&Reflection::TypeOf<SelectDisplayFieldsBehaviour>());
+  ASSERT_NE(found, map->ComponentDescriptors().end());
+  Arbelt::DaRevadi::IComponentDescriptor& descriptor = *found->second;
+
+  auto make = [](FieldGroup group) {
+    auto* behaviour = SceneObject::Create("Fields")->AddComponent<SelectDisplayFieldsBehaviour>();
+    behaviour->Group = group;
+    return behaviour;
+  };
+  auto* editor = SceneObject::Create("Editor")->AddComponent<Arbelt::DaRevadi::ComponentEditor>();
+  auto rows = [&](std::vector<SelectDisplayFieldsBehaviour*> inspected) {
+    Arbelt::DaRevadi::Models::ObjectValues components;
+    for (auto* behaviour : inspected) components.emplace_back(static_cast<VornEngine::Component*>(behaviour));
+    editor->SetComponents(components);
+    std::vector<std::string> names;
+    for (const auto& row : descriptor.GetProperties(editor, descriptor.CreateConverter(editor)))
+      names.push_back(row.MemberInfo ? row.MemberInfo->Name() : "none");
+    return names;
+  };
+  SelectDisplayFieldsBehaviour* first = make(FieldGroup::Group1);
+  EXPECT_EQ(rows({first}), (std::vector<std::string>{"Group", "Field1"}));
+  first->Group = FieldGroup::Group2;
+  EXPECT_EQ(rows({first}), (std::vector<std::string>{"Group", "Field2"}));
+  EXPECT_EQ(rows({first, make(FieldGroup::Group1), make(FieldGroup::Group2)}),
+            (std::vector<std::string>{"Group", "Field2", "Field1"}));
+  EXPECT_TRUE(descriptor.GetProperties(editor, {}).front().ValueChangedCallback);
+}
+
+TEST_F(EditorEventExampleTest, TheCreateMenusOfferTheScenesKnownObjects) {
+  LoadSample("Arbelt.DaRevadi.Demo.Selection");
+  auto* settings = IOC::Resolve<Arbelt::QvCommon::ISettingsComponent>();
+  ASSERT_NE(settings, nullptr);
+  Arbelt::DaRevadi::GameObjectsAsset* known = settings->KnownGameObjects();
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->MenuPath(), (std::vector<std::string>{"Examples/Cube", "Examples/Fields"}));
+  SceneObject* made = known->Instantiate("Examples/Fields");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetComponent<SelectDisplayFieldsBehaviour>(), nullptr);
+}
+
+TEST_F(EditorEventExampleTest, APreviewReplacesTheLastAndAnObjectWithoutOneEmptiesTheImage) {
+  LoadSample("Arbelt.DaRevadi.Demo.Previews");
+  Advance(2);
+  auto* example = VornEngine::FindFirst<CreatePreviewExample>();
+  ASSERT_NE(example, nullptr);
+  VornEngine::UI::Image* image = example->m_image.Get();
+  ASSERT_NE(image, nullptr);
+  VornEngine::Ref<VornEngine::Sprite> first(image->Sprite());
+  ASSERT_TRUE(first);
+  VornEngine::Ref<VornEngine::Texture2D> firstTexture(first->Texture());
+
+  PressKeyForOneFrame(VornEngine::KeyCode::Space);
+  Advance(1);
+  VornEngine::Ref<VornEngine::Sprite> second(image->Sprite());
+  ASSERT_TRUE(second);
+  EXPECT_NE(second.Get(), first.Get());
+  EXPECT_FALSE(first) << "the earlier sprite is destroyed";
+  EXPECT_FALSE(firstTexture) << "and its texture";
+
+  // Nothing to preview: the image lets go of the picture it had at once, not only when that goes.
+  example->m_object = nullptr;
+  example->CreatePreview();
+  EXPECT_EQ(image->Sprite(), nullptr);
+  Advance(1);
+  EXPECT_FALSE(second);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "samples/editor_examples/SelectionExampleScenes.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "samples/editor_examples/CreatePreviewExample.h"
+#include "samples/editor_examples/CustomInspectorSelectionExample.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "samples/editor_examples/EditorEventScenes.h"
+#include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
+#include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "platform/engine/DataAsset.h"
+
+namespace Tavrin::Samples {
+
+namespace {
+
+// Selected, it shows the inspector rows that follow its group.
+VornEngine::SceneObject* CreateFieldsCube() {
+  VornEngine::SceneObject* cube = CreateCube("Fields");
+  cube->AddComponent<SelectDisplayFieldsBehaviour>();
+  return cube;
+}
+
+VornEngine::SceneObject* Under(VornEngine::Transform* parent, VornEngine::SceneObject* object) {
+  if (parent) object->Transform()->SetParent(parent, false);
+  return object;
+}
+
+}  // namespace
+
+void BuildSelectionScene() {
+  VornEngine::SceneObject& examples = BuildEditorExampleScene({});
+  examples.AddComponent<OverrideSelectionBehaviourExample>();
+  // The create menus offer these two instead of the editor's own objects.
+  auto* known = VornEngine::DataAsset::Create<Arbelt::DaRevadi::GameObjectsAsset>();
+  known->Register([](VornEngine::Transform* parent) { return Under(parent, CreateCube("Cube")); }, "Examples/Cube");
+  known->Register([](VornEngine::Transform* parent) { return Under(parent, CreateFieldsCube()); }, "Examples/Fields");
+  examples.AddComponent<SetKnownGameObjectsExample>()->m_knownGameObjects = known;
+  VornEngine::SceneObject* parent = CreateCube("Parent");
+  VornEngine::SceneObject* child = CreateCube("Child");
+  child->Transform()->SetParent(parent->Transform(), false);
+  child->Transform()->SetLocalPosition({1.5f, 0.0f, 0.0f});
+  CreateFieldsCube()->Transform()->SetPosition({-2.0f, 0.0f, 0.0f});
+}
+
+void BuildInspectorScene() { BuildEditorExampleScene({}).AddComponent<CustomInspectorSelectionExample>(); }
+
+void BuildPreviewsScene() {
+  VornEngine::SceneObject& examples = BuildEditorExampleScene({});
+  auto* canvas = VornEngine::UI::UIFactory::CreateCanvas("Previews");
+  VornEngine::UI::Image* image =
+      VornEngine::UI::UIFactory::CreateImage(canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>());
+  auto* rect = image->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  // Over the lower right corner, where the project window's list leaves room, above the status bar.
+  rect->SetAnchorMin({1.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 0.0f});
+  rect->SetPivot({1.0f, 0.0f});
+  rect->SetAnchoredPosition({-16.0f, 40.0f});
+  rect->SetSizeDelta({128.0f, 128.0f});
+  auto* preview = examples.AddComponent<CreatePreviewExample>();
+  preview->m_image = image;
+  preview->m_object = CreateCube("Previewed");
+}
+
+}  // namespace Tavrin::Samples

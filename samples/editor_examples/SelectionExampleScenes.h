@@ -1,0 +1,17 @@
+#pragma once
+// The example scenes of what outside code selects and inspects, each on the editor example base
+// (EditorExampleScene.h).
+
+namespace Tavrin::Samples {
+
+// Two editable cubes, "Child" under "Parent": a pick of the child in the Scene window selects the parent. Beside
+// them the cube "Fields", whose inspector rows follow the group it is set to.
+void BuildSelectionScene();
+
+// The Inspector windows on a selection of their own: space makes a sphere and shows it there, escape clears it.
+void BuildInspectorScene();
+
+// The preview picture of a cube in an image at the screen's lower right corner, made again on space.
+void BuildPreviewsScene();
+
+}  // namespace Tavrin::Samples
