@@ -28,7 +28,7 @@
 
 #include "project_store/ISerializer.h"
 #include "project_store/IStorageAsync.h"
-#include "project_store/StoragePaths.h"
+#include "project_store/StorageFileWork.h"
 
 namespace Arbelt::QvSL {
 
@@ -121,9 +121,7 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   VornEngine::Task<> DeleteValueAsync(std::string projectPath, std::string key, Token ct) override;
 
  private:
-  StoragePaths PathsOf(std::string_view projectPath) const { return StoragePaths(m_rootPath, projectPath); }
-  // InvalidOperationException when none was registered at construction.
-  ISerializer& Serializer() const;
+  StorageFileWork<TID> Files() const;
 
   std::string m_rootPath;
   ISerializer* m_serializer = nullptr;
