@@ -21,12 +21,6 @@ VornEngine::Task<std::invoke_result_t<F&>> OnPool(F work) {
   co_return co_await VornEngine::ThreadPool::RunOnPool(std::move(work));
 }
 
-template <class TID>
-AssetItem<TID>& AssetOf(const std::shared_ptr<ProjectItem>& item) {
-  auto* asset = dynamic_cast<AssetItem<TID>*>(item.get());
-  if (asset == nullptr) throw VornEngine::InvalidCastException("The item is not an asset item of this store.");
-  return *asset;
-}
 
 }  // namespace
 
@@ -43,51 +37,6 @@ FileSystemStorageAsync<TID>::FileSystemStorageAsync(std::string rootPath)
 template <StoreID TID>
 StorageFileWork<TID> FileSystemStorageAsync<TID>::Files() const {
   return StorageFileWork<TID>(m_rootPath, m_serializer);
-}
-
-// ---- Identifiers ----
-
-template <StoreID TID>
-std::shared_ptr<AssetItem<TID>> FileSystemStorageAsync<TID>::CreateAssetItem(TID id, Formats::Guid typeGuid,
-                                                                             std::string name, std::string ext,
-                                                                             ItemPtr parent) {
-  auto item = std::make_shared<AssetItem<TID>>();
-  item->ID = std::move(id);
-  item->SetTypeGuid(typeGuid);
-  item->m_name = std::move(name);
-  item->Ext = std::move(ext);
-  if (parent) parent->AddChild(item);
-  return item;
-}
-
-template <StoreID TID>
-TID FileSystemStorageAsync<TID>::GetID(const ItemPtr& assetItem) {
-  return AssetOf<TID>(assetItem).ID;
-}
-
-template <StoreID TID>
-void FileSystemStorageAsync<TID>::SetID(const ItemPtr& assetItem, TID id) {
-  AssetOf<TID>(assetItem).ID = std::move(id);
-}
-
-template <StoreID TID>
-std::optional<std::vector<TID>> FileSystemStorageAsync<TID>::GetDependencyIDs(const ItemPtr& assetItem) {
-  return AssetOf<TID>(assetItem).DependencyIDs;
-}
-
-template <StoreID TID>
-void FileSystemStorageAsync<TID>::SetDependencyIDs(const ItemPtr& assetItem, std::optional<std::vector<TID>> ids) {
-  AssetOf<TID>(assetItem).DependencyIDs = std::move(ids);
-}
-
-template <StoreID TID>
-std::optional<std::vector<TID>> FileSystemStorageAsync<TID>::GetEmbeddedIDs(const ItemPtr& assetItem) {
-  return AssetOf<TID>(assetItem).EmbeddedIDs;
-}
-
-template <StoreID TID>
-void FileSystemStorageAsync<TID>::SetEmbeddedIDs(const ItemPtr& assetItem, std::optional<std::vector<TID>> ids) {
-  AssetOf<TID>(assetItem).EmbeddedIDs = std::move(ids);
 }
 
 // ---- Projects ----

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/engine/LogType.h"
+#include "platform/engine/CancellationToken.h"
 #include "project_store/FileSystemStorage.h"
+#include "project_store/IStorageAdapterAsync.h"
 #include "project_store/tests/StorageFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -169,6 +171,33 @@ TEST_F(CallbackStorageTest, AMissingAssetEndsTheLoadAsNotFoundAndADamagedOneIsLo
   auto [loaded, found] = Loaded({asset});
   EXPECT_FALSE(loaded.HasError()) << loaded.ToString();
   ASSERT_EQ(found.size(), 1u);
+}
+
+TEST_F(CallbackStorageTest, TheAdapterCompletesTasksFromTheCallbacks) {
+  IStorageAdapterAsync<TID> adapter(*callbacks);
+  auto info = Await(adapter.CreateProjectAsync("Demo", {}));
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(IsStorageFailure(Failure(adapter.CreateProjectAsync("Demo", {})), Error::E_AlreadyExist,
+                               "Project with the same name already exists Demo"));
+
+  auto asset = Asset("Rec", ".qvasset", 9);
+  asset->SetPreview(ProjectItem::Bytes(std::vector<std::uint8_t>{4, 5}));
+  Await(adapter.SaveAsync("Demo", {"Assets"}, {asset}, {Block("x")}, info, false, {}));
+  auto previews = Await(adapter.GetPreviewsAsync("Demo", {"Assets/Rec.qvasset", "Assets/None.qvasset"}, {}));
+  ASSERT_EQ(previews.size(), 2u);
+  ASSERT_TRUE(previews[0]);
+  EXPECT_EQ(previews[0]->ID, 9);
+  EXPECT_EQ(previews[0]->PreviewData, (Bytes{4, 5}));
+  EXPECT_EQ(previews[1], nullptr);
+  EXPECT_TRUE(IsStorageFailure(Failure(adapter.LoadAsync("Demo", "Missing", {})), Error::E_NotFound, "Not Found"));
+
+  // The callback comes in a later dispatcher phase, so the cancel lands while the storage works.
+  VornEngine::CancellationTokenSource cancel;
+  auto set = adapter.SetValueAsync("Demo", "Key", Block("kept"), cancel.Token());
+  cancel.Cancel();
+  Settle(set);
+  EXPECT_TRUE(set.IsCanceled());
+  EXPECT_TRUE(Files::FileExists(P() + "/Values/Key")) << "the storage's work is not undone";
 }
 
 }  // namespace
