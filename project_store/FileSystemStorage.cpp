@@ -222,7 +222,8 @@ void FileSystemStorage<TID>::Save(std::string projectPath, Paths folderPaths, Pr
     throw VornEngine::ArgumentException("The items and their records differ in number.", "assetItems");
   }
   Queue(Files().Save(std::move(projectPath), std::move(folderPaths), std::move(assetItems),
-                     std::move(persistentObjects), std::move(projectInfo), previewOnly),
+                     std::move(persistentObjects), std::move(projectInfo), previewOnly,
+                     StorageFileWork<TID>::OnAssetFailure::WriteTheProjectRecord),
         std::move(callback));
 }
 

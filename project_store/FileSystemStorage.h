@@ -48,6 +48,8 @@ class FileSystemStorage final : public IStorage<TID> {
   void GetPreviews(std::string projectPath, Paths folderPaths, std::string searchPattern,
                    StorageEventHandler<std::vector<Previews>> callback) override;
 
+  // The first asset that fails is logged as "Unable to create asset: {0} -> got exception: {1} " and ends the save
+  // with E_Exception and the cause's text; the later assets are skipped and the project record is still written.
   void Save(std::string projectPath, Paths folderPaths, ProjectItems assetItems, Records persistentObjects,
             InfoPtr projectInfo, bool previewOnly, StorageEventHandler<> callback) override;
   void Save(std::string projectPath, BundlePtr assetBundleInfo, InfoPtr projectInfo,

@@ -60,7 +60,8 @@ VornEngine::Task<std::vector<typename FileSystemStorageAsync<TID>::InfoPtr>>
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::InfoPtr> FileSystemStorageAsync<TID>::CreateProjectAsync(std::string projectPath, Token) {
+VornEngine::Task<typename FileSystemStorageAsync<TID>::InfoPtr>
+FileSystemStorageAsync<TID>::CreateProjectAsync(std::string projectPath, Token) {
   return OnPool(Files().CreateProject(std::move(projectPath)));
 }
 
@@ -72,17 +73,20 @@ VornEngine::Task<std::pair<typename FileSystemStorageAsync<TID>::InfoPtr,
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::CopyProjectAsync(std::string projectPath, std::string targetPath, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::CopyProjectAsync(std::string projectPath, std::string targetPath,
+                                                                 Token) {
   return OnPool(Files().CopyProject(std::move(projectPath), std::move(targetPath)));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::ExportProjectAsync(std::string projectPath, std::string targetPath, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::ExportProjectAsync(std::string projectPath, std::string targetPath,
+                                                                   Token) {
   return OnPool(Files().ExportProject(std::move(projectPath), std::move(targetPath)));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::ImportProjectAsync(std::string projectPath, std::string sourcePath, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::ImportProjectAsync(std::string projectPath, std::string sourcePath,
+                                                                   Token) {
   return OnPool(Files().ImportProject(std::move(projectPath), std::move(sourcePath)));
 }
 
@@ -92,12 +96,14 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::DeleteProjectAsync(std::string p
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::ItemPtr> FileSystemStorageAsync<TID>::GetProjectTreeAsync(std::string projectPath, Token) {
+VornEngine::Task<typename FileSystemStorageAsync<TID>::ItemPtr>
+FileSystemStorageAsync<TID>::GetProjectTreeAsync(std::string projectPath, Token) {
   return OnPool(Files().GetProjectTree(std::move(projectPath)));
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::Previews> FileSystemStorageAsync<TID>::GetPreviewsAsync(std::string projectPath, Paths assetPaths, Token) {
+VornEngine::Task<typename FileSystemStorageAsync<TID>::Previews>
+FileSystemStorageAsync<TID>::GetPreviewsAsync(std::string projectPath, Paths assetPaths, Token) {
   return OnPool(Files().GetPreviews(std::move(projectPath), std::move(assetPaths)));
 }
 
@@ -115,30 +121,37 @@ VornEngine::Task<std::vector<typename FileSystemStorageAsync<TID>::Previews>>
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPath, Paths folderPaths, ProjectItems items,
-                                                          Records persistentObjects, InfoPtr projectInfo, bool previewOnly, Token) {
-  return OnPool(Files().Save(std::move(projectPath), std::move(folderPaths), std::move(items), std::move(persistentObjects),
+VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPath, Paths folderPaths,
+                                                          ProjectItems items,
+                                                          Records persistentObjects, InfoPtr projectInfo,
+                                                          bool previewOnly, Token) {
+  return OnPool(Files().Save(std::move(projectPath), std::move(folderPaths), std::move(items),
+                             std::move(persistentObjects),
                               std::move(projectInfo), previewOnly));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPath, BundlePtr assetBundleInfo, InfoPtr projectInfo, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::SaveAsync(std::string projectPath, BundlePtr assetBundleInfo,
+                                                          InfoPtr projectInfo, Token) {
   return OnPool(Files().Save(std::move(projectPath), std::move(assetBundleInfo), std::move(projectInfo)));
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::Records> FileSystemStorageAsync<TID>::LoadAsync(std::string projectPath, ProjectItems items,
+VornEngine::Task<typename FileSystemStorageAsync<TID>::Records>
+FileSystemStorageAsync<TID>::LoadAsync(std::string projectPath, ProjectItems items,
                                        std::vector<const Reflection::TypeInfo*> types, Token ct) {
   return OnPool(Files().Load(std::move(projectPath), std::move(items), std::move(types), std::move(ct)));
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::BundlePtr> FileSystemStorageAsync<TID>::LoadAsync(std::string projectPath, std::string bundleName, Token) {
+VornEngine::Task<typename FileSystemStorageAsync<TID>::BundlePtr>
+FileSystemStorageAsync<TID>::LoadAsync(std::string projectPath, std::string bundleName, Token) {
   return OnPool(Files().Load(std::move(projectPath), std::move(bundleName)));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::MoveAsync(std::string projectPath, Paths paths, Paths names, std::string targetPath, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::MoveAsync(std::string projectPath, Paths paths, Paths names,
+                                                          std::string targetPath, Token) {
   return OnPool(Files().Move(std::move(projectPath), std::move(paths), std::move(names), std::move(targetPath)));
 }
 
@@ -148,12 +161,14 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::DeleteAsync(std::string projectP
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::RenameAsync(std::string projectPath, Paths paths, Paths oldNames, Paths names, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::RenameAsync(std::string projectPath, Paths paths, Paths oldNames,
+                                                            Paths names, Token) {
   return OnPool(Files().Rename(std::move(projectPath), std::move(paths), std::move(oldNames), std::move(names)));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::CreateFoldersAsync(std::string projectPath, Paths paths, Paths names, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::CreateFoldersAsync(std::string projectPath, Paths paths, Paths names,
+                                                                   Token) {
   return [](typename StorageFileWork<TID>::template Work<void> work) -> VornEngine::Task<> {
     co_await VornEngine::Dispatcher::Yield();
     work();
@@ -161,19 +176,22 @@ VornEngine::Task<> FileSystemStorageAsync<TID>::CreateFoldersAsync(std::string p
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::Record> FileSystemStorageAsync<TID>::GetValueAsync(std::string projectPath, std::string key,
+VornEngine::Task<typename FileSystemStorageAsync<TID>::Record>
+FileSystemStorageAsync<TID>::GetValueAsync(std::string projectPath, std::string key,
                                        const Reflection::TypeInfo* type, Token) {
   return OnPool(Files().GetValue(std::move(projectPath), std::move(key), type));
 }
 
 template <StoreID TID>
-VornEngine::Task<typename FileSystemStorageAsync<TID>::Records> FileSystemStorageAsync<TID>::GetValuesAsync(std::string projectPath, std::string searchPattern,
+VornEngine::Task<typename FileSystemStorageAsync<TID>::Records>
+FileSystemStorageAsync<TID>::GetValuesAsync(std::string projectPath, std::string searchPattern,
                                        const Reflection::TypeInfo* type, Token) {
   return OnPool(Files().GetValues(std::move(projectPath), std::move(searchPattern), type));
 }
 
 template <StoreID TID>
-VornEngine::Task<> FileSystemStorageAsync<TID>::SetValueAsync(std::string projectPath, std::string key, Record persistentObject, Token) {
+VornEngine::Task<> FileSystemStorageAsync<TID>::SetValueAsync(std::string projectPath, std::string key,
+                                                              Record persistentObject, Token) {
   return OnPool(Files().SetValue(std::move(projectPath), std::move(key), std::move(persistentObject)));
 }
 

@@ -483,7 +483,8 @@ auto StorageFileWork<TID>::CreateProject(std::string projectPath) const -> Work<
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::GetOrCreateProject(std::string projectPath) const -> Work<std::pair<InfoPtr, std::vector<BundlePtr>>> {
+auto StorageFileWork<TID>::GetOrCreateProject(std::string projectPath) const
+    -> Work<std::pair<InfoPtr, std::vector<BundlePtr>>> {
   const StoragePaths paths = PathsOf(projectPath);
   if (!Files::FileExists(paths.ProjectMeta())) StoragePaths::RequireTypable(projectPath, 0, "projectPath");
   return [paths, projectPath, &serializer = Serializer()] {
@@ -576,7 +577,8 @@ auto StorageFileWork<TID>::GetPreviews(std::string projectPath, Paths assetPaths
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::GetPreviewsPerFolder(std::string projectPath, Paths folderPaths, std::string searchPattern) const
+auto StorageFileWork<TID>::GetPreviewsPerFolder(std::string projectPath, Paths folderPaths,
+                                                std::string searchPattern) const
     -> Work<std::vector<Previews>> {
   const StoragePaths paths = PathsOf(projectPath);
   std::vector<std::string> folders;
@@ -598,8 +600,10 @@ auto StorageFileWork<TID>::GetPreviewsPerFolder(std::string projectPath, Paths f
 // ---- Items and records ----
 
 template <StoreID TID>
-auto StorageFileWork<TID>::Save(std::string projectPath, Paths folderPaths, ProjectItems items, Records persistentObjects,
-                               InfoPtr projectInfo, bool previewOnly) const -> Work<void> {
+auto StorageFileWork<TID>::Save(std::string projectPath, Paths folderPaths, ProjectItems items,
+                                Records persistentObjects,
+                               InfoPtr projectInfo, bool previewOnly, OnAssetFailure onAssetFailure) const
+    -> Work<void> {
   const StoragePaths paths = PathsOf(projectPath);
   if (!previewOnly) RequireSameLength(items.size(), persistentObjects.size(), "projectItems");
   if (!projectInfo) throw VornEngine::ArgumentNullException("No project record to save.", "projectInfo");
@@ -627,34 +631,43 @@ auto StorageFileWork<TID>::Save(std::string projectPath, Paths folderPaths, Proj
     }
   }
   return [paths, entries = std::move(entries), items = std::move(items), records = std::move(persistentObjects),
-                 projectInfo = std::move(projectInfo), previewOnly,
+                 projectInfo = std::move(projectInfo), previewOnly, onAssetFailure,
                  customSerialization = QvSLSettings::IsCustomSerializationEnabled, &serializer = Serializer()] {
     Files::CreateDirectory(paths.Project());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::exception_ptr failure;
+    for (std::size_t i = 0; i < entries.size() && !failure; ++i) {
       ProjectItem& item = *items[i];
       const std::string& data = entries[i].data;
-      Files::CreateDirectory(entries[i].folder);
-      const std::string preview = StoragePaths::Preview(data);
-      if (const ProjectItem::Bytes& bytes = item.GetPreview()) {
-        auto record = std::make_shared<Preview<TID>>();
-        record->ID = IdentifierOf<TID>(item);
-        record->PreviewData = bytes;
-        WriteRecord(serializer, record, preview);
-      } else {
-        Files::DeleteFile(preview);
+      try {
+        Files::CreateDirectory(entries[i].folder);
+        const std::string preview = StoragePaths::Preview(data);
+        if (const ProjectItem::Bytes& bytes = item.GetPreview()) {
+          auto record = std::make_shared<Preview<TID>>();
+          record->ID = IdentifierOf<TID>(item);
+          record->PreviewData = bytes;
+          WriteRecord(serializer, record, preview);
+        } else {
+          Files::DeleteFile(preview);
+        }
+        if (previewOnly) continue;
+        auto [bytes, offset] = RecordFile<TID>(serializer, records[i], customSerialization);
+        Files::WriteAllBytesAtomic(data, bytes);
+        if (offset) item.SetCustomDataOffset(*offset);
+        WriteRecord(serializer, items[i], StoragePaths::Meta(data));
+      } catch (const std::exception& e) {
+        if (onAssetFailure == OnAssetFailure::Fail) throw;
+        Debug::LogErrorFormat("Unable to create asset: {0} -> got exception: {1} ", Files::GetFileName(data), e.what());
+        failure = std::make_exception_ptr(StorageException(Error::E_Exception, e.what()));
       }
-      if (previewOnly) continue;
-      auto [bytes, offset] = RecordFile<TID>(serializer, records[i], customSerialization);
-      Files::WriteAllBytesAtomic(data, bytes);
-      if (offset) item.SetCustomDataOffset(*offset);
-      WriteRecord(serializer, items[i], StoragePaths::Meta(data));
     }
     WriteRecord(serializer, projectInfo, paths.ProjectMeta());
+    if (failure) std::rethrow_exception(failure);
   };
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::Save(std::string projectPath, BundlePtr assetBundleInfo, InfoPtr projectInfo) const -> Work<void> {
+auto StorageFileWork<TID>::Save(std::string projectPath, BundlePtr assetBundleInfo,
+                                InfoPtr projectInfo) const -> Work<void> {
   const StoragePaths paths = PathsOf(projectPath);
   if (!assetBundleInfo) throw VornEngine::ArgumentNullException("No bundle record to save.", "assetBundleInfo");
   if (!projectInfo) throw VornEngine::ArgumentNullException("No project record to save.", "projectInfo");
@@ -667,7 +680,8 @@ auto StorageFileWork<TID>::Save(std::string projectPath, BundlePtr assetBundleIn
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::Load(std::string projectPath, ProjectItems items, std::vector<const Reflection::TypeInfo*> types,
+auto StorageFileWork<TID>::Load(std::string projectPath, ProjectItems items,
+                                std::vector<const Reflection::TypeInfo*> types,
                                Token ct) const -> Work<Records> {
   const StoragePaths paths = PathsOf(projectPath);
   RequireSameLength(items.size(), types.size(), "types");
@@ -714,7 +728,8 @@ auto StorageFileWork<TID>::Load(std::string projectPath, std::string bundleName)
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::Move(std::string projectPath, Paths paths, Paths names, std::string targetPath) const -> Work<void> {
+auto StorageFileWork<TID>::Move(std::string projectPath, Paths paths, Paths names,
+                                std::string targetPath) const -> Work<void> {
   const StoragePaths project = PathsOf(projectPath);
   RequireSameLength(paths.size(), names.size(), "names");
   const std::string target = project.Item(targetPath, "targetPath");
@@ -741,7 +756,8 @@ auto StorageFileWork<TID>::Delete(std::string projectPath, Paths paths) const ->
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::Rename(std::string projectPath, Paths paths, Paths oldNames, Paths names) const -> Work<void> {
+auto StorageFileWork<TID>::Rename(std::string projectPath, Paths paths, Paths oldNames,
+                                  Paths names) const -> Work<void> {
   const StoragePaths project = PathsOf(projectPath);
   RequireSameLength(paths.size(), oldNames.size(), "oldNames");
   RequireSameLength(paths.size(), names.size(), "names");
@@ -785,7 +801,8 @@ auto StorageFileWork<TID>::CreateFolders(std::string projectPath, Paths paths, P
 // ---- Values ----
 
 template <StoreID TID>
-auto StorageFileWork<TID>::GetValue(std::string projectPath, std::string key, const Reflection::TypeInfo* type) const -> Work<Record> {
+auto StorageFileWork<TID>::GetValue(std::string projectPath, std::string key,
+                                    const Reflection::TypeInfo* type) const -> Work<Record> {
   const StoragePaths paths = PathsOf(projectPath);
   const std::string file = paths.Value(key);
   if (type == nullptr) throw VornEngine::ArgumentNullException("No record type.", "type");
@@ -797,7 +814,8 @@ auto StorageFileWork<TID>::GetValue(std::string projectPath, std::string key, co
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::GetValues(std::string projectPath, std::string searchPattern, const Reflection::TypeInfo* type) const
+auto StorageFileWork<TID>::GetValues(std::string projectPath, std::string searchPattern,
+                                     const Reflection::TypeInfo* type) const
     -> Work<Records> {
   const StoragePaths paths = PathsOf(projectPath);
   StoragePaths::CheckPattern(searchPattern, "searchPattern");
@@ -813,7 +831,8 @@ auto StorageFileWork<TID>::GetValues(std::string projectPath, std::string search
 }
 
 template <StoreID TID>
-auto StorageFileWork<TID>::SetValue(std::string projectPath, std::string key, Record persistentObject) const -> Work<void> {
+auto StorageFileWork<TID>::SetValue(std::string projectPath, std::string key,
+                                    Record persistentObject) const -> Work<void> {
   const StoragePaths paths = PathsOf(projectPath);
   const std::string file = paths.Value(key);
   StoragePaths::RequireTypable(key, StoragePaths::TemporaryRoom, "key");

@@ -48,8 +48,12 @@ class StorageFileWork {
   Work<std::vector<Previews>> GetPreviewsPerFolder(std::string projectPath, Paths folderPaths,
                                                    std::string searchPattern) const;
 
+  // What a save does when an asset fails: fail at once (files already written stay), or log it, skip the rest,
+  // still write the project record (its identifier counter covers what was written) and then fail with
+  // E_Exception and the cause's text.
+  enum class OnAssetFailure { Fail, WriteTheProjectRecord };
   Work<void> Save(std::string projectPath, Paths folderPaths, ProjectItems items, Records persistentObjects,
-                  InfoPtr projectInfo, bool previewOnly) const;
+                  InfoPtr projectInfo, bool previewOnly, OnAssetFailure onAssetFailure = OnAssetFailure::Fail) const;
   Work<void> Save(std::string projectPath, BundlePtr assetBundleInfo, InfoPtr projectInfo) const;
   Work<Records> Load(std::string projectPath, ProjectItems items, std::vector<const Reflection::TypeInfo*> types,
                      Token ct) const;

@@ -149,6 +149,23 @@ TEST_F(CallbackStorageTest, FailuresReachTheCallbackWithTheirCodesAndTexts) {
   }
 }
 
+TEST_F(CallbackStorageTest, AFailingAssetEndsTheSaveButTheProjectRecordIsStillWritten) {
+  auto info = Created("Demo");
+  Files::DeleteFile(P() + "/Project.qvmeta");
+  serializer->FailNextRecordWrite();
+  const Error saved = Done([&](auto done) {
+    callbacks->Save("Demo", {"Assets"}, {Asset("A", ".qvasset", 1), Asset("B", ".qvasset", 2)}, {Block("a"),
+                    Block("b")},
+                    info, false, done);
+  });
+  EXPECT_EQ(saved.ErrorCode, Error::E_Exception);
+  EXPECT_EQ(saved.ErrorText, "The disk is full");
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error,
+                      "Unable to create asset: A.qvasset -> got exception: The disk is full "));
+  EXPECT_FALSE(Files::FileExists(P() + "/Assets/B.qvasset")) << "the later assets are skipped";
+  EXPECT_TRUE(Files::FileExists(P() + "/Project.qvmeta"));
+}
+
 TEST_F(CallbackStorageTest, AMissingAssetEndsTheLoadAsNotFoundAndADamagedOneIsLogged) {
   Created("Demo");
   auto asset = Asset("Rec", ".qvasset", 1);
@@ -165,7 +182,8 @@ TEST_F(CallbackStorageTest, AMissingAssetEndsTheLoadAsNotFoundAndADamagedOneIsLo
   auto [damaged, records] = Loaded({asset});
   EXPECT_EQ(damaged.ErrorCode, Error::E_Exception);
   EXPECT_TRUE(records.empty());
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "Unable to load asset: " + P() + "/Assets/Rec.qvasset -> got exception: "));
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error,
+                      "Unable to load asset: " + P() + "/Assets/Rec.qvasset -> got exception: "));
 
   asset->SetCustomDataOffset(-1);
   auto [loaded, found] = Loaded({asset});
