@@ -28,12 +28,13 @@
 
 #include "project_store/ISerializer.h"
 #include "project_store/IStorageAsync.h"
-#include "project_store/StoragePaths.h"
+#include "project_store/StorageFileWork.h"
+#include "project_store/StorageItemAccessors.h"
 
 namespace Arbelt::QvSL {
 
 template <StoreID TID>
-class FileSystemStorageAsync final : public IStorageAsync<TID> {
+class FileSystemStorageAsync final : public StorageItemAccessors<TID> {
  public:
   using typename IStorageAsync<TID>::Token;
   using typename IStorageAsync<TID>::ItemPtr;
@@ -53,15 +54,6 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   FileSystemStorageAsync();
   // Rooted elsewhere from the start, as SetRootPathAsync would root it (as given), with no turn of the loop to wait.
   explicit FileSystemStorageAsync(std::string rootPath);
-
-  std::shared_ptr<AssetItem<TID>> CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext,
-                                                  ItemPtr parent) override;
-  TID GetID(const ItemPtr& assetItem) override;
-  void SetID(const ItemPtr& assetItem, TID id) override;
-  std::optional<std::vector<TID>> GetDependencyIDs(const ItemPtr& assetItem) override;
-  void SetDependencyIDs(const ItemPtr& assetItem, std::optional<std::vector<TID>> ids) override;
-  std::optional<std::vector<TID>> GetEmbeddedIDs(const ItemPtr& assetItem) override;
-  void SetEmbeddedIDs(const ItemPtr& assetItem, std::optional<std::vector<TID>> ids) override;
 
   VornEngine::Task<std::string> GetRootPathAsync() override;
   // As given: no "/" is appended.
@@ -121,9 +113,7 @@ class FileSystemStorageAsync final : public IStorageAsync<TID> {
   VornEngine::Task<> DeleteValueAsync(std::string projectPath, std::string key, Token ct) override;
 
  private:
-  StoragePaths PathsOf(std::string_view projectPath) const { return StoragePaths(m_rootPath, projectPath); }
-  // InvalidOperationException when none was registered at construction.
-  ISerializer& Serializer() const;
+  StorageFileWork<TID> Files() const;
 
   std::string m_rootPath;
   ISerializer* m_serializer = nullptr;

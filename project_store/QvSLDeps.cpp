@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetBundleLoader.h"
+#include "project_store/FileSystemStorage.h"
 #include "project_store/FileSystemStorageAsync.h"
 #include "project_store/GuidGenerator.h"
 #include "project_store/PlayerPrefsStorage.h"
@@ -70,6 +71,11 @@ IVornObjectFactory* QvSLDeps<TID>::ObjectFactory() {
 template <class TID>
 ISerializer* QvSLDeps<TID>::Serializer() {
   return Made<ProtobufSerializer>(m_serializer);
+}
+
+template <class TID>
+IStorage<TID>* QvSLDeps<TID>::Storage() {
+  return Made<FileSystemStorage<TID>>(m_storage);
 }
 
 template <class TID>
@@ -143,6 +149,7 @@ void QvSLDeps<TID>::AwakeOverride() {
   AddFallback<ITypeMap<TID>, &Self::TypeMap>();
   AddFallback<IVornObjectFactory, &Self::ObjectFactory>();
   AddFallback<ISerializer, &Self::Serializer>();
+  AddFallback<IStorage<TID>, &Self::Storage>();
   AddFallback<IStorageAsync<TID>, &Self::StorageAsync>();
   AddFallback<IIDGenerator<TID>, &Self::IDGen>();
   AddFallback<IAssetDB<TID>, &Self::AssetDB>();
@@ -176,7 +183,8 @@ void QvSLDeps<TID>::OnDestroyOverride() {
        {std::shared_ptr<const void>(m_assetBundleLoader), std::shared_ptr<const void>(m_materialUtil),
         std::shared_ptr<const void>(m_shaderUtil), std::shared_ptr<const void>(m_typeMap),
         std::shared_ptr<const void>(m_objectFactory), std::shared_ptr<const void>(m_serializer),
-        std::shared_ptr<const void>(m_storageAsync), std::shared_ptr<const void>(m_idGen),
+        std::shared_ptr<const void>(m_storage), std::shared_ptr<const void>(m_storageAsync),
+        std::shared_ptr<const void>(m_idGen),
         std::shared_ptr<const void>(m_playerPrefs), std::shared_ptr<const void>(m_projectAsyncState),
         std::shared_ptr<const void>(m_project),
         std::shared_ptr<const void>(m_sceneManager), std::shared_ptr<const void>(m_projectAsync)}) {

@@ -24,6 +24,7 @@
 #include "project_store/IProjectAsyncState.h"
 #include "project_store/IRuntimeSceneManager.h"
 #include "project_store/ISerializer.h"
+#include "project_store/IStorage.h"
 #include "project_store/IStorageAsync.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/ProjectAsyncState.h"
@@ -54,6 +55,8 @@ class QvSLDeps : public VornEngine::ScriptBehaviour {
   virtual ITypeMap<TID>* TypeMap();
   virtual IVornObjectFactory* ObjectFactory();
   virtual ISerializer* Serializer();
+  // The callback form; made on first use, so the root's scratch folder is emptied only then.
+  virtual IStorage<TID>* Storage();
   virtual IStorageAsync<TID>* StorageAsync();
   virtual IIDGenerator<TID>* IDGen() { return m_idGen.get(); }
   virtual IPlayerPrefsStorage* PlayerPrefs();
@@ -91,6 +94,7 @@ class QvSLDeps : public VornEngine::ScriptBehaviour {
   std::shared_ptr<ITypeMap<TID>> m_typeMap;
   std::shared_ptr<IVornObjectFactory> m_objectFactory;
   std::shared_ptr<ISerializer> m_serializer;
+  std::shared_ptr<IStorage<TID>> m_storage;
   std::shared_ptr<IStorageAsync<TID>> m_storageAsync;
   std::shared_ptr<IPlayerPrefsStorage> m_playerPrefs;
   std::shared_ptr<QvSL::ProjectAsyncState<TID>> m_projectAsyncState;

@@ -77,6 +77,8 @@ TEST_F(QvSLDepsTest, TheFirstResolveSetsUpTheStoreAsTheFirstRoot) {
   EXPECT_EQ(IOC::Resolve<ITypeMap<std::int64_t>>(), holder->TypeMap());
   EXPECT_EQ(IOC::Resolve<ISerializer>(), holder->Serializer());
   EXPECT_EQ(IOC::Resolve<IStorageAsync<std::int64_t>>(), holder->StorageAsync());
+  EXPECT_EQ(IOC::Resolve<IStorage<std::int64_t>>(), holder->Storage());
+  EXPECT_NE(holder->Storage(), nullptr);
   EXPECT_EQ(IOC::Resolve<IProjectAsyncState<std::int64_t>>(), holder->ProjectAsyncState());
   EXPECT_NE(IOC::Resolve<IRuntimeSceneManager>(), nullptr);
   EXPECT_NE(IOC::Resolve<IPlayerPrefsStorage>(), nullptr);
@@ -113,6 +115,7 @@ TEST_F(QvSLDepsTest, DestroyingTheHolderCancelsItsStoreAndWithdrawsItsServices) 
 
   EXPECT_EQ(IOC::Resolve<ITypeMap<std::int64_t>>(), nullptr);
   EXPECT_EQ(IOC::Resolve<ISerializer>(), nullptr);
+  EXPECT_EQ(IOC::Resolve<IStorage<std::int64_t>>(), nullptr);
   EXPECT_EQ(IOC::Resolve<IAssetDB<>>(), nullptr);
   EXPECT_EQ(IOC::Resolve<IIDMap<std::int64_t>>(), nullptr);
   EXPECT_EQ(IOC::Resolve<IRuntimeShaderUtil>(), shaders) << "the start-up's fallback stays";
