@@ -15,6 +15,7 @@
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
+#include "terrain/TerrainLayerEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainView.h"
@@ -60,6 +61,9 @@ void RegisterTerrainEditorTypes() {
                           {"Paint_Trees", PaintTool::Paint_Trees}});
   module.Component<TerrainEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainEditor")
       .Property("SelectedPaintTool", &TerrainEditor::SelectedPaintTool, &TerrainEditor::SetSelectedPaintTool);
+  module.Component<TerrainLayerEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainLayerEditor")
+      .Property("TileSize", &TerrainLayerEditor::TileSize, &TerrainLayerEditor::SetTileSize)
+      .Property("TileOffset", &TerrainLayerEditor::TileOffset, &TerrainLayerEditor::SetTileOffset);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
   // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.
