@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "dialogs/base/ISelectObjectDialog.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/RectTransform.h"
@@ -172,6 +174,50 @@ TEST_F(LayerEditorTest, StepsDoNothingOnceTheTerrainDataWasReplaced) {
   EXPECT_EQ(layer->TileSize(), (Vector2{7, 7}));
   terrain->SetTerrainData(nullptr);
   EXPECT_NO_THROW(Undo().Redo());
+}
+
+// The picker as the layer list sees it: the window type asked for, its OK action and the dialog's answer.
+class PickerWindows : public QvCommon::Testing::RecordingWindowManager, public DaRevadi::ISelectObjectDialog {
+ public:
+  using RecordingWindowManager::CreateDialogWindow;
+  VornEngine::Transform* CreateDialogWindow(const std::string& type, const std::string&, DialogAction ok,
+                                            DialogAction, float, float, float, float, bool) override {
+    windowType = type;
+    okAction = std::move(ok);
+    return nullptr;
+  }
+  const Reflection::TypeInfo* ObjectType() const override { return objectType; }
+  void SetObjectType(const Reflection::TypeInfo* type) override { objectType = type; }
+  bool IsNoneSelected() const override { return picked == nullptr; }
+  VornEngine::Object* SelectedObject() const override { return picked; }
+  void PressOk() {
+    UIControls::DialogCancelArgs args;
+    okAction(nullptr, args);
+  }
+
+  std::string windowType;
+  DialogAction okAction;
+  const Reflection::TypeInfo* objectType = nullptr;
+  VornEngine::Object* picked = nullptr;
+};
+
+TEST_F(LayerEditorTest, ThePickerAddsOnlyAPickedTexture) {
+  PickerWindows windows;
+  QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+  QvCommon::IOC::Register<DaRevadi::ISelectObjectDialog>(&windows);
+  layerEditor->SelectTexture(true);
+  EXPECT_EQ(windows.windowType, "SelectObject");
+  EXPECT_EQ(windows.objectType, &Reflection::TypeOf<VornEngine::Texture2D>());
+  windows.PressOk();
+  EXPECT_EQ(data->AlphamapLayers(), 3);
+  EXPECT_FALSE(Undo().CanUndo());
+  VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(2, 2);
+  windows.picked = texture;
+  windows.PressOk();
+  ASSERT_EQ(data->AlphamapLayers(), 4);
+  EXPECT_EQ(data->TerrainLayers()[3]->DiffuseTexture(), texture);
+  QvCommon::IOC::Unregister<DaRevadi::ISelectObjectDialog>(&windows);
+  QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
 }
 
 }  // namespace
