@@ -18,6 +18,7 @@
 #include "terrain/TerrainLayerEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
+#include "terrain/TerrainTreeEditor.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/MenuCommandAttribute.h"
 #include "ui_controls/MenuDefinitionAttribute.h"
@@ -64,6 +65,9 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainLayerEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainLayerEditor")
       .Property("TileSize", &TerrainLayerEditor::TileSize, &TerrainLayerEditor::SetTileSize)
       .Property("TileOffset", &TerrainLayerEditor::TileOffset, &TerrainLayerEditor::SetTileOffset);
+  module.Component<TerrainTreeEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainTreeEditor")
+      .Property("Prefab", &TerrainTreeEditor::Prefab, &TerrainTreeEditor::SetPrefab)
+      .Property("BendFactor", &TerrainTreeEditor::BendFactor, &TerrainTreeEditor::SetBendFactor);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
   // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.

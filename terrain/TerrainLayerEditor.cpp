@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/ILocalization.h"
-#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeUndo.h"
@@ -14,8 +12,8 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/reflection/Registry.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
+#include "terrain/PrototypeList.h"
 #include "terrain/TerrainDataExt.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -38,18 +36,6 @@ UIControls::ItemList Rows(const VornEngine::TerrainData* data) {
   return rows;
 }
 
-QvCommon::IRuntimeUndo* History() {
-  QvCommon::IQvE* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
-  return editor ? editor->Undo() : nullptr;
-}
-
-// A step acts only on the data it was recorded against: data replaced since (or none) leaves the terrain alone.
-VornEngine::TerrainData* LiveData(const Ref<VornEngine::Terrain>& terrain, const Ref<VornEngine::TerrainData>& data) {
-  VornEngine::Terrain* target = terrain.Get();
-  VornEngine::TerrainData* live = target ? target->TerrainData() : nullptr;
-  return live && live == data.Get() ? live : nullptr;
-}
-
 }  // namespace
 
 // ---- Lifecycle ----
@@ -62,13 +48,9 @@ void TerrainLayerEditor::OnCreate() {
   if (auto* button = m_removeLayer.Get())
     button->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda([this] { RemoveSelectedLayer(); }));
   if (UIControls::VirtualizingTreeView* list = m_layersList.Get()) {
-    list->CanSelectAll = false;
-    list->CanEdit = false;
-    list->CanRemove = false;
-    list->CanDrag = false;
-    list->CanReorder = false;
-    list->CanReparent = false;
-    m_selectionChanged = list->SelectionChanged.Subscribe([this](VornEngine::Object*, UIControls::SelectionChangedArgs&) {
+    PrototypeList::SetUpList(*list);
+    m_selectionChanged =
+        list->SelectionChanged.Subscribe([this](VornEngine::Object*, UIControls::SelectionChangedArgs&) {
       UpdateVisualState();
       SelectedLayerChanged.Raise();
     });
@@ -82,18 +64,13 @@ void TerrainLayerEditor::OnCreate() {
           args.HasChildren = false;
         });
   }
-  const QvCommon::ILocalization* localization = QvCommon::IOC::Resolve<QvCommon::ILocalization>();
-  const Reflection::Value self(static_cast<VornEngine::Object*>(this));
-  const auto bind = [&](DaRevadi::Vector2Editor* editor, const Reflection::MemberInfo& member, const char* id,
-                        const char* fallback) {
-    if (!editor) return;
-    editor->Init(self, self, &member, {}, QvCommon::ILocalizationExt::GetString(localization, id, fallback), {}, {},
-                 {}, false, {}, [this] { BeginRecordLayerProperties(); }, [this] { EndRecordLayerProperties(); });
-  };
-  bind(m_tileSizeEditor.Get(), Reflection::Registry::Member(&TerrainLayerEditor::TileSize),
-       "ID_QvTerrain_TerrainLayerEditor_TileSize", "Tile Size");
-  bind(m_tileOffsetEditor.Get(), Reflection::Registry::Member(&TerrainLayerEditor::TileOffset),
-       "ID_QvTerrain_TerrainLayerEditor_TileOffset", "Tile Offset");
+  const auto begin = [this] { BeginRecordLayerProperties(); };
+  const auto end = [this] { EndRecordLayerProperties(); };
+  PrototypeList::BindRecorded(m_tileSizeEditor.Get(), this, Reflection::Registry::Member(&TerrainLayerEditor::TileSize),
+                              "ID_QvTerrain_TerrainLayerEditor_TileSize", "Tile Size", begin, end);
+  PrototypeList::BindRecorded(m_tileOffsetEditor.Get(), this,
+                              Reflection::Registry::Member(&TerrainLayerEditor::TileOffset),
+                              "ID_QvTerrain_TerrainLayerEditor_TileOffset", "Tile Offset", begin, end);
 }
 
 void TerrainLayerEditor::OnFirstFrame() {
@@ -168,25 +145,17 @@ int TerrainLayerEditor::SelectedIndex() const {
 void TerrainLayerEditor::FillList(bool selectDefault) {
   UIControls::VirtualizingTreeView* list = m_layersList.Get();
   if (!list) return;
-  TerrainLayer* kept = selectDefault ? nullptr : SelectedLayer();
   UIControls::ItemList rows = Rows(m_terrainData.Get());
   const int count = static_cast<int>(rows.size());
-  list->SetItems(rows);
-  if (selectDefault) {
-    if (count > 0) list->SetSelectedIndex(m_defaultSelectedIndex >= 0 && m_defaultSelectedIndex < count
-                                              ? m_defaultSelectedIndex
-                                              : 0);
-  } else if (kept && list->IndexOf(Reflection::Value(static_cast<VornEngine::Object*>(kept))) >= 0) {
-    SetSelectedLayer(kept);
-  }
+  if (!selectDefault) return PrototypeList::Refill(*list, std::move(rows));
+  list->SetItems(std::move(rows));
+  if (count > 0)
+    list->SetSelectedIndex(m_defaultSelectedIndex >= 0 && m_defaultSelectedIndex < count ? m_defaultSelectedIndex : 0);
 }
 
 void TerrainLayerEditor::UpdateVisualState() {
-  const bool selected = SelectedLayer() != nullptr;
-  for (const auto& button : {m_replaceLayer, m_removeLayer})
-    if (button) button->SetInteractable(selected);
-  if (VornEngine::SceneObject* group = m_tileEditorGroup.Get())
-    if (auto* canvas = group->GetComponent<VornEngine::UI::CanvasGroup>()) canvas->SetInteractable(selected);
+  PrototypeList::SetInteractable({m_replaceLayer.Get(), m_removeLayer.Get()}, m_tileEditorGroup.Get(),
+                                 SelectedLayer() != nullptr);
 }
 
 void TerrainLayerEditor::UpdateLayersList(VornEngine::Terrain* terrain) {
@@ -237,13 +206,13 @@ void TerrainLayerEditor::OnTextureSelected(VornEngine::Texture2D* texture, bool 
     layer->SetDiffuseTexture(texture);
     if (UIControls::VirtualizingTreeView* list = m_layersList.Get())
       list->DataBindItem(Reflection::Value(static_cast<VornEngine::Object*>(layer)));
-    QvCommon::IRuntimeUndo* history = History();
+    QvCommon::IRuntimeUndo* history = PrototypeList::History();
     if (!history) return;
     const auto step = [terrain = Ref<VornEngine::Terrain>(terrain), dataRef = Ref<VornEngine::TerrainData>(data),
                        target = Ref<TerrainLayer>(layer)](const Ref<VornEngine::Texture2D>& value) {
       return [=](QvCommon::Record&) {
         TerrainLayer* edited = target.Get();
-        if (!LiveData(terrain, dataRef) || !edited) return true;
+        if (!PrototypeList::LiveData(terrain, dataRef) || !edited) return true;
         edited->SetDiffuseTexture(value.Get());
         if (TerrainLayerEditor* editor = QvCommon::IOC::Resolve<TerrainLayerEditor>(kRegisteredName))
           if (UIControls::VirtualizingTreeView* list = editor->m_layersList.Get())
@@ -287,11 +256,11 @@ void TerrainLayerEditor::RemoveSelectedLayer() {
 }
 
 void TerrainLayerEditor::RecordState(State before) {
-  QvCommon::IRuntimeUndo* history = History();
+  QvCommon::IRuntimeUndo* history = PrototypeList::History();
   if (!history) return;
   const auto step = [terrain = m_terrain, data = m_terrainData](std::shared_ptr<const State> state) {
     return [=](QvCommon::Record&) {
-      VornEngine::TerrainData* live = LiveData(terrain, data);
+      VornEngine::TerrainData* live = PrototypeList::LiveData(terrain, data);
       if (!live) return true;
       live->SetTerrainLayers(Raw(state->layers));
       TerrainDataExt::SetAlphamaps(*terrain.Get(), 0, 0, live->AlphamapWidth(), live->AlphamapHeight(),
@@ -313,12 +282,12 @@ void TerrainLayerEditor::BeginRecordLayerProperties() {
 
 void TerrainLayerEditor::EndRecordLayerProperties() {
   const int index = SelectedIndex();
-  QvCommon::IRuntimeUndo* history = History();
+  QvCommon::IRuntimeUndo* history = PrototypeList::History();
   if (index < 0 || !history) return;
   const auto step = [terrain = m_terrain, data = m_terrainData, index](VornEngine::Vector2 offset,
                                                                        VornEngine::Vector2 size) {
     return [=](QvCommon::Record&) {
-      VornEngine::TerrainData* live = LiveData(terrain, data);
+      VornEngine::TerrainData* live = PrototypeList::LiveData(terrain, data);
       if (!live || index >= live->AlphamapLayers()) return true;
       TerrainLayer* layer = live->TerrainLayers()[static_cast<std::size_t>(index)];
       if (!layer) return true;
