@@ -6,7 +6,10 @@
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "scene_view/IResourcePreviewUtility.h"
 
 namespace Arbelt::QvTerrain::PrototypeList {
 
@@ -41,6 +44,22 @@ void BindRecorded(DaRevadi::PropertyEditor* editor, VornEngine::Object* owner, c
   const Reflection::Value self(owner);
   editor->Init(self, self, &member, {}, QvCommon::ILocalizationExt::GetString(localization, id, fallback), {}, {}, {},
                false, {}, std::move(beginRecord), std::move(endRecord));
+}
+
+void BindPreview(UIControls::VirtualizingTreeViewItemDataBindingArgs& args, VornEngine::SceneObject* prefab,
+                 VornEngine::Texture* fallback) {
+  VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
+  args.HasChildren = false;
+  auto* image = presenter ? presenter->GetComponentInChildren<VornEngine::UI::RawImage>(true) : nullptr;
+  if (!image) return;
+  if (VornEngine::Texture* old = image->Texture(); old && old->Name() == kPreviewName) {
+    image->SetTexture(nullptr);
+    VornEngine::Object::Destroy(old);
+  }
+  auto* previews = QvCommon::IOC::Resolve<QvCommon::IResourcePreviewUtility>();
+  VornEngine::Texture2D* preview = prefab && previews ? previews->CreatePreview(prefab, true) : nullptr;
+  if (preview) preview->SetName(kPreviewName);
+  image->SetTexture(preview ? preview : fallback);
 }
 
 QvCommon::IRuntimeUndo* History() {

@@ -3,7 +3,10 @@
 // history and the rule that a step acts only on the data it was recorded against.
 
 #include <functional>
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "core/IRuntimeUndo.h"
 #include "inspector/PropertyEditor.h"
@@ -27,6 +30,19 @@ void SetInteractable(std::initializer_list<VornEngine::UI::Button*> buttons, Vor
 void BindRecorded(DaRevadi::PropertyEditor* editor, VornEngine::Object* owner, const Reflection::MemberInfo& member,
                   const char* id, const char* fallback, std::function<void()> beginRecord,
                   std::function<void()> endRecord);
+// The name of the previews rows make and destroy.
+inline constexpr const char* kPreviewName = "TemporaryPreview";
+// Shows in the row's first raw image a rendered preview of the template, else the fallback texture. The row's
+// previous preview goes first, so scrolling through a long list keeps one texture a shown row.
+void BindPreview(UIControls::VirtualizingTreeViewItemDataBindingArgs& args, VornEngine::SceneObject* prefab,
+                 VornEngine::Texture* fallback);
+// Removes the first prototype equal to the given one (by value, as the terrain compares them).
+template <class T>
+void EraseFirstEqual(std::vector<std::shared_ptr<T>>& prototypes, const T& prototype) {
+  const auto equal = std::find_if(prototypes.begin(), prototypes.end(),
+                                  [&](const std::shared_ptr<T>& p) { return p && *p == prototype; });
+  if (equal != prototypes.end()) prototypes.erase(equal);
+}
 // Null without an editor or undo service.
 QvCommon::IRuntimeUndo* History();
 // The terrain's data while it is still the recorded one; null once replaced or gone.

@@ -13,6 +13,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "terrain/ITerrainSettings.h"
 #include "terrain/TerrainComponentEditor.h"
+#include "terrain/TerrainDetailEditor.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainLayerEditor.h"
@@ -65,6 +66,21 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainLayerEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainLayerEditor")
       .Property("TileSize", &TerrainLayerEditor::TileSize, &TerrainLayerEditor::SetTileSize)
       .Property("TileOffset", &TerrainLayerEditor::TileOffset, &TerrainLayerEditor::SetTileOffset);
+  using DetailEditor = TerrainDetailEditor;
+  module.Class<DetailEditor::DetailPrototypeWrapper>(kNamespace, "TerrainDetailEditor.DetailPrototypeWrapper")
+      .Field("Prototype", &DetailEditor::DetailPrototypeWrapper::Prototype);
+  module.Component<DetailEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainDetailEditor")
+      .Property("DetailTexture", &DetailEditor::DetailTexture, &DetailEditor::SetDetailTexture)
+      .Property("Detail", &DetailEditor::Detail, &DetailEditor::SetDetail)
+      .Property("RenderMode", &DetailEditor::RenderMode, &DetailEditor::SetRenderMode)
+      .Property("BendFactor", &DetailEditor::BendFactor, &DetailEditor::SetBendFactor)
+      .Property("DryColor", &DetailEditor::DryColor, &DetailEditor::SetDryColor)
+      .Property("HealthyColor", &DetailEditor::HealthyColor, &DetailEditor::SetHealthyColor)
+      .Property("MaxHeight", &DetailEditor::MaxHeight, &DetailEditor::SetMaxHeight)
+      .Property("MaxWidth", &DetailEditor::MaxWidth, &DetailEditor::SetMaxWidth)
+      .Property("MinHeight", &DetailEditor::MinHeight, &DetailEditor::SetMinHeight)
+      .Property("MinWidth", &DetailEditor::MinWidth, &DetailEditor::SetMinWidth)
+      .Property("NoiseSpread", &DetailEditor::NoiseSpread, &DetailEditor::SetNoiseSpread);
   module.Component<TerrainTreeEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainTreeEditor")
       .Property("Prefab", &TerrainTreeEditor::Prefab, &TerrainTreeEditor::SetPrefab)
       .Property("BendFactor", &TerrainTreeEditor::BendFactor, &TerrainTreeEditor::SetBendFactor);

@@ -12,7 +12,6 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/reflection/Registry.h"
-#include "platform/ui/RawImage.h"
 #include "terrain/PrototypeList.h"
 #include "terrain/TerrainDataExt.h"
 #include "ui_controls/VirtualizingTreeView.h"
@@ -57,11 +56,8 @@ void TerrainLayerEditor::OnCreate() {
     // Rows bind as they scroll into view, so only shown rows take a texture.
     m_itemDataBinding = list->ItemDataBinding.Subscribe(
         [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
-          VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
           auto* layer = dynamic_cast<TerrainLayer*>(args.Item.EngineObject());
-          if (auto* image = presenter ? presenter->GetComponentInChildren<VornEngine::UI::RawImage>(true) : nullptr)
-            image->SetTexture(layer ? layer->DiffuseTexture() : nullptr);
-          args.HasChildren = false;
+          PrototypeList::BindPreview(args, nullptr, layer ? layer->DiffuseTexture() : nullptr);
         });
   }
   const auto begin = [this] { BeginRecordLayerProperties(); };

@@ -1,14 +1,10 @@
 #include "terrain/TerrainTreeEditor.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/IOC.h"
 #include "platform/engine/Resources.h"
-#include "platform/graphics/Texture2D.h"
 #include "platform/reflection/Registry.h"
-#include "platform/ui/RawImage.h"
-#include "scene_view/IResourcePreviewUtility.h"
 #include "terrain/PrototypeList.h"
 
 namespace Arbelt::QvTerrain {
@@ -22,26 +18,6 @@ UIControls::ItemList Rows(const VornEngine::TerrainData* data) {
   if (data)
     for (const auto& prototype : data->TreePrototypes()) rows.emplace_back(prototype);
   return rows;
-}
-
-// The row's previous preview goes first, so scrolling through a long list keeps one texture a shown row.
-void BindPreview(UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
-  VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
-  args.HasChildren = false;
-  auto* image = presenter ? presenter->GetComponentInChildren<VornEngine::UI::RawImage>(true) : nullptr;
-  if (!image) return;
-  if (VornEngine::Texture* old = image->Texture(); old && old->Name() == TerrainTreeEditor::kPreviewName) {
-    image->SetTexture(nullptr);
-    VornEngine::Object::Destroy(old);
-  }
-  const auto prototype = args.Item.SharedAs<TreePrototype>();
-  VornEngine::SceneObject* prefab = prototype ? prototype->objectTemplate.Get() : nullptr;
-  auto* previews = QvCommon::IOC::Resolve<QvCommon::IResourcePreviewUtility>();
-  if (!prefab || !previews) return;
-  if (VornEngine::Texture2D* preview = previews->CreatePreview(prefab, true)) {
-    preview->SetName(TerrainTreeEditor::kPreviewName);
-    image->SetTexture(preview);
-  }
 }
 
 }  // namespace
@@ -61,7 +37,10 @@ void TerrainTreeEditor::OnCreate() {
       SelectedTreeChanged.Raise();
     });
     m_itemDataBinding = list->ItemDataBinding.Subscribe(
-        [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) { BindPreview(args); });
+        [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+          const auto prototype = args.Item.SharedAs<TreePrototype>();
+          PrototypeList::BindPreview(args, prototype ? prototype->objectTemplate.Get() : nullptr, nullptr);
+        });
   }
   const auto begin = [this] { BeginRecordDetailProperties(); };
   const auto end = [this] { EndRecordDetailProperties(); };
@@ -181,9 +160,7 @@ void TerrainTreeEditor::RemoveSelectedTree() {
   if (!m_terrain || !data || !selected) return;
   Prototypes before = data->TreePrototypes();
   Prototypes prototypes = before;
-  const auto equal = std::find_if(prototypes.begin(), prototypes.end(),
-                                  [&](const auto& prototype) { return prototype && *prototype == *selected; });
-  if (equal != prototypes.end()) prototypes.erase(equal);
+  PrototypeList::EraseFirstEqual(prototypes, *selected);
   data->SetTreePrototypes(std::move(prototypes));
   if (UIControls::VirtualizingTreeView* list = m_treeList.Get()) list->RemoveSelectedItems();
   RecordState(std::move(before));

@@ -23,7 +23,6 @@ namespace Arbelt::QvTerrain {
 class TerrainTreeEditor : public VornEngine::ScriptBehaviour {
  public:
   static constexpr const char* kDefaultTree = "Tree/QvT_DefaultTree";
-  static constexpr const char* kPreviewName = "TemporaryPreview";
 
   TerrainEvent<> SelectedTreeChanged;
 

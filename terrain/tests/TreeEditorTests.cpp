@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "terrain/PrototypeList.h"
 #include "terrain/TerrainTreeEditor.h"
 #include "terrain/tests/BrushFixture.h"
 #include "ui_controls/ItemControlTemplates.h"
@@ -87,7 +88,7 @@ TEST_F(TreeEditorTest, AddShowsTheDefaultTreeSelectedWithAPreviewAndUndoEmptiesT
   EXPECT_EQ(treeEditor->Prefab(),
             VornEngine::Resources::Load<VornEngine::SceneObject>(TerrainTreeEditor::kDefaultTree));
   ASSERT_NE(ShownPreview(), nullptr);
-  EXPECT_EQ(ShownPreview()->Name(), TerrainTreeEditor::kPreviewName);
+  EXPECT_EQ(ShownPreview()->Name(), PrototypeList::kPreviewName);
   Undo().Undo();
   EXPECT_EQ(Trees(), 0u);
   EXPECT_EQ(list->ItemsCount(), 0);
