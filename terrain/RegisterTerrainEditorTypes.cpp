@@ -16,10 +16,13 @@
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainCutoutMaskRenderer.h"
+#include "terrain/TerrainDetailEditor.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
+#include "terrain/TerrainLayerEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
+#include "terrain/TerrainTreeEditor.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/MenuCommandAttribute.h"
 #include "ui_controls/MenuDefinitionAttribute.h"
@@ -67,6 +70,27 @@ void RegisterTerrainEditorTypes() {
                           {"Paint_Trees", PaintTool::Paint_Trees}});
   module.Component<TerrainEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainEditor")
       .Property("SelectedPaintTool", &TerrainEditor::SelectedPaintTool, &TerrainEditor::SetSelectedPaintTool);
+  module.Component<TerrainLayerEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainLayerEditor")
+      .Property("TileSize", &TerrainLayerEditor::TileSize, &TerrainLayerEditor::SetTileSize)
+      .Property("TileOffset", &TerrainLayerEditor::TileOffset, &TerrainLayerEditor::SetTileOffset);
+  using DetailEditor = TerrainDetailEditor;
+  module.Class<DetailEditor::DetailPrototypeWrapper>(kNamespace, "TerrainDetailEditor.DetailPrototypeWrapper")
+      .Field("Prototype", &DetailEditor::DetailPrototypeWrapper::Prototype);
+  module.Component<DetailEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainDetailEditor")
+      .Property("DetailTexture", &DetailEditor::DetailTexture, &DetailEditor::SetDetailTexture)
+      .Property("Detail", &DetailEditor::Detail, &DetailEditor::SetDetail)
+      .Property("RenderMode", &DetailEditor::RenderMode, &DetailEditor::SetRenderMode)
+      .Property("BendFactor", &DetailEditor::BendFactor, &DetailEditor::SetBendFactor)
+      .Property("DryColor", &DetailEditor::DryColor, &DetailEditor::SetDryColor)
+      .Property("HealthyColor", &DetailEditor::HealthyColor, &DetailEditor::SetHealthyColor)
+      .Property("MaxHeight", &DetailEditor::MaxHeight, &DetailEditor::SetMaxHeight)
+      .Property("MaxWidth", &DetailEditor::MaxWidth, &DetailEditor::SetMaxWidth)
+      .Property("MinHeight", &DetailEditor::MinHeight, &DetailEditor::SetMinHeight)
+      .Property("MinWidth", &DetailEditor::MinWidth, &DetailEditor::SetMinWidth)
+      .Property("NoiseSpread", &DetailEditor::NoiseSpread, &DetailEditor::SetNoiseSpread);
+  module.Component<TerrainTreeEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainTreeEditor")
+      .Property("Prefab", &TerrainTreeEditor::Prefab, &TerrainTreeEditor::SetPrefab)
+      .Property("BendFactor", &TerrainTreeEditor::BendFactor, &TerrainTreeEditor::SetBendFactor);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
   // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.
