@@ -106,9 +106,13 @@ void AddComponentControl::OnOpened() {
           VornEngine::SceneObject* row = args.ItemPresenter.Get();
           const Reflection::TypeInfo* type = TypeOfItem(args.Item);
           if (!row || !type) return;
+          // One line per row: a long type name wrapped onto the row below.
           if (auto* text = row->GetComponentInChildren<VornEngine::UI::Vesk_Text>(true)) {
+            text->SetEnableWordWrapping(false);
+            text->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
             text->SetText(DisplayName(*type));
           } else if (auto* plain = row->GetComponentInChildren<VornEngine::UI::Text>(true)) {
+            plain->SetHorizontalOverflow(VornEngine::UI::Text::HorizontalWrapMode::Overflow);
             plain->SetText(DisplayName(*type));
           }
         }));

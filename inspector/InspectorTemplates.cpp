@@ -7,9 +7,12 @@
 #include "inspector/LayersLoader.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/VirtualizingTreeView.h"
@@ -27,9 +30,25 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   using VornEngine::UI::UIFactory;
   VornEngine::UI::Vesk_Dropdown* dropDown = UIFactory::CreatePackageDropdown(parent);
   dropDown->SceneObject()->SetName("AddComponent");
-  if (VornEngine::UI::Vesk_Text* caption = dropDown->CaptionText()) caption->SetText("Add Component");
   VornEngine::UI::RectTransform* popUp = dropDown->Template();
   popUp->SetSizeDelta({popUp->SizeDelta().x, kFilterHeight + kListHeight});
+  // The filter and the tree below fill the pop-up; the drop-down's own option list is unused. Its viewport folds to
+  // nothing and it has no options, so opening neither shrinks the pop-up to the option rows (which left the tree
+  // hanging below the pop-up's background) nor shows them behind the tree.
+  dropDown->ClearOptions();
+  if (auto* viewport = static_cast<VornEngine::UI::RectTransform*>(popUp->Find("Viewport"))) {
+    viewport->SetAnchorMin({0, 1});
+    viewport->SetAnchorMax({1, 1});
+    viewport->SetSizeDelta({0, 0});
+  }
+  // It opens over the windows below the inspector: a lighter face with an edge sets it apart from them.
+  if (auto* face = popUp->SceneObject()->GetComponent<VornEngine::UI::Image>())
+    face->SetColor(VornEngine::UI::UIPalette::kControl);
+  auto* edge = popUp->SceneObject()->AddComponent<VornEngine::UI::Outline>();
+  edge->SetEffectColor(VornEngine::UI::UIPalette::kTrack);
+  edge->SetEffectDistance({1.5f, 1.5f});
+  // Set after the options are cleared, which empties the caption.
+  if (VornEngine::UI::Vesk_Text* caption = dropDown->CaptionText()) caption->SetText("Add Component");
 
   VornEngine::UI::InputField* filter = UIFactory::CreateInputField(popUp);
   auto* filterRect = filter->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();

@@ -66,6 +66,21 @@ TEST_F(AddComponentControlTest, OpeningListsTheEditableComponentTypesAlphabetica
   EXPECT_TRUE(control->Filter()->IsFocused()) << "a desktop focuses the filter";
 }
 
+// The pop-up is the filter and the tree: opening keeps its designed height (the drop-down shrank it to its unused
+// option rows, and the tree hung below its background) and shows no option row behind the tree.
+TEST_F(AddComponentControlTest, ThePopUpOpensAtItsOwnHeightWithTheCaptionAndNoOptionRows) {
+  auto* dropDown = control->m_dropDown.Get();
+  EXPECT_EQ(dropDown->CaptionText()->Text(), "Add Component");
+  const float designed = dropDown->Template()->Rect().height;
+  Open();
+  auto* list = static_cast<VornEngine::UI::RectTransform*>(dropDown->Transform()->Find("Dropdown List"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FLOAT_EQ(list->Rect().height, designed);
+  EXPECT_TRUE(dropDown->Options().empty());
+  VornEngine::Transform* content = list->Find("Viewport")->Find("Content");
+  EXPECT_EQ(content->ChildCount(), 0) << "no option rows";
+}
+
 TEST_F(AddComponentControlTest, TypingFiltersOnceAfterThePauseInAnyCase) {
   Open();
   const std::size_t all = Listed().size();
