@@ -13,6 +13,7 @@
 #include "inspector/PropertyEditor.h"
 #include "phone_layout/LowMemoryTrigger.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileVectorEditors.h"
@@ -112,6 +113,7 @@ void RegisterPhoneLayoutTypes() {
   module.Component<MobileEditorsInit, QvCommon::EditorExtension>(kNamespace, "MobileEditorsInit")
       .Field("m_vector3Editor", &MobileEditorsInit::m_vector3Editor)
       .Field("m_vector2Editor", &MobileEditorsInit::m_vector2Editor);
+  module.Component<MobileEditorModel, VornEngine::ScriptBehaviour>(kNamespace, "MobileEditorModel");
   RegisterMainMenu(module, kNamespace);
   RegisterEmptyIcon();
 }
