@@ -6,10 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
 #include "core/KnownAssemblies.h"
+#include "core/Record.h"
+#include "editor_shell/IQvStudio.h"
 #include "phone_layout/MobileMenuItemModel.h"
 #include "phone_layout/tests/PhoneFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Find.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "ui_controls/Dialog.h"
 #include "editor_shell/RegisterBuiltInMenus.h"
 #include "ui_controls/MenuCreator.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -94,6 +101,24 @@ TEST_F(PhoneTest, WithoutThePhoneInTheSceneItsCommandsLeaveTheDesktopMenusAlone)
   for (const auto& [name, entries] : UIControls::MenuCreator::CreateMenuItems()) names.push_back(name);
   EXPECT_NE(std::find(names.begin(), names.end(), "MenuFile"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), ""), names.end()) << "no phone commands at the root";
+}
+
+TEST_F(PhoneTest, QuitAsksFirstOnlyWhileTheSceneHasUnsavedChanges) {
+  StartPhone();
+  const MobileMenuItemModel::Ptr quit = Find(GetMainMenuItems(), "Quit");
+  ASSERT_NE(quit, nullptr);
+  quit->RunAction();
+  EXPECT_TRUE(VornEngine::Application::IsQuitting()) << "nothing to lose: at once";
+  VornEngine::Application::CancelQuit();
+
+  auto* studio = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
+  studio->Undo()->CreateRecord([](QvCommon::Record&) { return true; }, [](QvCommon::Record&) { return true; });
+  ASSERT_TRUE(studio->IsSceneChanged());
+  quit->RunAction();
+  EXPECT_FALSE(VornEngine::Application::IsQuitting());
+  const std::vector<UIControls::Dialog*> dialogs = VornEngine::FindAll<UIControls::Dialog>();
+  ASSERT_EQ(dialogs.size(), 1u) << "the confirmation";
+  EXPECT_EQ(dialogs[0]->SceneObject()->Name(), "Dialog Quit");
 }
 
 TEST_F(PhoneTest, MenuTreeEntriesBecomeNodesUnderOneFolderPerSharedPathWithTheFrameworksValidationRule) {
