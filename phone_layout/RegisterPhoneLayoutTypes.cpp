@@ -13,6 +13,7 @@
 #include "inspector/PropertyEditor.h"
 #include "phone_layout/LowMemoryTrigger.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
@@ -24,6 +25,8 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "ui_controls/MenuCommandAttribute.h"
 #include "ui_controls/MenuDefinitionAttribute.h"
+#include "platform/binding/BindableAttribute.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DaRevadi {
@@ -34,6 +37,21 @@ using UIControls::MenuCommandAttribute;
 
 Reflection::MemberOptions Command(std::string path, std::string icon) {
   return {.attributes = {std::make_shared<MenuCommandAttribute>(std::move(path), std::move(icon), INT_MAX, false)}};
+}
+
+void RegisterMenuViewModel(Reflection::ModuleBuilder& module, const char* ns) {
+  using Row = MobileMenuRow;
+  module.Class<Row>(ns, "MobileMenuRow")
+      .Field("Text", &Row::Text)
+      .Field("Icon", &Row::Icon)
+      .Field("Command", &Row::Command);
+  ViewModels::RegisterHierarchicalDataViewModel<Row::Ptr>(module);
+  using VM = MobileMenuViewModel;
+  module.Component<VM, ViewModels::HierarchicalDataViewModel<Row::Ptr>>(ns, "MobileMenuViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsActionExecuted", &VM::IsActionExecuted, &VM::SetIsActionExecuted)
+      .Property("CanClose", &VM::CanClose, &VM::SetCanClose)
+      .Method("OnClose", &VM::OnClose, ::Binding::Bindable());
 }
 
 void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
@@ -115,6 +133,7 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_vector2Editor", &MobileEditorsInit::m_vector2Editor);
   module.Component<MobileEditorModel, VornEngine::ScriptBehaviour>(kNamespace, "MobileEditorModel");
   RegisterMainMenu(module, kNamespace);
+  RegisterMenuViewModel(module, kNamespace);
   RegisterEmptyIcon();
 }
 
