@@ -15,6 +15,7 @@ class DisabledUndo : public IRuntimeUndo {
   RuntimeUndoEventHandler& UndoCompleted() override { return m_undoCompleted; }
   RuntimeUndoEventHandler& BeforeRedo() override { return m_beforeRedo; }
   RuntimeUndoEventHandler& RedoCompleted() override { return m_redoCompleted; }
+  RuntimeUndoEventHandler& GroupRecorded() override { return m_groupRecorded; }
   RuntimeUndoEventHandler& StateChanged() override { return m_stateChanged; }
 
   // ---- State ----
@@ -84,6 +85,7 @@ class DisabledUndo : public IRuntimeUndo {
   RuntimeUndoEventHandler m_undoCompleted;
   RuntimeUndoEventHandler m_beforeRedo;
   RuntimeUndoEventHandler m_redoCompleted;
+  RuntimeUndoEventHandler m_groupRecorded;
   RuntimeUndoEventHandler m_stateChanged;
 };
 

@@ -32,6 +32,8 @@ class IRuntimeUndo {
   virtual RuntimeUndoEventHandler& UndoCompleted() = 0;
   virtual RuntimeUndoEventHandler& BeforeRedo() = 0;
   virtual RuntimeUndoEventHandler& RedoCompleted() = 0;
+  // A group of records joined the history (a group that recorded nothing does not).
+  virtual RuntimeUndoEventHandler& GroupRecorded() = 0;
   virtual RuntimeUndoEventHandler& StateChanged() = 0;
 
   // ---- State ----

@@ -61,6 +61,7 @@ void RuntimeUndo::CloseGroup() {
 void RuntimeUndo::PushGroup(RecordGroup records) {
   m_stack->Push(std::make_shared<const RecordGroup>(std::move(records)), &m_purgeRecords);
   RunPurges();
+  m_groupRecorded.Raise();
 }
 
 void RuntimeUndo::RunPurges() {

@@ -29,6 +29,7 @@ class RuntimeUndo : public IRuntimeUndo {
   RuntimeUndoEventHandler& UndoCompleted() override { return m_undoCompleted; }
   RuntimeUndoEventHandler& BeforeRedo() override { return m_beforeRedo; }
   RuntimeUndoEventHandler& RedoCompleted() override { return m_redoCompleted; }
+  RuntimeUndoEventHandler& GroupRecorded() override { return m_groupRecorded; }
   RuntimeUndoEventHandler& StateChanged() override { return m_stateChanged; }
 
   // ---- State ----
@@ -155,6 +156,7 @@ class RuntimeUndo : public IRuntimeUndo {
   RuntimeUndoEventHandler m_undoCompleted;
   RuntimeUndoEventHandler m_beforeRedo;
   RuntimeUndoEventHandler m_redoCompleted;
+  RuntimeUndoEventHandler m_groupRecorded;
   RuntimeUndoEventHandler m_stateChanged;
   bool m_enabled = true;
   bool m_locked = false;

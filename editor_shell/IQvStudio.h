@@ -32,6 +32,10 @@ class IQvStudio : public virtual IQvE {
   // Raised before and after the open scene is replaced.
   virtual QvEEvent<>& SceneLoading() = 0;
   virtual QvEEvent<>& SceneLoaded() = 0;
+  // The open scene's unsaved-changes state (not IQvE's IsDirty, which follows unsaved asset edits): changed while
+  // the undo history stands away from where the last save, load or new scene left it. Raised when it flips.
+  virtual bool IsSceneChanged() const = 0;
+  virtual QvEEvent<>& IsSceneChangedChanged() = 0;
 
   // ---- Scene commands ----
   virtual void NewScene(bool confirm) = 0;

@@ -238,6 +238,11 @@ void QvStudio::OnCreate() {
   m_wm = InterfaceRef<IWindowManager>(IOC::Resolve<IWindowManager>());
   m_localization = InterfaceRef<ILocalization>(IOC::Resolve<ILocalization>());
   RegisterModels();
+  if (IRuntimeUndo* undo = Undo()) {
+    m_connections.push_back(undo->GroupRecorded().Subscribe([this] { MoveHistory(1); }));
+    m_connections.push_back(undo->UndoCompleted().Subscribe([this] { MoveHistory(-1); }));
+    m_connections.push_back(undo->RedoCompleted().Subscribe([this] { MoveHistory(1); }));
+  }
   if (m_sceneManager) {
     m_connections.push_back(m_sceneManager->NewSceneCreating().Subscribe([this] {
       SetIsPlaying(false);
@@ -412,6 +417,19 @@ VornEngine::Task<> QvStudio::OnNewSceneCreated() {
 void QvStudio::ClearSelectionAndUndo() {
   if (IRuntimeSelection* selection = Selection()) selection->SetObjects({});
   if (IRuntimeUndo* undo = Undo()) undo->Purge();
+  MarkSceneUnchanged();
+}
+
+void QvStudio::MoveHistory(int steps) {
+  const bool wasChanged = IsSceneChanged();
+  m_historyPosition += steps;
+  if (IsSceneChanged() != wasChanged) m_isSceneChangedChanged.Raise();
+}
+
+void QvStudio::MarkSceneUnchanged() {
+  const bool wasChanged = IsSceneChanged();
+  m_historyPosition = 0;
+  if (wasChanged) m_isSceneChangedChanged.Raise();
 }
 
 }  // namespace Arbelt::QvCommon

@@ -61,6 +61,8 @@ class QvStudio : public QvEBase, public IQvStudio {
   QvEEvent<>& SceneSaved() override { return m_sceneSaved; }
   QvEEvent<>& SceneLoading() override { return m_sceneLoading; }
   QvEEvent<>& SceneLoaded() override { return m_sceneLoaded; }
+  bool IsSceneChanged() const override { return m_historyPosition != 0; }
+  QvEEvent<>& IsSceneChangedChanged() override { return m_isSceneChangedChanged; }
 
   // ---- States ----
   void SetIsBusy(bool value) override;
@@ -147,6 +149,9 @@ class QvStudio : public QvEBase, public IQvStudio {
   VornEngine::Task<> OnNewSceneCreated();
   VornEngine::Task<> OnOpenProjectCompleted(std::string projectName);
   void ClearSelectionAndUndo();
+  // The scene-changed state: the history's position moves with every recorded group, undo and redo.
+  void MoveHistory(int steps);
+  void MarkSceneUnchanged();
   // The store, or InvalidOperationException "Project is not initialized".
   QvSL::IProjectAsync& RequireProject() const;
   VornEngine::Task<> NewSceneAsync(bool confirm);
@@ -201,6 +206,10 @@ class QvStudio : public QvEBase, public IQvStudio {
   QvEEvent<> m_sceneSaved;
   QvEEvent<> m_sceneLoading;
   QvEEvent<> m_sceneLoaded;
+  QvEEvent<> m_isSceneChangedChanged;
+  // Steps away from the last save, load or new scene, each of which purges the history: the history never
+  // reaches behind that point.
+  int m_historyPosition = 0;
   std::vector<VornEngine::Connection> m_connections;
 };
 

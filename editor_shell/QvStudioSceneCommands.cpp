@@ -109,8 +109,10 @@ VornEngine::Task<> QvStudio::SaveActiveSceneAsync(std::function<VornEngine::Task
     co_await saving;
   }
   // Only now: a save that failed keeps the history it could not write.
-  if (self)
+  if (self) {
     if (IRuntimeUndo* undo = self->Undo()) undo->Purge();
+    self->MarkSceneUnchanged();
+  }
 }
 
 VornEngine::Task<> QvStudio::OverwriteSceneAsync(std::shared_ptr<QvSL::ProjectItem> scene) {

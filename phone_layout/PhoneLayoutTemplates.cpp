@@ -1,9 +1,12 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
+#include "core/KnownAssemblies.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileMainMenuDefinition.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileWindowInits.h"
+#include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -85,6 +88,8 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   project->m_listBoxItemPrefab = PhoneRow(EditorShellTemplates::CreateProjectFolderContent());
   phone->AddComponent<MobileAnimationWindowInit>();
   phone->AddComponent<LowMemoryTrigger>();
+  phone->AddComponent<MobileMainMenuDefinition>();
+  QvCommon::KnownAssemblies::Add(kPhoneLayoutModule);
   return phone;
 }
 

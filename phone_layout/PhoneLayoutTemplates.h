@@ -3,8 +3,9 @@
 //
 //   phone   "Phone" (MobileLayoutInit with the shell's Scene window content and the header and footer bars below,
 //           MobileSceneWindowInit with its layer, MobileHierarchyWindowInit and MobileProjectWindowInit with
-//           copies of the windows' own row templates, MobileAnimationWindowInit, LowMemoryTrigger); inactive, so
-//           the caller may change the scene data before the extensions start
+//           copies of the windows' own row templates, MobileAnimationWindowInit, LowMemoryTrigger,
+//           MobileMainMenuDefinition); inactive, so the caller may change the scene data before the extensions
+//           start
 //   header  "Header" (Image, the bar's background) > "Title" (package text, centred)
 //   footer  "Footer" (Image, the bar's background)
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays)

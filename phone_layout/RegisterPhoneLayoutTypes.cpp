@@ -1,6 +1,10 @@
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 
+#include <climits>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
@@ -8,14 +12,77 @@
 #include "inspector/IVector3Editor.h"
 #include "inspector/PropertyEditor.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuViewModel.h"
+#include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "ui_controls/MenuCommandAttribute.h"
+#include "ui_controls/MenuDefinitionAttribute.h"
+#include "platform/binding/BindableAttribute.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DaRevadi {
+
+namespace {
+
+using UIControls::MenuCommandAttribute;
+
+Reflection::MemberOptions Command(std::string path, std::string icon) {
+  return {.attributes = {std::make_shared<MenuCommandAttribute>(std::move(path), std::move(icon), INT_MAX, false)}};
+}
+
+void RegisterMenuViewModel(Reflection::ModuleBuilder& module, const char* ns) {
+  using Row = MobileMenuRow;
+  module.Class<Row>(ns, "MobileMenuRow")
+      .Field("Text", &Row::Text)
+      .Field("Icon", &Row::Icon)
+      .Field("Command", &Row::Command);
+  ViewModels::RegisterHierarchicalDataViewModel<Row::Ptr>(module);
+  using VM = MobileMenuViewModel;
+  module.Component<VM, ViewModels::HierarchicalDataViewModel<Row::Ptr>>(ns, "MobileMenuViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsActionExecuted", &VM::IsActionExecuted, &VM::SetIsActionExecuted)
+      .Property("CanClose", &VM::CanClose, &VM::SetCanClose)
+      .Method("OnClose", &VM::OnClose, ::Binding::Bindable());
+}
+
+void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
+  using M = MobileMainMenuDefinition;
+  module.Component<M, HideBuiltinMenu>(ns, "MobileMainMenuDefinition")
+      .Attribute(std::make_shared<UIControls::MenuDefinitionAttribute>(0))
+      .Method("NewScene", &M::NewScene, Command("/New Scene", "QvE_NewScene"))
+      .Method("SaveScene", &M::SaveScene, Command("/Save Scene", "QvE_Save"))
+      .Method("SaveSceneAs", &M::SaveSceneAs, Command("/Save Scene As...", "QvE_Dialog_SaveAs"))
+      .Method("ImportAssets", &M::ImportAssets, Command("/Import Assets", "QvE_Dialog_Import"))
+      .Method("ImportFromUrl", &M::ImportFromUrl, Command("/Import From Url...", "QvE_Dialog_ImportFile"))
+      .Method("ManageProjects", &M::ManageProjects, Command("/Manage Projects", "QvE_Dialog_OpenProject"))
+      .Method("Settings", &M::Settings, Command("/Settings", "QvE_Settings"))
+      .Method("Quit", &M::Quit, Command("/Quit", ""));
+}
+
+// Menu rows without an icon show this clear one, so every row's text starts in the same column.
+void RegisterEmptyIcon() {
+  VornEngine::Resources::Register<VornEngine::Sprite>("Empty", [] {
+    constexpr int kSize = 16;
+    VornEngine::Texture2D* texture = VornEngine::Texture2D::Create(kSize, kSize);
+    texture->SetName("Empty");
+    texture->SetPixels(std::vector<VornEngine::Color>(kSize * kSize, VornEngine::Color{0, 0, 0, 0}));
+    texture->Apply();
+    VornEngine::Sprite* sprite = VornEngine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f});
+    sprite->SetName("Empty");
+    return sprite;
+  });
+}
+
+}  // namespace
 
 void RegisterPhoneLayoutTypes() {
   static bool registered = false;
@@ -26,7 +93,7 @@ void RegisterPhoneLayoutTypes() {
   RegisterInspectorDescriptorsTypes();
 
   constexpr const char* kNamespace = "Arbelt.DaRevadi";
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi.PhoneLayout");
+  Reflection::ModuleBuilder module = Reflection::Registry::Module(kPhoneLayoutModule);
   using L = MobileLayoutInit;
   module.Component<L, LayoutExtension>(kNamespace, "MobileLayoutInit", {.executionPriority = -91})
       .Field("m_regionPrefab", &L::m_regionPrefab)
@@ -64,6 +131,10 @@ void RegisterPhoneLayoutTypes() {
   module.Component<MobileEditorsInit, QvCommon::EditorExtension>(kNamespace, "MobileEditorsInit")
       .Field("m_vector3Editor", &MobileEditorsInit::m_vector3Editor)
       .Field("m_vector2Editor", &MobileEditorsInit::m_vector2Editor);
+  module.Component<MobileEditorModel, VornEngine::ScriptBehaviour>(kNamespace, "MobileEditorModel");
+  RegisterMainMenu(module, kNamespace);
+  RegisterMenuViewModel(module, kNamespace);
+  RegisterEmptyIcon();
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -3,6 +3,9 @@
 
 namespace Arbelt::DaRevadi {
 
+// The phone's menu definition lives here: menus read it once the module is among the known assemblies.
+inline constexpr const char* kPhoneLayoutModule = "Arbelt.DaRevadi.PhoneLayout";
+
 void RegisterPhoneLayoutTypes();
 
 }  // namespace Arbelt::DaRevadi

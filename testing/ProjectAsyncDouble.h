@@ -93,6 +93,8 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // A load may hand out a task completed later, or a failed one.
   std::map<std::shared_ptr<Arbelt::QvSL::ProjectItem>, const Reflection::TypeInfo*> itemTypes;
   std::function<Task<Objects>(const Items&)> load;
+  // Writing objects over existing items.
+  std::function<Task<>(const Items&)> save;
   // What reading the stored previews does (unset: it fails with NotSupportedException); the reads are counted.
   std::function<Task<std::vector<Arbelt::QvSL::PreviewBytes>>(const Items&)> previews;
   int previewReads = 0;
@@ -156,7 +158,7 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   }
   Task<Objects> GetDependenciesAsync(VornEngine::Object*, bool, Token) override { return NotSupported<Objects>(); }
   Task<> SaveAsync(Items, Objects, bool, Token) override { return NotSupported(); }
-  Task<> SaveAsync(Items, Objects, Token) override { return NotSupported(); }
+  Task<> SaveAsync(Items items, Objects, Token) override { return save ? save(items) : NotSupported(); }
   Task<Items> SaveAsync(Items folders, std::vector<Arbelt::QvSL::PreviewBytes>, Objects objects,
                         std::optional<std::vector<std::string>>, bool, Token) override {
     return saveNew ? saveNew(folders, objects) : NotSupported<Items>();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Record.h"
 #include "core/QvEBase.h"
 #include "core/RuntimeObjects.h"
 #include "core/RuntimeWindow.h"
@@ -472,6 +476,74 @@ TEST_F(QvStudioTest, SceneEventsFollowTheStoreOnlyForScenes) {
   EXPECT_EQ(project.LoadedScene(), scene);
   for (auto& connection : connections) connection.Disconnect();
 }
+
+// ---- The scene-changed state ----
+
+struct SceneChangeCase {
+  const char* name;
+  std::vector<std::string> steps;  // record, undo, redo, save, failed save, load, new
+  bool changed;
+};
+
+class SceneChangedTest : public QvStudioTest, public ::testing::WithParamInterface<SceneChangeCase> {};
+
+TEST_P(SceneChangedTest, FollowsTheHistoryFromTheLastSaveLoadOrNewScene) {
+  SceneManagerDouble scenes;
+  Provide<QvSL::IRuntimeSceneManager>(&scenes);
+  Provide<QvSL::IProjectAsync>(&project);
+  auto scene = std::make_shared<QvSL::ProjectItem>();
+  project.scenes.insert(scene);
+  bool failSave = false;
+  project.save = [&](const QvSL::ProjectItems&) {
+    return failSave ? VornEngine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("disk full")))
+                    : VornEngine::Task<>::CompletedTask();
+  };
+  QvStudio* studio = MakeEditor();
+  Tick();
+  int flips = 0;
+  auto flipped = studio->IsSceneChangedChanged().Subscribe([&] { ++flips; });
+  bool last = studio->IsSceneChanged();
+  int expectedFlips = 0;
+  IRuntimeUndo* undo = studio->Undo();
+  for (const std::string& step : GetParam().steps) {
+    if (step == "record") {
+      undo->CreateRecord([](Record&) { return true; }, [](Record&) { return true; });
+    } else if (step == "undo") {
+      undo->Undo();
+    } else if (step == "redo") {
+      undo->Redo();
+    } else if (step == "save" || step == "failed save") {
+      failSave = step == "failed save";
+      VornEngine::Task<> saving = studio->OverwriteSceneAsync(scene);
+      Tick();
+      ASSERT_TRUE(saving.IsCompleted());
+      EXPECT_EQ(saving.IsFaulted(), failSave);
+      (void)saving.Exception();
+    } else if (step == "load") {
+      project.Events().BeginLoad().Raise(&project, QvSL::ProjectEventArgs<QvSL::ProjectItems>({scene}));
+    } else if (step == "new") {
+      scenes.CreateNewScene();
+    }
+    if (studio->IsSceneChanged() != last) ++expectedFlips;
+    last = studio->IsSceneChanged();
+  }
+  EXPECT_EQ(studio->IsSceneChanged(), GetParam().changed);
+  EXPECT_EQ(flips, expectedFlips) << "raised on every flip and only then";
+  flipped.Disconnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SceneChangedTest,
+    ::testing::Values(SceneChangeCase{"Fresh", {}, false}, SceneChangeCase{"Record", {"record"}, true},
+                      SceneChangeCase{"UndoneToTheSavedPoint", {"record", "undo"}, false},
+                      SceneChangeCase{"Redone", {"record", "undo", "redo"}, true},
+                      SceneChangeCase{"Saved", {"record", "save"}, false},
+                      SceneChangeCase{"SavedThenRecorded", {"record", "save", "record"}, true},
+                      SceneChangeCase{"SavedThenRecordedAndUndone", {"record", "save", "record", "undo"}, false},
+                      SceneChangeCase{"FailedSave", {"record", "failed save"}, true},
+                      SceneChangeCase{"Loaded", {"record", "load"}, false},
+                      SceneChangeCase{"NewScene", {"record", "new"}, false}),
+    [](const ::testing::TestParamInfo<SceneChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QvStudioTest, ANewSceneGetsALightAndACameraAndIsAnnouncedTwoFramesLater) {
   SceneManagerDouble scenes;
