@@ -1,5 +1,6 @@
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 
+#include <memory>
 #include <utility>
 
 #include "dialogs/RegisterDialogsTypes.h"
@@ -7,12 +8,16 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "inspector/IVector3Editor.h"
 #include "inspector/PropertyEditor.h"
+#include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
+#include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
 
 namespace Arbelt::DaRevadi {
@@ -64,6 +69,23 @@ void RegisterPhoneLayoutTypes() {
   module.Component<MobileEditorsInit, QvCommon::EditorExtension>(kNamespace, "MobileEditorsInit")
       .Field("m_vector3Editor", &MobileEditorsInit::m_vector3Editor)
       .Field("m_vector2Editor", &MobileEditorsInit::m_vector2Editor);
+
+  using Item = CreatorItemViewModel;
+  module.Class<Item>(kNamespace, "CreatorItemViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("DisplayName", &Item::DisplayName)
+      .Property("Path", &Item::Path)
+      .Property("Parent", &Item::Parent)
+      .Property("Children", &Item::Children)
+      .Property("HasChildren", &Item::HasChildren);
+  ViewModels::RegisterHierarchicalDataViewModel<Item::Ptr>(module);
+  using C = MobileCreatorViewModel;
+  module.Component<C, ViewModels::HierarchicalDataViewModel<Item::Ptr>>(kNamespace, "MobileCreatorViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &C::FilterText, &C::SetFilterText)
+      .Property("IsFilterTextEmpty", &C::IsFilterTextEmpty)
+      .Property("IsObjectCreated", &C::IsObjectCreated)
+      .Method("OnCreateGameObject", &C::OnCreateGameObject, ::Binding::Bindable());
 }
 
 }  // namespace Arbelt::DaRevadi
