@@ -10,6 +10,7 @@
 #include "inspector/PropertyEditor.h"
 #include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
@@ -86,6 +87,13 @@ void RegisterPhoneLayoutTypes() {
       .Property("IsFilterTextEmpty", &C::IsFilterTextEmpty)
       .Property("IsObjectCreated", &C::IsObjectCreated)
       .Method("OnCreateGameObject", &C::OnCreateGameObject, ::Binding::Bindable());
+  using V = MobileCreatorView;
+  module.Component<V, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("CreateGameObject", &V::CreateGameObject)
+      .Property("IsObjectCreated", &V::IsObjectCreated, &V::SetIsObjectCreated)
+      .Field("m_inputField", &V::m_inputField)
+      .Field("m_treeView", &V::m_treeView);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -10,14 +10,18 @@
 #include "core/IQvE.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/reflection/TypeOf.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIFactory.h"
 #include "project_store/AssetItem.h"
 #include "testing/LocalizationDouble.h"
 #include "testing/ProjectAsyncDouble.h"
 #include "testing/SettingsComponentDouble.h"
+#include "ui_controls/ItemControlTemplates.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -297,6 +301,81 @@ TEST_F(CreatorTest, TemplateLoadsThatFailHangOrOutliveTheCreatorReleaseTheEditor
   Tick();
   EXPECT_TRUE(placement.placed.empty());
   SceneObject::DestroyImmediate(prefab);
+}
+
+class CreatorViewTest : public Testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Start();
+    SceneObject* content = Template("Creator", {300, 400});
+    content->AddComponent<MobileCreatorView>();
+    manager->RegisterWindow(Type("MobileCreator", content));
+    window = manager->CreateWindow("MobileCreator", true, UIControls::RegionSplitType::None, 0.0f, nullptr);
+    ASSERT_NE(window, nullptr);
+    view = window->GetComponent<MobileCreatorView>();
+    auto* rect = window->GetComponent<VornEngine::UI::RectTransform>();
+    view->m_inputField = VornEngine::UI::UIFactory::CreateInputField(rect);
+    tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rect, {.size = {300, 360}});
+    view->m_treeView = tree;
+    Tick(2, 1.0f / 30);
+    expanding = tree->ItemExpanding.Subscribe([](VornEngine::Object*, UIControls::VirtualizingItemExpandingArgs& args) {
+      args.Children = UIControls::ItemList{Reflection::Value(std::string("Cube"))};
+    });
+    binding = tree->ItemDataBinding.Subscribe(
+        [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+          args.HasChildren = args.Item == Reflection::Value(std::string("Shapes"));
+        });
+    tree->SetItems(UIControls::ItemList{Reflection::Value(std::string("Shapes")), Reflection::Value(std::string("Light"))});
+    requests = view->CreateGameObject.Subscribe([this] {
+      ++created;
+      if (makes) view->SetIsObjectCreated(true);
+    });
+  }
+  void Key(VornEngine::KeyCode key) {
+    Input().PressKey(key);
+    Tick();
+    Input().ReleaseKey(key);
+    Tick();
+  }
+  VornEngine::SceneObject* Focused() const { return VornEngine::UI::EventSystem::Current()->SelectedObject(); }
+
+  VornEngine::Transform* window = nullptr;
+  MobileCreatorView* view = nullptr;
+  UIControls::VirtualizingTreeView* tree = nullptr;
+  VornEngine::ScopedConnection binding;
+  VornEngine::ScopedConnection expanding;
+  VornEngine::ScopedConnection requests;
+  int created = 0;
+  bool makes = false;
+};
+
+TEST_F(CreatorViewTest, ArrowsMoveBetweenFilterAndTreeAndReturnOpensFoldersOrCloses) {
+  Key(VornEngine::KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), tree->SceneObject());
+  // Up on the first row goes back to the filter; on a later row it stays in the tree.
+  tree->SetSelectedIndex(1);
+  Key(VornEngine::KeyCode::UpArrow);
+  EXPECT_EQ(Focused(), tree->SceneObject());
+  tree->SetSelectedIndex(0);
+  Key(VornEngine::KeyCode::UpArrow);
+  EXPECT_EQ(Focused(), view->m_inputField->SceneObject());
+  // Return without a row asks for nothing; on a row that makes nothing it toggles the row open and closed.
+  tree->SetSelectedIndex(-1);
+  Key(VornEngine::KeyCode::Return);
+  EXPECT_EQ(created, 0);
+  const Reflection::Value shapes(std::string("Shapes"));
+  tree->SetSelectedItem(shapes);
+  Key(VornEngine::KeyCode::Return);
+  EXPECT_EQ(created, 1);
+  EXPECT_TRUE(tree->IsExpanded(shapes));
+  Key(VornEngine::KeyCode::Return);
+  EXPECT_FALSE(tree->IsExpanded(shapes));
+  // Once an object is made the window goes, and only once.
+  makes = true;
+  Key(VornEngine::KeyCode::Return);
+  EXPECT_EQ(created, 3);
+  EXPECT_EQ(manager->GetWindows("MobileCreator").size(), 0u);
 }
 
 }  // namespace
