@@ -10,6 +10,7 @@
 #include "inspector/PropertyEditor.h"
 #include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorsInit.h"
@@ -94,6 +95,12 @@ void RegisterPhoneLayoutTypes() {
       .Property("IsObjectCreated", &V::IsObjectCreated, &V::SetIsObjectCreated)
       .Field("m_inputField", &V::m_inputField)
       .Field("m_treeView", &V::m_treeView);
+  using T = MobileCreatorTrigger;
+  module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Creating", &T::Creating, &T::SetCreating)
+      .Field("m_createPopup", &T::m_createPopup)
+      .Field("m_tooltip", &T::m_tooltip);
 }
 
 }  // namespace Arbelt::DaRevadi
