@@ -5,9 +5,11 @@
 #include "core/IInput.h"
 #include "core/IOC.h"
 #include "editor_shell/IWindowManager.h"
+#include "phone_layout/CreatorItemViewModel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/TyxoVui.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -15,16 +17,29 @@ using QvCommon::IOC;
 using VornEngine::KeyCode;
 
 void MobileCreatorView::OnCreate() {
+  View::OnCreate();
   m_rte = QvCommon::InterfaceRef<QvCommon::IQvE>(IOC::Resolve<QvCommon::IQvE>());
 }
 
 void MobileCreatorView::OnFirstFrame() {
-  m_window = VornEngine::Ref<QvCommon::RuntimeWindow>(GetComponent<QvCommon::RuntimeWindow>());
-  if (UIControls::VirtualizingTreeView* tree = m_treeView.Get())
-    m_itemClick = tree->ItemClick.Subscribe([this](VornEngine::Object*, UIControls::ItemArgs&) { Submit(); });
+  View::OnFirstFrame();
+  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
+  if (!tree) return;
+  m_itemClick = tree->ItemClick.Subscribe([this](VornEngine::Object*, UIControls::ItemArgs&) { Submit(); });
+  m_itemDataBinding = tree->ItemDataBinding.Subscribe(
+      [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+        const auto item = args.Item.SharedAs<CreatorItemViewModel>();
+        VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
+        auto* label = presenter ? presenter->GetComponentInChildren<VornEngine::UI::TyxoVui>(true) : nullptr;
+        if (item && label) label->SetText(item->DisplayName());
+      });
 }
 
-void MobileCreatorView::OnDestroy() { m_itemClick.Reset(); }
+void MobileCreatorView::OnDestroy() {
+  m_itemClick.Reset();
+  m_itemDataBinding.Reset();
+  View::OnDestroy();
+}
 
 void MobileCreatorView::OnLateUpdate() {
   QvCommon::IQvE* rte = m_rte.Get();

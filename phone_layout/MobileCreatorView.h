@@ -1,21 +1,20 @@
 #pragma once
 // The keyboard and clicks of the object creator's list: Down moves from the filter field into the tree, Up on the
 // first row goes back, Return or a click asks for the selected row's object (a folder toggles open instead), and
-// the window closes once an object was made.
+// the window closes once an object was made. Rows show their item's display name.
 
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
-#include "core/RuntimeWindow.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/InputField.h"
 #include "ui_controls/VirtualizingTreeView.h"
+#include "view_models/View.h"
 
 namespace Arbelt::DaRevadi {
 
-class MobileCreatorView : public VornEngine::ScriptBehaviour {
+class MobileCreatorView : public Views::View {
  public:
   // Bound to the view model's creation command.
   VornEngine::Event<> CreateGameObject;
@@ -38,8 +37,8 @@ class MobileCreatorView : public VornEngine::ScriptBehaviour {
   void Submit();
 
   QvCommon::InterfaceRef<QvCommon::IQvE> m_rte;
-  VornEngine::Ref<QvCommon::RuntimeWindow> m_window;
   VornEngine::ScopedConnection m_itemClick;
+  VornEngine::ScopedConnection m_itemDataBinding;
   bool m_isObjectCreated = false;
 };
 

@@ -33,8 +33,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsBlank(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::vector<std::string> Split(const std::string& path) {
@@ -57,7 +57,7 @@ void CollectMatches(const CreatorItemViewModel::Ptr& node, const std::string& fi
 
 // ---- Filter ----
 
-void MobileCreatorViewModel::SetFilterText(std::optional<std::string> value) {
+void MobileCreatorViewModel::SetFilterText(std::string value) {
   if (m_filterText == value) return;
   m_filterText = std::move(value);
   RaisePropertyChanged("FilterText");
@@ -76,7 +76,7 @@ std::optional<std::vector<MobileCreatorViewModel::Item>> MobileCreatorViewModel:
   if (IsFilterTextEmpty()) return item ? item->Children() : m_cache;
   // Flat: the same list whatever node is asked for, and nothing expands.
   std::vector<Item> result;
-  const std::string filter = Lower(*m_filterText);
+  const std::string filter = Lower(m_filterText);
   for (const Item& root : m_cache) CollectMatches(root, filter, result);
   return result;
 }
@@ -170,8 +170,15 @@ void MobileCreatorViewModel::OnEnable() {
   if (!window) return;
   if (QvCommon::Pointer* pointer = window->Pointer()) m_ray = pointer->Ray();
   VornEngine::Camera* camera = window->Camera();
-  if (Models::IPlacementModel* placement = m_placement.Get(); placement && camera)
-    m_dragPlane = placement->GetDragPlane(camera->Transform());
+  // The placement model asks the active window for its selection, and the creator's own window may be the active
+  // one by now: without a plane the object still goes under the tap or to the pivot.
+  if (Models::IPlacementModel* placement = m_placement.Get(); placement && camera) {
+    try {
+      m_dragPlane = placement->GetDragPlane(camera->Transform());
+    } catch (const VornEngine::InvalidOperationException&) {
+      m_dragPlane = VornEngine::Plane();
+    }
+  }
 }
 
 void MobileCreatorViewModel::OnDisable() {

@@ -30,9 +30,9 @@ class MobileCreatorViewModel : public ViewModels::HierarchicalDataViewModel<Crea
   static constexpr float kLoadTimeout = 30.0f;
 
   // ---- Bindable properties ----
-  const std::optional<std::string>& FilterText() const { return m_filterText; }
+  const std::string& FilterText() const { return m_filterText; }
   // A different value rebinds the tree and clears the selection.
-  void SetFilterText(std::optional<std::string> value);
+  void SetFilterText(std::string value);
   bool IsFilterTextEmpty() const;
   bool IsObjectCreated() const { return m_isObjectCreated; }
 
@@ -75,7 +75,7 @@ class MobileCreatorViewModel : public ViewModels::HierarchicalDataViewModel<Crea
   QvCommon::InterfaceRef<Models::IPlacementModel> m_placement;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   VornEngine::ScopedConnection m_knownGameObjectsChanged;
-  std::optional<std::string> m_filterText;
+  std::string m_filterText;
   bool m_isObjectCreated = false;
   // Set while a template loads; every end of a load (done, failed, timed out, creator closed) counts m_load up, so a
   // load that ends afterwards knows it was given up.

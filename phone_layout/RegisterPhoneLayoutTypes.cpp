@@ -21,6 +21,7 @@
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
+#include "view_models/View.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -89,7 +90,7 @@ void RegisterPhoneLayoutTypes() {
       .Property("IsObjectCreated", &C::IsObjectCreated)
       .Method("OnCreateGameObject", &C::OnCreateGameObject, ::Binding::Bindable());
   using V = MobileCreatorView;
-  module.Component<V, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorView")
+  module.Component<V, Views::View>(kNamespace, "MobileCreatorView")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Event("CreateGameObject", &V::CreateGameObject)
       .Property("IsObjectCreated", &V::IsObjectCreated, &V::SetIsObjectCreated)

@@ -184,20 +184,19 @@ TEST_F(CreatorTest, FilterFlattensTheTreeDepthFirstIgnoringCase) {
     filterRaised += args.PropertyName == "FilterText";
   });
   struct Case {
-    std::optional<std::string> filter;
+    std::string filter;
     bool empty;
     std::vector<std::string> listed;
   };
   const std::vector<Case> cases = {
-      {"", true, {"Shapes", "Light"}},
-      {"  \t", true, {"Shapes", "Light"}},
       {"CUB", false, {"Shapes/Solid/Cube", "Shapes/Cubes"}},
+      {"  \t", true, {"Shapes", "Light"}},
       {"s", false, {"Shapes", "Shapes/Solid", "Shapes/Solid/Sphere", "Shapes/Cubes"}},
-      {std::nullopt, true, {"Shapes", "Light"}},
+      {"", true, {"Shapes", "Light"}},
   };
   for (const Case& c : cases) {
     creator->SetFilterText(c.filter);
-    EXPECT_EQ(Paths(*creator->GetChildren(nullptr)), c.listed) << c.filter.value_or("(none)");
+    EXPECT_EQ(Paths(*creator->GetChildren(nullptr)), c.listed) << c.filter;
     EXPECT_EQ(creator->IsFilterTextEmpty(), c.empty);
     EXPECT_FALSE(creator->HasSelectedItems()) << "changing the filter clears the selection";
   }

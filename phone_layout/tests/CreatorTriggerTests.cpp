@@ -5,10 +5,15 @@
 #include "core/IQvE.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/GameObjectsAsset.h"
+#include "editor_shell/ISettingsComponent.h"
+#include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileWindowNames.h"
 #include "phone_layout/tests/PhoneFixture.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UIFactory.h"
+#include "ui_controls/VirtualizingTreeView.h"
 
 namespace Arbelt::DaRevadi::Testing {
 namespace {
@@ -17,8 +22,10 @@ using VornEngine::KeyCode;
 
 class CreatorTriggerTest : public PhoneTest {
  protected:
-  void StartWith(bool popup) {
-    StartPhone([](MobileLayoutInit& layout) { layout.m_creatorWindow = Template("Creator", {300, 400}); });
+  void StartWith(bool popup, bool phoneCreator = false) {
+    StartPhone([phoneCreator](MobileLayoutInit& layout) {
+      if (!phoneCreator) layout.m_creatorWindow = Template("Creator", {300, 400});
+    });
     qve = QvCommon::IOC::Resolve<QvCommon::IQvE>();
     scene = qve->GetWindow(QvCommon::RuntimeWindowType::Scene);
     ASSERT_NE(scene, nullptr);
@@ -106,6 +113,31 @@ TEST_F(CreatorTriggerTest, PopupOpensAtTheTap) {
   ASSERT_EQ(Creators(), 1u);
   EXPECT_TRUE(manager->GetWindow(MobileWindowNames::Creator)->IsChildOf(manager->PopupRoot()));
   EXPECT_FALSE(trigger->Creating());
+}
+
+TEST_F(CreatorTriggerTest, PhoneCreatorListsTheKnownObjectsAndFiltersThemFromItsField) {
+  StartWith(true, true);
+  auto* known = VornEngine::DataAsset::Create<GameObjectsAsset>();
+  known->Register([](VornEngine::Transform*) { return VornEngine::SceneObject::Create("Made"); }, "Shapes/Cube");
+  known->Register([](VornEngine::Transform*) { return VornEngine::SceneObject::Create("Made"); }, "Light");
+  QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->SetKnownGameObjects(known);
+  trigger->SetCreating(true);
+  Tap();
+  Tick(3, 1.0f / 30);
+  VornEngine::Transform* creator = manager->GetWindow(MobileWindowNames::Creator);
+  ASSERT_NE(creator, nullptr);
+  auto* tree = creator->SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree->Items());
+  EXPECT_EQ(tree->Items()->size(), 2u);
+  creator->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>()->SetText("cub");
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(creator->SceneObject()->GetComponent<MobileCreatorViewModel>()->FilterText(), "cub");
+  ASSERT_TRUE(tree->Items());
+  EXPECT_EQ(tree->Items()->size(), 1u);
+  QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->SetKnownGameObjects(nullptr);
+  TakeLog(VornEngine::LogType::Warning, "m_settings.KnownGameObjects == null");
+  VornEngine::Object::DestroyImmediate(known);
 }
 
 }  // namespace
