@@ -61,8 +61,10 @@ RectTransform* MobileLayer() {
   RectTransform* layer = TemplateRect("MobileLayer");
   UIControls::RectTransformExtensions::Stretch(*layer);
   auto* trigger = layer->SceneObject()->AddComponent<MobileCreatorTrigger>();
-  VornEngine::UI::Text* hint = UIFactory::CreateText(layer, "Tap where the new object should go");
+  // Short, so it reads whole across a phone held upright at the phone's UI scale.
+  VornEngine::UI::Text* hint = UIFactory::CreateText(layer, "Tap to create");
   hint->SceneObject()->SetName("Tooltip");
+  hint->SceneObject()->SetActive(false);
   hint->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
   hint->SetRaycastTarget(false);
   auto* rect = static_cast<RectTransform*>(hint->Transform());
