@@ -21,6 +21,8 @@ void MobileCreatorTrigger::OnCreate() {
   m_rte = QvCommon::InterfaceRef<QvCommon::IQvE>(IOC::Resolve<QvCommon::IQvE>());
   m_wm = QvCommon::InterfaceRef<QvCommon::IWindowManager>(IOC::Resolve<QvCommon::IWindowManager>());
   m_parentWindow = VornEngine::Ref<QvCommon::RuntimeWindow>(SceneObject()->GetComponentInParent<QvCommon::RuntimeWindow>());
+  // A copy of the layer template may not carry the reference to its own hint: it is then the text below.
+  if (!m_tooltip) m_tooltip = SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
   if (VornEngine::UI::Text* tooltip = m_tooltip.Get()) tooltip->SceneObject()->SetActive(false);
 }
 

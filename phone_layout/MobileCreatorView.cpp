@@ -23,6 +23,9 @@ void MobileCreatorView::OnCreate() {
 
 void MobileCreatorView::OnFirstFrame() {
   View::OnFirstFrame();
+  // A copy of the window template may not carry references to its own children: the parts are then found below.
+  if (!m_treeView) m_treeView = SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>(true);
+  if (!m_inputField) m_inputField = SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   if (!tree) return;
   m_itemClick = tree->ItemClick.Subscribe([this](VornEngine::Object*, UIControls::ItemArgs&) { Submit(); });

@@ -9,6 +9,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/InputField.h"
+#include "ui_controls/ControlBinding.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "view_models/View.h"
 
@@ -40,6 +41,17 @@ class MobileCreatorView : public Views::View {
   VornEngine::ScopedConnection m_itemClick;
   VornEngine::ScopedConnection m_itemDataBinding;
   bool m_isObjectCreated = false;
+};
+
+// Binds the creator view on its object to the creator's view model; copied with its configuration, so it works
+// from a window template.
+class MobileCreatorViewBinding : public UIControls::ControlBinding {
+ public:
+  MobileCreatorViewBinding& operator=(const MobileCreatorViewBinding& other) {
+    ControlBinding::operator=(other);
+    return *this;
+  }
+  VornEngine::Object* TargetControl() override { return GetComponent<MobileCreatorView>(); }
 };
 
 }  // namespace Arbelt::DaRevadi

@@ -22,7 +22,6 @@
 #include "ui_controls/SelectableBinding.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeViewBinding.h"
-#include "view_models/ViewBinding.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -147,7 +146,7 @@ SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
   auto* view = object->AddComponent<MobileCreatorView>();
   view->m_inputField = filter;
   view->m_treeView = tree;
-  auto* binding = object->AddComponent<Binding::ViewBinding>();
+  auto* binding = object->AddComponent<MobileCreatorViewBinding>();
   binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{
       OneWay("MobileCreatorView.IsObjectCreated", viewModel + "IsObjectCreated")});
   binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{

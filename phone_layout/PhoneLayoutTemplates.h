@@ -9,7 +9,7 @@
 //   footer  "Footer" (Image, the bar's background)
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
 //           (the create-mode hint along the top edge, hidden until create mode is on)
-//   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, ViewBinding) >
+//   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
 //           view model's tree)
 

@@ -19,6 +19,7 @@
 #include "phone_layout/MobileWindowInits.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "ui_controls/ControlBinding.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
 #include "view_models/View.h"
@@ -96,6 +97,7 @@ void RegisterPhoneLayoutTypes() {
       .Property("IsObjectCreated", &V::IsObjectCreated, &V::SetIsObjectCreated)
       .Field("m_inputField", &V::m_inputField)
       .Field("m_treeView", &V::m_treeView);
+  module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

@@ -7,6 +7,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/ISettingsComponent.h"
+#include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileWindowNames.h"
@@ -29,6 +30,14 @@ class CreatorTriggerTest : public PhoneTest {
     qve = QvCommon::IOC::Resolve<QvCommon::IQvE>();
     scene = qve->GetWindow(QvCommon::RuntimeWindowType::Scene);
     ASSERT_NE(scene, nullptr);
+    if (phoneCreator) {
+      // The phone's own, in the layer over the Scene window.
+      trigger = scene->SceneObject()->GetComponentInChildren<MobileCreatorTrigger>(true);
+      ASSERT_NE(trigger, nullptr);
+      qve->ActivateWindow(scene);
+      Tick();
+      return;
+    }
     VornEngine::SceneObject* holder = VornEngine::SceneObject::Create("Trigger");
     holder->SetActive(false);
     holder->Transform()->SetParent(scene->Transform(), false);
@@ -115,13 +124,15 @@ TEST_F(CreatorTriggerTest, PopupOpensAtTheTap) {
   EXPECT_FALSE(trigger->Creating());
 }
 
-TEST_F(CreatorTriggerTest, PhoneCreatorListsTheKnownObjectsAndFiltersThemFromItsField) {
-  StartWith(true, true);
+TEST_F(CreatorTriggerTest, PhoneTemplatesListFilterAndCreateFromTheLayersCreateMode) {
+  StartWith(false, true);
   auto* known = VornEngine::DataAsset::Create<GameObjectsAsset>();
   known->Register([](VornEngine::Transform*) { return VornEngine::SceneObject::Create("Made"); }, "Shapes/Cube");
   known->Register([](VornEngine::Transform*) { return VornEngine::SceneObject::Create("Made"); }, "Light");
   QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->SetKnownGameObjects(known);
+  EXPECT_FALSE(TooltipShown());
   trigger->SetCreating(true);
+  EXPECT_TRUE(TooltipShown());
   Tap();
   Tick(3, 1.0f / 30);
   VornEngine::Transform* creator = manager->GetWindow(MobileWindowNames::Creator);
@@ -135,6 +146,26 @@ TEST_F(CreatorTriggerTest, PhoneCreatorListsTheKnownObjectsAndFiltersThemFromIts
   EXPECT_EQ(creator->SceneObject()->GetComponent<MobileCreatorViewModel>()->FilterText(), "cub");
   ASSERT_TRUE(tree->Items());
   EXPECT_EQ(tree->Items()->size(), 1u);
+  // Picking the row with Return makes the object and closes the window.
+  VornEngine::SceneObject* made = nullptr;
+  known->Register([&](VornEngine::Transform*) { return made = VornEngine::SceneObject::Create("Cube"); }, "Cube");
+  QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->KnownGameObjectsChanged().Raise(
+      QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>(), known, known);
+  Tick(2, 1.0f / 30);
+  ASSERT_EQ(tree->Items()->size(), 2u) << "both cubes";
+  tree->SetSelectedIndex(1);
+  Tick();
+  auto* vm = creator->SceneObject()->GetComponent<MobileCreatorViewModel>();
+  ASSERT_TRUE(vm->SelectedItem());
+  EXPECT_EQ(vm->SelectedItem()->Path(), "Cube");
+  EXPECT_FALSE(creator->SceneObject()->GetComponent<MobileCreatorView>()->IsObjectCreated());
+  qve->ActivateWindow(creator->SceneObject()->GetComponent<QvCommon::RuntimeWindow>());
+  Input().PressKey(KeyCode::Return);
+  Tick();
+  Input().ReleaseKey(KeyCode::Return);
+  Tick(2, 1.0f / 30);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Creators(), 0u);
   QvCommon::IOC::Resolve<QvCommon::ISettingsComponent>()->SetKnownGameObjects(nullptr);
   TakeLog(VornEngine::LogType::Warning, "m_settings.KnownGameObjects == null");
   VornEngine::Object::DestroyImmediate(known);
