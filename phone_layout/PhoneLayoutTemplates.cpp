@@ -111,6 +111,7 @@ SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
 
   VornEngine::UI::InputField* filter = UIFactory::CreateInputField(root);
   filter->SceneObject()->SetName("Filter");
+  if (auto* placeholder = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder())) placeholder->SetText("Search");
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
   UIControls::RectTransformExtensions::SetAnchors(*filterRect, {0, 1}, {1, 1});
   filterRect->SetPivot({0.5f, 1});
