@@ -1,21 +1,30 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
 #include "core/KnownAssemblies.h"
+#include "core/RuntimeWindow.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "phone_layout/LowMemoryTrigger.h"
-#include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileCreatorTrigger.h"
+#include "phone_layout/MobileCreatorView.h"
+#include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileLayoutInit.h"
+#include "phone_layout/MobileMainMenuDefinition.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
+#include "platform/binding/Template.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/DockTemplates.h"
+#include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/SelectableBinding.h"
 #include "ui_controls/Tab.h"
 #include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeViewBinding.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -27,6 +36,8 @@ namespace {
 
 // Rows a finger can tell apart, a third taller than the desktop's.
 constexpr float kRowHeight = 32.0f;
+// Rows and fields the creator is driven by, a fingertip high.
+constexpr float kFingerHeight = 44.0f;
 
 RectTransform* TemplateRect(const char* name) {
   return SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
@@ -47,10 +58,31 @@ UIControls::Tab* PhoneTab() {
   return tab;
 }
 
+// Create mode lives in the layer over the Scene window's view; its hint sits at the layer's top edge.
 RectTransform* MobileLayer() {
   RectTransform* layer = TemplateRect("MobileLayer");
   UIControls::RectTransformExtensions::Stretch(*layer);
+  auto* trigger = layer->SceneObject()->AddComponent<MobileCreatorTrigger>();
+  // Short, so it reads whole across a phone held upright at the phone's UI scale.
+  VornEngine::UI::Text* hint = UIFactory::CreateText(layer, "Tap to create");
+  hint->SceneObject()->SetName("Tooltip");
+  hint->SceneObject()->SetActive(false);
+  hint->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  hint->SetRaycastTarget(false);
+  auto* rect = static_cast<RectTransform*>(hint->Transform());
+  UIControls::RectTransformExtensions::SetAnchors(*rect, {0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetOffsetMin({0, -kRowHeight});
+  rect->SetOffsetMax({0, 0});
+  trigger->m_tooltip = hint;
   return layer;
+}
+
+UIControls::OneWayPropertyBindingSlim OneWay(std::string view, std::string viewModel) {
+  UIControls::OneWayPropertyBindingSlim binding;
+  binding.ViewPropertyName = std::move(view);
+  binding.ViewModelPropertyName = std::move(viewModel);
+  return binding;
 }
 
 }  // namespace
@@ -71,6 +103,61 @@ SceneObject* PhoneLayoutTemplates::CreateFooterBar() {
   return bar->SceneObject();
 }
 
+SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
+  const std::string viewModel = "Arbelt.DaRevadi.MobileCreatorViewModel.";
+  RectTransform* root = TemplateRect("MobileCreator");
+  root->SetSizeDelta({320, 480});
+  SceneObject* object = root->SceneObject();
+  object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
+  object->AddComponent<MobileCreatorViewModel>();
+  UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
+
+  VornEngine::UI::InputField* filter = UIFactory::CreateInputField(root);
+  filter->SceneObject()->SetName("Filter");
+  if (auto* placeholder = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder())) placeholder->SetText("Search");
+  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
+  UIControls::RectTransformExtensions::SetAnchors(*filterRect, {0, 1}, {1, 1});
+  filterRect->SetPivot({0.5f, 1});
+  filterRect->SetOffsetMin({4, -4 - kFingerHeight});
+  filterRect->SetOffsetMax({-4, -4});
+  UIControls::TwoWayPropertyBindingSlim filterText;
+  filterText.ViewPropertyName = "InputField.text";
+  filterText.ViewEventName = "InputField.onValueChanged";
+  filterText.ViewModelPropertyName = viewModel + "FilterText";
+  filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
+      std::vector<UIControls::TwoWayPropertyBindingSlim>{filterText});
+
+  UIControls::ItemControlTemplates::Options options;
+  options.rowHeight = kFingerHeight;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, options);
+  tree->SceneObject()->SetName("Tree");
+  auto* treeRect = static_cast<RectTransform*>(tree->Transform());
+  UIControls::RectTransformExtensions::Stretch(*treeRect);
+  treeRect->SetOffsetMax({0, -8 - kFingerHeight});
+  auto* treeBinding = tree->SceneObject()->AddComponent<UIControls::VirtualizingTreeViewBinding>();
+  treeBinding->ViewModelPropertyName = viewModel + "DataSource";
+  // The binding asks every row part for a template; the view writes the row's name itself.
+  auto* scroll = tree->SceneObject()->GetComponentInChildren<UIControls::VirtualizingScrollRect>(true);
+  if (RectTransform* row = scroll ? scroll->ContainerTemplate() : nullptr) {
+    if (VornEngine::Transform* item = row->Find("ItemPresenter"))
+      item->SceneObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName("Arbelt.DaRevadi.CreatorItemViewModel");
+    if (VornEngine::Transform* editor = row->Find("EditorPresenter"))
+      editor->SceneObject()->AddComponent<::Binding::Template>();
+  }
+  tree->SceneObject()->SetActive(true);
+
+  auto* view = object->AddComponent<MobileCreatorView>();
+  view->m_inputField = filter;
+  view->m_treeView = tree;
+  auto* binding = object->AddComponent<MobileCreatorViewBinding>();
+  binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{
+      OneWay("MobileCreatorView.IsObjectCreated", viewModel + "IsObjectCreated")});
+  binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{
+      {"MobileCreatorView.CreateGameObject", viewModel + "OnCreateGameObject"}});
+  return object;
+}
+
 SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   SceneObject* phone = SceneObject::Create("Phone");
   phone->SetActive(false);
@@ -79,6 +166,7 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   layout->m_sceneWindow = EditorShellTemplates::CreateSceneContent();
   layout->m_headerPanel = CreateHeaderBar();
   layout->m_footerPanel = CreateFooterBar();
+  layout->m_creatorWindow = CreateCreatorContent();
 
   phone->AddComponent<MobileSceneWindowInit>()->m_mobileLayerPrefab = MobileLayer();
   phone->AddComponent<MobileHierarchyWindowInit>()->m_treeViewItemPrefab =

@@ -8,7 +8,11 @@
 //           start
 //   header  "Header" (Image, the bar's background) > "Title" (package text, centred)
 //   footer  "Footer" (Image, the bar's background)
-//   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays)
+//   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
+//           (the create-mode hint along the top edge, hidden until create mode is on)
+//   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
+//           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
+//           view model's tree)
 
 #include "platform/engine/SceneObject.h"
 
@@ -22,6 +26,7 @@ class PhoneLayoutTemplates {
   static VornEngine::SceneObject* CreatePhoneExtensions();
   static VornEngine::SceneObject* CreateHeaderBar();
   static VornEngine::SceneObject* CreateFooterBar();
+  static VornEngine::SceneObject* CreateCreatorContent();
 };
 
 }  // namespace Arbelt::DaRevadi

@@ -8,26 +8,32 @@
 
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
-#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "inspector/IVector3Editor.h"
 #include "inspector/PropertyEditor.h"
+#include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
+#include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
-#include "phone_layout/MobileMainMenuDefinition.h"
-#include "phone_layout/MobileMenuViewModel.h"
+#include "phone_layout/MobileCreatorTrigger.h"
+#include "phone_layout/MobileCreatorView.h"
+#include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
+#include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuViewModel.h"
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
+#include "platform/binding/BindableAttribute.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/reflection/ModuleBuilder.h"
+#include "ui_controls/ControlBinding.h"
 #include "ui_controls/MenuCommandAttribute.h"
 #include "ui_controls/MenuDefinitionAttribute.h"
-#include "platform/binding/BindableAttribute.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
 #include "view_models/RegisterViewModelsTypes.h"
+#include "view_models/View.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -135,6 +141,37 @@ void RegisterPhoneLayoutTypes() {
   RegisterMainMenu(module, kNamespace);
   RegisterMenuViewModel(module, kNamespace);
   RegisterEmptyIcon();
+
+  using Item = CreatorItemViewModel;
+  module.Class<Item>(kNamespace, "CreatorItemViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("DisplayName", &Item::DisplayName)
+      .Property("Path", &Item::Path)
+      .Property("Parent", &Item::Parent)
+      .Property("Children", &Item::Children)
+      .Property("HasChildren", &Item::HasChildren);
+  ViewModels::RegisterHierarchicalDataViewModel<Item::Ptr>(module);
+  using C = MobileCreatorViewModel;
+  module.Component<C, ViewModels::HierarchicalDataViewModel<Item::Ptr>>(kNamespace, "MobileCreatorViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &C::FilterText, &C::SetFilterText)
+      .Property("IsFilterTextEmpty", &C::IsFilterTextEmpty)
+      .Property("IsObjectCreated", &C::IsObjectCreated)
+      .Method("OnCreateGameObject", &C::OnCreateGameObject, ::Binding::Bindable());
+  using V = MobileCreatorView;
+  module.Component<V, Views::View>(kNamespace, "MobileCreatorView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("CreateGameObject", &V::CreateGameObject)
+      .Property("IsObjectCreated", &V::IsObjectCreated, &V::SetIsObjectCreated)
+      .Field("m_inputField", &V::m_inputField)
+      .Field("m_treeView", &V::m_treeView);
+  module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
+  using T = MobileCreatorTrigger;
+  module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Creating", &T::Creating, &T::SetCreating)
+      .Field("m_createPopup", &T::m_createPopup)
+      .Field("m_tooltip", &T::m_tooltip);
 }
 
 }  // namespace Arbelt::DaRevadi
