@@ -146,6 +146,8 @@ TEST_F(ProjectAsyncWrapperTest, RelayedEventsComeBeforeTheCallback) {
   facade->RenameCompleted().Subscribe([&](const Error&, const ItemPtr& item) { Log("RenameCompleted " + *item->Name()); });
   inA[0]->SetName("Z");
   bool renamed = false;
+  // Held so the rename surely waits for it: the storage's worker may answer before the call returns.
+  auto held = Await(store->LockAsync({}));
   facade->Rename(inA[0], "X", [&](const Error& e, const ItemPtr& item) {
     EXPECT_FALSE(e.HasError()) << e.ToString();
     EXPECT_EQ(item, inA[0]);
@@ -153,6 +155,7 @@ TEST_F(ProjectAsyncWrapperTest, RelayedEventsComeBeforeTheCallback) {
     renamed = true;
   });
   EXPECT_EQ(inA[0]->Name(), "X");
+  held.Dispose();
   Until(renamed);
   EXPECT_EQ(inA[0]->Name(), "Z");
 
