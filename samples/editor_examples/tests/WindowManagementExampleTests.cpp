@@ -78,7 +78,7 @@ class WindowManagementExampleTest : public ExampleMenuTest {
 TEST_F(WindowManagementExampleTest, EachDialogLogsItsAnswerAndCClosesItAsCancel) {
   enum class Answer { OK, Cancel, C };
   struct Case {
-    void (WindowManagementExample::*show)();
+    std::function<void(WindowManagementExample&)> show;
     Answer answer;
     const char* typed;  // for the prompt: the text typed before answering; null keeps "Input"
     std::vector<std::string> lines;
@@ -100,7 +100,7 @@ TEST_F(WindowManagementExampleTest, EachDialogLogsItsAnswerAndCClosesItAsCancel)
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(index++);
-    (example->*c.show)();
+    c.show(*example);
     Advance(1);
     ASSERT_EQ(OpenDialogs(), 1);
     EXPECT_TRUE(wm->IsDialogOpened());
@@ -152,7 +152,7 @@ TEST_F(WindowManagementExampleTest, TheCustomDialogHoldsItsContentAtFiveHundredB
 
 TEST_F(WindowManagementExampleTest, DockedScenesLandOnTheirSideOfTheLayout) {
   struct Case {
-    void (WindowManagementExample::*create)();
+    std::function<void(WindowManagementExample&)> create;
     std::function<bool(VornEngine::Vector2 added, VornEngine::Vector2 old)> placed;
   };
   using W = WindowManagementExample;
@@ -169,7 +169,7 @@ TEST_F(WindowManagementExampleTest, DockedScenesLandOnTheirSideOfTheLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(index++);
     const std::vector<Transform*> before = wm->GetWindows(BuiltInWindowNames::Scene);
-    (example->*c.create)();
+    c.create(*example);
     Advance(2);
     Transform* added = NewWindow(BuiltInWindowNames::Scene, before);
     ASSERT_NE(added, nullptr);
