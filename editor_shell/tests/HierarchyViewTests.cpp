@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIPalette.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -86,6 +87,11 @@ TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEdit
   EXPECT_EQ(label(parent)->GetText(), "Parent");
   EXPECT_EQ(label(parent)->Color(), view->EnabledItemColor);
   EXPECT_EQ(label(off)->Color(), view->DisabledItemColor);
+  // On the dark window a row reads light and an inactive one dimmed, both well apart from the panel (the view's own
+  // greys, meant for a light window, left the rows nearly invisible).
+  const float panel = VornEngine::UI::UIPalette::kPanel.r;
+  EXPECT_GT(label(parent)->Color().r - panel, 0.5f);
+  EXPECT_GT(label(off)->Color().r * label(off)->Color().a + panel * (1 - label(off)->Color().a) - panel, 0.3f);
   EXPECT_TRUE(row(parent)->CanExpand());
   EXPECT_TRUE(row(parent)->CanEdit());
   EXPECT_FALSE(row(off)->CanEdit()) << "no rename";

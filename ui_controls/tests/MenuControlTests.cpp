@@ -9,7 +9,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/reflection/Registry.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/UIPalette.h"
 #include "ui_controls/ContextMenuTrigger.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/MainMenuButton.h"
@@ -124,6 +127,21 @@ TEST_F(MenuControlTest, ValidationColoursHiddenRowsAndChoosing) {
   EXPECT_EQ(chosen, std::vector<std::string>{"Fine"});
   EXPECT_FALSE(menu->IsOpened());
   EXPECT_EQ(menu->ActualItemsCount(), 0);
+}
+
+// The toolkit's dark look: the menu lies a shade lighter than the windows' panels with an edge, and a disabled command
+// is dimmed, not dark grey on the dark menu (it was nearly invisible).
+TEST_F(MenuControlTest, TheMenuStandsOutFromTheWindowsAndADisabledCommandStaysReadable) {
+  const auto* face = menu->SceneObject()->GetComponent<VornEngine::UI::Image>();
+  ASSERT_NE(face, nullptr);
+  EXPECT_GT(face->Color().r, VornEngine::UI::UIPalette::kPanel.r);
+  EXPECT_NE(menu->SceneObject()->GetComponent<VornEngine::UI::Outline>(), nullptr);
+  auto disabled = Command("Disabled");
+  disabled->Validate.AddListener(VornEngine::Delegate<void(MenuItemValidationArgs&)>::FromLambda(
+      [](MenuItemValidationArgs& args) { args.IsValid = false; }));
+  OpenAt({0, 0, 0}, {disabled});
+  const VornEngine::Color text = menu->Rows()[0]->GetParts().text->Color();
+  EXPECT_GT(text.r * text.a + face->Color().r * (1 - text.a) - face->Color().r, 0.3f) << "lighter than the face";
 }
 
 TEST_F(MenuControlTest, ChoosingASubmenuRowClosesTheChain) {
