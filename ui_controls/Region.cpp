@@ -305,12 +305,11 @@ void Region::BuildNode(const LayoutInfo& node) {
   SetIsHeaderVisible(node.IsHeaderVisible);
   if (node.IsTabGroup()) {
     for (const auto& entry : node.TabGroup) AddEntry(*entry);
-    for (const auto& entry : node.TabGroup) {
-      if (entry->IsOn() && entry->Tab) {
-        entry->Tab->SetIsOn(true);
-        break;
-      }
-    }
+    // The first entry that is on is shown; when none is (tabs made off by a window's own template), the first is,
+    // not whichever was added last.
+    const auto on = std::ranges::find_if(node.TabGroup, [](const auto& entry) { return entry->IsOn() && entry->Tab; });
+    const auto& shown = on != node.TabGroup.end() ? *on : node.TabGroup.front();
+    if (shown->Tab) shown->Tab->SetIsOn(true);
   } else if (node.IsSplit()) {
     const Axis axis = node.IsVertical ? Axis::Vertical : Axis::Horizontal;
     Region* first = CreateChildRegion(axis, node.Ratio);

@@ -73,6 +73,41 @@ TEST_F(DockPanelTest, BuildsMixedTreesWithNamesSharesGroupsAndTheSelectedTab) {
   EXPECT_EQ(Region::FindRegion(b->Content.Get()), left);
 }
 
+TEST_F(DockPanelTest, ABuiltGroupShowsOnlyTheContentOfItsSelectedTab) {
+  // Groups of three with the first, the middle or the last tab on, one with every entry on (as records are made)
+  // and one with none on: the first entry that is on is shown, else the first.
+  auto group = [this](int selected) {
+    std::vector<std::shared_ptr<LayoutInfo>> entries{Leaf("A"), Leaf("B"), Leaf("C")};
+    for (int i = 0; i < 3; ++i) entries[i]->SetIsOn(selected < 0 || i == selected);
+    return LayoutInfo::Group(entries);
+  };
+  // Records made around tabs that exist already (a window's own tab template), made off: none is on.
+  auto withTabs = [this] {
+    std::vector<std::shared_ptr<LayoutInfo>> entries;
+    for (const char* name : {"A", "B", "C"})
+      entries.push_back(std::make_shared<LayoutInfo>(NewContent(name), Root().CreateTab(nullptr, name), false, false));
+    return LayoutInfo::Group(entries);
+  };
+  Root().Build(LayoutInfo::Horizontal(LayoutInfo::Horizontal(group(0), group(1), 0.5f),
+                                      LayoutInfo::Horizontal(group(2), LayoutInfo::Horizontal(group(-1), withTabs(), 0.5f), 0.5f), 0.5f));
+  const struct {
+    const Region* region;
+    int selected;
+  } cases[] = {{Root().GetChild(0)->GetChild(0), 0},
+               {Root().GetChild(0)->GetChild(1), 1},
+               {Root().GetChild(1)->GetChild(0), 2},
+               {Root().GetChild(1)->GetChild(1)->GetChild(0), 0},
+               {Root().GetChild(1)->GetChild(1)->GetChild(1), 0}};
+  for (const auto& [region, selected] : cases) {
+    EXPECT_EQ(region->ActiveTabIndex(), selected);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(region->TabAt(i)->IsOn(), i == selected) << "tab " << i << ", selected " << selected;
+      EXPECT_EQ(region->ContentPanel()->GetChild(i)->SceneObject()->ActiveSelf(), i == selected)
+          << "content " << i << ", selected " << selected;
+    }
+  }
+}
+
 TEST_F(DockPanelTest, ValidateRejectsOnlyBrokenGroupsAndSplits) {
   auto broken = LayoutInfo::Group({Leaf("A"), nullptr});
   struct Case {
