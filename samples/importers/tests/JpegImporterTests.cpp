@@ -47,18 +47,16 @@ class JpegImporterTest : public Testing::EngineTest {
     }
     return task.IsCompleted();
   }
-  void TearDown() override {
-    std::filesystem::remove_all(folder);
-    EngineTest::TearDown();
-  }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    // In the test's own data folder: ctest runs this fixture's tests side by side, so a shared folder went under
+    // one test while another removed it.
+    const std::filesystem::path folder = DataFolder() / "imports";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / name).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
   }
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin_jpeg_importer_tests";
 };
 
 TEST_F(JpegImporterTest, DecodingPutsTheFilesTopRowAtTheTexturesTop) {
