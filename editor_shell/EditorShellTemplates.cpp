@@ -72,6 +72,7 @@ void AddUICameras(SceneObject* editor) {
 }
 
 constexpr float kMainMenuHeight = 24;
+constexpr float kBuiltInMenusRoom = 400;
 
 // The main menu bar along the top of the UI: the menu bar over the known modules' menu definitions, the built-in
 // ones joining them here (where the shell starts, not at registration, so that only a scene with this bar lists
@@ -179,10 +180,10 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
   manager->m_dockPanels = panel;
   manager->m_dialogManager = dialogs;
   manager->m_componentsRoot = CreateChild(editor, "Components")->Transform();
-  // The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' buttons.
+  // The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' captions.
   RectTransform* tools = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
   tools->SetPivot({0.5f, 1});
-  tools->SetOffsetMin({5 * UIControls::DockTemplates::kMenuButtonWidth, -kMainMenuHeight});
+  tools->SetOffsetMin({kBuiltInMenusRoom, -kMainMenuHeight});
   tools->SetOffsetMax({0, 0});
   manager->m_toolsRoot = tools;
   manager->m_topBar = CreateBar(ui, "TopBar", {0, 1}, {1, 1});

@@ -1,5 +1,6 @@
 #include "ui_controls/DockTemplates.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/Dialog.h"
@@ -439,10 +441,15 @@ MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
   parts.icon = NewHiddenIcon("Icon", root, 0.0f);
   parts.text = NewLabel(root);
   parts.text->SetRaycastTarget(false);
+  // A row with a submenu points to it; a row that is on is checked.
   VornEngine::UI::Image* expander = NewHiddenIcon("Expander", root, 1.0f);
+  expander->SetSprite(ControlIcons::Arrow(ControlIcons::Pointing::Right));
+  expander->SetPreserveAspect(true);
   expander->SetRaycastTarget(false);
   parts.expander = expander->SceneObject();
   parts.onIcon = NewHiddenIcon("OnIcon", root, 0.0f);
+  parts.onIcon->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(VornEngine::UI::UIFactory::kCheckmarkIcon));
+  parts.onIcon->SetPreserveAspect(true);
   auto* row = root->SceneObject()->AddComponent<MenuItem>();
   // The row's own dark grey suits a light menu; on this dark one a disabled command stays readable, only dimmed.
   row->DisableTextColor = Palette::kHint;
@@ -453,9 +460,13 @@ MenuItem* DockTemplates::CreateMenuItem(Menu* submenuTemplate) {
 
 MainMenuButton* DockTemplates::CreateMainMenuButton() {
   RectTransform* root = NewPart("MainMenuButton", nullptr);
-  root->SetSizeDelta({kMenuButtonWidth, kHeaderHeight});
+  root->SetSizeDelta({kMenuButtonMinWidth, kHeaderHeight});
   AddImage(root, kHeaderColor);
-  root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredWidth(kMenuButtonWidth);
+  // As wide as its caption: a fixed width cut "Game Object" short and pressed the next caption against it.
+  root->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetMinWidth(kMenuButtonMinWidth);
+  auto* fit = root->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  fit->SetPadding(VornEngine::UI::RectOffset(kMenuButtonPadding, kMenuButtonPadding, 0, 0));
+  fit->SetChildForceExpandWidth(false);  // else the bar spreads its spare room over the buttons
   RectTransform* text = NewStretchedPart("Text", root);
   auto* label = AddLabel(text);
   label->SetRaycastTarget(false);

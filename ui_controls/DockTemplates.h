@@ -83,7 +83,8 @@ class DockTemplates {
   // ---- Menus ----
   static constexpr float kMenuRowWidth = 160.0f;
   static constexpr float kMenuRowHeight = 24.0f;
-  static constexpr float kMenuButtonWidth = 80.0f;
+  static constexpr float kMenuButtonMinWidth = 40.0f;
+  static constexpr int kMenuButtonPadding = 10;
   // A menu template with its own row template.
   static Menu* CreateMenu();
   // A row template whose submenus are copies of the given menu template.

@@ -22,9 +22,8 @@ constexpr const Color& kTrackColor = UIPalette::kTrack;
 constexpr const Color& kMarkColor = UIPalette::kMark;
 constexpr const Color& kControlColor = UIPalette::kControl;
 
-// The drop-down's two pictures, drawn once per engine as resources, so many drop-downs share them.
+// The drop-down's arrow and the check mark (UIFactory.h), drawn once per engine as resources, shared by controls.
 constexpr const char* kArrowIcon = "VornEngine.UI/DropdownArrow";
-constexpr const char* kCheckIcon = "VornEngine.UI/Checkmark";
 
 // A UI object under parent (a root when none). It is made inactive while it gets its rectangle and parent, so a
 // part built under a template runs no hooks until it is copied into a scene.
@@ -147,7 +146,7 @@ DropdownType* BuildDropdown(RectTransform* parent) {
   toggle->SetTargetGraphic(AddImage(itemBackground, kControlColor));
   RectTransform* checkmark = NewObject("Item Checkmark", item);
   Place(*checkmark, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
-  toggle->SetGraphic(AddIcon(checkmark, kCheckIcon));
+  toggle->SetGraphic(AddIcon(checkmark, UIFactory::kCheckmarkIcon));
   RectTransform* itemLabel = NewObject("Item Label", item);
   Stretch(*itemLabel, {20, 1}, {-10, -2});
 
@@ -198,10 +197,10 @@ void UIFactory::RegisterIcons() {
     painter.Fill({{0.22f, 0.66f}, {0.78f, 0.66f}, {0.5f, 0.32f}});
     return painter.ToSprite(kArrowIcon);
   });
-  Resources::Register<Sprite>(kCheckIcon, [] {
+  Resources::Register<Sprite>(UIFactory::kCheckmarkIcon, [] {
     IconPainter painter;
     painter.Polyline({{0.2f, 0.5f}, {0.42f, 0.28f}, {0.8f, 0.72f}}, false, IconPainter::kStroke * 2);
-    return painter.ToSprite(kCheckIcon);
+    return painter.ToSprite(UIFactory::kCheckmarkIcon);
   });
 }
 

@@ -46,6 +46,8 @@ class UIFactory {
  public:
   // Makes the drop-down's pictures resources; the UI's type registration calls it once a process.
   static void RegisterIcons();
+  // The check mark RegisterIcons draws, for any control that marks a chosen entry.
+  static constexpr const char* kCheckmarkIcon = "VornEngine.UI/Checkmark";
 
   // ---- Scaffolding ----
   static Canvas* CreateCanvas(const std::string& name = "Canvas");

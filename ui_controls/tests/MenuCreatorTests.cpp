@@ -5,6 +5,8 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/LayoutUtility.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
@@ -124,6 +126,29 @@ TEST_F(MenuCreatorTest, SceneMenusMergeWithDeclaredOnesAndButtonsAreMade) {
     if (menu->SceneObject()->Name() == "Tools") tools = menu;
   ASSERT_TRUE(tools);
   EXPECT_EQ(Paths(tools->Items()), (std::vector<std::string>{"Run", "Added"})) << "the handlers' list is assigned";
+
+}
+
+TEST_F(MenuCreatorTest, EachMenuButtonIsAsWideAsItsCaption) {
+  MenuCreator* creator = DockTemplates::CreateMenuCreator(canvas);
+  creator->SceneObject()->SetActive(true);
+  TakeAllLogs(LogType::Warning);
+  for (const char* caption : {"File", "Game Object"}) creator->CreateMenu(caption);
+  auto* bar = dynamic_cast<VornEngine::UI::RectTransform*>(creator->Transform()->Find("TopMenu"));
+  ASSERT_NE(bar, nullptr);
+  VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*bar);
+  float right = 0.0f;
+  for (auto* button : bar->SceneObject()->GetComponentsInChildren<MainMenuButton>(true)) {
+    auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(button->Transform());
+    auto* text = dynamic_cast<VornEngine::UI::RectTransform*>(button->Transform()->Find("Text"));
+    const float caption = VornEngine::UI::LayoutUtility::GetPreferredWidth(*text);
+    EXPECT_GE(text->Rect().width, caption) << button->Text() << " is shown whole";
+    const float fit = std::max(caption + 2 * DockTemplates::kMenuButtonPadding, DockTemplates::kMenuButtonMinWidth);
+    EXPECT_NEAR(rect->Rect().width, fit, 0.01f) << button->Text() << " takes no spare room of the bar";
+    const float left = rect->AnchoredPosition().x - rect->Rect().width * rect->Pivot().x;
+    EXPECT_GE(left + 0.01f, right) << button->Text() << " starts after the button before it";
+    right = left + rect->Rect().width;
+  }
 }
 
 TEST_F(MenuCreatorTest, AMissingTemplateBuildsNothing) {
