@@ -1,5 +1,6 @@
 #include "editor_shell/SceneView.h"
 
+#include "core/QvEComponent.h"
 #include "editor_shell/SceneViewImpl.h"
 #include "editor_shell/SceneViewInput.h"
 #include "platform/engine/SceneObject.h"
@@ -28,7 +29,10 @@ void SceneView::AddSceneComponent() {
   if (!Editor() || SceneObject()->GetComponentInChildren<QvCommon::RuntimeSelectionComponent>(true)) return;
   VornEngine::SceneObject* parts = QvHandles::SceneWindowParts::CreateHolder();
   if (VornEngine::Camera* camera = Camera()) parts->Transform()->SetParent(camera->Transform()->Parent(), false);
-  parts->AddComponent<QvHandles::RuntimeSceneComponent>()->SetWindow(this);
+  parts->AddComponent<QvHandles::RuntimeSceneComponent>();
+  // Every part is bound before it wakes: left to itself a part takes the editor's first Scene window, so a second
+  // window's box selection, grid and gizmo served the first one.
+  for (auto* part : parts->GetComponentsInChildren<QvCommon::QvEComponent>(true)) part->SetWindow(this);
   parts->SetActive(true);
   m_sceneComponentParts = parts;
 }

@@ -11,6 +11,7 @@
 #include "core/IRuntimeObjects.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
+#include "core/QvEComponent.h"
 #include "editor_shell/SceneView.h"
 #include "editor_shell/SceneViewImpl.h"
 #include "editor_shell/SceneViewInput.h"
@@ -25,7 +26,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "project_store/AssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
+#include "scene_view/IBoxSelection.h"
 #include "scene_view/IScenePivot.h"
+#include "scene_view/RuntimeSceneComponent.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -122,6 +125,26 @@ TEST_F(SceneViewTest, TheWindowAddsItsInputAndDropTargetAndActivatesOnAnyKey) {
   EXPECT_NE(window->SceneObject()->GetComponent<SceneViewInput>(), nullptr);
   ASSERT_NE(impl, nullptr);
   EXPECT_EQ(impl->Window(), window);
+}
+
+TEST_F(SceneViewTest, EveryPartOfASecondSceneWindowServesThatWindow) {
+  SceneObject* object = SceneObject::Create("Second Scene");
+  object->SetActive(false);
+  object->AddComponent<VornEngine::UI::RectTransform>()->SetParent(
+      dynamic_cast<VornEngine::UI::RectTransform*>(editor->Transform()->Find("UI")), false);
+  auto* second = object->AddComponent<SceneView>();
+  second->SetCamera(SceneObject::Create("Second Camera")->AddComponent<VornEngine::Camera>());
+  object->SetActive(true);
+  Tick();
+  for (SceneView* view : {window, second}) {
+    auto* component = view->IOCContainer().Resolve<QvHandles::RuntimeSceneComponent>();
+    ASSERT_NE(component, nullptr);
+    for (auto* part : component->SceneObject()->GetComponentsInChildren<QvCommon::QvEComponent>(true))
+      EXPECT_EQ(part->Window(), view) << part->SceneObject()->Name() << " of " << view->SceneObject()->Name();
+    EXPECT_NE(view->IOCContainer().Resolve<QvCommon::IBoxSelection>(), nullptr);
+  }
+  EXPECT_NE(window->IOCContainer().Resolve<QvCommon::IBoxSelection>(),
+            second->IOCContainer().Resolve<QvCommon::IBoxSelection>());
 }
 
 TEST_F(SceneViewTest, TheDragPlaneStandsUpOnlyWhileTheCameraIsLevelWithinOneDegree) {
