@@ -9,6 +9,7 @@
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
@@ -80,6 +81,12 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene6", &BuildCustomWindowScene,
+                "a window type of the scene's own, CustomExample, beside the Scene window and floating, showing its "
+                "view model's text; Window > Custom Window opens more"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene7", &BuildCustomDialogScene,
+                "a dialog type of the scene's own over the default layout, its Ok and Cancel logged; Window > Custom "
+                "Dialog opens it again"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene8", &BuildWindowManagementScene,
                 "an Example menu that opens the standard dialogs (C closes the topmost), floating, docked and pop-up "
                 "windows, destroys windows and maximizes or restores the scene window's region"},

@@ -15,6 +15,7 @@
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
+#include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
@@ -31,6 +32,7 @@
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "inspector/IComponentDescriptor.h"
+#include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
 
@@ -86,6 +88,9 @@ void RegisterEditorExamples() {
   RegisterSceneExamples();
   RegisterMenuExamples();
   RegisterWindowManagementExample();
+  // The custom window's label binds through the list samples' text binding.
+  RegisterUIControlsSamples();
+  RegisterCustomWindowExamples();
 }
 
 }  // namespace Tavrin::Samples
