@@ -1,6 +1,7 @@
 #pragma once
-// The binding of a row's package text label to a property of the row's item, for the list scenes whose rows show
-// one value of their item. Its one-way bindings write into the label on its own object.
+// The binding of a package text label to one property of the view model above it: a list row's item in the list
+// scenes, a window's view model in the custom window examples. Its one-way bindings write into the label on its own
+// object.
 
 #include "platform/engine/Ref.h"
 #include "platform/ui/TyxoVui.h"
