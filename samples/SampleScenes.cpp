@@ -10,6 +10,8 @@
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
+#include "samples/editor_examples/LayoutExamples.h"
+#include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
@@ -81,6 +83,24 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene1", &BuildMinimalLayoutScene,
+                "the smallest editor: one Scene window without a tab header, no menus, footer or tools"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene1.WithConsole", &BuildMinimalLayoutWithConsoleScene,
+                "one Scene window with a console on its right quarter, no menus, footer or tools"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene1.WithMenuAndConsole", &BuildMinimalLayoutWithMenuAndConsoleScene,
+                "the Scene window and a console under the main menu, no footer or tools"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene1.WithMenu", &BuildMinimalLayoutWithMenuScene,
+                "one Scene window under the main menu, no footer or tools"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene1.OnlyScene", &BuildOnlySceneLayoutScene,
+                "one Scene window without a tab header in the editor's usual chrome, no tools"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene4", &BuildMultipleScenesScene,
+                "four Scene windows, a perspective one and three orthographic ones along the axes, kept as a layout "
+                "of their own name; no menus or footer"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene5", &BuildLayoutStorageScene,
+                "inspector, scene and hierarchy in three equal columns; the Layout menu saves and loads named "
+                "layouts as files in the data folder's ExampleLayouts, the Window menu opens floating windows"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene8.NullLayout", &BuildNullLayoutScene,
+                "an editor with no windows at all: the docked area stays empty"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene6", &BuildCustomWindowScene,
                 "a window type of the scene's own, CustomExample, beside the Scene window and floating, showing its "
                 "view model's text; Window > Custom Window opens more"},

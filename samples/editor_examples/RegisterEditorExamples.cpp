@@ -21,6 +21,8 @@
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/LayoutExamples.h"
+#include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectExamples.h"
@@ -91,6 +93,8 @@ void RegisterEditorExamples() {
   // The custom window's label binds through the list samples' text binding.
   RegisterUIControlsSamples();
   RegisterCustomWindowExamples();
+  RegisterLayoutExamples();
+  RegisterLayoutStorageExample();
 }
 
 }  // namespace Tavrin::Samples
