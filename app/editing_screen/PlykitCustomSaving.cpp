@@ -18,10 +18,12 @@
 #include "core/IRuntimeUndo.h"
 #include "core/SaveIndicator.h"
 #include "core/Toast.h"
+#include "mesh/model/PKMesh.h"
 #include "platform/device/AppFolders.h"
 #include "platform/device/Services.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/YieldInstructions.h"
 #include "platform/formats/MtlSource.h"
@@ -193,9 +195,10 @@ VornEngine::Routine PlykitCustom::ImportObjSteps(Device::PickedFile file, Format
       if (tool && root) {
         const std::vector<VornEngine::SceneObject*> before = ImportPlacement::DocumentObjects();
         objects = static_cast<std::size_t>(root->Transform()->ChildCount());
-        // The editable meshes draw through meshes of their own, so the loaded ones are freed once converted (at the
-        // largest model they were about a seventh of what the import held).
+        // The editable meshes draw through meshes of their own, so the loaded ones are emptied as each is read and
+        // destroyed once converted (held through a conversion, they were about a seventh of its peak).
         const std::vector<ObjModelLoader::LoadedMesh> loaded = ObjModelLoader::MeshesOf(*root);
+        const VornEngine::ScopedFlag release(Arbelt::PlykitIntegration::PKMesh::m_releaseImportSources, true);
         tool->ConvertObjectWithChildrenToPlykit(root.Get(), false, false);
         ObjModelLoader::DestroyReplaced(loaded);
         PlaceImported(before);

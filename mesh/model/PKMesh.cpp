@@ -22,6 +22,7 @@ using VornEngine::Vector3;
 VornEngine::Event<PKMesh*> PKMesh::Initialized;
 VornEngine::Event<PKMesh*> PKMesh::Destroyed;
 Plykit::ImportSettings PKMesh::m_defaultImportSettings;
+bool PKMesh::m_releaseImportSources = false;
 
 namespace {
 
@@ -328,16 +329,21 @@ void PKMesh::ImportMesh(VornEngine::Mesh* sourceMesh, VornEngine::MeshFilter* fi
   auto* sourceRenderer = filter ? filter->SceneObject()->GetComponent<VornEngine::MeshRenderer>() : nullptr;
   const std::vector<VornEngine::Material*> materials =
       sourceRenderer ? sourceRenderer->SharedMaterials() : std::vector<VornEngine::Material*>{};
-  // The import commits into the filter's mesh: give the filter a new one first so the source is never written.
+  // The import commits into the filter's mesh: give the filter a new one first so the source is never written
+  // (a released one is only emptied).
   if (filter) filter->SetSharedMesh(VornEngine::Mesh::Create());
   packageMesh->ForgetEngineMesh();
+  // Read first: a released source is empty after the import.
+  const int submeshCount = source ? source->SubMeshCount() : 0;
   try {
-    if (source) Plykit::Import(*source, materials, m_defaultImportSettings, *packageMesh);
+    if (source && m_releaseImportSources)
+      Plykit::ImportReleasing(*source, materials, m_defaultImportSettings, *packageMesh);
+    else if (source)
+      Plykit::Import(*source, materials, m_defaultImportSettings, *packageMesh);
   } catch (const std::exception& exception) {
     VornEngine::Debug::LogWarning("Failed Plykitizing: " + packageMesh->SceneObject()->Name() + "\n" +
                                   exception.what());
   }
-  const int submeshCount = source ? source->SubMeshCount() : 0;
   const bool scaled = !(uvScale == Vector2::one);
   Plykit::AutoUnwrapRecord scaledRecord = Plykit::AutoUnwrapRecord::Tile();
   scaledRecord.scale = uvScale;

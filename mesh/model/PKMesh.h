@@ -51,6 +51,9 @@ class PKMesh : public VornEngine::ScriptBehaviour {
   // Every import uses these: quads on, smoothing off unless a caller switches them for one addition (and then puts
   // back the values it found).
   static Plykit::ImportSettings m_defaultImportSettings;
+  // Set by a caller whose source meshes were made only to be converted (a file's model): an import then frees its
+  // source's arrays as soon as they are read, and the caller destroys the emptied sources (and puts the flag back).
+  static bool m_releaseImportSources;
 
   // ---- The live mesh ----
   // As it stands: null until initialised and after destruction.

@@ -8,6 +8,7 @@
 #include "mesh/tests/MeshTest.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/LogType.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
@@ -70,6 +71,17 @@ TEST_F(PKMeshTest, ImportingLeavesTheSourceMeshAloneAndKeepsTheSubmeshMaterials)
   // Submeshes drawn with one material join at its first slot.
   PKMesh* joined = EngineCubeObject({blue, blue})->AddComponent<PKMesh>();
   for (const PKFace& face : joined->Faces()) EXPECT_EQ(face.SubmeshIndex, 0);
+}
+
+// A source made only to be converted is emptied once read; the slots its submeshes had still decide the faces'.
+TEST_F(PKMeshTest, AReleasingImportEmptiesTheSourceAndStillJoinsItsSlots) {
+  auto* blue = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+  const VornEngine::ScopedFlag release(PKMesh::m_releaseImportSources, true);
+  PKMesh* joined = EngineCubeObject({blue, blue})->AddComponent<PKMesh>();
+  EXPECT_EQ(source->VertexCount(), 0);
+  const std::vector<PKFace> faces = joined->Faces();
+  ASSERT_EQ(faces.size(), 6u);
+  for (const PKFace& face : faces) EXPECT_EQ(face.SubmeshIndex, 0);
 }
 
 TEST_F(PKMeshTest, StoredRecordsRebuildThatGeometryAtTheCurrentTransform) {

@@ -17,9 +17,10 @@ class ObjReader {
  public:
   static constexpr std::uint64_t MAX_INPUT_BYTES = std::uint64_t{512} << 20;
   // The triangles a model may cut into (a face of n corners makes n - 2). What is built from a model grows with
-  // them, far past the text (the app's import peaks at some 850 bytes a triangle, the text's 13 times for a plain
-  // grid and 110 times for the shortest face lines), so the limit is what the import of a machine with some 10 GB
-  // to spare can hold: a model past it is refused from a count of its lines, before anything is allocated.
+  // them, far past the text (the app's import peaks at some 750 bytes a triangle, the text's 12 times for a plain
+  // grid and 97 times for the shortest face lines), so the limit is what an import within 8 GB can hold (a grid of
+  // 10,000,000 triangles peaks at 7.5 GB): a model past it is refused from a count of its lines, before anything
+  // is allocated.
   static constexpr std::uint64_t MAX_TRIANGLES = 10'000'000;
 
   // Errors name the line. Malformed text (an index that is not a number, index 0) throws FormatException; input

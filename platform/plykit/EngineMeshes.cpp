@@ -30,6 +30,16 @@ void Commit(PolyMeshComponent& component) {
   component.Refresh(RefreshMask::All);
 }
 
+// The arrays go once the faces are made, and the one whole refresh runs before the one compile: the normals and
+// tangents refreshed before the compile and again after it, with the compiled arrays held meanwhile, made the largest
+// part of a large import's peak.
+void ImportArrays(MeshArrays arrays, const std::vector<VornEngine::Material*>& materials,
+                  const ImportSettings& settings, PolyMeshComponent& component) {
+  ImportUnrefreshed(arrays, settings, component.Mesh());
+  arrays = MeshArrays();
+  component.CommitRebuilt(RefreshMask::All, static_cast<int>(materials.size()));
+}
+
 }  // namespace
 
 // ---- Arrays ----
@@ -96,11 +106,14 @@ std::vector<Vertex> VerticesOf(const VornEngine::Mesh& mesh) {
 
 void Import(const VornEngine::Mesh& engineMesh, const std::vector<VornEngine::Material*>& materials,
             const ImportSettings& settings, PolyMeshComponent& component) {
-  // The arrays read from the engine mesh go once the faces are made, and the one whole refresh runs before the
-  // one compile: the normals and tangents refreshed before the compile and again after it, with the compiled arrays
-  // held meanwhile, made the largest part of a large import's peak.
-  ImportUnrefreshed(FromEngineMesh(engineMesh), settings, component.Mesh());
-  component.CommitRebuilt(RefreshMask::All, static_cast<int>(materials.size()));
+  ImportArrays(FromEngineMesh(engineMesh), materials, settings, component);
+}
+
+void ImportReleasing(VornEngine::Mesh& engineMesh, const std::vector<VornEngine::Material*>& materials,
+                     const ImportSettings& settings, PolyMeshComponent& component) {
+  MeshArrays arrays = FromEngineMesh(engineMesh);
+  engineMesh.Clear();
+  ImportArrays(std::move(arrays), materials, settings, component);
 }
 
 std::vector<PolyMeshComponent*> CombineMeshes(const std::vector<PolyMeshComponent*>& meshes,

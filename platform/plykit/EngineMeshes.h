@@ -29,6 +29,10 @@ std::vector<Vertex> VerticesOf(const VornEngine::Mesh& mesh);
 // least one submesh per material. The caller assigns the materials to the renderer.
 void Import(const VornEngine::Mesh& engineMesh, const std::vector<VornEngine::Material*>& materials,
             const ImportSettings& settings, PolyMeshComponent& component);
+// Import of an engine mesh made only to be imported (a file's model read into one): its arrays are freed as soon as
+// they are read, not held beside the editable mesh and the one it draws, which at a large import was the peak.
+void ImportReleasing(VornEngine::Mesh& engineMesh, const std::vector<VornEngine::Material*>& materials,
+                     const ImportSettings& settings, PolyMeshComponent& component);
 // Appends each other component's mesh, in list order, in the target's object space. A material the target's
 // renderer already lists keeps its slot; others are appended. The sources stay as they are; the target is committed.
 // Returns the target.

@@ -7,7 +7,7 @@
 // libraries take with malloc but is a high-water mark of the whole process: it is true of the import alone only for
 // the first iteration of a benchmark run on its own (--benchmark_filter naming one case).
 // The 200,000 triangle cases run always; the 2,000,000 tiny triangles, the 1,000,000 triangle grid and the
-// 10,000,000 triangle grid (the most the reader takes, some 8 GB held, a minute) run when TAVRIN_BENCH_LARGE is
+// 10,000,000 triangle grid (the most the reader takes, some 7.5 GB at the peak, 20 s) run when TAVRIN_BENCH_LARGE is
 // set: too slow and too large for CI's short run.
 
 #include <benchmark/benchmark.h>
@@ -103,6 +103,7 @@ std::vector<VornEngine::Ref<SceneObject>> Import(const std::string& text) {
   Plykit::ImportSettings& settings = PKMesh::m_defaultImportSettings;
   const VornEngine::ScopedFlag quads(settings.quads, false);
   const VornEngine::ScopedFlag smoothing(settings.smoothing, false);
+  const VornEngine::ScopedFlag release(PKMesh::m_releaseImportSources, true);
   const std::vector<Tavrin::ObjModelLoader::LoadedMesh> loaded = Tavrin::ObjModelLoader::MeshesOf(*root);
   std::vector<VornEngine::Ref<SceneObject>> made;
   while (root->Transform()->ChildCount() > 0) {

@@ -150,6 +150,7 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   VornEngine::SceneObject* ConvertObjectWithChildrenToPlykit(VornEngine::SceneObject* parent, bool, bool) override {
     if (throwOnConvert) throw std::runtime_error("bad mesh");
     converted.push_back(parent->Transform()->ChildCount());
+    releasing.push_back(Arbelt::PlykitIntegration::PKMesh::m_releaseImportSources);
     for (VornEngine::MeshFilter* filter : parent->GetComponentsInChildren<VornEngine::MeshFilter>(true))
       foundMeshes.emplace_back(filter->SharedMesh());
     if (replaceFirstMesh)
@@ -171,6 +172,8 @@ class RecordingTool : public Arbelt::DeDudaziv::Testing::NeutralPlykitTool {
   VornEngine::Vector3 placement{1, 2, 3};
   std::vector<float> smoothAngles;
   std::vector<int> converted;
+  // Whether each conversion was told its source meshes are temporaries.
+  std::vector<bool> releasing;
 };
 
 // An object with a package mesh, made editable.
@@ -703,6 +706,9 @@ TEST_F(PlykitCustomTest, AnObjImportShowsItsStepsAndConvertsEveryMesh) {
     Tick();
   }
   ASSERT_EQ(m_tool->converted, std::vector<int>{2});
+  // The loaded meshes are the import's own: the conversion may empty each once read, and only it.
+  EXPECT_EQ(m_tool->releasing, std::vector<bool>{true});
+  EXPECT_FALSE(Arbelt::PlykitIntegration::PKMesh::m_releaseImportSources);
   EXPECT_FALSE(Arbelt::QvCommon::Toast::LongRunningTaskRunning());
   SceneObject* root = SceneObject::Find("two");
   ASSERT_NE(root, nullptr);

@@ -228,6 +228,30 @@ TEST_F(PolyMeshComponentTests, CollisionsRefreshMakesCollidersReadTheMeshAgain) 
   EXPECT_NEAR(collider->Bounds().center.x, 10.0f, 1e-4f);
 }
 
+// A source made only to be imported is emptied, and what the import makes of it is what it makes of a kept one.
+TEST_F(PolyMeshComponentTests, AReleasingImportEmptiesItsSourceAndMakesTheSameMesh) {
+  CompiledMesh cube = Testing::Cube().Compile();
+  VornEngine::Mesh* kept = VornEngine::Mesh::Create();
+  VornEngine::Mesh* released = VornEngine::Mesh::Create();
+  ToEngineMesh(cube, *kept);
+  ToEngineMesh(cube, *released);
+  PolyMeshComponent* fromKept = Make(PolyMesh(), "FromKept");
+  PolyMeshComponent* fromReleased = Make(PolyMesh(), "FromReleased");
+  Import(*kept, {nullptr, nullptr}, ImportSettings{}, *fromKept);
+  ImportReleasing(*released, {nullptr, nullptr}, ImportSettings{}, *fromReleased);
+  EXPECT_EQ(released->VertexCount(), 0);
+  EXPECT_EQ(kept->VertexCount(), 24);
+  EXPECT_EQ(fromReleased->Mesh().Positions(), fromKept->Mesh().Positions());
+  EXPECT_EQ(fromReleased->Mesh().Textures(), fromKept->Mesh().Textures());
+  ASSERT_EQ(fromReleased->Mesh().FaceCount(), fromKept->Mesh().FaceCount());
+  for (int f = 0; f < fromKept->Mesh().FaceCount(); ++f) {
+    EXPECT_EQ(fromReleased->Mesh().Faces()[f]->Indexes(), fromKept->Mesh().Faces()[f]->Indexes());
+    EXPECT_EQ(fromReleased->Mesh().Faces()[f]->SubmeshIndex(), fromKept->Mesh().Faces()[f]->SubmeshIndex());
+  }
+  EXPECT_EQ(fromReleased->EngineMesh()->SubMeshCount(), 2);
+  EXPECT_EQ(fromReleased->EngineMesh()->Vertices(), fromKept->EngineMesh()->Vertices());
+}
+
 TEST_F(PolyMeshComponentTests, ImportAndCombineShareSlotsThenWeldTheSeam) {
   CompiledMesh cube = Testing::Cube().Compile();
   VornEngine::Mesh* engineCube = VornEngine::Mesh::Create();
