@@ -121,6 +121,9 @@ void Tapwell::OnCreate() {
   Enabled = true;
   AllowOtherPresses = true;
   eventSystem = VornEngine::UI::EventSystem::Current();
+  // The devices are known from the start: what is made before the first frame (an editor's first windows) asks.
+  touchSupported = Input::TouchSupported();
+  mousePresent = Input::MousePresent();
   mousePosition = Input::MousePosition();
   pointerEventData = std::make_unique<VornEngine::UI::PointerEventData>(eventSystem.Get());
   Instance = this;

@@ -226,7 +226,14 @@ bool Workspace::ActivateWindow(VornEngine::Transform* content) {
       m_isPointerOverActiveWindow = false;
     }
   }
+  const bool wasOn = tab->IsOn();
   tab->SetIsOn(true);
+  // A tab that is on already raises no toggle, and so no tab activation: its window becomes the active one here, or
+  // a layout's first window (on from the start) never did. (The editor's own activation comes back through here.)
+  if (wasOn && m_editor) {
+    auto* window = content->SceneObject()->GetComponentInChildren<QvCommon::RuntimeWindow>();
+    if (window && m_editor->ActiveWindow() != window) m_editor->ActivateWindow(window);
+  }
   return true;
 }
 

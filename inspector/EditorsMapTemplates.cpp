@@ -118,6 +118,17 @@ C* Fill(C* control) {
   return control;
 }
 
+// A toggle that reads as a check box: its mark is a tick. The factory's plain fill is what the tool strips light
+// as a chosen button; on a field it read as a lit square.
+VornEngine::UI::Toggle* CheckBox(RectTransform* parent) {
+  VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(parent, "");
+  if (auto* mark = dynamic_cast<VornEngine::UI::Image*>(toggle->Graphic())) {
+    mark->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(UIFactory::kCheckmarkIcon));
+    mark->SetPreserveAspect(true);
+  }
+  return toggle;
+}
+
 // A line of the given number of rows asks the stacks it is laid out in for that height, so a long list of rows grows
 // the window's content instead of being squeezed into it.
 void Rows(RectTransform& rect, int rows) {
@@ -237,14 +248,14 @@ SceneObject* StringRow() {
 
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
-  row.editor->m_input = Fill(UIFactory::CreateToggle(row.controls, ""));
+  row.editor->m_input = Fill(CheckBox(row.controls));
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_input);
   return row.root->SceneObject();
 }
 
 SceneObject* BoolFloatRow() {
   Row<BoolFloatEditor> row = MakeRow<BoolFloatEditor>("BoolFloatEditor");
-  row.editor->m_toggle = UIFactory::CreateToggle(row.controls, "");
+  row.editor->m_toggle = CheckBox(row.controls);
   Place(*Rect(*row.editor->m_toggle), 0, 0.2f);
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_toggle);
   row.editor->m_input = FloatField(*row.controls);
@@ -512,7 +523,7 @@ E* ComponentBlock(const char* name) {
   enabledRect->SetParent(enabled, false);
   Place(*enabledRect, 0, 1);
   auto* enabledEditor = enabledRow->AddComponent<BoolEditor>();
-  enabledEditor->m_input = Fill(UIFactory::CreateToggle(enabledRect, ""));
+  enabledEditor->m_input = Fill(CheckBox(enabledRect));
   editor->m_enabledEditor = enabledEditor;
   RectTransform* title = Part("Title", *header);
   Span(*title, 0, 3 * kRowHeight, 1, -(kResetWidth + kRemoveWidth));
@@ -575,7 +586,7 @@ SceneObject* GameObjectBlock() {
   RectTransform* active = Part("IsActive", *header);
   Span(*active, 0, 0, 0, kRowHeight);
   auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
-  toggle->m_input = Fill(UIFactory::CreateToggle(active, ""));
+  toggle->m_input = Fill(CheckBox(active));
   editor->IsActiveEditor = toggle;
   RectTransform* name = Part("Name", *header);
   Span(*name, 0, kRowHeight, 1, 0);

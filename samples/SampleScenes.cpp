@@ -9,9 +9,11 @@
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
+#include "samples/editor_examples/MobileLayoutExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
@@ -83,6 +85,15 @@ constexpr std::array kScenes{
                 "Scene window"},
     SampleScene{"Arbelt.DaRevadi.Demo.HandleDrag", &BuildHandleDragScene,
                 "a cube the move handle drags in whole units, halves rounded to even"},
+    SampleScene{"Arbelt.DaRevadi.Demo.LayoutOverride", &BuildLayoutOverrideScene,
+                "the Scene and Game tabs left of Inspector over Hierarchy; every window opened later starts at "
+                "400 x 400 and keeps at least 300 x 300"},
+    SampleScene{"Arbelt.DaRevadi.Demo.Appearance", &BuildAppearanceScene,
+                "a theme of the scene's own, the interface at twice its size, a top bar of the scene's and an empty "
+                "tools panel"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene2", &BuildMobileLayoutScene,
+                "the editor set up for touch: touch camera control without box selection on a touch screen, its "
+                "settings under a prefix of its own at three times the size, a bar above and below the windows"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene1", &BuildMinimalLayoutScene,
                 "the smallest editor: one Scene window without a tab header, no menus, footer or tools"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene1.WithConsole", &BuildMinimalLayoutWithConsoleScene,

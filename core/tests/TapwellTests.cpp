@@ -54,6 +54,18 @@ class TapwellTest : public Tavrin::Testing::EngineTest {
   Tapwell* tapwell = nullptr;
 };
 
+TEST_F(TapwellTest, TheDevicesAreKnownBeforeTheFirstFrame) {
+  for (const bool touch : {true, false}) {
+    Input().SetTouchSupported(touch);
+    Input().SetMousePresent(!touch);
+    VornEngine::SceneObject* object = VornEngine::SceneObject::Create("Another Tapwell");
+    object->AddComponent<Tapwell>();
+    EXPECT_EQ(Tapwell::touchSupported, touch) << "no frame has run";
+    EXPECT_EQ(Tapwell::mousePresent, !touch);
+    VornEngine::Object::DestroyImmediate(object);
+  }
+}
+
 TEST_F(TapwellTest, MouseStandsInForATouchUntilItsReleaseFrame) {
   Input().SetMousePresent(true);
   Input().MoveMouse({300, 200});

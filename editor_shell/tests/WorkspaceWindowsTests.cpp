@@ -178,6 +178,18 @@ TEST_F(WorkspaceWindowsTest, AFreeDialogTypeOpensInADialogWithoutItsButtonsAndPo
   }
 }
 
+TEST_F(WorkspaceWindowsTest, ActivatingAWindowWhoseTabIsOnMakesItTheEditorsActiveWindow) {
+  StartWithTypes();
+  Transform* floating = manager->CreateWindow("many", true, RegionSplitType::None, 0.3f, nullptr);
+  Transform* scene = manager->GetWindow("scene");
+  Tick();
+  auto* editorRuntime = QvCommon::IOC::Resolve<QvCommon::IQvE>();
+  editorRuntime->ActivateWindow(WindowIn(floating));
+  ASSERT_TRUE(Region::FindTab(scene)->IsOn()) << "the scene's tab is on in its own region";
+  ASSERT_TRUE(manager->ActivateWindow(scene));
+  EXPECT_EQ(editorRuntime->ActiveWindow(), WindowIn(scene));
+}
+
 TEST_F(WorkspaceWindowsTest, ActivatingAWindowUnderThePointerLeavesOnlyItTakingRays) {
   StartWithTypes();
   Transform* floating = manager->CreateWindow("many", true, RegionSplitType::None, 0.3f, nullptr);

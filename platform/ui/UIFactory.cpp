@@ -259,8 +259,7 @@ Toggle* UIFactory::CreateToggle(RectTransform* parent, const std::string& label)
   Place(*background, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {20, 20});
   toggle->SetTargetGraphic(AddImage(background, kTrackColor));
   RectTransform* checkmark = NewObject("Checkmark", background, {20, 20});
-  // A check drawn on the box: a plain light fill read as a lit square, not as a tick.
-  toggle->SetGraphic(AddIcon(checkmark, UIFactory::kCheckmarkIcon));
+  toggle->SetGraphic(AddImage(checkmark, kMarkColor));
   RectTransform* text = NewObject("Label", root);
   Stretch(*text, {23, 1}, {-5, -2});
   AddLabel<Text>(text, label, false);

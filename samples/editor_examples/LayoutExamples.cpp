@@ -5,6 +5,7 @@
 #include "core/IOC.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/WindowDescriptor.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -160,11 +161,18 @@ void RegisterMinimal(Reflection::ModuleBuilder& module, const char* name) {
       .Field("m_sceneWindow", &Minimal::m_sceneWindow);
 }
 
+// The scene's own Scene window: the shell's, given as a template of the scene's, as an application would give its
+// own.
+VornEngine::SceneObject* SceneWindowTemplate() { return Arbelt::DaRevadi::EditorShellTemplates::CreateSceneContent(); }
+
 template <class Extension>
 void BuildWith() {
   EditorExampleOptions options;
   options.project = CreateSampleProjectService();
-  options.beforeEditor = [](VornEngine::SceneObject& examples) { examples.AddComponent<Extension>(); };
+  options.beforeEditor = [](VornEngine::SceneObject& examples) {
+    auto* extension = examples.AddComponent<Extension>();
+    if constexpr (requires { extension->m_sceneWindow; }) extension->m_sceneWindow = SceneWindowTemplate();
+  };
   BuildEditorExampleScene(options);
 }
 
@@ -193,7 +201,7 @@ void BuildMultipleScenesScene() {
   EditorExampleOptions options;
   options.project = CreateSampleProjectService();
   options.beforeEditor = [](VornEngine::SceneObject& examples) {
-    examples.AddComponent<MultipleScenesLayoutExample>();
+    examples.AddComponent<MultipleScenesLayoutExample>()->m_sceneWindow = SceneWindowTemplate();
     examples.AddComponent<ScenesSetupExample>();
   };
   BuildEditorExampleScene(options);

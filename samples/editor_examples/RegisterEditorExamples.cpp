@@ -11,6 +11,7 @@
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
+#include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
@@ -24,6 +25,7 @@
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MenuExamples.h"
+#include "samples/editor_examples/MobileLayoutExamples.h"
 #include "samples/editor_examples/PhoneScreen.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/ProjectServiceRegistration.h"
@@ -95,6 +97,8 @@ void RegisterEditorExamples() {
   RegisterCustomWindowExamples();
   RegisterLayoutExamples();
   RegisterLayoutStorageExample();
+  RegisterAppearanceExamples();
+  RegisterMobileLayoutExamples();
 }
 
 }  // namespace Tavrin::Samples
