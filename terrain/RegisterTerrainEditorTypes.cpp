@@ -18,10 +18,13 @@
 #include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainDetailEditor.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/TerrainGridHandle.h"
+#include "terrain/TerrainGridTool.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainLayerEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
+#include "terrain/TerrainToolState.h"
 #include "terrain/TerrainTreeEditor.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -50,6 +53,11 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
+  module.Component<TerrainToolState, VornEngine::ScriptBehaviour>(kNamespace, "TerrainToolState");
+  RegisterTerrainToolStateRecordCopiers();
+  module.Component<TerrainGridHandle, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridHandle");
+  module.Component<TerrainGridTool, QvCommon::EditorExtension>(kNamespace, "TerrainGridTool")
+      .Implements<ITerrainGridTool>();
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",

@@ -16,6 +16,7 @@
 #include "platform/ui/UIFactory.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -148,6 +149,7 @@ TerrainInit* TerrainEditorTemplates::CreateExtension() {
   auto* init = host->AddComponent<TerrainInit>();
   init->m_terrainView = CreateWindow()->SceneObject();
   init->m_terrainComponentEditor = CreateComponentEditor()->SceneObject();
+  TerrainGridTemplates::CreateGridTool(host->Transform());
   host->SetActive(true);
   return init;
 }

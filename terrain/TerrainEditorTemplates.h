@@ -25,7 +25,8 @@ class TerrainEditorTemplates {
   static TerrainEditor* CreateContent();
   static TerrainView* CreateWindow();
   static TerrainComponentEditor* CreateComponentEditor();
-  // The extension on an object of its own at the scene's root, its templates set before it starts.
+  // The extension on an object of its own at the scene's root, its templates set before it starts, with the grid
+  // tool on a child.
   static TerrainInit* CreateExtension();
 };
 
