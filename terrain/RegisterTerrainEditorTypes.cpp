@@ -18,6 +18,7 @@
 #include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainDetailEditor.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/TerrainGridEditor.h"
 #include "terrain/TerrainGridHandle.h"
 #include "terrain/TerrainGridTool.h"
 #include "terrain/TerrainInit.h"
@@ -56,8 +57,13 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainToolState, VornEngine::ScriptBehaviour>(kNamespace, "TerrainToolState");
   RegisterTerrainToolStateRecordCopiers();
   module.Component<TerrainGridHandle, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridHandle");
+  // The grid page's editors bind these by name.
   module.Component<TerrainGridTool, QvCommon::EditorExtension>(kNamespace, "TerrainGridTool")
-      .Implements<ITerrainGridTool>();
+      .Implements<ITerrainGridTool>()
+      .Property("XSpacing", &TerrainGridTool::XSpacing, &TerrainGridTool::SetXSpacing)
+      .Property("ZSpacing", &TerrainGridTool::ZSpacing, &TerrainGridTool::SetZSpacing)
+      .Property("EnableZTest", &TerrainGridTool::EnableZTest, &TerrainGridTool::SetEnableZTest);
+  module.Component<TerrainGridEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridEditor");
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",

@@ -104,6 +104,7 @@ TerrainEditor* BuildContent(RectTransform* parent) {
   for (const char* name : kTabNames) {
     RectTransform* page = Stretched(name, *pages);
     if (std::string(name) == "Paint") BuildPaintPage(*editor, *page);
+    if (std::string(name) == "Grid") TerrainGridTemplates::BuildPage(*page);
     editor->m_editors.emplace_back(page->SceneObject());
   }
   return editor;

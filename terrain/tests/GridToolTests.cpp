@@ -22,6 +22,9 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/reflection/Value.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "scene_view/RuntimeSelectionComponent.h"
@@ -32,6 +35,7 @@
 #include "terrain/TerrainBrush.h"
 #include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainDataExt.h"
+#include "terrain/TerrainGridEditor.h"
 #include "terrain/TerrainGridHandle.h"
 #include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainGridTool.h"
@@ -429,6 +433,93 @@ TEST_F(GridToolTest, SnapshotsShareTheMaskBytesUntilTheMaskChanges) {
   state->Load(bare);
   EXPECT_EQ(state->HeightMap, std::vector<float>{1}) << "a record without a height map leaves it";
   EXPECT_EQ(state->CutoutTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace Arbelt::QvTerrain::Tests
+
+namespace Arbelt::QvTerrain::Tests {
+namespace {
+
+// The grid page of the templates over the grid tool's fixture, enabled.
+class GridPageTest : public GridToolTest {
+ protected:
+  void SetUp() override {
+    GridToolTest::SetUp();
+    auto* rect = SceneObject::CreateTemplate("Grid")->AddComponent<VornEngine::UI::RectTransform>();
+    rect->SetSizeDelta({320, 480});
+    TerrainGridEditor* original = TerrainGridTemplates::BuildPage(*rect);
+    // As the window makes its content: a copy of the template.
+    page = VornEngine::Object::Instantiate(original->SceneObject())->GetComponent<TerrainGridEditor>();
+    page->SceneObject()->SetActive(true);
+    Tick();
+  }
+  std::shared_ptr<QvCommon::ToolCmd> Command(const std::string& text) const {
+    for (const auto& command : page->Commands())
+      if (command->Text == text) return command;
+    return nullptr;
+  }
+  bool CuttingHoles() const { return page->m_cutHolesEditor->ActiveSelf(); }
+
+  TerrainGridEditor* page = nullptr;
+};
+
+TEST_F(GridPageTest, TheCommandsAndTheToolFollowThePage) {
+  ASSERT_TRUE(tool->IsActive()) << "an enabled page switches the tool on";
+  std::vector<std::string> texts;
+  for (const auto& command : page->Commands()) texts.push_back(command->Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Reset Position", "Cut Holes", "Clear Holes"}));
+  EXPECT_FALSE(Command("Reset Position")->IsValid()) << "no grid handle selected";
+  EXPECT_TRUE(Command("Clear Holes")->IsValid());
+  SelectHandles({12});
+  EXPECT_TRUE(page->IsTerrainHandleSelected());
+  EXPECT_TRUE(Command("Reset Position")->IsValid());
+  page->SceneObject()->SetActive(false);
+  EXPECT_FALSE(tool->IsActive());
+}
+
+TEST_F(GridPageTest, ASpacingEditRefreshesOnceAndOnlyTheRebuildIsAStep) {
+  ASSERT_NE(page->m_xSpacingEditor.Get(), nullptr);
+  VornEngine::UI::InputField* input = page->m_xSpacingEditor->m_input.Get();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(page->m_xSpacingEditor->Label->GetText(), "X Space");
+  EXPECT_EQ(input->Text(), "10");
+  EXPECT_EQ(page->m_zTestEditor->Label->GetText(), "Z Test");
+  Undo().Purge();
+  input->SetText("8");
+  input->OnEndEdit().Invoke("8");
+  EXPECT_FLOAT_EQ(tool->XSpacing(), 8);
+  EXPECT_EQ(tool->HandleCount(), 6 * 5) << "40 / 8 + 1 handles along X";
+  ASSERT_TRUE(Undo().CanUndo());
+  Undo().Undo();
+  EXPECT_FALSE(Undo().CanUndo()) << "one step, the rebuild";
+  EXPECT_EQ(tool->HandleCount(), 25);
+}
+
+TEST_F(GridPageTest, CutHolesModeEndsByApplyCancelEscapeOrLeavingThePage) {
+  const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+      {"apply", [&] { page->m_cutHolesApplyButton->OnClick().Invoke(); }},
+      {"cancel", [&] { page->m_cutHolesCancelButton->OnClick().Invoke(); }},
+      {"escape",
+       [&] {
+         Input().PressKey(VornEngine::KeyCode::Escape);
+         Tick();
+         Input().ReleaseKey(VornEngine::KeyCode::Escape);
+       }},
+      {"leaving", [&] { page->SceneObject()->SetActive(false); }}};
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    page->SceneObject()->SetActive(true);
+    Command("Cut Holes")->Run();
+    EXPECT_TRUE(CuttingHoles());
+    EXPECT_TRUE(tool->SelectObjectsMode());
+    EXPECT_FALSE(page->m_commandsList->SceneObject()->ActiveSelf());
+    end();
+    EXPECT_FALSE(CuttingHoles());
+    EXPECT_FALSE(tool->SelectObjectsMode());
+  }
+  page->SceneObject()->SetActive(true);
+  EXPECT_TRUE(page->m_commandsList->SceneObject()->ActiveSelf());
 }
 
 }  // namespace
