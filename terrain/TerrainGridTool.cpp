@@ -278,7 +278,8 @@ void TerrainGridTool::CreateHandles() {
       locks->RotationX = locks->RotationY = locks->RotationZ = locks->RotationFree = locks->RotationScreen = true;
       locks->ScaleX = locks->ScaleY = locks->ScaleZ = true;
       handle->SetZTest(m_enableZTest);
-      object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+      // Hidden only: the position handles refuse to move objects flagged as not saved.
+      object->SetHideFlags(VornEngine::HideFlags::HiddenInHierarchy);
       PlaceHandle(*handle, x, z, key);
       object->SetName("h " + std::to_string(x) + "," + std::to_string(z));
       object->SetActive(true);

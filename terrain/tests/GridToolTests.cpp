@@ -10,6 +10,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeSelection.h"
+#include "core/RuntimeTools.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "handles/PositionHandle.h"
 #include "inspector/ICustomSelectionComponent.h"
@@ -35,6 +36,7 @@
 #include "terrain/TerrainBrush.h"
 #include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainDataExt.h"
+#include "terrain/TerrainEditor.h"
 #include "terrain/TerrainGridEditor.h"
 #include "terrain/TerrainGridHandle.h"
 #include "terrain/TerrainGridTemplates.h"
@@ -188,6 +190,11 @@ TEST_F(GridToolTest, SeveralHandlesChangeTheTerrainOnReleaseAndUndoAsOneStep) {
   tool->SetIsActive(true);
   Undo().Purge();
   const std::vector<float> before = Surface();
+  editor->Tools()->SetCustom(Reflection::Value(TerrainEditor::EditorType::Grid));
+  SelectHandles({6, 8});
+  Tick();
+  EXPECT_TRUE(Mover()->SceneObject()->ActiveInHierarchy()) << "the window shows the tool's position handle";
+  EXPECT_NE(Mover()->Target(), nullptr);
   Drag({6, 8}, 1, [&] { EXPECT_EQ(Surface(), before) << "nothing before the release"; });
   EXPECT_NEAR(Height(16, 16), Base(16, 16) + 0.1f, 1e-5f);
   EXPECT_NEAR(Height(48, 16), Base(48, 16) + 0.1f, 1e-5f);
