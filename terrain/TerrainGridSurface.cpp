@@ -96,7 +96,8 @@ std::vector<float> TerrainGridTool::GetInterpolatedHeights(int x, int y, int w, 
   const int res = Resolution();
   std::vector<float> block(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0));
   for (int i = 0; i < h; ++i)
-    for (int j = 0; j < w; ++j) block[static_cast<std::size_t>(i) * w + j] = m_interpolatedHeights[At(x + j, y + i, res)];
+    for (int j = 0; j < w; ++j)
+      block[static_cast<std::size_t>(i) * w + j] = m_interpolatedHeights[At(x + j, y + i, res)];
   return block;
 }
 
@@ -126,7 +127,9 @@ namespace {
 struct Rect {
   int x0, z0, x1, z1;
   Rect(int x, int z, int w, int h, int res)
-      : x0(std::clamp(x, 0, res)), z0(std::clamp(z, 0, res)), x1(std::clamp(x + w, 0, res)),
+      : x0(std::clamp(x, 0, res)),
+        z0(std::clamp(z, 0, res)),
+        x1(std::clamp(x + w, 0, res)),
         z1(std::clamp(z + h, 0, res)) {}
   int W() const { return x1 - x0; }
   int H() const { return z1 - z0; }
@@ -136,7 +139,7 @@ struct Rect {
 
 // The neighbourhood of side n around the handle, edge values repeated; entry [r][c] at r·n + c.
 void FillNeighbourhood(std::vector<float>& out, int n, int key, int xCount, int zCount,
-                              const std::vector<float>& grid) {
+                       const std::vector<float>& grid) {
   out.assign(static_cast<std::size_t>(n) * n, 0.0f);
   if (xCount <= 0 || zCount <= 0 || key < 0) return;
   const int hx = key % xCount;
@@ -192,8 +195,7 @@ void TerrainGridTool::UpdateTerrainBicubic(const Cells& cells) {
           const int r = bottom + v * cz + sz;
           const int c = left + u * cx + sx;
           if (!rect.Contains(c, r)) continue;
-          block[rect.Index(c, r)] =
-              interpolator.GetValue(static_cast<float>(sx) / cx, static_cast<float>(sz) / cz);
+          block[rect.Index(c, r)] = interpolator.GetValue(static_cast<float>(sx) / cx, static_cast<float>(sz) / cz);
         }
     }
   SetTerrainHeights(rect.x0, rect.z0, rect.W(), rect.H(), block);

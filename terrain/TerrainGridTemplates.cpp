@@ -23,8 +23,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
-#include "platform/ui/VeskTextOptions.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/VeskTextOptions.h"
 #include "scene_view/base/GraphicsUtility.h"
 #include "terrain/TerrainGridEditor.h"
 #include "terrain/TerrainGridHandle.h"
@@ -85,7 +85,8 @@ VornEngine::UI::Button* NewButton(RectTransform& parent, const char* name, const
   UIControls::RectTransformExtensions::SetAnchors(*rect, {from, 1}, {to, 1});
   rect->SetOffsetMin({4, -2 * kRowHeight - 8});
   rect->SetOffsetMax({-4, -kRowHeight - 8});
-  if (auto* label = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true)) label->SetFontSize(kFontSize);
+  if (auto* label = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true))
+    label->SetFontSize(kFontSize);
   return button;
 }
 
@@ -118,7 +119,8 @@ TerrainGridEditor* TerrainGridTemplates::BuildPage(RectTransform& page) {
 
   RectTransform* settings = NewPart("Settings", page, {0, 1}, {1, 1}, {0, -kSettingsHeight}, {0, 0});
   // Scaled about the top left corner, the rows fill the settings' width again.
-  RectTransform* rows = NewPart("Rows", *settings, {0, 1 - 1 / kSettingsScale}, {1 / kSettingsScale, 1}, {0, 0}, {0, 0});
+  RectTransform* rows =
+      NewPart("Rows", *settings, {0, 1 - 1 / kSettingsScale}, {1 / kSettingsScale, 1}, {0, 0}, {0, 0});
   rows->SetPivot({0, 1});
   rows->SetLocalScale({kSettingsScale, kSettingsScale, 1});
   auto* layout = rows->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
@@ -135,9 +137,11 @@ TerrainGridEditor* TerrainGridTemplates::BuildPage(RectTransform& page) {
   UIControls::ItemControlTemplates::Options options;
   options.size = {320, 3 * kRowHeight};
   options.rowHeight = kRowHeight;
-  UIControls::VirtualizingTreeView* list = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(listArea, options);
+  UIControls::VirtualizingTreeView* list =
+      UIControls::ItemControlTemplates::CreateVirtualizingTreeView(listArea, options);
   list->SceneObject()->SetName("CommandsList");
-  if (auto* rect = list->SceneObject()->GetComponent<RectTransform>()) UIControls::RectTransformExtensions::Stretch(*rect);
+  if (auto* rect = list->SceneObject()->GetComponent<RectTransform>())
+    UIControls::RectTransformExtensions::Stretch(*rect);
   RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   if (VornEngine::Transform* presenter = row ? row->Find("ItemPresenter") : nullptr)
     if (auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()) {
@@ -150,7 +154,8 @@ TerrainGridEditor* TerrainGridTemplates::BuildPage(RectTransform& page) {
   RectTransform* hint = NewPart("Hint", *cutHoles, {0, 1}, {1, 1}, {8, -kRowHeight}, {-8, 0});
   NewLabel(*hint, text("ID_QvTerrain_SelectionHandles_CutHolesHint", "Select the objects to cut out"));
   UIControls::RectTransformExtensions::Stretch(*hint->GetChild(0)->SceneObject()->GetComponent<RectTransform>());
-  editor->m_cutHolesApplyButton = NewButton(*cutHoles, "Apply", text("ID_QvTerrain_SelectionHandles_Apply", "Apply"), 0, 0.5f);
+  editor->m_cutHolesApplyButton =
+      NewButton(*cutHoles, "Apply", text("ID_QvTerrain_SelectionHandles_Apply", "Apply"), 0, 0.5f);
   editor->m_cutHolesCancelButton =
       NewButton(*cutHoles, "Cancel", text("ID_QvTerrain_SelectionHandles_Cancel", "Cancel"), 0.5f, 1);
   editor->m_cutHolesEditor = cutHoles->SceneObject();

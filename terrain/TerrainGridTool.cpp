@@ -66,7 +66,8 @@ void TerrainGridTool::OnEditorExist() {
     SetTerrain(active ? active->GetComponent<VornEngine::Terrain>() : nullptr);
   };
   follow();
-  m_editorSelectionChanged = Listen(selection->SelectionChanged(), [follow](const QvCommon::ObjectArray&) { follow(); });
+  m_editorSelectionChanged =
+      Listen(selection->SelectionChanged(), [follow](const QvCommon::ObjectArray&) { follow(); });
 }
 
 void TerrainGridTool::OnCleanup() {
@@ -124,12 +125,10 @@ void TerrainGridTool::Activate() {
     if (QvCommon::IRuntimeSelection* selection = handles->Selection())
       m_selectionConnections.push_back(
           Listen(selection->SelectionChanged(), [this](const QvCommon::ObjectArray&) { OnHandleSelectionChanged(); }));
-    m_selectionConnections.push_back(Listen(handles->CreateCustomHandle(), [this](QvCommon::IRuntimeSelectionComponent* c) {
-      OnCreateCustomHandle(c);
-    }));
-    m_selectionConnections.push_back(Listen(handles->DestroyCustomHandle(), [this](QvCommon::IRuntimeSelectionComponent* c) {
-      OnDestroyCustomHandle(c);
-    }));
+    m_selectionConnections.push_back(Listen(
+        handles->CreateCustomHandle(), [this](QvCommon::IRuntimeSelectionComponent* c) { OnCreateCustomHandle(c); }));
+    m_selectionConnections.push_back(Listen(
+        handles->DestroyCustomHandle(), [this](QvCommon::IRuntimeSelectionComponent* c) { OnDestroyCustomHandle(c); }));
     handles->SetEnabled(true);
   }
 
@@ -347,7 +346,8 @@ void TerrainGridTool::OnCreateCustomHandle(QvCommon::IRuntimeSelectionComponent*
     std::vector<VornEngine::RaycastHit>& hits = args.Hits();
     for (std::size_t i = hits.size(); i-- > 0;) {
       VornEngine::Collider* collider = hits[i].Collider();
-      if (!collider || !IsGridHandle(collider->SceneObject())) hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i));
+      if (!collider || !IsGridHandle(collider->SceneObject()))
+        hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }));
   window->connections.push_back(
@@ -478,7 +478,8 @@ void TerrainGridTool::RecordState(std::vector<float> oldHeightmap, TerrainToolSt
   m_oldState.reset();
   QvCommon::IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr;
   if (!undo) return;
-  const auto step = [tool = VornEngine::Ref<TerrainGridTool>(this), target = VornEngine::Ref<VornEngine::Terrain>(terrain),
+  const auto step = [tool = VornEngine::Ref<TerrainGridTool>(this),
+                     target = VornEngine::Ref<VornEngine::Terrain>(terrain),
                      owner = VornEngine::Ref<TerrainToolState>(state)](std::shared_ptr<const GridSnapshot> snapshot) {
     return [=](QvCommon::Record&) {
       TerrainGridTool* self = tool.Get();
@@ -618,8 +619,8 @@ void TerrainGridTool::OnLateUpdate() {
 void TerrainGridTool::UpdatePointerOver() {
   QvCommon::IQvE* editor = Editor();
   QvCommon::RuntimeWindow* window = editor ? editor->ActiveWindow() : nullptr;
-  QvCommon::Pointer* pointer = window && window->WindowType() == QvCommon::RuntimeWindowType::Scene ? window->Pointer()
-                                                                                                    : nullptr;
+  QvCommon::Pointer* pointer =
+      window && window->WindowType() == QvCommon::RuntimeWindowType::Scene ? window->Pointer() : nullptr;
   if (!pointer) return;
   VornEngine::RaycastHit hit;
   if (!VornEngine::Physics::Raycast(pointer->Ray(), hit)) return;

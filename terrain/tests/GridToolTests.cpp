@@ -21,12 +21,13 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/KeyCode.h"
+#include "platform/reflection/Value.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/reflection/Value.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "scene_view/RuntimeSelectionComponent.h"
 #include "scene_view/base/GraphicsUtility.h"
@@ -164,6 +165,27 @@ TEST_F(GridToolTest, ActivationLaysOutNamedHandlesOverTheSurface) {
   }
 }
 
+TEST_F(GridToolTest, EachHandleColoursItsOwnMaterialSelectedOverPointerOver) {
+  tool->SetIsActive(true);
+  TerrainGridHandle* first = tool->GridHandle(0);
+  TerrainGridHandle* second = tool->GridHandle(1);
+  const auto colour = [](TerrainGridHandle* h) {
+    return h->GetComponent<VornEngine::Renderer>()->Material()->GetColor("_Color");
+  };
+  first->SetIsPointerOver(true);
+  EXPECT_EQ(colour(first), first->m_pointerOverColor);
+  EXPECT_EQ(colour(second), second->m_normalColor) << "a material of its own";
+  first->m_selectedColor = {1, 0, 0, 1};
+  first->SetIsSelected(true);
+  EXPECT_EQ(colour(first), first->m_selectedColor) << "selected wins";
+  first->SetIsSelected(false);
+  first->SetIsPointerOver(false);
+  EXPECT_EQ(colour(first), first->m_normalColor);
+  EXPECT_EQ(first->GetComponent<VornEngine::Renderer>()->Material()->GetFloat("_ZTest"), 2) << "z test on by default";
+  tool->SetEnableZTest(false);
+  EXPECT_EQ(first->GetComponent<VornEngine::Renderer>()->Material()->GetFloat("_ZTest"), 0);
+}
+
 TEST_F(GridToolTest, ADraggedHandleRaisesTheSurfaceThroughItAndNothingTwoCellsAway) {
   for (auto mode : {GridInterpolation::Bicubic, GridInterpolation::Bilinear}) {
     SCOPED_TRACE(static_cast<int>(mode));
@@ -212,7 +234,8 @@ TEST_F(GridToolTest, SeveralHandlesChangeTheTerrainOnReleaseAndUndoAsOneStep) {
   EXPECT_EQ(Surface(), after);
   ExpectBasePlusOffsets();
   Tick();
-  EXPECT_FALSE(TakeLog(VornEngine::LogType::Log, "Handling external undo redo")) << "its own steps are not another tool's";
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Log, "Handling external undo redo"))
+      << "its own steps are not another tool's";
 }
 
 TEST_F(GridToolTest, AStepWhoseTerrainLostItsDataWarnsAndStillCountsAsDone) {
@@ -348,7 +371,8 @@ TEST_F(GridToolCutoutTest, CutOutSamplesKeepTheirBaseUntilTheHolesAreCleared) {
       VornEngine::Material::Create(VornEngine::Shader::Find("Standard")));
   cube->AddComponent<QvCommon::ExposeToEditor>();
   tool->SetSelectObjectsMode(true);
-  Handles()->SetObjects({VornEngine::Ref<VornEngine::Object>(cube), VornEngine::Ref<VornEngine::Object>(terrain->SceneObject())});
+  Handles()->SetObjects(
+      {VornEngine::Ref<VornEngine::Object>(cube), VornEngine::Ref<VornEngine::Object>(terrain->SceneObject())});
   Undo().Purge();
   tool->CutHoles();
   tool->SetSelectObjectsMode(false);
