@@ -18,10 +18,14 @@
 #include "terrain/TerrainCutoutMaskRenderer.h"
 #include "terrain/TerrainDetailEditor.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/TerrainGridEditor.h"
+#include "terrain/TerrainGridHandle.h"
+#include "terrain/TerrainGridTool.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainLayerEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
+#include "terrain/TerrainToolState.h"
 #include "terrain/TerrainTreeEditor.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -50,6 +54,16 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
+  module.Component<TerrainToolState, VornEngine::ScriptBehaviour>(kNamespace, "TerrainToolState");
+  RegisterTerrainToolStateRecordCopiers();
+  module.Component<TerrainGridHandle, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridHandle");
+  // The grid page's editors bind these by name.
+  module.Component<TerrainGridTool, QvCommon::EditorExtension>(kNamespace, "TerrainGridTool")
+      .Implements<ITerrainGridTool>()
+      .Property("XSpacing", &TerrainGridTool::XSpacing, &TerrainGridTool::SetXSpacing)
+      .Property("ZSpacing", &TerrainGridTool::ZSpacing, &TerrainGridTool::SetZSpacing)
+      .Property("EnableZTest", &TerrainGridTool::EnableZTest, &TerrainGridTool::SetEnableZTest);
+  module.Component<TerrainGridEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridEditor");
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",

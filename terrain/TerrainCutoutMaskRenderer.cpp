@@ -82,6 +82,12 @@ Texture2D* TerrainCutoutMaskRenderer::CreateMask(const TerrainData* data, const 
   return CreateMask(data, objects, terrainScaleMask, m_defaultPosition, Quaternion::Euler(m_defaultRotation));
 }
 
+Texture2D* TerrainCutoutMaskRenderer::CreateTerrainMask(const TerrainData* data,
+                                                        const std::vector<VornEngine::SceneObject*>& objects,
+                                                        const Vector3& centre) {
+  return CreateMask(data, objects, true, centre, Quaternion::Euler(m_defaultRotation));
+}
+
 Texture2D* TerrainCutoutMaskRenderer::CreateMask(const TerrainData* data, const std::vector<VornEngine::SceneObject*>& objects,
                                                  bool terrainScaleMask, const Vector3& position,
                                                  const Quaternion& rotation) {

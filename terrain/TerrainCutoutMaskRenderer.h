@@ -34,6 +34,9 @@ class TerrainCutoutMaskRenderer : public VornEngine::ScriptBehaviour, public ITe
   VornEngine::Texture2D* CreateMask(const VornEngine::TerrainData* data,
                                     const std::vector<VornEngine::SceneObject*>& objects,
                                     bool terrainScaleMask) override;
+  VornEngine::Texture2D* CreateTerrainMask(const VornEngine::TerrainData* data,
+                                           const std::vector<VornEngine::SceneObject*>& objects,
+                                           const VornEngine::Vector3& centre) override;
   // position is the world point the picture is centred on for a terrain-scale mask (a terrain's centre lines the
   // picture up with it); rotation turns the copies towards the camera, which looks along its own +Z.
   VornEngine::Texture2D* CreateMask(const VornEngine::TerrainData* data,

@@ -16,6 +16,7 @@
 #include "platform/ui/UIFactory.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -103,6 +104,7 @@ TerrainEditor* BuildContent(RectTransform* parent) {
   for (const char* name : kTabNames) {
     RectTransform* page = Stretched(name, *pages);
     if (std::string(name) == "Paint") BuildPaintPage(*editor, *page);
+    if (std::string(name) == "Grid") TerrainGridTemplates::BuildPage(*page);
     editor->m_editors.emplace_back(page->SceneObject());
   }
   return editor;
@@ -148,6 +150,7 @@ TerrainInit* TerrainEditorTemplates::CreateExtension() {
   auto* init = host->AddComponent<TerrainInit>();
   init->m_terrainView = CreateWindow()->SceneObject();
   init->m_terrainComponentEditor = CreateComponentEditor()->SceneObject();
+  TerrainGridTemplates::CreateGridTool(host->Transform());
   host->SetActive(true);
   return init;
 }

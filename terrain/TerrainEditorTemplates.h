@@ -4,12 +4,12 @@
 //   content  "TerrainEditor" (TerrainEditor, stretched) > "Tabs" (a 48-unit row along the top: the toggles
 //            "Paint", "Area", "Grid", "Settings" in one group that allows all off), "Pages" (below it) > "Empty",
 //            "Paint" > "Tool" (the paint tool selector, a 48-unit row) and "Panels" > one panel per paint tool
-//            (named after the tool), "Area", "Grid", "Settings"
+//            (named after the tool), "Area", "Grid" (TerrainGridTemplates' page), "Settings"
 //   window   "TerrainView" (TerrainView, the content as its template)
 //   block    "TerrainComponentEditor" (TerrainComponentEditor) > "Header" > "Icon" > image, "Title";
 //            "TerrainEditor" (the content, embedded); "MultiComponentEditingProhibited" (the notice)
 //
-// The pages and panels are empty rectangles the tools fill.
+// The other pages and panels are empty rectangles the tools fill.
 
 namespace Arbelt::QvTerrain {
 
@@ -25,7 +25,8 @@ class TerrainEditorTemplates {
   static TerrainEditor* CreateContent();
   static TerrainView* CreateWindow();
   static TerrainComponentEditor* CreateComponentEditor();
-  // The extension on an object of its own at the scene's root, its templates set before it starts.
+  // The extension on an object of its own at the scene's root, its templates set before it starts, with the grid
+  // tool on a child.
   static TerrainInit* CreateExtension();
 };
 

@@ -3,19 +3,40 @@
 // the cut-out masks and the area tool's projector. Each tool registers its own in IOC; a window that finds none
 // hides that tool's tab.
 
+#include <functional>
 #include <vector>
 
 namespace VornEngine {
 class SceneObject;
 class TerrainData;
 class Texture2D;
+struct Vector3;
 }  // namespace VornEngine
 
 namespace Arbelt::QvTerrain {
 
+// Reshapes the edited terrain through a grid of height handles; its page switches it on and runs its commands.
 class ITerrainGridTool {
  public:
   virtual ~ITerrainGridTool() = default;
+  // The spacings the next Refresh lays the grid out with; setting only stores.
+  virtual float ZSpacing() const = 0;
+  virtual void SetZSpacing(float value) = 0;
+  virtual float XSpacing() const = 0;
+  virtual void SetXSpacing(float value) = 0;
+  virtual bool EnableZTest() const = 0;
+  virtual void SetEnableZTest(bool value) = 0;
+  virtual bool IsActive() const = 0;
+  virtual void SetIsActive(bool value) = 0;
+  // While on, the handles are hidden and the handle selection picks ordinary scene objects for CutHoles.
+  virtual bool SelectObjectsMode() const = 0;
+  virtual void SetSelectObjectsMode(bool value) = 0;
+  // Lays a flat grid out again over the current surface when the terrain's size, its resolution or the spacings
+  // no longer match the grid; the undo step made then runs the caller's actions too. Whether it did.
+  virtual bool Refresh(std::function<void()> redo = {}, std::function<void()> undo = {}) = 0;
+  virtual void ResetPosition() = 0;
+  virtual void CutHoles() = 0;
+  virtual void ClearHoles() = 0;
 };
 
 class ITerrainAreaTool {
@@ -35,6 +56,10 @@ class ITerrainCutoutMaskRenderer {
   virtual VornEngine::Texture2D* CreateMask(const VornEngine::TerrainData* data,
                                             const std::vector<VornEngine::SceneObject*>& objects,
                                             bool terrainScaleMask) = 0;
+  // A terrain-scale mask centred on the world point: a terrain's centre lines the picture up with that terrain.
+  virtual VornEngine::Texture2D* CreateTerrainMask(const VornEngine::TerrainData* data,
+                                                   const std::vector<VornEngine::SceneObject*>& objects,
+                                                   const VornEngine::Vector3& centre) = 0;
 };
 
 class ITerrainAreaProjector {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
@@ -52,7 +53,23 @@ class PlacementDouble : public DaRevadi::Models::IPlacementModel {
   std::vector<Added> added;
 };
 
-struct GridToolDouble : ITerrainGridTool {};
+// Present so the Grid tab shows; does nothing.
+struct GridToolDouble : ITerrainGridTool {
+  float ZSpacing() const override { return 0; }
+  void SetZSpacing(float) override {}
+  float XSpacing() const override { return 0; }
+  void SetXSpacing(float) override {}
+  bool EnableZTest() const override { return false; }
+  void SetEnableZTest(bool) override {}
+  bool IsActive() const override { return false; }
+  void SetIsActive(bool) override {}
+  bool SelectObjectsMode() const override { return false; }
+  void SetSelectObjectsMode(bool) override {}
+  bool Refresh(std::function<void()>, std::function<void()>) override { return false; }
+  void ResetPosition() override {}
+  void CutHoles() override {}
+  void ClearHoles() override {}
+};
 
 class TerrainWindowFixture : public TopDownFixture {
  protected:
