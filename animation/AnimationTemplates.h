@@ -8,6 +8,11 @@
 //   selection tree      the same tree with AnimationComponentView rows: "Label" (Text) and "Add" (Button with
 //                       its CanvasGroup) at the right end
 //   "SelectAnimationProperties"  a template: AnimationSelectPropertiesDialog over the selection tree
+//   "Animation"         a template: AnimationView > "Editing" (CanvasGroup) > "Toolbar" (the window's controls,
+//                       left to right), "Body" > "Properties" (AnimationPropertiesView over the property tree),
+//                       "Timeline View" (AnimationTimelineView) > "Timeline" (TimelineControl over a scroll view
+//                       whose content holds "Output", the keyframes' picture); and "Create" (AnimationCreateView,
+//                       covering the window) > "Text", "Button"
 
 #include <memory>
 #include <string>
@@ -28,6 +33,7 @@ class AnimationTemplates {
   AnimationTemplates() = delete;
   static UIControls::VirtualizingTreeView* CreatePropertyTree(VornEngine::UI::RectTransform* parent);
   static UIControls::VirtualizingTreeView* CreateSelectionTree(VornEngine::UI::RectTransform* parent);
+  static VornEngine::SceneObject* CreateAnimationContent();
   static VornEngine::SceneObject* CreateSelectPropertiesContent();
   // The built-in slots these contents fill, for the editor scene's options.
   static std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> BuiltInContents();

@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "animation/AnimationComponentView.h"
+#include "animation/AnimationCreateView.h"
 #include "animation/AnimationPropertiesView.h"
 #include "animation/AnimationPropertyView.h"
 #include "animation/AnimationSelectPropertiesDialog.h"
 #include "animation/IAnimationSelectPropertiesDialog.h"
 #include "animation/AnimationTimelineView.h"
+#include "animation/AnimationView.h"
+#include "animation/AnimationViewImpl.h"
 #include "animation/Dopesheet.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
@@ -63,6 +66,9 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::AnimationPropertyView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertyView");
   editor.Component<DaRevadi::AnimationPropertiesView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertiesView");
   editor.Component<DaRevadi::AnimationComponentView, VornEngine::ScriptBehaviour>(kEditor, "AnimationComponentView");
+  editor.Component<DaRevadi::AnimationCreateView, VornEngine::ScriptBehaviour>(kEditor, "AnimationCreateView");
+  editor.Component<DaRevadi::AnimationView, QvCommon::RuntimeWindow>(kEditor, "AnimationView");
+  editor.Component<DaRevadi::AnimationViewImpl, VornEngine::ScriptBehaviour>(kEditor, "AnimationViewImpl");
   editor.Interface<DaRevadi::IAnimationSelectPropertiesDialog>(kEditor, "IAnimationSelectPropertiesDialog");
   editor
       .Component<DaRevadi::AnimationSelectPropertiesDialog, QvCommon::RuntimeWindow>(kEditor,

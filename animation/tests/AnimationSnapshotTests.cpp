@@ -11,13 +11,7 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/formats/Guid.h"
-#include "platform/reflection/TypeOf.h"
-#include "project_store/AssetDB.h"
-#include "project_store/ProtobufSerializer.h"
-#include "project_store/base/ITypeMap.h"
-#include "serializer/base/PersistentRuntimeAnimation.h"
-#include "serializer/base/PersistentRuntimeAnimationClip.h"
+#include "animation/tests/SnapshotServices.h"
 #include "testing/EngineTest.h"
 
 namespace Arbelt::DaRevadi {
@@ -26,47 +20,22 @@ namespace {
 using QvCommon::RuntimeAnimation;
 using QvCommon::RuntimeAnimationClip;
 using QvCommon::RuntimeAnimationProperty;
-using Id = std::int64_t;
-
-// Only the two record types the snapshots ask for.
-class AnimationRecordTypes : public QvSL::ITypeMap<Id> {
- public:
-  const Reflection::TypeInfo* ToPersistentType(const Reflection::TypeInfo* type) override {
-    if (type == &Reflection::TypeOf<RuntimeAnimation>()) return &Reflection::TypeOf<QvSL::PersistentRuntimeAnimation<Id>>();
-    if (type == &Reflection::TypeOf<RuntimeAnimationClip>())
-      return &Reflection::TypeOf<QvSL::PersistentRuntimeAnimationClip<Id>>();
-    return nullptr;
-  }
-  const Reflection::TypeInfo* ToVornType(const Reflection::TypeInfo*) override { return nullptr; }
-  const Reflection::TypeInfo* ToType(Formats::Guid) override { return nullptr; }
-  Formats::Guid ToGuid(const Reflection::TypeInfo*) override { return {}; }
-  void RegisterRuntimeSerializableType(const Reflection::TypeInfo*, Formats::Guid) override {}
-  void UnregisterRuntimeSerialzableType(const Reflection::TypeInfo*) override {}
-  void Register(const Reflection::TypeInfo*, const Reflection::TypeInfo*, Formats::Guid, Formats::Guid) override {}
-  void Unregister(const Reflection::TypeInfo*, const Reflection::TypeInfo*) override {}
-};
 
 class AnimationSnapshotTest : public Tavrin::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    QvCommon::IOC::Register<QvSL::ITypeMap<Id>>(&typeMap);
-    QvCommon::IOC::Register<QvSL::IAssetDB<Id>>(&db);
-    QvCommon::IOC::Register<QvSL::ISerializer>(&serializer);
+    services.Register();
     animation = VornEngine::SceneObject::Create("Animated")->AddComponent<RuntimeAnimation>();
     walk = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
     run = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
-    // Clips are saved assets, known to the project by their identifiers.
-    db.RegisterDynamicResource(Id(1), walk);
-    db.RegisterDynamicResource(Id(2), run);
+    services.Save(walk);
+    services.Save(run);
     walk->Add(Loop());
     animation->SetClips({walk, nullptr, run}, 0);
   }
   void TearDown() override {
-    db.UnregisterDynamicResources();
-    QvCommon::IOC::Unregister<QvSL::ISerializer>(&serializer);
-    QvCommon::IOC::Unregister<QvSL::IAssetDB<Id>>(&db);
-    QvCommon::IOC::Unregister<QvSL::ITypeMap<Id>>(&typeMap);
+    services.Unregister();
     EngineTest::TearDown();
   }
   std::shared_ptr<RuntimeAnimationProperty> Loop() const {
@@ -92,9 +61,7 @@ class AnimationSnapshotTest : public Tavrin::Testing::EngineTest {
     EXPECT_EQ(animation->ClipIndex(), 2);
   }
 
-  AnimationRecordTypes typeMap;
-  QvSL::AssetDB<Id> db{[](VornEngine::Object*) { return Id(99); }};
-  QvSL::ProtobufSerializer serializer;
+  Testing::SnapshotServices services;
   RuntimeAnimation* animation = nullptr;
   RuntimeAnimationClip* walk = nullptr;
   RuntimeAnimationClip* run = nullptr;
@@ -132,12 +99,12 @@ TEST_F(AnimationSnapshotTest, ADamagedSnapshotLeavesEverythingAsItWasAndSaysWhy)
 }
 
 TEST_F(AnimationSnapshotTest, WithoutASerializerThereIsNoSnapshotAndNothingToRestore) {
-  QvCommon::IOC::Unregister<QvSL::ISerializer>(&serializer);
+  QvCommon::IOC::Unregister<QvSL::ISerializer>(&services.serializer);
   EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
   Change();
   EXPECT_FALSE(AnimationSnapshot::Load(*animation, {}));
   ExpectChanged();
-  QvCommon::IOC::Register<QvSL::ISerializer>(&serializer);
+  QvCommon::IOC::Register<QvSL::ISerializer>(&services.serializer);
 }
 
 }  // namespace
