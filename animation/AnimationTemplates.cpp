@@ -133,8 +133,22 @@ class Toolbar {
   VornEngine::UI::Button* Button(const char* caption, float width = kButtonWidth) {
     return Fill(UIFactory::CreateButton(Next(caption, width), caption), caption);
   }
+  // A toggle drawn as a button: its track is the whole button and its mark a tint over it while it is on, so a
+  // finger finds it and its caption reads centred.
   VornEngine::UI::Toggle* Toggle(const char* caption, float width) {
-    return Fill(UIFactory::CreateToggle(Next(caption, width), caption), caption);
+    VornEngine::UI::Toggle* toggle = Fill(UIFactory::CreateToggle(Next(caption, width), caption), caption);
+    auto* track = static_cast<RectTransform*>(Rect(*toggle)->Find("Background"));
+    auto* label = static_cast<RectTransform*>(Rect(*toggle)->Find("Label"));
+    auto* mark = track ? static_cast<RectTransform*>(track->Find("Checkmark")) : nullptr;
+    for (RectTransform* part : {track, label, mark})
+      if (part) UIControls::RectTransformExtensions::Stretch(*part);
+    if (auto* tint = mark ? mark->SceneObject()->GetComponent<VornEngine::UI::Image>() : nullptr) {
+      const VornEngine::Color on = tint->Color();
+      tint->SetColor({on.r, on.g, on.b, 0.4f});
+    }
+    if (auto* text = label ? label->SceneObject()->GetComponent<VornEngine::UI::Text>() : nullptr)
+      text->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+    return toggle;
   }
   VornEngine::UI::InputField* Input(const char* name, float width) {
     return Fill(UIFactory::CreateInputField(Next(name, width)), name);
