@@ -47,6 +47,7 @@ void AnimationPropertyRows::SetClip(QvCommon::RuntimeAnimationClip* clip) {
   if (clip) {
     for (const PropertyPtr& property : clip->Properties()) {
       if (!property) continue;
+      if (ResolveComponent) ResolveComponent(*property);
       m_props.push_back(property);
       if (!property->Children) {
         Subscribe(property);

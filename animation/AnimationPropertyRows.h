@@ -4,6 +4,7 @@
 // by its children; last the add-button row, always there. Every change is reported by row index so the timeline
 // keeps one dopesheet row per tree row. The tree control shows these rows; this class owns their order.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,6 +45,9 @@ class AnimationPropertyRows {
   VornEngine::Event<const ItemsArg&> PropertiesAdded;
   VornEngine::Event<> BeforePropertiesRemoved;
   VornEngine::Event<const ItemsArg&> PropertiesRemoved;
+
+  // Finds a top-level property's component when the rows are built, before its children take it over.
+  std::function<void(Property&)> ResolveComponent;
 
   // Rebuilds the rows from the clip (none: the add-button row alone). The old clip's properties lose their
   // component, which is found again when they are shown next.

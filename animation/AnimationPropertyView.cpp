@@ -1,5 +1,7 @@
 #include "animation/AnimationPropertyView.h"
 
+#include "animation/AnimationPropertiesView.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -29,6 +31,7 @@ bool IsOneOf(const ::Reflection::TypeInfo* type) {
 void AnimationPropertyView::OnCreate() {
   if (m_inputField) m_inputField->OnEndEdit().AddListener(EndEditHandler());
   if (m_toggle) m_toggle->OnValueChanged().AddListener(ToggleHandler());
+  if (m_addPropertyButton) m_addPropertyButton->OnClick().AddListener(AddPropertyHandler());
   if (m_dragField) {
     m_beginDrag = m_dragField->BeginDrag().Subscribe(std::function<void()>([this] { OnBeginDrag(); }));
     m_endDrag = m_dragField->EndDrag().Subscribe(std::function<void()>([this] { OnEndDrag(); }));
@@ -38,6 +41,7 @@ void AnimationPropertyView::OnCreate() {
 void AnimationPropertyView::OnDestroy() {
   if (m_inputField) m_inputField->OnEndEdit().RemoveListener(EndEditHandler());
   if (m_toggle) m_toggle->OnValueChanged().RemoveListener(ToggleHandler());
+  if (m_addPropertyButton) m_addPropertyButton->OnClick().RemoveListener(AddPropertyHandler());
   m_beginDrag.Disconnect();
   m_endDrag.Disconnect();
 }
@@ -48,6 +52,14 @@ VornEngine::Delegate<void(std::string)> AnimationPropertyView::EndEditHandler() 
 
 VornEngine::Delegate<void(bool)> AnimationPropertyView::ToggleHandler() {
   return VornEngine::Delegate<void(bool)>::Bind(this, &AnimationPropertyView::OnToggle);
+}
+
+VornEngine::Delegate<void()> AnimationPropertyView::AddPropertyHandler() {
+  return VornEngine::Delegate<void()>::Bind(this, &AnimationPropertyView::OnAddProperty);
+}
+
+void AnimationPropertyView::OnAddProperty() {
+  if (m_item && View) View->AddProperty(*m_item);
 }
 
 void AnimationPropertyView::OnFirstFrame() {
@@ -72,6 +84,9 @@ void AnimationPropertyView::ShowEditors(bool input, bool toggle) {
 }
 
 void AnimationPropertyView::Bind() {
+  if (m_addPropertyButton)
+    m_addPropertyButton->SceneObject()->SetActive(
+        m_item && m_item->ComponentTypeName == QvCommon::RuntimeAnimationProperty::k_SpecialAddButton);
   if (!m_item || m_item->IsPlaceholder()) {
     ShowEditors(false, false);
     if (m_label) m_label->SceneObject()->SetActive(false);

@@ -12,11 +12,14 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace Arbelt::DaRevadi {
+
+class AnimationPropertiesView;
 
 class AnimationPropertyView : public VornEngine::ScriptBehaviour {
  public:
@@ -26,6 +29,10 @@ class AnimationPropertyView : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VornEngine::UI::InputField> m_inputField;
   VornEngine::Ref<VornEngine::UI::Toggle> m_toggle;
   VornEngine::Ref<DragField> m_dragField;
+  // Shown only on the add-button row.
+  VornEngine::Ref<VornEngine::UI::Button> m_addPropertyButton;
+  // The tree the row belongs to; its add button adds through it.
+  VornEngine::Ref<AnimationPropertiesView> View;
 
   const std::shared_ptr<QvCommon::RuntimeAnimationProperty>& Item() const { return m_item; }
   // Shown at once once the row has started, else on its first frame.
@@ -49,8 +56,10 @@ class AnimationPropertyView : public VornEngine::ScriptBehaviour {
   void OnToggle(bool value);
   void OnBeginDrag();
   void OnEndDrag();
+  void OnAddProperty();
   VornEngine::Delegate<void(std::string)> EndEditHandler();
   VornEngine::Delegate<void(bool)> ToggleHandler();
+  VornEngine::Delegate<void()> AddPropertyHandler();
 
   std::shared_ptr<QvCommon::RuntimeAnimationProperty> m_item;
   VornEngine::Connection m_beginDrag;

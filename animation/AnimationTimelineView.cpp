@@ -22,6 +22,16 @@ float Fraction(float value) { return value - std::floor(value); }
 
 }  // namespace
 
+AnimationTimelineView& AnimationTimelineView::operator=(const AnimationTimelineView& other) {
+  ScriptBehaviour::operator=(other);
+  m_timeline = other.m_timeline;
+  m_dopesheet = other.m_dopesheet;
+  m_curves = other.m_curves;
+  m_defaultClipLength = other.m_defaultClipLength;
+  m_isDopesheet = other.m_isDopesheet;
+  return *this;
+}
+
 int AnimationTimelineView::CurrentSample() const {
   const TimelineControl* control = m_isDopesheet ? m_dopesheet.Get() : m_curves.Get();
   return control ? control->CurrentSample() : 0;

@@ -20,6 +20,10 @@ namespace Arbelt::DaRevadi {
 
 class AnimationTimelineView : public VornEngine::ScriptBehaviour {
  public:
+  AnimationTimelineView() = default;
+  // A copy made from a template takes the parts it drives; its connections stay its own.
+  AnimationTimelineView& operator=(const AnimationTimelineView& other);
+
   using PropertyPtr = std::shared_ptr<QvCommon::RuntimeAnimationProperty>;
 
   static constexpr int k_samplesPerSecond = 60;

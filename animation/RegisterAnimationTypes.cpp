@@ -3,8 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "animation/AnimationComponentView.h"
+#include "animation/AnimationCreateView.h"
+#include "animation/AnimationPropertiesView.h"
 #include "animation/AnimationPropertyView.h"
+#include "animation/AnimationSelectPropertiesDialog.h"
+#include "animation/IAnimationSelectPropertiesDialog.h"
 #include "animation/AnimationTimelineView.h"
+#include "animation/AnimationView.h"
+#include "animation/AnimationViewImpl.h"
 #include "animation/Dopesheet.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationComponentDescriptor.h"
@@ -57,6 +64,16 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::TimelineControlInput, VornEngine::ScriptBehaviour>(kEditor, "TimelineControlInput");
   editor.Component<DaRevadi::AnimationTimelineView, VornEngine::ScriptBehaviour>(kEditor, "AnimationTimelineView");
   editor.Component<DaRevadi::AnimationPropertyView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertyView");
+  editor.Component<DaRevadi::AnimationPropertiesView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertiesView");
+  editor.Component<DaRevadi::AnimationComponentView, VornEngine::ScriptBehaviour>(kEditor, "AnimationComponentView");
+  editor.Component<DaRevadi::AnimationCreateView, VornEngine::ScriptBehaviour>(kEditor, "AnimationCreateView");
+  editor.Component<DaRevadi::AnimationView, QvCommon::RuntimeWindow>(kEditor, "AnimationView");
+  editor.Component<DaRevadi::AnimationViewImpl, VornEngine::ScriptBehaviour>(kEditor, "AnimationViewImpl");
+  editor.Interface<DaRevadi::IAnimationSelectPropertiesDialog>(kEditor, "IAnimationSelectPropertiesDialog");
+  editor
+      .Component<DaRevadi::AnimationSelectPropertiesDialog, QvCommon::RuntimeWindow>(kEditor,
+                                                                                     "AnimationSelectPropertiesDialog")
+      .Implements<DaRevadi::IAnimationSelectPropertiesDialog>();
   editor.Component<DaRevadi::ScrollbarResizer, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarResizer");
   editor.Component<DaRevadi::ScrollbarClampValues, VornEngine::ScriptBehaviour>(kEditor, "ScrollbarClampValues");
 }

@@ -50,6 +50,9 @@ void EditorShellResources::Register() {
     for (const char* icon :
          {"QvEAsset_FolderLarge", "QvEAsset_FolderSmall", "QvEAsset_SceneLarge", "QvEAsset_Object", "None"})
       theme->AddIcon(icon, VornEngine::Resources::Load<VornEngine::Sprite>(icon));
+    // The animation window hands the save dialog the clip's icon under its asset name.
+    theme->AddIcon("QvEAsset_RuntimeAnimationClip",
+                   VornEngine::Resources::Load<VornEngine::Sprite>("QvE_AnimationClip"));
     return theme;
   });
 }

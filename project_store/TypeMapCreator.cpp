@@ -104,6 +104,8 @@ void TypeMapCreator::Create(ITypeMap<>& typeMap) {
       TypeMapRows::UIBehaviour(),
       TypeMapRows::Selectable(),
       TypeMapRows::MaterialPalette(),
+      TypeMapRows::RuntimeAnimation(),
+      TypeMapRows::RuntimeAnimationClip(),
       TypeMapRows::PKMesh(),
       TypeMapRows::PKPolyShape(),
       TypeMapRows::FontAssetCreationSettings(),

@@ -249,6 +249,8 @@
 #include "serializer/base/PersistentExposeToEditor.h"
 #include "serializer/base/PersistentMaterialPalette.h"
 #include "serializer/base/PersistentPKMesh.h"
+#include "serializer/base/PersistentRuntimeAnimation.h"
+#include "serializer/base/PersistentRuntimeAnimationClip.h"
 #include "serializer/base/PersistentPKPolyShape.h"
 #include "serializer/base/PersistentQvSLInclude.h"
 #include "serializer/base/PersistentStandaloneInputModule.h"
@@ -666,6 +668,14 @@ TypeMapRow QvSLInclude() {
 TypeMapRow MaterialPalette() {
   return NamedRow<PersistentMaterialPalette>("Arbelt.DeDudaziv.MaterialPalette", "dea324f6-ea3e-4ae7-85aa-ffc36dbe5347",
                                              "17abdc60-3561-4ef2-9d7c-aa7d37910ba9");
+}
+TypeMapRow RuntimeAnimation() {
+  return NamedRow<PersistentRuntimeAnimation>("Arbelt.QvCommon.RuntimeAnimation", "09550078-15d9-4fa1-a2ff-dd6337e2ed28",
+                                              "fc55b185-bf52-485e-a0db-b2c392d36ba6");
+}
+TypeMapRow RuntimeAnimationClip() {
+  return NamedRow<PersistentRuntimeAnimationClip>("Arbelt.QvCommon.RuntimeAnimationClip",
+                                                  "99121706-f71d-445f-8927-6ad3322bb36e", "ab31b75d-e42c-4293-8cd4-a3deea8b1b46");
 }
 TypeMapRow PKMesh() {
   return NamedRow<PersistentPKMesh>("Arbelt.PlykitIntegration.PKMesh", "c314a5a5-b065-4558-912e-1f594d1db207",

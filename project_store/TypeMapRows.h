@@ -131,6 +131,8 @@ TypeMapRow Vesk_StyleSheet();
 TypeMapRow ExposeToEditor();
 TypeMapRow QvSLInclude();
 TypeMapRow MaterialPalette();
+TypeMapRow RuntimeAnimation();
+TypeMapRow RuntimeAnimationClip();
 TypeMapRow PKMesh();
 TypeMapRow PKPolyShape();
 // The UI toolkit's behaviours, the scroll view's event and the rectangle transform.

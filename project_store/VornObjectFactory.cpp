@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/base/RegisteredTypeMap.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "serializer/base/PersistentSceneObject.h"
 
@@ -98,10 +99,7 @@ std::shared_ptr<IPersistentSurrogate<>> VornObjectFactory::RecordFor(const Refle
 
 ITypeMap<>& VornObjectFactory::TypeMap() {
   if (m_typeMap == nullptr) {
-    // The map under the plain interface, else the one the set-up's holder registered for its identifier type.
-    m_typeMap = QvCommon::IOC::Resolve<ITypeMap<>>();
-    if (m_typeMap == nullptr) m_typeMap = QvCommon::IOC::Resolve<ITypeMap<std::int64_t>>();
-    if (m_typeMap == nullptr) m_typeMap = QvCommon::IOC::Resolve<ITypeMap<Formats::Guid>>();
+    m_typeMap = RegisteredTypeMap();
     if (m_typeMap == nullptr) {
       throw VornEngine::InvalidOperationException("The object factory needs the store's type map: none is registered.");
     }

@@ -2,6 +2,7 @@
 #include "testing/TestStart.h"
 
 #include "animation/RegisterAnimationTypes.h"
+#include "serializer/RegisterSerializerTypes.h"
 #include "testing/EditorTestStart.h"
 
 namespace Tavrin::Testing {
@@ -9,6 +10,7 @@ namespace Tavrin::Testing {
 void StartLibraries(EngineTest& test) {
   StartEditorLibraries(test);
   Arbelt::QvCommon::RegisterAnimationTypes();
+  Arbelt::QvSL::RegisterSerializerTypes();
 }
 
 }  // namespace Tavrin::Testing

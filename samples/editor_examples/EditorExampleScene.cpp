@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/AnimationTemplates.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
 #include "dialogs/ImportFileTemplates.h"
@@ -68,6 +69,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     Arbelt::DaRevadi::InspectorTemplates::AddInspectorServices(*editor);
     auto* windows = editor->GetComponent<Arbelt::DaRevadi::WindowManager>();
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::ProjectDialogsTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::AnimationTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     windows->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,

@@ -1,0 +1,301 @@
+// The animation window on the editor: the prompt, the first clip's creation, clip changes as undo steps, recording
+// edits, the frame field and target switches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "animation/AnimationPropertiesView.h"
+#include "animation/AnimationSnapshot.h"
+#include "animation/AnimationTemplates.h"
+#include "animation/AnimationView.h"
+#include "animation/RuntimeAnimation.h"
+#include "animation/RuntimeAnimationClip.h"
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
+#include "core/RuntimeTools.h"
+#include "dialogs/base/ISaveAssetDialog.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
+#include "handles/PositionHandle.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIFactory.h"
+#include "animation/tests/SnapshotServices.h"
+#include "testing/EngineTest.h"
+#include "view_models/tests/RecordingStudio.h"
+
+namespace Arbelt::DaRevadi {
+namespace {
+
+using QvCommon::RuntimeAnimation;
+using QvCommon::RuntimeAnimationClip;
+using QvCommon::RuntimeAnimationProperty;
+using VornEngine::SceneObject;
+
+// The save-asset dialog as the create flow sees it: it keeps what it is given and ends when the test says.
+class SaveAssetDialogDouble : public ISaveAssetDialog {
+ public:
+  VornEngine::Object* Asset() const override { return asset; }
+  void SetAsset(VornEngine::Object* value) override { asset = value; }
+  VornEngine::Sprite* AssetIcon() const override { return nullptr; }
+  void SetAssetIcon(VornEngine::Sprite*) override {}
+  bool SelectSavedAssets() const override { return false; }
+  void SetSelectSavedAssets(bool) override {}
+  SaveCompletedEvent& SaveCompleted() override { return completed; }
+  VornEngine::Object* asset = nullptr;
+  SaveCompletedEvent completed;
+};
+
+class DialogWindows : public QvCommon::Testing::RecordingWindowManager {
+ public:
+  VornEngine::Transform* CreateDialogWindow(const std::string& type, const std::string& header, DialogAction,
+                                            DialogAction, float, float, float, float, bool) override {
+    opened.push_back(type + "|" + header);
+    return nullptr;
+  }
+  std::vector<std::string> opened;
+};
+
+class AnimationViewTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    services.Register();
+    QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+    QvCommon::IOC::Register<ISaveAssetDialog>(&saveDialog);
+    studio = ViewModels::Testing::RecordingStudio::Start();
+    VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+    window = VornEngine::Object::Instantiate(AnimationTemplates::CreateAnimationContent(), canvas->Transform())
+                 ->GetComponent<AnimationView>();
+    cube = SceneObject::Create("Cube");
+    cube->AddComponent<QvCommon::ExposeToEditor>();
+    Tick();
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<ISaveAssetDialog>(&saveDialog);
+    QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+    services.Unregister();
+    EngineTest::TearDown();
+  }
+  RuntimeAnimationClip* SavedClip(const char* name) {
+    auto* clip = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+    clip->SetName(name);
+    services.Save(clip);
+    return clip;
+  }
+  // A second long, the position's x keyed at its start and end.
+  RuntimeAnimationClip* KeyedClip(const char* name) {
+    RuntimeAnimationClip* clip = SavedClip(name);
+    auto position = std::make_shared<RuntimeAnimationProperty>(Position(cube));
+    EXPECT_TRUE(position->TryToCreateChildren());
+    position->Children->front()->Curve->SetKeys({VornEngine::Keyframe{0, 0}, VornEngine::Keyframe{1, 1}});
+    clip->Add(position);
+    return clip;
+  }
+  RuntimeAnimation* Animate(SceneObject* object, const RuntimeAnimation::ClipList& clips) {
+    auto* animation = object->AddComponent<RuntimeAnimation>();
+    animation->SetClips(clips, 0);
+    return animation;
+  }
+  static RuntimeAnimationProperty Position(SceneObject* object) {
+    RuntimeAnimationProperty position;
+    position.ComponentTypeName = "VornEngine.Transform,VornEngine.CoreModule";
+    position.PropertyName = "localPosition";
+    position.AnimationPropertyName = "m_LocalPosition";
+    position.Component = Reflection::Value(object->Transform());
+    return position;
+  }
+  bool PromptShown() const { return window->CreateView()->SceneObject()->ActiveSelf(); }
+  QvCommon::IRuntimeUndo& Undo() const { return *window->Editor()->Undo(); }
+
+  Testing::SnapshotServices services;
+  DialogWindows windows;
+  SaveAssetDialogDouble saveDialog;
+  ViewModels::Testing::RecordingStudio* studio = nullptr;
+  AnimationView* window = nullptr;
+  SceneObject* cube = nullptr;
+};
+
+TEST_F(AnimationViewTest, ThePromptSaysWhatTheSelectedObjectLacks) {
+  struct Case {
+    const char* name;
+    std::function<SceneObject*()> object;
+    const char* prompt;  // null: hidden
+  };
+  const Case cases[] = {
+      {"no selection", [] { return nullptr; }, nullptr},
+      {"no component", [this] { return cube; },
+       "To begin animating Cube, create a RuntimeAnimation and a RuntimeAnimation Clip"},
+      {"no clips",
+       [this] {
+         Animate(cube, {});
+         return cube;
+       },
+       "To begin animating Cube, create a RuntimeAnimation Clip"},
+      {"only a deleted clip",
+       [this] {
+         Animate(cube, {VornEngine::Ref<RuntimeAnimationClip>()});
+         return cube;
+       },
+       "To begin animating Cube, create a RuntimeAnimation Clip"},
+      {"a static object",
+       [this] {
+         cube->SetIsStatic(true);
+         return cube;
+       },
+       nullptr},
+      {"a clip",
+       [this] {
+         Animate(cube, {VornEngine::Ref<RuntimeAnimationClip>(), SavedClip("Walk")});
+         return cube;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cube = SceneObject::Create("Cube");
+    window->SetTargetGameObject(c.object());
+    EXPECT_EQ(PromptShown(), c.prompt != nullptr);
+    if (c.prompt) {
+      EXPECT_EQ(window->CreateView()->Text(), c.prompt);
+    }
+  }
+  ASSERT_EQ(window->Clips().size(), 1u) << "the deleted clip is skipped";
+  EXPECT_EQ(window->CurrentClip()->Name(), "Walk");
+  EXPECT_EQ(window->m_animationsDropDown->Options().size(), 1u);
+}
+
+TEST_F(AnimationViewTest, TheFirstClipComesWithItsComponentInOneUndoStepAndACancelAddsNothing) {
+  window->SetTargetGameObject(cube);
+  window->CreateView()->m_createButton->OnClick().Invoke();
+  EXPECT_EQ(windows.opened, std::vector<std::string>{"saveasset|Save Animation Clip"});
+  auto* clip = dynamic_cast<RuntimeAnimationClip*>(saveDialog.asset);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->Name(), "New Animation Clip");
+
+  saveDialog.completed.Raise(&saveDialog, nullptr);  // cancelled
+  EXPECT_EQ(cube->GetComponent<RuntimeAnimation>(), nullptr);
+  EXPECT_TRUE(PromptShown());
+
+  window->CreateView()->m_createButton->OnClick().Invoke();
+  saveDialog.completed.Raise(&saveDialog, saveDialog.asset);
+  ASSERT_NE(cube->GetComponent<RuntimeAnimation>(), nullptr);
+  EXPECT_EQ(window->CurrentClip(), saveDialog.asset);
+  EXPECT_FALSE(PromptShown());
+  saveDialog.completed.Raise(&saveDialog, saveDialog.asset);  // answered once only
+
+  Undo().Undo();
+  Tick();
+  EXPECT_EQ(cube->GetComponent<RuntimeAnimation>(), nullptr) << "the component and the clip went as one step";
+  EXPECT_TRUE(PromptShown());
+  EXPECT_FALSE(Undo().CanUndo());
+}
+
+TEST_F(AnimationViewTest, AddingAPropertyIsOneUndoStepThatRestoresTheClip) {
+  RuntimeAnimationClip* clip = SavedClip("Walk");
+  Animate(cube, {clip});
+  window->SetTargetGameObject(cube);
+  window->PropertiesView()->AddProperty(Position(cube));
+  ASSERT_EQ(clip->Properties().size(), 1u);
+
+  Undo().Undo();
+  EXPECT_TRUE(clip->Properties().empty());
+  EXPECT_EQ(window->CurrentClip(), clip);
+  EXPECT_FALSE(Undo().CanUndo()) << "one step";
+  Undo().Redo();
+  EXPECT_EQ(clip->Properties().size(), 1u);
+}
+
+TEST_F(AnimationViewTest, EditingARowWritesKeyframesAtTheCurrentSample) {
+  Animate(cube, {KeyedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  Tick();
+  window->TimelineView()->SetSample(30);
+  const std::shared_ptr<RuntimeAnimationProperty> x = window->PropertiesView()->Props().at(2);
+  ASSERT_EQ(x->PropertyName, "x");
+
+  x->RaiseBeginEdit();
+  x->SetValue(Reflection::Value(2.0f), true);
+  x->RaiseEndEdit();
+  ASSERT_EQ(x->Curve->length(), 3);
+  EXPECT_FLOAT_EQ(x->Curve->keys()[1].time, 0.5f);
+  EXPECT_FLOAT_EQ(x->Curve->keys()[1].value, 2.0f);
+}
+
+TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
+  RuntimeAnimation* animation = Animate(cube, {KeyedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  Tick();
+  window->m_recordToggle->SetIsOn(true);
+  ExpectLog(VornEngine::LogType::Log, "Recording...");
+  window->m_previewToggle->SetIsOn(true);
+  window->TimelineView()->SetSample(30);
+  Tick();
+  ASSERT_TRUE(animation->IsInPreviewMode());
+
+  SceneObject* handles = SceneObject::Create("Handles");
+  handles->SetActive(false);
+  QvCommon::RuntimeTools& tools = *window->Editor()->Tools();
+  tools.SetActiveTool(handles->AddComponent<QvHandles::PositionHandle>());
+  Tick();
+  EXPECT_FALSE(animation->IsInPreviewMode()) << "the drag moves the object's own values";
+  cube->Transform()->SetLocalPosition({3, 4, 5});
+  tools.SetActiveTool(nullptr);
+  Tick();
+
+  const auto& rows = window->PropertiesView()->Props();
+  for (int row = 2; row <= 4; ++row) {
+    const RuntimeAnimationProperty& leaf = *rows.at(static_cast<std::size_t>(row));
+    const auto keys = leaf.Curve->keys();
+    const auto key = std::find_if(keys.begin(), keys.end(), [](const auto& k) { return k.time == 0.5f; });
+    ASSERT_NE(key, keys.end()) << leaf.PropertyName;
+    EXPECT_FLOAT_EQ(key->value, static_cast<float>(row + 1)) << leaf.PropertyName;
+  }
+  EXPECT_TRUE(animation->IsInPreviewMode());
+  EXPECT_NEAR(animation->NormalizedTime(), 0.5f, 1e-4f);
+}
+
+TEST_F(AnimationViewTest, TheFrameFieldTakesOnlyWholeNumbers) {
+  Animate(cube, {KeyedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  Tick();
+  window->TimelineView()->SetSample(10);
+  for (const char* text : {"", "abc", "12x", " "}) {
+    window->m_frameInput->OnEndEdit().Invoke(text);
+    EXPECT_EQ(window->TimelineView()->CurrentSample(), 10) << '"' << text << '"';
+  }
+  window->m_frameInput->OnEndEdit().Invoke("20");
+  EXPECT_EQ(window->TimelineView()->CurrentSample(), 20);
+}
+
+TEST_F(AnimationViewTest, AnotherTargetStopsThePreviousPlaybackAndADestroyedOneBringsThePromptBack) {
+  RuntimeAnimation* first = Animate(cube, {SavedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  first->SetIsPlaying(true);
+  SceneObject* other = SceneObject::Create("Other");
+  other->AddComponent<QvCommon::ExposeToEditor>();
+  Animate(other, {SavedClip("Run")});
+  window->SetTargetGameObject(other);
+  EXPECT_FALSE(first->IsPlaying());
+
+  VornEngine::Object::DestroyImmediate(other->GetComponent<RuntimeAnimation>());
+  Tick();
+  EXPECT_EQ(window->Target(), nullptr);
+  EXPECT_EQ(window->CurrentClip(), nullptr);
+  EXPECT_TRUE(PromptShown());
+  EXPECT_EQ(window->CreateView()->Text(),
+            "To begin animating Other, create a RuntimeAnimation and a RuntimeAnimation Clip");
+
+  VornEngine::Object::DestroyImmediate(other);
+  Tick();
+  EXPECT_FALSE(PromptShown()) << "no object left to animate";
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi
