@@ -1,22 +1,31 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
+#include <string>
+#include <vector>
+
 #include "core/KnownAssemblies.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "phone_layout/LowMemoryTrigger.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
+#include "phone_layout/MobileContextMenu.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuView.h"
+#include "phone_layout/MobileMenuViewModel.h"
+#include "phone_layout/MobileWindowNames.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/binding/Template.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/ItemControlTemplates.h"
@@ -38,6 +47,9 @@ namespace {
 constexpr float kRowHeight = 32.0f;
 // Rows and fields the creator is driven by, a fingertip high.
 constexpr float kFingerHeight = 44.0f;
+// A menu row's icon, drawn square inside its column.
+constexpr float kIconWidth = 28.0f;
+constexpr float kCloseWidth = 96.0f;
 
 RectTransform* TemplateRect(const char* name) {
   return SceneObject::CreateTemplate(name)->AddComponent<RectTransform>();
@@ -76,6 +88,51 @@ RectTransform* MobileLayer() {
   rect->SetOffsetMax({0, 0});
   trigger->m_tooltip = hint;
   return layer;
+}
+
+// A finger-high tree over `root` below `top`, bound to the view model's data source; `addParts`, when given, adds
+// to its row template before it starts.
+UIControls::VirtualizingTreeView* BoundTree(RectTransform* root, const std::string& dataSource,
+                                            const char* itemTypeName, float top,
+                                            void (*addParts)(RectTransform& row) = nullptr) {
+  UIControls::ItemControlTemplates::Options options;
+  options.rowHeight = kFingerHeight;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, options);
+  tree->SceneObject()->SetName("Tree");
+  auto* treeRect = static_cast<RectTransform*>(tree->Transform());
+  UIControls::RectTransformExtensions::Stretch(*treeRect);
+  treeRect->SetOffsetMax({0, -top});
+  tree->SceneObject()->AddComponent<UIControls::VirtualizingTreeViewBinding>()->ViewModelPropertyName = dataSource;
+  // The binding asks every row part for a template; the view writes the row's parts itself.
+  auto* scroll = tree->SceneObject()->GetComponentInChildren<UIControls::VirtualizingScrollRect>(true);
+  if (RectTransform* row = scroll ? scroll->ContainerTemplate() : nullptr) {
+    if (VornEngine::Transform* item = row->Find("ItemPresenter")) {
+      item->SceneObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(itemTypeName);
+      // Level with the expander's arrow and the icon, which sit in the middle of the tall row.
+      if (auto* label = item->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>())
+        label->SetVerticalAlignment(VornEngine::UI::VerticalAlignmentOptions::Middle);
+    }
+    if (VornEngine::Transform* editor = row->Find("EditorPresenter"))
+      editor->SceneObject()->AddComponent<::Binding::Template>();
+    if (addParts) addParts(*row);
+  }
+  tree->SceneObject()->SetActive(true);
+  return tree;
+}
+
+// A menu row's icon between its expander and its text, kept square.
+void AddIconPart(RectTransform& row) {
+  SceneObject* part = SceneObject::CreateTemplate("Icon");
+  auto* rect = part->AddComponent<RectTransform>();
+  rect->SetParent(&row, false);
+  rect->SetSiblingIndex(1);
+  auto* element = part->AddComponent<VornEngine::UI::LayoutElement>();
+  element->SetMinWidth(kIconWidth);
+  element->SetPreferredWidth(kIconWidth);
+  auto* image = part->AddComponent<VornEngine::UI::Image>();
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
 }
 
 UIControls::OneWayPropertyBindingSlim OneWay(std::string view, std::string viewModel) {
@@ -127,25 +184,8 @@ SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
   filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
       std::vector<UIControls::TwoWayPropertyBindingSlim>{filterText});
 
-  UIControls::ItemControlTemplates::Options options;
-  options.rowHeight = kFingerHeight;
-  options.activate = false;
-  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, options);
-  tree->SceneObject()->SetName("Tree");
-  auto* treeRect = static_cast<RectTransform*>(tree->Transform());
-  UIControls::RectTransformExtensions::Stretch(*treeRect);
-  treeRect->SetOffsetMax({0, -8 - kFingerHeight});
-  auto* treeBinding = tree->SceneObject()->AddComponent<UIControls::VirtualizingTreeViewBinding>();
-  treeBinding->ViewModelPropertyName = viewModel + "DataSource";
-  // The binding asks every row part for a template; the view writes the row's name itself.
-  auto* scroll = tree->SceneObject()->GetComponentInChildren<UIControls::VirtualizingScrollRect>(true);
-  if (RectTransform* row = scroll ? scroll->ContainerTemplate() : nullptr) {
-    if (VornEngine::Transform* item = row->Find("ItemPresenter"))
-      item->SceneObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName("Arbelt.DaRevadi.CreatorItemViewModel");
-    if (VornEngine::Transform* editor = row->Find("EditorPresenter"))
-      editor->SceneObject()->AddComponent<::Binding::Template>();
-  }
-  tree->SceneObject()->SetActive(true);
+  UIControls::VirtualizingTreeView* tree =
+      BoundTree(root, viewModel + "DataSource", "Arbelt.DaRevadi.CreatorItemViewModel", 8 + kFingerHeight);
 
   auto* view = object->AddComponent<MobileCreatorView>();
   view->m_inputField = filter;
@@ -158,6 +198,34 @@ SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
   return object;
 }
 
+SceneObject* PhoneLayoutTemplates::CreateMenuContent(const char* name) {
+  const std::string viewModel = "Arbelt.DaRevadi.MobileMenuViewModel.";
+  RectTransform* root = TemplateRect(name);
+  root->SetSizeDelta({320, 400});
+  SceneObject* object = root->SceneObject();
+  object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
+  object->AddComponent<MobileMenuViewModel>();
+  UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
+  // A menu may cover the whole screen, where no press lands outside it: it closes from its own button too.
+  VornEngine::UI::Button* close = UIFactory::CreateButton(root, "Close");
+  close->SceneObject()->SetName("Close");
+  auto* closeRect = static_cast<RectTransform*>(close->Transform());
+  UIControls::RectTransformExtensions::SetAnchors(*closeRect, {1, 1}, {1, 1});
+  closeRect->SetPivot({1, 1});
+  closeRect->SetSizeDelta({kCloseWidth, kFingerHeight});
+  closeRect->SetAnchoredPosition({-4, -4});
+  close->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetEventBindings(
+      std::vector<UIControls::EventBindingSlim>{{"Button.onClick", viewModel + "OnClose"}});
+  BoundTree(root, viewModel + "DataSource", "Arbelt.DaRevadi.MobileMenuRow", 8 + kFingerHeight, AddIconPart);
+  object->AddComponent<MobileMenuView>();
+  auto* binding = object->AddComponent<MobileMenuViewBinding>();
+  binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{
+      OneWay("MobileMenuView.IsActionExecuted", viewModel + "IsActionExecuted")});
+  binding->SetEventBindings(
+      std::vector<UIControls::EventBindingSlim>{{"MobileMenuView.ItemClick", viewModel + "OnItemClick"}});
+  return object;
+}
+
 SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   SceneObject* phone = SceneObject::Create("Phone");
   phone->SetActive(false);
@@ -167,6 +235,8 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   layout->m_headerPanel = CreateHeaderBar();
   layout->m_footerPanel = CreateFooterBar();
   layout->m_creatorWindow = CreateCreatorContent();
+  layout->m_mainMenuWindow = CreateMenuContent(MobileWindowNames::MainMenu.c_str());
+  layout->m_contextMenuWindow = CreateMenuContent(MobileWindowNames::ContextMenu.c_str());
 
   phone->AddComponent<MobileSceneWindowInit>()->m_mobileLayerPrefab = MobileLayer();
   phone->AddComponent<MobileHierarchyWindowInit>()->m_treeViewItemPrefab =
@@ -177,6 +247,7 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   phone->AddComponent<MobileAnimationWindowInit>();
   phone->AddComponent<LowMemoryTrigger>();
   phone->AddComponent<MobileMainMenuDefinition>();
+  phone->AddComponent<MobileContextMenu>();
   QvCommon::KnownAssemblies::Add(kPhoneLayoutModule);
   return phone;
 }

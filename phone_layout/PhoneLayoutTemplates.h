@@ -4,7 +4,7 @@
 //   phone   "Phone" (MobileLayoutInit with the shell's Scene window content and the header and footer bars below,
 //           MobileSceneWindowInit with its layer, MobileHierarchyWindowInit and MobileProjectWindowInit with
 //           copies of the windows' own row templates, MobileAnimationWindowInit, LowMemoryTrigger,
-//           MobileMainMenuDefinition); inactive, so the caller may change the scene data before the extensions
+//           MobileMainMenuDefinition, MobileContextMenu); inactive, so the caller may change the scene data before the extensions
 //           start
 //   header  "Header" (Image, the bar's background) > "Title" (package text, centred)
 //   footer  "Footer" (Image, the bar's background)
@@ -13,6 +13,9 @@
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
 //           view model's tree)
+//   menu    "MobileMainMenu" / "MobileContextMenu" (RuntimeWindow, MobileMenuViewModel, MobileMenuView, its
+//           binding) > "Background", "Close" (Button bound to OnClose, top right), "Tree" (VirtualizingTreeView bound to the view model's tree; its rows carry an
+//           "Icon" between the expander and the text)
 
 #include "platform/engine/SceneObject.h"
 
@@ -27,6 +30,8 @@ class PhoneLayoutTemplates {
   static VornEngine::SceneObject* CreateHeaderBar();
   static VornEngine::SceneObject* CreateFooterBar();
   static VornEngine::SceneObject* CreateCreatorContent();
+  // The main menu's and the context menu's popup content.
+  static VornEngine::SceneObject* CreateMenuContent(const char* name);
 };
 
 }  // namespace Arbelt::DaRevadi

@@ -13,6 +13,7 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileContextMenu.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
@@ -20,6 +21,7 @@
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuView.h"
 #include "phone_layout/MobileMenuViewModel.h"
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
@@ -58,6 +60,14 @@ void RegisterMenuViewModel(Reflection::ModuleBuilder& module, const char* ns) {
       .Property("IsActionExecuted", &VM::IsActionExecuted, &VM::SetIsActionExecuted)
       .Property("CanClose", &VM::CanClose, &VM::SetCanClose)
       .Method("OnClose", &VM::OnClose, ::Binding::Bindable());
+  using V = MobileMenuView;
+  module.Component<V, Views::View>(ns, "MobileMenuView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("ItemClick", &V::ItemClick)
+      .Property("IsActionExecuted", &V::IsActionExecuted, &V::SetIsActionExecuted);
+  module.Component<MobileMenuViewBinding, UIControls::ControlBinding>(ns, "MobileMenuViewBinding");
+  module.Component<MobileContextMenu, VornEngine::ScriptBehaviour>(ns, "MobileContextMenu")
+      .Implements<QvCommon::IContextMenu>();
 }
 
 void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
