@@ -11,6 +11,7 @@
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileContextMenu.h"
 #include "phone_layout/MobileCreatorViewModel.h"
+#include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
 #include "phone_layout/MobileMenuView.h"
@@ -144,22 +145,6 @@ UIControls::OneWayPropertyBindingSlim OneWay(std::string view, std::string viewM
 
 }  // namespace
 
-SceneObject* PhoneLayoutTemplates::CreateHeaderBar() {
-  RectTransform* bar = TemplateRect("Header");
-  UIFactory::CreatePanel(bar)->SceneObject()->SetName("Background");
-  VornEngine::UI::Text* title = UIFactory::CreateText(bar, "Tavrin");
-  title->SceneObject()->SetName("Title");
-  title->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
-  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(title->Transform()));
-  return bar->SceneObject();
-}
-
-SceneObject* PhoneLayoutTemplates::CreateFooterBar() {
-  RectTransform* bar = TemplateRect("Footer");
-  UIFactory::CreatePanel(bar)->SceneObject()->SetName("Background");
-  return bar->SceneObject();
-}
-
 SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
   const std::string viewModel = "Arbelt.DaRevadi.MobileCreatorViewModel.";
   RectTransform* root = TemplateRect("MobileCreator");
@@ -247,6 +232,7 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   phone->AddComponent<MobileAnimationWindowInit>();
   phone->AddComponent<LowMemoryTrigger>();
   phone->AddComponent<MobileMainMenuDefinition>();
+  phone->AddComponent<MobileEditorModel>();
   phone->AddComponent<MobileContextMenu>();
   QvCommon::KnownAssemblies::Add(kPhoneLayoutModule);
   return phone;

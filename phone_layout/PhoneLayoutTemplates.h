@@ -6,8 +6,14 @@
 //           copies of the windows' own row templates, MobileAnimationWindowInit, LowMemoryTrigger,
 //           MobileMainMenuDefinition, MobileContextMenu); inactive, so the caller may change the scene data before the extensions
 //           start
-//   header  "Header" (Image, the bar's background) > "Title" (package text, centred)
-//   footer  "Footer" (Image, the bar's background)
+//   header  "Header" (Image, LayoutElement of the bar's height, a row of cells; MobileHeaderViewModel,
+//           MobileHeaderView bound two-way to IsCreating) > "Menu", "Create" (toggles of IsMainMenuOpened and
+//           IsCreating), "Delete", "Undo", "Redo", "Save" (buttons enabled by CanDelete ... CanSave), "Play" (toggle
+//           of IsPlaying)
+//   footer  "Footer" (the same row; MobileFooterViewModel) > "Move", "Rotate", "Scale", "Rect", "PivotMode",
+//           "PivotRotation", "SelectionMode", "Inspector" (toggles of the footer's properties; the last enabled by
+//           CanOpenInspector)
+//   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
 //           (the create-mode hint along the top edge, hidden until create mode is on)
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
@@ -24,6 +30,8 @@ namespace Arbelt::DaRevadi {
 class PhoneLayoutTemplates {
  public:
   PhoneLayoutTemplates() = delete;
+  // The header's and the footer's height, a fingertip.
+  static constexpr float kBarHeight = 44.0f;
 
   // The phone extensions at the scene's root, inactive: activate them beside the editor object.
   static VornEngine::SceneObject* CreatePhoneExtensions();

@@ -19,6 +19,9 @@
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileEditorsInit.h"
+#include "phone_layout/MobileFooterViewModel.h"
+#include "phone_layout/MobileHeaderView.h"
+#include "phone_layout/MobileHeaderViewModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
 #include "phone_layout/MobileMenuView.h"
@@ -82,6 +85,41 @@ void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
       .Method("ManageProjects", &M::ManageProjects, Command("/Manage Projects", "QvE_Dialog_OpenProject"))
       .Method("Settings", &M::Settings, Command("/Settings", "QvE_Settings"))
       .Method("Quit", &M::Quit, Command("/Quit", ""));
+}
+
+void RegisterBars(Reflection::ModuleBuilder& module, const char* ns) {
+  using H = MobileHeaderViewModel;
+  module.Component<H, ViewModels::ViewModel>(ns, "MobileHeaderViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsCreating", &H::IsCreating, &H::SetIsCreating)
+      .Property("CanDelete", &H::CanDelete)
+      .Property("CanUndo", &H::CanUndo)
+      .Property("CanRedo", &H::CanRedo)
+      .Property("CanSave", &H::CanSave)
+      .Property("IsPlaying", &H::IsPlaying, &H::SetIsPlaying)
+      .Property("IsMainMenuOpened", &H::IsMainMenuOpened, &H::SetIsMainMenuOpened)
+      .Method("OnUndo", &H::OnUndo, ::Binding::Bindable())
+      .Method("OnRedo", &H::OnRedo, ::Binding::Bindable())
+      .Method("OnSave", &H::OnSave, ::Binding::Bindable())
+      .Method("OnOpenMainMenu", &H::OnOpenMainMenu, ::Binding::Bindable());
+  using V = MobileHeaderView;
+  module.Component<V, VornEngine::ScriptBehaviour>(ns, "MobileHeaderView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("IsCreatingChanged", &V::IsCreatingChanged)
+      .Property("IsCreating", &V::IsCreating, &V::SetIsCreating);
+  module.Component<MobileViewBinding<V>, UIControls::ControlBinding>(ns, "MobileHeaderViewBinding");
+  using F = MobileFooterViewModel;
+  module.Component<F, ViewModels::ViewModelBase>(ns, "MobileFooterViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsRootSelection", &F::IsRootSelection, &F::SetIsRootSelection)
+      .Property("IsLocalPivotMode", &F::IsLocalPivotMode, &F::SetIsLocalPivotMode)
+      .Property("IsGlobalPivotRotation", &F::IsGlobalPivotRotation, &F::SetIsGlobalPivotRotation)
+      .Property("IsPositionHandle", &F::IsPositionHandle, &F::SetIsPositionHandle)
+      .Property("IsRotationHandle", &F::IsRotationHandle, &F::SetIsRotationHandle)
+      .Property("IsScaleHandle", &F::IsScaleHandle, &F::SetIsScaleHandle)
+      .Property("IsRectTool", &F::IsRectTool, &F::SetIsRectTool)
+      .Property("IsInspectorVisible", &F::IsInspectorVisible, &F::SetIsInspectorVisible)
+      .Property("CanOpenInspector", &F::CanOpenInspector);
 }
 
 // Menu rows without an icon show this clear one, so every row's text starts in the same column.
@@ -176,6 +214,7 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_inputField", &V::m_inputField)
       .Field("m_treeView", &V::m_treeView);
   module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
+  RegisterBars(module, kNamespace);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

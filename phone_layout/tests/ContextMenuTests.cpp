@@ -31,9 +31,8 @@ using VornEngine::UI::RectTransform;
 class PhoneMenuTest : public PhoneTest {
  protected:
   void StartWithModel() {
-    StartPhone([this](MobileLayoutInit& init) {
-      model = init.SceneObject()->AddComponent<MobileEditorModel>();
-    });
+    StartPhone();
+    model = phone->GetComponent<MobileEditorModel>();
     qve = IOC::Resolve<QvCommon::IQvE>();
   }
   static std::vector<std::string> RootTexts(VornEngine::Transform* popup) {

@@ -92,7 +92,6 @@ TEST_F(MenuViewModelTest, ChoosingRunsOnlyAValidLeafAndMarksTheMenuDoneOnce) {
 
 TEST_F(MenuViewModelTest, WithoutEntriesByItsFirstFrameItShowsTheMainMenu) {
   StartPhone();
-  VornEngine::SceneObject::Create("Model")->AddComponent<MobileEditorModel>();
   auto* vm = VornEngine::SceneObject::Create("Menu")->AddComponent<MobileMenuViewModel>();
   Tick();
   ASSERT_FALSE(vm->MenuItems().empty());
