@@ -4,7 +4,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/TyxoVui.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -12,7 +11,7 @@ void MobileMenuView::BindRow(UIControls::VirtualizingTreeViewItemDataBindingArgs
   const auto row = args.Item.SharedAs<MobileMenuRow>();
   VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
   if (!row || !presenter) return;
-  if (auto* label = presenter->GetComponentInChildren<VornEngine::UI::TyxoVui>(true)) label->SetText(row->Text);
+  SetRowText(args, row->Text);
   // The icon is the row's part beside the presenter.
   VornEngine::Transform* container = presenter->Transform()->Parent();
   VornEngine::Transform* icon = container ? container->Find("Icon") : nullptr;

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "core/IInput.h"
 #include "core/IOC.h"
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TyxoVui.h"
 
 namespace Arbelt::DaRevadi {
 
@@ -21,6 +24,7 @@ void MobileTreeView::OnFirstFrame() {
   View::OnFirstFrame();
   // A copy of the window template may not carry references to its own children: the tree is then found below.
   if (!m_treeView) m_treeView = SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>(true);
+  if (!m_inputField) m_inputField = SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   if (!tree) return;
   m_itemClick = tree->ItemClick.Subscribe([this](VornEngine::Object*, UIControls::ItemArgs&) { Choose(); });
@@ -41,7 +45,12 @@ void MobileTreeView::OnLateUpdate() {
   if (!input || !tree) return;
   if (input->GetKeyDown(KeyCode::DownArrow)) {
     tree->Select();
-  } else if (!HandleKeys(*input, *tree) && input->GetKeyDown(KeyCode::Return) && !tree->SelectedItem().IsEmpty()) {
+  } else if (input->GetKeyUp(KeyCode::UpArrow)) {
+    if (VornEngine::UI::InputField* field = m_inputField.Get(); field && tree->SelectedIndex() <= 0) {
+      if (auto* events = VornEngine::UI::EventSystem::Current()) events->SetSelectedObject(nullptr);
+      field->Select();
+    }
+  } else if (input->GetKeyDown(KeyCode::Return) && !tree->SelectedItem().IsEmpty()) {
     Choose();
   }
 }
@@ -57,6 +66,12 @@ void MobileTreeView::Choose() {
     tree->Collapse(item);
   else
     tree->Expand(item);
+}
+
+void MobileTreeView::SetRowText(UIControls::VirtualizingTreeViewItemDataBindingArgs& args, const std::string& text) {
+  VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
+  if (auto* label = presenter ? presenter->GetComponentInChildren<VornEngine::UI::TyxoVui>(true) : nullptr)
+    label->SetText(text);
 }
 
 void MobileTreeView::SetIsDone(bool value) {

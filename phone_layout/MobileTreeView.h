@@ -1,13 +1,16 @@
 #pragma once
-// The tree a phone window is driven by, with a finger or the keys: Down moves the focus into the tree, Return or a
-// tap chooses the selected row, a chosen row that did not finish the view opens or closes instead (a folder), and
-// the window goes once the view is done. What choosing does and how a row shows its item is the derived view's.
+// The tree a phone window is driven by, with a finger or the keys: Down moves the focus into the tree, Up released
+// on its first row (or with none selected) goes back to the filter field when there is one, Return or a tap chooses
+// the selected row, a chosen row that did not finish the view opens or closes instead (a folder), and the window
+// goes once the view is done. What choosing does and how a row shows its item is the derived view's.
 
-#include "core/IInput.h"
+#include <string>
+
 #include "core/IQvE.h"
 #include "core/InterfaceRef.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/InputField.h"
 #include "ui_controls/ControlBinding.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "view_models/View.h"
@@ -18,6 +21,7 @@ class MobileTreeView : public Views::View {
  public:
   // ---- Scene data ----
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
+  VornEngine::Ref<VornEngine::UI::InputField> m_inputField;
 
  protected:
   void OnCreate() override;
@@ -28,8 +32,9 @@ class MobileTreeView : public Views::View {
   // Raised for the selected row; the bound command runs in it.
   virtual void RaiseChosen() = 0;
   virtual void BindRow(UIControls::VirtualizingTreeViewItemDataBindingArgs& args) = 0;
-  // Keys besides Down and Return, looked at after Down; true when they took this frame.
-  virtual bool HandleKeys(QvCommon::IInput&, UIControls::VirtualizingTreeView&) { return false; }
+
+  // The row's text in its presenter.
+  static void SetRowText(UIControls::VirtualizingTreeViewItemDataBindingArgs& args, const std::string& text);
 
   bool IsDone() const { return m_isDone; }
   // True destroys the window, once.

@@ -7,6 +7,9 @@
 #include "core/RuntimeWindow.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileAddComponentView.h"
+#include "phone_layout/MobileAddComponentViewModel.h"
+#include "phone_layout/MobileComponentView.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileContextMenu.h"
@@ -21,6 +24,7 @@
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/binding/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -28,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/DockTemplates.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -143,15 +148,17 @@ UIControls::OneWayPropertyBindingSlim OneWay(std::string view, std::string viewM
   return binding;
 }
 
-}  // namespace
 
-SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
-  const std::string viewModel = "Arbelt.DaRevadi.MobileCreatorViewModel.";
-  RectTransform* root = TemplateRect("MobileCreator");
-  root->SetSizeDelta({320, 480});
+// A window content of the view model's list under a filter field bound two-way to its FilterText; the view on it
+// (the tree's and the field's), its binding to the view model, returned for the caller's bindings.
+template <class TView, class TViewModel>
+MobileViewBinding<TView>* FilteredListContent(const char* name, const std::string& viewModel, const char* itemTypeName,
+                                              VornEngine::Vector2 size) {
+  RectTransform* root = TemplateRect(name);
+  root->SetSizeDelta(size);
   SceneObject* object = root->SceneObject();
   object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
-  object->AddComponent<MobileCreatorViewModel>();
+  object->AddComponent<TViewModel>();
   UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
 
   VornEngine::UI::InputField* filter = UIFactory::CreateInputField(root);
@@ -169,17 +176,106 @@ SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
   filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
       std::vector<UIControls::TwoWayPropertyBindingSlim>{filterText});
 
-  UIControls::VirtualizingTreeView* tree =
-      BoundTree(root, viewModel + "DataSource", "Arbelt.DaRevadi.CreatorItemViewModel", 8 + kFingerHeight);
-
-  auto* view = object->AddComponent<MobileCreatorView>();
+  UIControls::VirtualizingTreeView* tree = BoundTree(root, viewModel + "DataSource", itemTypeName, 8 + kFingerHeight);
+  auto* view = object->AddComponent<TView>();
   view->m_inputField = filter;
   view->m_treeView = tree;
-  auto* binding = object->AddComponent<MobileCreatorViewBinding>();
+  return object->AddComponent<MobileViewBinding<TView>>();
+}
+
+}  // namespace
+
+SceneObject* PhoneLayoutTemplates::CreateCreatorContent() {
+  const std::string viewModel = "Arbelt.DaRevadi.MobileCreatorViewModel.";
+  auto* binding = FilteredListContent<MobileCreatorView, MobileCreatorViewModel>(
+      "MobileCreator", viewModel, "Arbelt.DaRevadi.CreatorItemViewModel", {320, 480});
   binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{
       OneWay("MobileCreatorView.IsObjectCreated", viewModel + "IsObjectCreated")});
   binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{
       {"MobileCreatorView.CreateGameObject", viewModel + "OnCreateGameObject"}});
+  return binding->SceneObject();
+}
+
+SceneObject* PhoneLayoutTemplates::CreateAddComponentContent() {
+  const std::string viewModel = "Arbelt.DaRevadi.MobileAddComponentViewModel.";
+  auto* binding = FilteredListContent<MobileAddComponentView, MobileAddComponentViewModel>(
+      "MobileAddComponent", viewModel, "Arbelt.DaRevadi.ComponentTypeViewModel", {320, 400});
+  binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{
+      {"MobileAddComponentView.AddComponent", viewModel + "OnAddComponent"}});
+  return binding->SceneObject();
+}
+
+SceneObject* PhoneLayoutTemplates::CreateComponentContent() {
+  RectTransform* root = TemplateRect("MobileComponent");
+  root->SetSizeDelta({320, 360});
+  SceneObject* object = root->SceneObject();
+  object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
+  object->AddComponent<::Binding::Template>()->SetViewModelTypeName("Arbelt.DaRevadi.MobileComponentViewModel");
+  UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
+  RectTransform* pane = TemplateRect("Pane");
+  pane->SetParent(root, false);
+  UIControls::RectTransformExtensions::Stretch(*pane);
+  auto* view = pane->SceneObject()->AddComponent<MobileComponentView>();
+
+  // The compact header: icon, name, then the reset, remove and pin buttons, shown once an editor is built.
+  RectTransform* header = TemplateRect("Header");
+  header->SetParent(pane, false);
+  UIControls::RectTransformExtensions::SetAnchors(*header, {0, 1}, {1, 1});
+  header->SetPivot({0.5f, 1});
+  header->SetOffsetMin({0, -kFingerHeight});
+  header->SetOffsetMax({0, 0});
+  header->SceneObject()->SetActive(false);
+  auto* row = header->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  row->SetSpacing(4);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(true);
+  auto widthOf = [](VornEngine::Component* part, float width, float flexible = 0) {
+    auto* element = part->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+    element->SetMinWidth(width);
+    element->SetPreferredWidth(width);
+    element->SetFlexibleWidth(flexible);
+  };
+  // The editor hides the icon's parent when there is no icon: the icon sits in a box of its own.
+  RectTransform* iconBox = TemplateRect("IconBox");
+  iconBox->SetParent(header, false);
+  widthOf(iconBox, kIconWidth);
+  VornEngine::UI::Image* icon = UIFactory::CreateImage(iconBox);
+  icon->SceneObject()->SetName("Icon");
+  icon->SetPreserveAspect(true);
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(icon->Transform()));
+  VornEngine::UI::Text* name = UIFactory::CreateText(header, "");
+  name->SceneObject()->SetName("Name");
+  name->SetAlignment(VornEngine::UI::TextAnchor::MiddleLeft);
+  widthOf(name, 0, 1);
+  auto button = [&](const char* part, const char* label) {
+    VornEngine::UI::Button* made = UIFactory::CreateButton(header, label);
+    made->SceneObject()->SetName(part);
+    widthOf(made, kFingerHeight + 20);
+    return made;
+  };
+  view->m_resetButton = button("Reset", "Reset");
+  view->m_removeButton = button("Remove", "Remove");
+  view->m_pinButton = button("Pin", "Pin");
+  view->m_iconImage = icon;
+  view->m_headerText = name;
+  view->m_headerPanel = header;
+
+  RectTransform* editors = TemplateRect("Editors");
+  editors->SetParent(pane, false);
+  UIControls::RectTransformExtensions::Stretch(*editors);
+  editors->SetOffsetMax({0, -kFingerHeight});
+  auto* column = editors->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  view->m_editorPanel = editors;
+
+  pane->SceneObject()->AddComponent<MobileViewBinding<MobileComponentView>>()->SetOneWayPropertyBindings(
+      std::vector<UIControls::OneWayPropertyBindingSlim>{
+          OneWay("MobileComponentView.Components", "Arbelt.DaRevadi.MobileComponentViewModel.Components")});
   return object;
 }
 
@@ -220,6 +316,8 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   layout->m_headerPanel = CreateHeaderBar();
   layout->m_footerPanel = CreateFooterBar();
   layout->m_creatorWindow = CreateCreatorContent();
+  layout->m_addComponentWindow = CreateAddComponentContent();
+  layout->m_componentWindow = CreateComponentContent();
   layout->m_mainMenuWindow = CreateMenuContent(MobileWindowNames::MainMenu.c_str());
   layout->m_contextMenuWindow = CreateMenuContent(MobileWindowNames::ContextMenu.c_str());
 

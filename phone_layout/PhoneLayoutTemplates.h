@@ -19,6 +19,11 @@
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
 //           view model's tree)
+//   add     "MobileAddComponent" (RuntimeWindow, MobileAddComponentViewModel, MobileAddComponentView, its binding)
+//           > "Background", "Filter", "Tree" as in the creator
+//   pane    "MobileComponent" (RuntimeWindow, Binding::Template of MobileComponentViewModel) > "Background",
+//           "Pane" (MobileComponentView, bound to the entry's Components) > "Header" (inactive until an editor is
+//           built: "IconBox" > "Icon", "Name", "Reset", "Remove", "Pin"), "Editors" (the component editor's panel)
 //   menu    "MobileMainMenu" / "MobileContextMenu" (RuntimeWindow, MobileMenuViewModel, MobileMenuView, its
 //           binding) > "Background", "Close" (Button bound to OnClose, top right), "Tree" (VirtualizingTreeView bound to the view model's tree; its rows carry an
 //           "Icon" between the expander and the text)
@@ -38,6 +43,8 @@ class PhoneLayoutTemplates {
   static VornEngine::SceneObject* CreateHeaderBar();
   static VornEngine::SceneObject* CreateFooterBar();
   static VornEngine::SceneObject* CreateCreatorContent();
+  static VornEngine::SceneObject* CreateAddComponentContent();
+  static VornEngine::SceneObject* CreateComponentContent();
   // The main menu's and the context menu's popup content.
   static VornEngine::SceneObject* CreateMenuContent(const char* name);
 };

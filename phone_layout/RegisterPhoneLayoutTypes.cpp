@@ -13,6 +13,10 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileAddComponentView.h"
+#include "phone_layout/MobileAddComponentViewModel.h"
+#include "phone_layout/MobileComponentView.h"
+#include "phone_layout/MobileComponentViewModel.h"
 #include "phone_layout/MobileContextMenu.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
@@ -122,6 +126,48 @@ void RegisterBars(Reflection::ModuleBuilder& module, const char* ns) {
       .Property("CanOpenInspector", &F::CanOpenInspector);
 }
 
+void RegisterAddComponent(Reflection::ModuleBuilder& module, const char* ns) {
+  using Item = ComponentTypeViewModel;
+  module.Class<Item>(ns, "ComponentTypeViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("DisplayName", &Item::DisplayName);
+  ViewModels::RegisterHierarchicalDataViewModel<Item::Ptr>(module);
+  using VM = MobileAddComponentViewModel;
+  module.Component<VM, ViewModels::HierarchicalDataViewModel<Item::Ptr>>(ns, "MobileAddComponentViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &VM::FilterText, &VM::SetFilterText)
+      .Property("IsFilterTextEmpty", &VM::IsFilterTextEmpty)
+      .Method("OnAddComponent", &VM::OnAddComponent, ::Binding::Bindable());
+  using V = MobileAddComponentView;
+  module.Component<V, Views::View>(ns, "MobileAddComponentView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("AddComponent", &V::AddComponent);
+  module.Component<MobileAddComponentViewBinding, UIControls::ControlBinding>(ns, "MobileAddComponentViewBinding");
+  // The entry's components pass to the pane through a binding.
+  module.List<VornEngine::Ref<VornEngine::Component>>();
+  using E = MobileComponentViewModel;
+  module.Class<E>(ns, "MobileComponentViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Components", &E::GetComponents)
+      .Property("Name", &E::Name)
+      .Property("Icon", &E::Icon)
+      .Property("CanPin", &E::CanPin);
+  using P = MobileComponentView;
+  module.Component<P, VornEngine::ScriptBehaviour>(ns, "MobileComponentView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Components", &P::GetComponents, &P::SetComponents)
+      .Method("Pin", &P::Pin)
+      .Field("m_iconImage", &P::m_iconImage)
+      .Field("m_enabledEditor", &P::m_enabledEditor)
+      .Field("m_headerText", &P::m_headerText)
+      .Field("m_resetButton", &P::m_resetButton)
+      .Field("m_removeButton", &P::m_removeButton)
+      .Field("m_pinButton", &P::m_pinButton)
+      .Field("m_headerPanel", &P::m_headerPanel)
+      .Field("m_editorPanel", &P::m_editorPanel);
+  module.Component<MobileViewBinding<P>, UIControls::ControlBinding>(ns, "MobileComponentViewBinding");
+}
+
 // Menu rows without an icon show this clear one, so every row's text starts in the same column.
 void RegisterEmptyIcon() {
   VornEngine::Resources::Register<VornEngine::Sprite>("Empty", [] {
@@ -215,6 +261,7 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_treeView", &V::m_treeView);
   module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
   RegisterBars(module, kNamespace);
+  RegisterAddComponent(module, kNamespace);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
