@@ -8,6 +8,7 @@
 #include "phone_layout/MobileHeaderView.h"
 #include "phone_layout/MobileHeaderViewModel.h"
 #include "phone_layout/MobileTreeView.h"
+#include "phone_layout/PhoneBindings.h"
 #include "phone_layout/PhoneLayoutTemplates.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
@@ -101,11 +102,8 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
     toggle->SetIsOnWithoutNotify(false);
     control = toggle;
     controlName = "Toggle";
-    UIControls::TwoWayPropertyBindingSlim isOn;
-    isOn.ViewPropertyName = "Toggle.isOn";
-    isOn.ViewEventName = "Toggle.onValueChanged";
-    isOn.ViewModelPropertyName = viewModel + spec.isOn;
-    binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{isOn});
+    binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
+        TwoWay("Toggle.isOn", "Toggle.onValueChanged", viewModel + spec.isOn)});
   } else {
     control = cell->SceneObject()->AddComponent<VornEngine::UI::Button>();
     controlName = "Button";
@@ -114,10 +112,8 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
   }
   control->SetTargetGraphic(background);
   if (spec.enabledBy) {
-    UIControls::OneWayPropertyBindingSlim enabled;
-    enabled.ViewPropertyName = controlName + ".interactable";
-    enabled.ViewModelPropertyName = viewModel + spec.enabledBy;
-    binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{enabled});
+    binding->SetOneWayPropertyBindings(std::vector<UIControls::OneWayPropertyBindingSlim>{
+        OneWay(controlName + ".interactable", viewModel + spec.enabledBy)});
   }
   AddFace(*cell, spec);
 }
@@ -140,12 +136,9 @@ SceneObject* PhoneLayoutTemplates::CreateHeaderBar() {
   };
   for (const CellSpec& cell : cells) AddCell(*bar, viewModel, cell);
   object->AddComponent<MobileHeaderView>();
-  UIControls::TwoWayPropertyBindingSlim creating;
-  creating.ViewPropertyName = "MobileHeaderView.IsCreating";
-  creating.ViewEventName = "MobileHeaderView.IsCreatingChanged";
-  creating.ViewModelPropertyName = viewModel + "IsCreating";
   object->AddComponent<MobileViewBinding<MobileHeaderView>>()->SetTwoWayPropertyBindings(
-      std::vector<UIControls::TwoWayPropertyBindingSlim>{creating});
+      std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("MobileHeaderView.IsCreating", "MobileHeaderView.IsCreatingChanged", viewModel + "IsCreating")});
   return object;
 }
 

@@ -10,6 +10,8 @@
 #include "phone_layout/MobileAddComponentView.h"
 #include "phone_layout/MobileAddComponentViewModel.h"
 #include "phone_layout/MobileComponentView.h"
+#include "phone_layout/MobileGameObjectView.h"
+#include "phone_layout/MobileGameObjectViewModel.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileContextMenu.h"
@@ -20,10 +22,15 @@
 #include "phone_layout/MobileMenuView.h"
 #include "phone_layout/MobileMenuViewModel.h"
 #include "phone_layout/MobileWindowNames.h"
+#include "phone_layout/PhoneBindings.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "phone_layout/RegisterPhoneLayoutTypes.h"
 #include "platform/binding/Template.h"
+#include "inspector/BoolEditor.h"
+#include "inspector/OptionsEditor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -141,13 +148,6 @@ void AddIconPart(RectTransform& row) {
   image->SetRaycastTarget(false);
 }
 
-UIControls::OneWayPropertyBindingSlim OneWay(std::string view, std::string viewModel) {
-  UIControls::OneWayPropertyBindingSlim binding;
-  binding.ViewPropertyName = std::move(view);
-  binding.ViewModelPropertyName = std::move(viewModel);
-  return binding;
-}
-
 
 // A window content of the view model's list under a filter field bound two-way to its FilterText; the view on it
 // (the tree's and the field's), its binding to the view model, returned for the caller's bindings.
@@ -169,12 +169,9 @@ MobileViewBinding<TView>* FilteredListContent(const char* name, const std::strin
   filterRect->SetPivot({0.5f, 1});
   filterRect->SetOffsetMin({4, -4 - kFingerHeight});
   filterRect->SetOffsetMax({-4, -4});
-  UIControls::TwoWayPropertyBindingSlim filterText;
-  filterText.ViewPropertyName = "InputField.text";
-  filterText.ViewEventName = "InputField.onValueChanged";
-  filterText.ViewModelPropertyName = viewModel + "FilterText";
   filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
-      std::vector<UIControls::TwoWayPropertyBindingSlim>{filterText});
+      std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("InputField.text", "InputField.onValueChanged", viewModel + "FilterText")});
 
   UIControls::VirtualizingTreeView* tree = BoundTree(root, viewModel + "DataSource", itemTypeName, 8 + kFingerHeight);
   auto* view = object->AddComponent<TView>();
@@ -279,6 +276,81 @@ SceneObject* PhoneLayoutTemplates::CreateComponentContent() {
   return object;
 }
 
+SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
+  const std::string viewModel = "Arbelt.DaRevadi.MobileGameObjectViewModel.";
+  RectTransform* root = TemplateRect("MobileGameObject");
+  root->SetSizeDelta({320, 4 * (kFingerHeight + 4) + 4});
+  SceneObject* object = root->SceneObject();
+  object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
+  object->AddComponent<MobileGameObjectViewModel>();
+  UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
+  auto* column = object->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  column->SetPadding({4, 4, 4, 4});
+  column->SetSpacing(4);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  auto rowOf = [&](const char* name, bool equalCells = true) {
+    RectTransform* row = TemplateRect(name);
+    row->SetParent(root, false);
+    row->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredHeight(kFingerHeight);
+    auto* cells = row->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+    cells->SetSpacing(4);
+    cells->SetChildControlWidth(true);
+    cells->SetChildControlHeight(true);
+    cells->SetChildForceExpandWidth(equalCells);
+    cells->SetChildForceExpandHeight(true);
+    return row;
+  };
+  auto* view = object->AddComponent<MobileGameObjectView>();
+
+  // The active flag beside the common name.
+  RectTransform* header = rowOf("Header", false);
+  RectTransform* active = TemplateRect("IsActive");
+  active->SetParent(header, false);
+  auto* activeWidth = active->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  activeWidth->SetMinWidth(kFingerHeight);
+  activeWidth->SetFlexibleWidth(0);
+  auto* isActive = active->SceneObject()->AddComponent<BoolEditor>();
+  isActive->m_input = UIFactory::CreateToggle(active, "");
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(isActive->m_input->Transform()));
+  view->m_isActiveEditor = isActive;
+  VornEngine::UI::InputField* name = UIFactory::CreateInputField(header);
+  name->SceneObject()->SetName("Name");
+  name->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetFlexibleWidth(1);
+  name->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
+      std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("InputField.text", "InputField.onEndEdit", viewModel + "Name")});
+
+  RectTransform* layers = rowOf("Layers");
+  auto* layer = layers->SceneObject()->AddComponent<OptionsEditor>();
+  layer->m_input = UIFactory::CreateDropdown(layers);
+  layer->m_mixedValuesIndicator = layer->m_input->CaptionText();
+  view->m_layersEditor = layer;
+  view->m_layersEditorRoot = layers->SceneObject();
+
+  auto command = [&](RectTransform* row, const char* part, const char* text, const char* run, const char* enabled) {
+    VornEngine::UI::Button* button = UIFactory::CreateButton(row, text);
+    button->SceneObject()->SetName(part);
+    auto* binding = button->SceneObject()->AddComponent<UIControls::SelectableBinding>();
+    binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{{"Button.onClick", viewModel + run}});
+    binding->SetOneWayPropertyBindings(
+        std::vector<UIControls::OneWayPropertyBindingSlim>{OneWay("Button.interactable", viewModel + enabled)});
+  };
+  RectTransform* groups = rowOf("Groups");
+  command(groups, "Group", "Group", "OnCreateGroup", "CanGroup");
+  command(groups, "GroupLocal", "Group Here", "OnCreateGroupLocal", "CanGroupLocal");
+  command(groups, "Ungroup", "Ungroup", "OnUngroup", "CanUngroup");
+  command(rowOf("Template"), "CreatePrefab", "Save as Template", "OnCreatePrefab", "CanCreatePrefab");
+
+  object->AddComponent<MobileViewBinding<MobileGameObjectView>>()->SetTwoWayPropertyBindings(
+      std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("MobileGameObjectView.SelectedGameObjects", "MobileGameObjectView.SelectedGameObjectsChanged",
+                 viewModel + "SelectedGameObjects")});
+  return object;
+}
+
 SceneObject* PhoneLayoutTemplates::CreateMenuContent(const char* name) {
   const std::string viewModel = "Arbelt.DaRevadi.MobileMenuViewModel.";
   RectTransform* root = TemplateRect(name);
@@ -318,6 +390,7 @@ SceneObject* PhoneLayoutTemplates::CreatePhoneExtensions() {
   layout->m_creatorWindow = CreateCreatorContent();
   layout->m_addComponentWindow = CreateAddComponentContent();
   layout->m_componentWindow = CreateComponentContent();
+  layout->m_gameObjectWindow = CreateGameObjectContent();
   layout->m_mainMenuWindow = CreateMenuContent(MobileWindowNames::MainMenu.c_str());
   layout->m_contextMenuWindow = CreateMenuContent(MobileWindowNames::ContextMenu.c_str());
 

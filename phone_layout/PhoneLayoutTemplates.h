@@ -24,6 +24,10 @@
 //   pane    "MobileComponent" (RuntimeWindow, Binding::Template of MobileComponentViewModel) > "Background",
 //           "Pane" (MobileComponentView, bound to the entry's Components) > "Header" (inactive until an editor is
 //           built: "IconBox" > "Icon", "Name", "Reset", "Remove", "Pin"), "Editors" (the component editor's panel)
+//   object  "MobileGameObject" (RuntimeWindow, MobileGameObjectViewModel, MobileGameObjectView bound two-way to
+//           SelectedGameObjects, a column of rows) > "Header" > "IsActive" (BoolEditor), "Name" (InputField bound
+//           two-way to Name on end of edit); "Layers" (OptionsEditor); "Groups" > "Group", "GroupLocal", "Ungroup";
+//           "Template" > "CreatePrefab" (buttons of the commands, enabled by their Can… properties)
 //   menu    "MobileMainMenu" / "MobileContextMenu" (RuntimeWindow, MobileMenuViewModel, MobileMenuView, its
 //           binding) > "Background", "Close" (Button bound to OnClose, top right), "Tree" (VirtualizingTreeView bound to the view model's tree; its rows carry an
 //           "Icon" between the expander and the text)
@@ -45,6 +49,7 @@ class PhoneLayoutTemplates {
   static VornEngine::SceneObject* CreateCreatorContent();
   static VornEngine::SceneObject* CreateAddComponentContent();
   static VornEngine::SceneObject* CreateComponentContent();
+  static VornEngine::SceneObject* CreateGameObjectContent();
   // The main menu's and the context menu's popup content.
   static VornEngine::SceneObject* CreateMenuContent(const char* name);
 };

@@ -22,6 +22,8 @@
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
+#include "phone_layout/MobileGameObjectView.h"
+#include "phone_layout/MobileGameObjectViewModel.h"
 #include "phone_layout/MobileEditorsInit.h"
 #include "phone_layout/MobileFooterViewModel.h"
 #include "phone_layout/MobileHeaderView.h"
@@ -168,6 +170,35 @@ void RegisterAddComponent(Reflection::ModuleBuilder& module, const char* ns) {
   module.Component<MobileViewBinding<P>, UIControls::ControlBinding>(ns, "MobileComponentViewBinding");
 }
 
+void RegisterGameObjectPane(Reflection::ModuleBuilder& module, const char* ns) {
+  // The selected objects pass from the view to its view model through a binding.
+  module.List<VornEngine::Ref<VornEngine::SceneObject>>();
+  using VM = MobileGameObjectViewModel;
+  module.Component<VM, ViewModels::ViewModelBase>(ns, "MobileGameObjectViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("SelectedGameObjects", &VM::SelectedGameObjects, &VM::SetSelectedGameObjects)
+      .Property("Name", &VM::Name, &VM::SetName)
+      .Property("Layers", &VM::Layers, &VM::SetLayers)
+      .Property("CanCreatePrefab", &VM::CanCreatePrefab)
+      .Property("CanGroup", &VM::CanGroup)
+      .Property("CanGroupLocal", &VM::CanGroupLocal)
+      .Property("CanUngroup", &VM::CanUngroup)
+      .Method("OnCreatePrefab", &VM::OnCreatePrefab, ::Binding::Bindable())
+      .Method("OnCreateGroup", &VM::OnCreateGroup, ::Binding::Bindable())
+      .Method("OnCreateGroupLocal", &VM::OnCreateGroupLocal, ::Binding::Bindable())
+      .Method("OnUngroup", &VM::OnUngroup, ::Binding::Bindable());
+  using V = MobileGameObjectView;
+  module.Component<V, VornEngine::ScriptBehaviour>(ns, "MobileGameObjectView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("SelectedGameObjectsChanged", &V::SelectedGameObjectsChanged)
+      .Property("SelectedGameObjects", &V::SelectedGameObjects, &V::SetSelectedGameObjects)
+      .Property("Layers", &V::Layers, &V::SetLayers)
+      .Field("m_layersEditorRoot", &V::m_layersEditorRoot)
+      .Field("m_layersEditor", &V::m_layersEditor)
+      .Field("m_isActiveEditor", &V::m_isActiveEditor);
+  module.Component<MobileViewBinding<V>, UIControls::ControlBinding>(ns, "MobileGameObjectViewBinding");
+}
+
 // Menu rows without an icon show this clear one, so every row's text starts in the same column.
 void RegisterEmptyIcon() {
   VornEngine::Resources::Register<VornEngine::Sprite>("Empty", [] {
@@ -262,6 +293,7 @@ void RegisterPhoneLayoutTypes() {
   module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
   RegisterBars(module, kNamespace);
   RegisterAddComponent(module, kNamespace);
+  RegisterGameObjectPane(module, kNamespace);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
