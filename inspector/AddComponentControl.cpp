@@ -6,6 +6,7 @@
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "inspector/ComponentDescriptorUtils.h"
+#include "inspector/EditableComponentTypes.h"
 #include "inspector/IEditorsMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
@@ -78,13 +79,7 @@ void AddComponentControl::OnDestroy() { OnClosed(); }
 
 void AddComponentControl::OnOpened() {
   m_cache.clear();
-  const Reflection::TypeInfo* component = Reflection::FindTypeOf<VornEngine::Component>();
-  if (auto* map = QvCommon::IOC::Resolve<IEditorsMap>()) {
-    for (const Reflection::TypeInfo* type : map->GetEditableTypes())
-      if (component && type != component && type->IsSubclassOf(*component)) m_cache.push_back(type);
-  }
-  std::stable_sort(m_cache.begin(), m_cache.end(),
-                   [](const Reflection::TypeInfo* a, const Reflection::TypeInfo* b) { return a->Name() < b->Name(); });
+  if (auto* map = QvCommon::IOC::Resolve<IEditorsMap>()) m_cache = EditableComponentTypes(*map);
 
   VornEngine::SceneObject* host = m_dropDown->SceneObject();
   m_filter = host->GetComponentInChildren<VornEngine::UI::InputField>(true);

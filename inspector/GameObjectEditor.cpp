@@ -1,7 +1,5 @@
 #include "inspector/GameObjectEditor.h"
 
-#include <fmt/format.h>
-
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
@@ -192,15 +190,7 @@ void GameObjectEditor::OnLayersLoaded(const LayersInfo& layers) {
 }
 
 void GameObjectEditor::BuildLayerDropDown(const LayersInfo& layers) {
-  if (LayerEditor) {
-    std::vector<RangeOptions::Option> options;
-    for (const LayersInfo::Layer& layer : layers.Layers)
-      if (!layer.Name.empty()) options.push_back({fmt::format("{0}: {1}", layer.Index, layer.Name), layer.Index});
-    LayerEditor->SetOptions(std::move(options));
-    Models::ObjectValues targets;
-    for (const auto& object : m_objects) targets.emplace_back(object.Get());
-    LayerEditor->Init(targets, &Reflection::Registry::Member(&VornEngine::SceneObject::Layer), std::string(), true);
-  }
+  if (LayerEditor) GameObjectEditorUtils::InitLayerEditor(*LayerEditor, layers, m_objects);
   if (EditLayersButton) {
     EditLayersButton->OnClick().AddListener(EditLayersHandler());
     m_layersButtonConnected = true;

@@ -7,6 +7,8 @@
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/IQvStudio.h"
 #include "inspector/IEditorsMap.h"
+#include "inspector/LayersInfo.h"
+#include "inspector/OptionsEditor.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HideFlags.h"
 #include "platform/reflection/Registry.h"
@@ -139,6 +141,17 @@ void GameObjectEditorUtils::EndEditName(const std::string& name, const SceneObje
     }
   }
   if (grouped) undo->EndRecord();
+}
+
+void GameObjectEditorUtils::InitLayerEditor(OptionsEditor& editor, const LayersInfo& layers,
+                                            const SceneObjectRefs& objects) {
+  std::vector<RangeOptions::Option> options;
+  for (const LayersInfo::Layer& layer : layers.Layers)
+    if (!layer.Name.empty()) options.push_back({fmt::format("{0}: {1}", layer.Index, layer.Name), layer.Index});
+  editor.SetOptions(std::move(options));
+  Models::ObjectValues targets;
+  for (const auto& object : objects) targets.emplace_back(object.Get());
+  editor.Init(targets, &Reflection::Registry::Member(&VornEngine::SceneObject::Layer), std::string(), true);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -15,6 +15,9 @@
 
 namespace Arbelt::DaRevadi {
 
+class LayersInfo;
+class OptionsEditor;
+
 class GameObjectEditorUtils {
  public:
   // The selection the inspector shows: the window's own while it has an active object, else the editor's.
@@ -42,6 +45,8 @@ class GameObjectEditorUtils {
   // Renames every live object as one undo step, through its ExposeToEditor when it has one. Empty or unchanged
   // text renames nothing, and objects whose marker forbids renaming keep their names.
   static void EndEditName(const std::string& name, const SceneObjectRefs& objects);
+  // The layer editor over the objects' layer, with undo: one option per named layer, "{index}: {name}".
+  static void InitLayerEditor(OptionsEditor& editor, const LayersInfo& layers, const SceneObjectRefs& objects);
 };
 
 }  // namespace Arbelt::DaRevadi

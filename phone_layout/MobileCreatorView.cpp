@@ -1,84 +1,11 @@
 #include "phone_layout/MobileCreatorView.h"
 
-#include <utility>
-
-#include "core/IInput.h"
-#include "core/IOC.h"
-#include "editor_shell/IWindowManager.h"
 #include "phone_layout/CreatorItemViewModel.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/input/KeyCode.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/TyxoVui.h"
 
 namespace Arbelt::DaRevadi {
 
-using QvCommon::IOC;
-using VornEngine::KeyCode;
-
-void MobileCreatorView::OnCreate() {
-  View::OnCreate();
-  m_rte = QvCommon::InterfaceRef<QvCommon::IQvE>(IOC::Resolve<QvCommon::IQvE>());
-}
-
-void MobileCreatorView::OnFirstFrame() {
-  View::OnFirstFrame();
-  // A copy of the window template may not carry references to its own children: the parts are then found below.
-  if (!m_treeView) m_treeView = SceneObject()->GetComponentInChildren<UIControls::VirtualizingTreeView>(true);
-  if (!m_inputField) m_inputField = SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
-  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  if (!tree) return;
-  m_itemClick = tree->ItemClick.Subscribe([this](VornEngine::Object*, UIControls::ItemArgs&) { Submit(); });
-  m_itemDataBinding = tree->ItemDataBinding.Subscribe(
-      [](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
-        const auto item = args.Item.SharedAs<CreatorItemViewModel>();
-        VornEngine::SceneObject* presenter = args.ItemPresenter.Get();
-        auto* label = presenter ? presenter->GetComponentInChildren<VornEngine::UI::TyxoVui>(true) : nullptr;
-        if (item && label) label->SetText(item->DisplayName());
-      });
-}
-
-void MobileCreatorView::OnDestroy() {
-  m_itemClick.Reset();
-  m_itemDataBinding.Reset();
-  View::OnDestroy();
-}
-
-void MobileCreatorView::OnLateUpdate() {
-  QvCommon::IQvE* rte = m_rte.Get();
-  QvCommon::IInput* input = rte ? rte->Input() : nullptr;
-  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  if (!input || !tree) return;
-  if (input->GetKeyDown(KeyCode::DownArrow)) {
-    tree->Select();
-  } else if (input->GetKeyUp(KeyCode::UpArrow)) {
-    if (tree->SelectedIndex() <= 0) {
-      if (auto* events = VornEngine::UI::EventSystem::Current()) events->SetSelectedObject(nullptr);
-      if (VornEngine::UI::InputField* field = m_inputField.Get()) field->Select();
-    }
-  } else if (input->GetKeyDown(KeyCode::Return) && !tree->SelectedItem().IsEmpty()) {
-    Submit();
-  }
-}
-
-void MobileCreatorView::Submit() {
-  UIControls::VirtualizingTreeView* tree = m_treeView.Get();
-  const Reflection::Value item = tree ? tree->SelectedItem() : Reflection::Value();
-  if (item.IsEmpty()) return;
-  CreateGameObject.Raise();
-  // Nothing made: a folder, or a template still loading.
-  if (m_isObjectCreated || !tree) return;
-  if (tree->IsExpanded(item))
-    tree->Collapse(item);
-  else
-    tree->Expand(item);
-}
-
-void MobileCreatorView::SetIsObjectCreated(bool value) {
-  m_isObjectCreated = value;
-  if (!value || !m_window) return;
-  QvCommon::RuntimeWindow* window = std::exchange(m_window, nullptr).Get();
-  if (auto* manager = IOC::Resolve<QvCommon::IWindowManager>()) manager->DestroyWindow(window->Transform());
+void MobileCreatorView::BindRow(UIControls::VirtualizingTreeViewItemDataBindingArgs& args) {
+  if (const auto item = args.Item.SharedAs<CreatorItemViewModel>()) SetRowText(args, item->DisplayName());
 }
 
 }  // namespace Arbelt::DaRevadi

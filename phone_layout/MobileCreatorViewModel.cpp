@@ -27,16 +27,6 @@ namespace {
 
 constexpr const char* kAssets = "/Assets";
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::vector<std::string> Split(const std::string& path) {
   std::vector<std::string> segments;
   std::size_t start = 0;
@@ -46,38 +36,25 @@ std::vector<std::string> Split(const std::string& path) {
   return segments;
 }
 
-// Parent before children, depth first.
-void CollectMatches(const CreatorItemViewModel::Ptr& node, const std::string& filter,
-                    std::vector<CreatorItemViewModel::Ptr>& result) {
-  if (Lower(node->DisplayName()).find(filter) != std::string::npos) result.push_back(node);
-  for (const CreatorItemViewModel::Ptr& child : node->Children()) CollectMatches(child, filter, result);
-}
-
 }  // namespace
 
 // ---- Filter ----
 
-void MobileCreatorViewModel::SetFilterText(std::string value) {
-  if (m_filterText == value) return;
-  m_filterText = std::move(value);
-  RaisePropertyChanged("FilterText");
-  RaisePropertyChanged("IsFilterTextEmpty");
-  BindData();
-  SetSelectedItem(nullptr);
-}
-
-bool MobileCreatorViewModel::IsFilterTextEmpty() const { return IsBlank(m_filterText); }
-
 bool MobileCreatorViewModel::HasChildren(const Item& item) {
   return IsFilterTextEmpty() && item && item->HasChildren();
+}
+
+// Parent before children, depth first.
+void MobileCreatorViewModel::CollectMatches(const Item& node, std::vector<Item>& result) const {
+  if (MatchesFilter(node->DisplayName())) result.push_back(node);
+  for (const Item& child : node->Children()) CollectMatches(child, result);
 }
 
 std::optional<std::vector<MobileCreatorViewModel::Item>> MobileCreatorViewModel::GetChildren(const Item& item) {
   if (IsFilterTextEmpty()) return item ? item->Children() : m_cache;
   // Flat: the same list whatever node is asked for, and nothing expands.
   std::vector<Item> result;
-  const std::string filter = Lower(m_filterText);
-  for (const Item& root : m_cache) CollectMatches(root, filter, result);
+  for (const Item& root : m_cache) CollectMatches(root, result);
   return result;
 }
 
@@ -150,7 +127,7 @@ void MobileCreatorViewModel::AddTemplates(std::map<std::string, Item>& nodes, st
 // ---- Life ----
 
 void MobileCreatorViewModel::OnEnable() {
-  HierarchicalDataViewModel::OnEnable();
+  MobileFilteredViewModel::OnEnable();
   m_project = QvCommon::InterfaceRef<QvSL::IProjectAsync>(IOC::Resolve<QvSL::IProjectAsync>());
   m_settings = QvCommon::InterfaceRef<QvCommon::ISettingsComponent>(IOC::Resolve<QvCommon::ISettingsComponent>());
   if (QvCommon::ISettingsComponent* settings = m_settings.Get()) {

@@ -18,22 +18,18 @@
 #include "platform/engine/Ray.h"
 #include "platform/engine/Task.h"
 #include "project_store/IProjectAsync.h"
-#include "view_models/HierarchicalDataViewModel.h"
+#include "phone_layout/MobileFilteredViewModel.h"
 #include "view_models/base/IPlacementModel.h"
 
 namespace Arbelt::DaRevadi {
 
-class MobileCreatorViewModel : public ViewModels::HierarchicalDataViewModel<CreatorItemViewModel::Ptr> {
+class MobileCreatorViewModel : public MobileFilteredViewModel<CreatorItemViewModel::Ptr> {
  public:
   using Item = CreatorItemViewModel::Ptr;
   // A template load still running after this many real seconds is given up: input must not stay blocked.
   static constexpr float kLoadTimeout = 30.0f;
 
   // ---- Bindable properties ----
-  const std::string& FilterText() const { return m_filterText; }
-  // A different value rebinds the tree and clears the selection.
-  void SetFilterText(std::string value);
-  bool IsFilterTextEmpty() const;
   bool IsObjectCreated() const { return m_isObjectCreated; }
 
   // ---- Bindable command ----
@@ -60,6 +56,7 @@ class MobileCreatorViewModel : public ViewModels::HierarchicalDataViewModel<Crea
   void OnUpdate() override;
 
  private:
+  void CollectMatches(const Item& node, std::vector<Item>& result) const;
   void InitCache();
   void AddTemplates(std::map<std::string, Item>& nodes, std::vector<Item>& order);
   std::string Localized(const std::string& id) const;
@@ -75,7 +72,6 @@ class MobileCreatorViewModel : public ViewModels::HierarchicalDataViewModel<Crea
   QvCommon::InterfaceRef<Models::IPlacementModel> m_placement;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   VornEngine::ScopedConnection m_knownGameObjectsChanged;
-  std::string m_filterText;
   bool m_isObjectCreated = false;
   // Set while a template loads; every end of a load (done, failed, timed out, creator closed) counts m_load up, so a
   // load that ends afterwards knows it was given up.

@@ -11,10 +11,12 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/BusyIndicator.h"
 #include "editor_shell/IQvEAppearance.h"
+#include "editor_shell/Workspace.h"
 #include "phone_layout/MobileWindowNames.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "ui_controls/DockPanel.h"
@@ -127,10 +129,49 @@ VornEngine::Transform* MobileLayoutInit::Bar(VornEngine::SceneObject* panel) {
   return panel->Transform();
 }
 
+namespace {
+
+// The bar's own height, kept in its layout element: the shell's bar stretches whatever it holds.
+float BarHeight(VornEngine::Transform* bar) {
+  auto* element = bar ? bar->SceneObject()->GetComponent<VornEngine::UI::LayoutElement>() : nullptr;
+  return element ? element->PreferredHeight() : 0.0f;
+}
+
+// The shell's bars have no height of their own: one holding a phone bar takes that bar's height at its edge of the
+// UI. The bottom bar is also the shell's footer, hidden with it: it shows again for the phone's footer, which
+// replaced the footer's content.
+void FitShellBar(VornEngine::UI::RectTransform* shellBar, float height, bool top) {
+  if (!shellBar) return;
+  shellBar->SceneObject()->SetActive(true);
+  shellBar->SetPivot({0.5f, top ? 1.0f : 0.0f});
+  shellBar->SetSizeDelta({0, height});
+}
+
+}  // namespace
+
 void MobileLayoutInit::OnBeforeBuildLayout(IWindowManager& wm) {
   LayoutExtension::OnBeforeBuildLayout(wm);
-  if (m_hideFooter && m_footerPanel) wm.SetBottomBar(Bar(m_footerPanel.Get()));
-  if (m_hideMainMenu && m_headerPanel) wm.SetTopBar(Bar(m_headerPanel.Get()));
+  Workspace* workspace = wm.ActiveWorkspace();
+  float bottom = 0;
+  float top = 0;
+  if (m_hideFooter && m_footerPanel) {
+    VornEngine::Transform* footer = Bar(m_footerPanel.Get());
+    bottom = BarHeight(footer);
+    wm.SetBottomBar(footer);
+    FitShellBar(workspace ? workspace->BottomBar() : nullptr, bottom, false);
+  }
+  if (m_hideMainMenu && m_headerPanel) {
+    VornEngine::Transform* header = Bar(m_headerPanel.Get());
+    top = BarHeight(header);
+    wm.SetTopBar(header);
+    FitShellBar(workspace ? workspace->TopBar() : nullptr, top, true);
+  }
+  // With the menu bar and footer hidden the shell lays its windows over the whole UI: they keep between the bars.
+  UIControls::DockPanel* panel = workspace ? workspace->DockPanel() : nullptr;
+  if (auto* root = panel ? dynamic_cast<VornEngine::UI::RectTransform*>(panel->Transform()) : nullptr) {
+    if (bottom > 0) root->SetOffsetMin({root->OffsetMin().x, bottom});
+    if (top > 0) root->SetOffsetMax({root->OffsetMax().x, -top});
+  }
 }
 
 MobileLayoutInit::Layout MobileLayoutInit::GetSavedLayoutInfo(IWindowManager& wm) { return GetLayoutInfo(wm); }

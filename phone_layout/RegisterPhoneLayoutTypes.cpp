@@ -13,13 +13,24 @@
 #include "inspector/descriptors/RegisterInspectorDescriptorsTypes.h"
 #include "phone_layout/CreatorItemViewModel.h"
 #include "phone_layout/LowMemoryTrigger.h"
+#include "phone_layout/MobileAddComponentView.h"
+#include "phone_layout/MobileAddComponentViewModel.h"
+#include "phone_layout/MobileComponentView.h"
+#include "phone_layout/MobileComponentViewModel.h"
+#include "phone_layout/MobileContextMenu.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
+#include "phone_layout/MobileGameObjectView.h"
+#include "phone_layout/MobileGameObjectViewModel.h"
 #include "phone_layout/MobileEditorsInit.h"
+#include "phone_layout/MobileFooterViewModel.h"
+#include "phone_layout/MobileHeaderView.h"
+#include "phone_layout/MobileHeaderViewModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/MobileMainMenuDefinition.h"
+#include "phone_layout/MobileMenuView.h"
 #include "phone_layout/MobileMenuViewModel.h"
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
@@ -58,6 +69,14 @@ void RegisterMenuViewModel(Reflection::ModuleBuilder& module, const char* ns) {
       .Property("IsActionExecuted", &VM::IsActionExecuted, &VM::SetIsActionExecuted)
       .Property("CanClose", &VM::CanClose, &VM::SetCanClose)
       .Method("OnClose", &VM::OnClose, ::Binding::Bindable());
+  using V = MobileMenuView;
+  module.Component<V, Views::View>(ns, "MobileMenuView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("ItemClick", &V::ItemClick)
+      .Property("IsActionExecuted", &V::IsActionExecuted, &V::SetIsActionExecuted);
+  module.Component<MobileMenuViewBinding, UIControls::ControlBinding>(ns, "MobileMenuViewBinding");
+  module.Component<MobileContextMenu, VornEngine::ScriptBehaviour>(ns, "MobileContextMenu")
+      .Implements<QvCommon::IContextMenu>();
 }
 
 void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
@@ -72,6 +91,112 @@ void RegisterMainMenu(Reflection::ModuleBuilder& module, const char* ns) {
       .Method("ManageProjects", &M::ManageProjects, Command("/Manage Projects", "QvE_Dialog_OpenProject"))
       .Method("Settings", &M::Settings, Command("/Settings", "QvE_Settings"))
       .Method("Quit", &M::Quit, Command("/Quit", ""));
+}
+
+void RegisterBars(Reflection::ModuleBuilder& module, const char* ns) {
+  using H = MobileHeaderViewModel;
+  module.Component<H, ViewModels::ViewModel>(ns, "MobileHeaderViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsCreating", &H::IsCreating, &H::SetIsCreating)
+      .Property("CanDelete", &H::CanDelete)
+      .Property("CanUndo", &H::CanUndo)
+      .Property("CanRedo", &H::CanRedo)
+      .Property("CanSave", &H::CanSave)
+      .Property("IsPlaying", &H::IsPlaying, &H::SetIsPlaying)
+      .Property("IsMainMenuOpened", &H::IsMainMenuOpened, &H::SetIsMainMenuOpened)
+      .Method("OnUndo", &H::OnUndo, ::Binding::Bindable())
+      .Method("OnRedo", &H::OnRedo, ::Binding::Bindable())
+      .Method("OnSave", &H::OnSave, ::Binding::Bindable())
+      .Method("OnOpenMainMenu", &H::OnOpenMainMenu, ::Binding::Bindable());
+  using V = MobileHeaderView;
+  module.Component<V, VornEngine::ScriptBehaviour>(ns, "MobileHeaderView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("IsCreatingChanged", &V::IsCreatingChanged)
+      .Property("IsCreating", &V::IsCreating, &V::SetIsCreating);
+  module.Component<MobileViewBinding<V>, UIControls::ControlBinding>(ns, "MobileHeaderViewBinding");
+  using F = MobileFooterViewModel;
+  module.Component<F, ViewModels::ViewModelBase>(ns, "MobileFooterViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsRootSelection", &F::IsRootSelection, &F::SetIsRootSelection)
+      .Property("IsLocalPivotMode", &F::IsLocalPivotMode, &F::SetIsLocalPivotMode)
+      .Property("IsGlobalPivotRotation", &F::IsGlobalPivotRotation, &F::SetIsGlobalPivotRotation)
+      .Property("IsPositionHandle", &F::IsPositionHandle, &F::SetIsPositionHandle)
+      .Property("IsRotationHandle", &F::IsRotationHandle, &F::SetIsRotationHandle)
+      .Property("IsScaleHandle", &F::IsScaleHandle, &F::SetIsScaleHandle)
+      .Property("IsRectTool", &F::IsRectTool, &F::SetIsRectTool)
+      .Property("IsInspectorVisible", &F::IsInspectorVisible, &F::SetIsInspectorVisible)
+      .Property("CanOpenInspector", &F::CanOpenInspector);
+}
+
+void RegisterAddComponent(Reflection::ModuleBuilder& module, const char* ns) {
+  using Item = ComponentTypeViewModel;
+  module.Class<Item>(ns, "ComponentTypeViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("DisplayName", &Item::DisplayName);
+  ViewModels::RegisterHierarchicalDataViewModel<Item::Ptr>(module);
+  using VM = MobileAddComponentViewModel;
+  module.Component<VM, ViewModels::HierarchicalDataViewModel<Item::Ptr>>(ns, "MobileAddComponentViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("FilterText", &VM::FilterText, &VM::SetFilterText)
+      .Property("IsFilterTextEmpty", &VM::IsFilterTextEmpty)
+      .Method("OnAddComponent", &VM::OnAddComponent, ::Binding::Bindable());
+  using V = MobileAddComponentView;
+  module.Component<V, Views::View>(ns, "MobileAddComponentView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("AddComponent", &V::AddComponent);
+  module.Component<MobileAddComponentViewBinding, UIControls::ControlBinding>(ns, "MobileAddComponentViewBinding");
+  // The entry's components pass to the pane through a binding.
+  module.List<VornEngine::Ref<VornEngine::Component>>();
+  using E = MobileComponentViewModel;
+  module.Class<E>(ns, "MobileComponentViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Components", &E::GetComponents)
+      .Property("Name", &E::Name)
+      .Property("Icon", &E::Icon)
+      .Property("CanPin", &E::CanPin);
+  using P = MobileComponentView;
+  module.Component<P, VornEngine::ScriptBehaviour>(ns, "MobileComponentView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Components", &P::GetComponents, &P::SetComponents)
+      .Method("Pin", &P::Pin)
+      .Field("m_iconImage", &P::m_iconImage)
+      .Field("m_enabledEditor", &P::m_enabledEditor)
+      .Field("m_headerText", &P::m_headerText)
+      .Field("m_resetButton", &P::m_resetButton)
+      .Field("m_removeButton", &P::m_removeButton)
+      .Field("m_pinButton", &P::m_pinButton)
+      .Field("m_headerPanel", &P::m_headerPanel)
+      .Field("m_editorPanel", &P::m_editorPanel);
+  module.Component<MobileViewBinding<P>, UIControls::ControlBinding>(ns, "MobileComponentViewBinding");
+}
+
+void RegisterGameObjectPane(Reflection::ModuleBuilder& module, const char* ns) {
+  // The selected objects pass from the view to its view model through a binding.
+  module.List<VornEngine::Ref<VornEngine::SceneObject>>();
+  using VM = MobileGameObjectViewModel;
+  module.Component<VM, ViewModels::ViewModelBase>(ns, "MobileGameObjectViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("SelectedGameObjects", &VM::SelectedGameObjects, &VM::SetSelectedGameObjects)
+      .Property("Name", &VM::Name, &VM::SetName)
+      .Property("Layers", &VM::Layers, &VM::SetLayers)
+      .Property("CanCreatePrefab", &VM::CanCreatePrefab)
+      .Property("CanGroup", &VM::CanGroup)
+      .Property("CanGroupLocal", &VM::CanGroupLocal)
+      .Property("CanUngroup", &VM::CanUngroup)
+      .Method("OnCreatePrefab", &VM::OnCreatePrefab, ::Binding::Bindable())
+      .Method("OnCreateGroup", &VM::OnCreateGroup, ::Binding::Bindable())
+      .Method("OnCreateGroupLocal", &VM::OnCreateGroupLocal, ::Binding::Bindable())
+      .Method("OnUngroup", &VM::OnUngroup, ::Binding::Bindable());
+  using V = MobileGameObjectView;
+  module.Component<V, VornEngine::ScriptBehaviour>(ns, "MobileGameObjectView")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("SelectedGameObjectsChanged", &V::SelectedGameObjectsChanged)
+      .Property("SelectedGameObjects", &V::SelectedGameObjects, &V::SetSelectedGameObjects)
+      .Property("Layers", &V::Layers, &V::SetLayers)
+      .Field("m_layersEditorRoot", &V::m_layersEditorRoot)
+      .Field("m_layersEditor", &V::m_layersEditor)
+      .Field("m_isActiveEditor", &V::m_isActiveEditor);
+  module.Component<MobileViewBinding<V>, UIControls::ControlBinding>(ns, "MobileGameObjectViewBinding");
 }
 
 // Menu rows without an icon show this clear one, so every row's text starts in the same column.
@@ -166,6 +291,9 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_inputField", &V::m_inputField)
       .Field("m_treeView", &V::m_treeView);
   module.Component<MobileCreatorViewBinding, UIControls::ControlBinding>(kNamespace, "MobileCreatorViewBinding");
+  RegisterBars(module, kNamespace);
+  RegisterAddComponent(module, kNamespace);
+  RegisterGameObjectPane(module, kNamespace);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

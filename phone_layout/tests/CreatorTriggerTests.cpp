@@ -27,6 +27,7 @@ class CreatorTriggerTest : public PhoneTest {
     StartPhone([phoneCreator](MobileLayoutInit& layout) {
       if (!phoneCreator) layout.m_creatorWindow = Template("Creator", {300, 400});
     });
+    OpenInspector();
     qve = QvCommon::IOC::Resolve<QvCommon::IQvE>();
     scene = qve->GetWindow(QvCommon::RuntimeWindowType::Scene);
     ASSERT_NE(scene, nullptr);

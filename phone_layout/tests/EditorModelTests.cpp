@@ -34,7 +34,7 @@ class EditorModelTest : public PhoneTest {
  protected:
   void StartModel() {
     StartPhone([](MobileLayoutInit& init) { init.m_mainMenuWindow = Template("Main Menu", {300, 400}); });
-    model = VornEngine::SceneObject::Create("Model")->AddComponent<MobileEditorModel>();
+    model = phone->GetComponent<MobileEditorModel>();
     model->IsMainMenuOpenedChanged().Subscribe(
         [this](IMobileEditorModel*, const QvCommon::ValueChangedArgs<bool>& args) {
           menuChanges.emplace_back(args.OldValue(), args.NewValue());
@@ -70,7 +70,8 @@ TEST_F(EditorModelTest, TheInspectorRegionFollowsTheFlagAndAnUnchangedValueRaise
   EXPECT_TRUE(region->SceneObject()->ActiveSelf());
   EXPECT_EQ(inspectorChanges, (Changes{{false, true}}));
 
-  VornEngine::SceneObject::DestroyImmediate(model->SceneObject());
+  VornEngine::SceneObject::DestroyImmediate(phone);
+  phone = nullptr;
   EXPECT_EQ(IOC::Resolve<IMobileEditorModel>(), nullptr) << "unregistered with it";
 }
 

@@ -8,33 +8,16 @@
 
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileMenuViewModel.h"
+#include "phone_layout/tests/MenuEntries.h"
 #include "phone_layout/tests/PhoneFixture.h"
-#include "platform/engine/Delegate.h"
 
 namespace Arbelt::DaRevadi::Testing {
 namespace {
 
-using UIControls::MenuItemInfo;
-using UIControls::MenuItemValidationArgs;
 using Row = MobileMenuRow::Ptr;
 using Strings = std::vector<std::string>;
 
-// Entries by path, each valid or not (a folder's handler set only when listed), and the commands run.
-struct Menu {
-  std::vector<std::string> ran;
-  UIControls::MenuItemList items;
-
-  void Add(const std::string& path, bool valid, bool withHandler = true) {
-    auto entry = std::make_shared<MenuItemInfo>();
-    entry->Path = entry->Command = path;
-    entry->Action.AddListener(
-        VornEngine::Delegate<void(std::string)>::FromLambda([this](std::string command) { ran.push_back(command); }));
-    if (withHandler)
-      entry->Validate.AddListener(VornEngine::Delegate<void(MenuItemValidationArgs&)>::FromLambda(
-          [valid](MenuItemValidationArgs& args) { args.IsValid = valid; }));
-    items.push_back(entry);
-  }
-};
+using Menu = MenuEntries;
 
 class MenuViewModelTest : public PhoneTest {
  protected:
@@ -109,7 +92,6 @@ TEST_F(MenuViewModelTest, ChoosingRunsOnlyAValidLeafAndMarksTheMenuDoneOnce) {
 
 TEST_F(MenuViewModelTest, WithoutEntriesByItsFirstFrameItShowsTheMainMenu) {
   StartPhone();
-  VornEngine::SceneObject::Create("Model")->AddComponent<MobileEditorModel>();
   auto* vm = VornEngine::SceneObject::Create("Menu")->AddComponent<MobileMenuViewModel>();
   Tick();
   ASSERT_FALSE(vm->MenuItems().empty());

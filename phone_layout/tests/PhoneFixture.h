@@ -7,6 +7,7 @@
 
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/tests/ShellFixture.h"
+#include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/PhoneLayoutTemplates.h"
 #include "platform/engine/SettingsStore.h"
@@ -45,6 +46,12 @@ class PhoneTest : public ShellTest {
     phone->SetActive(true);
     Tick(4, 1.0f / 30.0f);
     return manager;
+  }
+
+  // The phone's editor model starts with the inspector's region, the whole tab group, hidden: this shows it.
+  void OpenInspector() {
+    phone->GetComponent<MobileEditorModel>()->SetIsInspectorOpened(true);
+    Tick();
   }
 
   // The first object of the name at any depth under the root.
