@@ -62,7 +62,7 @@ bool TryShortFloat(std::string_view text, float& value) {
   if (negative) ++p;
   auto isDigit = [&] { return p != end && static_cast<unsigned>(*p - '0') < 10; };
   std::uint64_t digits = 0;
-  int count = 0;
+  std::size_t count = 0;
   auto take = [&] {
     for (; isDigit(); ++p, ++count) digits = digits * 10 + static_cast<unsigned>(*p - '0');
   };
@@ -77,7 +77,8 @@ bool TryShortFloat(std::string_view text, float& value) {
     ++p;
     const char* const fraction = p;
     take();
-    if (p == fraction) return false;
+    // Past 19 digits the sum may have wrapped (and the fraction's length need not fit an int).
+    if (p == fraction || count > 19) return false;
     exponent = -static_cast<int>(p - fraction);
   }
   if (p != end && (*p == 'e' || *p == 'E')) {
@@ -90,7 +91,7 @@ bool TryShortFloat(std::string_view text, float& value) {
     if (p == power || isDigit()) return false;
     exponent += down ? -stated : stated;
   }
-  // Past 19 digits the sum may have wrapped; past 2^53 or 10^22 the double below would not be exact.
+  // Past 2^53 or 10^22 the double below would not be exact.
   if (p != end || count > 19 || digits > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
   static constexpr double POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
