@@ -296,8 +296,8 @@ class Value final : public JsonStreamValue {
   }
 
   // Most numbers are read in one pass over their digits; the rest are checked, then parsed whole.
-  template <class Where>
-  float ReadFloat(std::string_view token, Where where) const {
+  template <class PathOfValue>
+  float ReadFloat(std::string_view token, PathOfValue where) const {
     float value = 0;
     if (JsonNumber::TryShortFloat(token, value)) return value;
     return JsonNumber::ToFloat(CheckedNumber(token), where());
