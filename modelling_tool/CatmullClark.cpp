@@ -43,6 +43,18 @@ void RefuseUnkeyable(const MeshX& mesh) {
                                             ": a face has more than 4 corners");
 }
 
+// A new point as a positions-only level keeps it: its position and (with normals) its normal.
+struct Point {
+  VornEngine::Vector3 position, normal;
+};
+
+Vertex VertexOf(const Point& point) {
+  Vertex vertex;
+  vertex.position = point.position;
+  vertex.normal = point.normal;
+  return vertex;
+}
+
 // A running weighted mean of positions and normals, summed in the order and with the operations
 // MeshX::AverageVertices uses, so its result is the same to the bit. Without normals the normal stays zero, as
 // normalising a zero sum gives, without its square root.
@@ -61,11 +73,12 @@ struct PositionSum {
     if (withNormal) normal += n * weight;
   }
   Vertex Average(int posIndex) const {
-    Vertex mean;
-    mean.posIndex = posIndex;
-    mean.position = position / total;
-    if (withNormal) mean.normal = MeshX::NormalisedOrZero(normal);
-    return mean;
+    Vertex vertex = VertexOf(Mean());
+    vertex.posIndex = posIndex;
+    return vertex;
+  }
+  Point Mean() const {
+    return {position / total, withNormal ? MeshX::NormalisedOrZero(normal) : VornEngine::Vector3{0, 0, 0}};
   }
 };
 
@@ -107,51 +120,65 @@ class Level {
 
   void AddFacePoint(int s, int f) {
     const FaceCorners& face = m_old.submeshes[s].faces[f];
-    Vertex point;
+    Point& kept = m_facePoints[static_cast<std::size_t>(m_faceStarts[s] + f)];
     if (m_positionsOnly) {
       PositionSum sum(m_withNormal);
       for (int v : face) AddPositionOf(sum, v);
-      point = sum.Average(0);
-    } else {
-      std::array<Vertex, 4> corners;
-      for (std::size_t i = 0; i < face.size(); ++i) corners[i] = m_old.GetVertex(face[i]);
-      point = MeshX::AverageVertices(std::span(corners.data(), face.size()), m_all);
+      kept = sum.Mean();
+      m_built.AddPoint(kept.position, kept.normal, CC::GetFacePointKey(s, f));
+      return;
     }
+    std::array<Vertex, 4> corners;
+    for (std::size_t i = 0; i < face.size(); ++i) corners[i] = m_old.GetVertex(face[i]);
+    const Vertex point = MeshX::AverageVertices(std::span(corners.data(), face.size()), m_all);
     m_built.AddVertex(point, CC::GetFacePointKey(s, f));
-    m_facePoints[static_cast<std::size_t>(m_faceStarts[s] + f)] = PointOf(point);
+    kept = PointOf(point);
   }
 
   // Every half keeps its type, and each front half its midpoint, for the later steps.
   void AddEdgePoint(const Edge& edge) {
-    static constexpr float kTwoOneOne[] = {2, 1, 1};
     const EdgeType type = m_old.GetEdgeType(edge);
     m_types[EdgeSlot(edge)] = type;
     if (type == EdgeType::back) return;
     const auto [a, b] = m_old.GetEdgeVertexIndices(edge);
-    Vertex midpoint;
+    const Key key = CC::GetEdgePointKey(edge);
     if (m_positionsOnly) {
+      // Kept as points, never whole vertices: a positions-only level spent a tenth of its time building, copying
+      // and reading back vertices of which it uses two members.
       PositionSum sum(m_withNormal);
       AddPositionOf(sum, a);
       AddPositionOf(sum, b);
-      midpoint = sum.Average(0);
-    } else {
-      midpoint = MeshX::Average(m_old.GetVertex(a, m_all), m_old.GetVertex(b, m_all), m_all);
+      const Point midpoint = m_midpoints[EdgeSlot(edge)] = sum.Mean();
+      if (type == EdgeType::boundary) {
+        m_built.AddPoint(midpoint.position, midpoint.normal, key);
+        return;
+      }
+      const Edge neighbor = m_old.GetNeighbor(edge);
+      if (type == EdgeType::solid) {
+        PositionSum point(m_withNormal);
+        point.Add(midpoint.position, midpoint.normal, 2);
+        for (const Point& face : {FacePoint(edge.face), FacePoint(neighbor.face)})
+          point.Add(face.position, face.normal);
+        const Point mean = point.Mean();
+        m_built.AddPoint(mean.position, mean.normal, key);
+        return;
+      }
+      AddInnerEdgePoint(edge, key, neighbor, VertexOf(midpoint));
+      return;
     }
+    const Vertex midpoint = MeshX::Average(m_old.GetVertex(a, m_all), m_old.GetVertex(b, m_all), m_all);
     m_midpoints[EdgeSlot(edge)] = PointOf(midpoint);
-    const Key key = CC::GetEdgePointKey(edge);
     if (type == EdgeType::boundary) {
       m_built.AddVertex(midpoint, key);
       return;
     }
-    const Edge neighbor = m_old.GetNeighbor(edge);
-    if (type == EdgeType::solid && m_positionsOnly) {
-      PositionSum sum(m_withNormal);
-      sum.Add(midpoint.position, midpoint.normal, 2);
-      for (const Point& face : {FacePoint(edge.face), FacePoint(neighbor.face)}) sum.Add(face.position, face.normal);
-      const Vertex point = sum.Average(0);
-      m_built.AddVertex(point, key);
-      return;
-    }
+    AddInnerEdgePoint(edge, key, m_old.GetNeighbor(edge), midpoint);
+  }
+
+  // The point of an edge between two faces, solid or a seam.
+  void AddInnerEdgePoint(const Edge& edge, Key key, const Edge& neighbor, const Vertex& midpoint) {
+    static constexpr float kTwoOneOne[] = {2, 1, 1};
+    const EdgeType type = m_types[EdgeSlot(edge)];
     const Vertex points[] = {midpoint, m_built.GetVertex(CC::GetFacePointKey(edge.face), m_all),
                              m_built.GetVertex(CC::GetFacePointKey(neighbor.face), m_all)};
     if (type == EdgeType::solid) {
@@ -229,11 +256,8 @@ class Level {
   MeshX& Mesh() { return m_built.mesh; }
 
  private:
-  // A face's or an edge's new point as the later steps read it: its position and (with normals) its normal, kept
-  // by slot beside the mesh, so that they need not find its vertex by key and its position through the index.
-  struct Point {
-    VornEngine::Vector3 position, normal;
-  };
+  // A face's or an edge's new point as the later steps read it is kept by slot beside the mesh, so that they need
+  // not find its vertex by key and its position through the index.
   Point PointOf(const Vertex& vertex) const {
     return Point{vertex.position, m_withNormal ? vertex.normal : VornEngine::Vector3{}};
   }
@@ -413,6 +437,15 @@ void CatmullClark::MeshVertices::AddVertices(const Vertex& position,
 
 void CatmullClark::MeshVertices::AddVertex(const Vertex& vertex, VertexKey key) {
   Remember(key, mesh.AddVertex(vertex, true));
+}
+
+void CatmullClark::MeshVertices::AddPoint(const VornEngine::Vector3& position, const VornEngine::Vector3& normal,
+                                          VertexKey key) {
+  const int posIndex = static_cast<int>(mesh.positions.size());
+  mesh.positions.push_back(position);
+  if (VertexContentMethods::HasNormal(mesh.content)) mesh.normals.push_back(normal);
+  mesh.posIndices.push_back(posIndex);
+  Remember(key, static_cast<int>(mesh.posIndices.size()) - 1);
 }
 
 void CatmullClark::MeshVertices::Remember(VertexKey key, int index) {

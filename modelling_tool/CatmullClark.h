@@ -63,6 +63,8 @@ class CatmullClark {
     void AddVertices(const Vertex& position, std::initializer_list<std::pair<Vertex, VertexKey>> vertices);
     // Adds the vertex and its own position, remembering its key.
     void AddVertex(const Vertex& vertex, VertexKey key);
+    // AddVertex for a mesh of positions alone (a normal per position, no other channels).
+    void AddPoint(const VornEngine::Vector3& position, const VornEngine::Vector3& normal, VertexKey key);
     // The vertex of the key with the attributes of the mask.
     Vertex GetVertex(VertexKey key, VertexContent mask) const;
     // -1 when no vertex has the key.

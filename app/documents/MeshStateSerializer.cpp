@@ -122,8 +122,10 @@ MeshStateSerializer MeshStateSerializer::FromJson(Formats::JsonStreamValue& valu
         break;
       }
       case 2:
-        mesh.Textures =
-            ReadCountedArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS);
+        // A mesh holds one UV per position (the mesh check asks it), so room for that many is made at the first
+        // UV rather than counting them over the text first: a count cost as much as a tenth of the read.
+        mesh.Textures = ReadArray<Vector3Serializer>(member, Vector3Serializer::FromJson, MAX_DOCUMENT_POSITIONS,
+                                                     mesh.Positions.size());
         break;
       case 3:
         mesh.MaterialPaletteIndexes = ReadArray<int>(

@@ -14,12 +14,9 @@ void Vector3Serializer::ToJson(Formats::JsonWriter& writer) const {
 
 Vector3Serializer Vector3Serializer::FromJson(Formats::JsonStreamValue& value) {
   static constexpr std::string_view NAMES[] = {"x", "y", "z"};
-  Vector3Serializer vector;
-  float* components[] = {&vector.x, &vector.y, &vector.z};
-  value.ForEachField(NAMES, [&](std::size_t field, Formats::JsonStreamValue& component) {
-    *components[field] = DocumentJson::FloatOr(component, 0);
-  });
-  return vector;
+  float components[] = {0, 0, 0};
+  value.ReadFloatFields(NAMES, components, 0);
+  return {components[0], components[1], components[2]};
 }
 
 }  // namespace Tavrin

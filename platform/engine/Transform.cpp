@@ -254,7 +254,10 @@ Vector3 Transform::TransformVector(const Vector3& vector) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-  Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
+  return InverseTransformPointFromParent(m_parent ? m_parent->InverseTransformPoint(point) : point);
+}
+
+Vector3 Transform::InverseTransformPointFromParent(const Vector3& inParent) const {
   return Divide(Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale);
 }
 

@@ -73,6 +73,8 @@ class Transform : public Component {
   Vector3 TransformDirection(const Vector3& direction) const;  // rotation only
   Vector3 TransformVector(const Vector3& vector) const;        // rotation and scale
   Vector3 InverseTransformPoint(const Vector3& point) const;
+  // The last step of InverseTransformPoint: a point given in the parent's space (the world's without a parent).
+  Vector3 InverseTransformPointFromParent(const Vector3& inParent) const;
   Vector3 InverseTransformDirection(const Vector3& direction) const;
   Vector3 InverseTransformVector(const Vector3& vector) const;
 

@@ -92,8 +92,13 @@ class Value final : public JsonStreamValue {
     }
   }
 
-  float AsFloat() override { return JsonNumber::ToFloat(NumberText(), Where()); }
-  std::int32_t AsInt32() override { return JsonNumber::ToInt32(NumberText(), Where()); }
+  float AsFloat() override { return ReadFloat(NumberToken(), [this] { return Where(); }); }
+  std::int32_t AsInt32() override {
+    const std::string_view token = NumberToken();
+    std::int32_t value = 0;
+    if (JsonNumber::TryShortInt32(token, value)) return value;
+    return JsonNumber::ToInt32(CheckedNumber(token), Where());
+  }
 
   std::string_view AsString() override {
     ExpectKind(JsonKind::String, "a string");
@@ -145,18 +150,31 @@ class Value final : public JsonStreamValue {
   }
 
   void VisitMembers(MemberSink sink) override {
-    Open(JsonKind::Object, "an object");
-    od::object object;
-    m_walk.Check(m_value.get_object().get(object), m_value);
-    // Each member is read through its result, never copied out of it.
-    for (auto member : object) {
-      const std::string_view name = Name(member);
-      od::value item;
-      m_walk.Check(member.value().get(item), m_value);
-      Walk::Step& step = m_walk.m_steps[m_depth];
-      step.name = name;
-      step.isItem = false;
+    EachMember([&](std::string_view name, od::value& item) {
       Child(item, [&](JsonStreamValue& child) { sink.call(sink.function, name, child); });
+    });
+  }
+
+  void ReadFloatFields(std::span<const std::string_view> names, std::span<float> values, float ifNull) override {
+    if constexpr (!std::is_same_v<V, od::value>) {
+      JsonStreamValue::ReadFloatFields(names, values, ifNull);
+    } else {
+      FieldMatch match(names);
+      EachMember([&](std::string_view name, od::value& item) {
+        const std::size_t field = match.Take(name);
+        if (field == names.size()) {
+          Child(item, [](JsonStreamValue&) {});
+          return;
+        }
+        // A number is read from its token in place; null and the faults go the way of any other value.
+        const std::string_view token = item.raw_json_token();
+        const char first = token.empty() ? '\0' : token.front();
+        if (first == '-' || (first >= '0' && first <= '9')) {
+          values[field] = ReadFloat(TrimEnd(token), [this] { return ChildWhere(); });
+        } else {
+          Child(item, [&](JsonStreamValue& child) { values[field] = child.IsNull() ? ifNull : child.AsFloat(); });
+        }
+      });
     }
   }
 
@@ -198,10 +216,27 @@ class Value final : public JsonStreamValue {
     return {this, [](const void* value) { return static_cast<const Value*>(value)->Path(); }};
   }
 
+  // onMember(name, value) for each member of the object, whose path step is set. Each member is used in place in
+  // simdjson's result, never copied out of it: the copies were stores read back wider, which stalled each member.
+  template <class F>
+  void EachMember(F onMember) {
+    Open(JsonKind::Object, "an object");
+    od::object object;
+    m_walk.Check(m_value.get_object().get(object), m_value);
+    for (auto member : object) {
+      m_walk.Check(member.error(), m_value);
+      od::field& field = member.value_unsafe();
+      const std::string_view name = Name(field);
+      Walk::Step& step = m_walk.m_steps[m_depth];
+      step.name = name;
+      step.isItem = false;
+      onMember(name, field.value());
+    }
+  }
+
   // A name without escapes is taken from the text as it stands (most are), which spares copying it.
-  std::string_view Name(simdjson::simdjson_result<od::field>& member) {
-    od::raw_json_string key;
-    m_walk.Check(member.key().get(key), m_value);
+  std::string_view Name(od::field& member) {
+    const od::raw_json_string key = member.key();
     const char* start = reinterpret_cast<const char*>(key.raw());
     const char* end = start;
     while (*end != '"' && *end != '\\') ++end;
@@ -247,15 +282,38 @@ class Value final : public JsonStreamValue {
   }
 
   // simdjson hands number tokens over unchecked, and std::from_chars accepts more than JSON does.
-  std::string_view NumberText() {
+  std::string_view NumberText() { return CheckedNumber(NumberToken()); }
+
+  // Not checked yet.
+  std::string_view NumberToken() {
     ExpectKind(JsonKind::Number, "a number");
     Consume();
     std::string_view token = m_token;
     if constexpr (std::is_same_v<V, od::document>) m_walk.Check(m_value.raw_json_token().get(token), m_value);
     token = TrimEnd(token);
-    if (!JsonNumber::IsValid(token)) m_walk.FailAt("malformed number", token.data() - m_walk.m_text.data());
     m_scalarLength = token.size();
     return token;
+  }
+
+  // Most numbers are read in one pass over their digits; the rest are checked, then parsed whole.
+  template <class PathOfValue>
+  float ReadFloat(std::string_view token, PathOfValue where) const {
+    float value = 0;
+    if (JsonNumber::TryShortFloat(token, value)) return value;
+    return JsonNumber::ToFloat(CheckedNumber(token), where());
+  }
+
+  std::string_view CheckedNumber(std::string_view token) const {
+    if (!JsonNumber::IsValid(token)) m_walk.FailAt("malformed number", token.data() - m_walk.m_text.data());
+    return token;
+  }
+
+  // The path of a member read in place, whose step the caller has set.
+  JsonErrors::PathOf ChildWhere() const {
+    return {this, [](const void* value) {
+              const Value* self = static_cast<const Value*>(value);
+              return self->m_walk.Path(self->m_depth + 1);
+            }};
   }
 
   void CheckNull() {

@@ -13,6 +13,13 @@ std::vector<std::uint8_t> JsonStreamValue::AsBytes() {
       text, {this, [](const void* value) { return static_cast<const JsonStreamValue*>(value)->Path(); }});
 }
 
+void JsonStreamValue::ReadFloatFields(std::span<const std::string_view> names, std::span<float> values,
+                                      float ifNull) {
+  ForEachField(names, [&](std::size_t field, JsonStreamValue& member) {
+    values[field] = member.IsNull() ? ifNull : member.AsFloat();
+  });
+}
+
 JsonStreamValue::FieldMatch::FieldMatch(std::span<const std::string_view> names) : m_names(names) {
   if (names.size() > MAX_FIELDS) {
     throw VornEngine::ArgumentException("More than " + std::to_string(MAX_FIELDS) + " field names.", "names");

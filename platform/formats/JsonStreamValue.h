@@ -81,6 +81,11 @@ class JsonStreamValue {
     });
   }
 
+  // ForEachField for a record of numbers, in one call rather than a child value and a call per member: each member
+  // named in names is read into values at the name's index (at least names.size() of them), a number as AsFloat
+  // and null as ifNull; a missing one keeps what values holds, anything else fails as AsFloat would.
+  virtual void ReadFloatFields(std::span<const std::string_view> names, std::span<float> values, float ifNull);
+
   // ---- Position ----
   // The member path from the root: names joined by "." and array positions in "[i]"; empty for the root.
   virtual std::string Path() const = 0;
@@ -100,10 +105,6 @@ class JsonStreamValue {
   virtual void VisitItems(ItemSink sink) = 0;
 
   [[noreturn]] void ThrowKind(const char* expected);
-
- private:
-  JsonKind m_kind = JsonKind::Null;
-  bool m_kindKnown = false;
 
   // Which of a record's names a member takes, following JsonNode::Find: an exact-case name is read once, and a
   // case-insensitive match only while that name has not been read.
@@ -136,6 +137,10 @@ class JsonStreamValue {
     std::bitset<MAX_FIELDS> m_read;
     std::bitset<MAX_FIELDS> m_readExact;
   };
+
+ private:
+  JsonKind m_kind = JsonKind::Null;
+  bool m_kindKnown = false;
 };
 
 }  // namespace Formats

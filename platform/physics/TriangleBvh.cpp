@@ -74,6 +74,36 @@ void Measure(const std::vector<BuildItem>& items, Range& range) {
   }
 }
 
+// Grows each item's bin by its box and centroid and counts it. The boxes grow on lanes, three of four used: a bin's
+// corners wait on the bin's last item, and the scalar form waited on each of its twelve floats in turn. Lanes::Min
+// and Max with the grown value second choose as Vector3's Min and Max do on ties, so the boxes are the scalar ones
+// to the bit.
+template <class BinOf, class Bin, std::size_t N>
+void BinItems(const std::vector<BuildItem>& items, const Range& range, BinOf binOf, std::array<Bin, N>& bins) {
+  struct LaneBin {
+    Float4 boundsMin = Splat(kInfinity), boundsMax = Splat(-kInfinity);
+    Float4 centroidsMin = Splat(kInfinity), centroidsMax = Splat(-kInfinity);
+  };
+  std::array<LaneBin, N> grown;
+  for (int i = range.begin; i < range.end; ++i) {
+    const BuildItem& item = items[i];
+    const int b = binOf(item);
+    LaneBin& bin = grown[b];
+    // Each load reads the three floats and the one after them, which the item holds too.
+    const Float4 min = Load(&item.bounds.min.x), max = Load(&item.bounds.max.x), centroid = Load(&item.centroid.x);
+    bin.boundsMin = Min(min, bin.boundsMin);
+    bin.boundsMax = Max(max, bin.boundsMax);
+    bin.centroidsMin = Min(centroid, bin.centroidsMin);
+    bin.centroidsMax = Max(centroid, bin.centroidsMax);
+    ++bins[b].count;
+  }
+  auto corner = [](Float4 lanes) { return Vector3{lanes[0], lanes[1], lanes[2]}; };
+  for (std::size_t b = 0; b < N; ++b) {
+    bins[b].bounds = {corner(grown[b].boundsMin), corner(grown[b].boundsMax)};
+    bins[b].centroids = {corner(grown[b].centroidsMin), corner(grown[b].centroidsMax)};
+  }
+}
+
 // Splits the range's items in two non-empty runs, measured, in place.
 void SplitRange(std::vector<BuildItem>& items, const Range& range, Range& left, Range& right) {
   const Box& centroids = range.centroids;
@@ -96,12 +126,7 @@ void SplitRange(std::vector<BuildItem>& items, const Range& range, Range& left, 
       int bin = static_cast<int>((Along(item.centroid, axis) - low) * scale);
       return std::clamp(bin, 0, kBinCount - 1);
     };
-    for (int i = range.begin; i < range.end; ++i) {
-      Bin& bin = bins[binOf(items[i])];
-      bin.bounds.Grow(items[i].bounds);
-      bin.centroids.Grow(items[i].centroid);
-      ++bin.count;
-    }
+    BinItems(items, range, binOf, bins);
     // Sweep from the right for the areas right of each plane, then from the left for the costs.
     std::array<float, kBinCount> rightArea{};
     std::array<int, kBinCount> rightCount{};

@@ -19,7 +19,27 @@ constexpr float kEdgeOn = 1e-6f;
 
 // Per thread: each thread's casts share only their own rays.
 thread_local const RectTransformUtility::SharedRay* t_sharedRay = nullptr;
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
 }  // namespace
+
+// Most graphics a cast tests share a parent and lie in its plane, so each asks for the same world point in the same
+// parent's space: while a ray is shared, the parent's answer is kept, and only the rectangle's own step is taken (the
+// parent chain was a sixth of a cast over 1,000 stacked graphics). The same steps give the same bits.
+Vector3 RectTransformUtility::LocalPoint(const RectTransform& rect, const Vector3& world) {
+  const VornEngine::Transform* parent = rect.Parent();
+  const SharedRay* shared = t_sharedRay;
+  if (!parent || !shared) return rect.InverseTransformPoint(world);
+  SharedRay::ParentPoint& kept = shared->m_parentPoint;
+  const std::uint64_t placement = VornEngine::Transform::PlacementVersion();
+  if (kept.parent != parent || kept.placement != placement || !SameBits(kept.world, world))
+    kept = {parent, placement, world, parent->InverseTransformPoint(world)};
+  return rect.InverseTransformPointFromParent(kept.inParent);
+}
 
 // ---- Conversions ----
 
@@ -40,7 +60,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
   localPoint = Vector2::zero;
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  Vector3 local = rect.InverseTransformPoint(world);
+  const Vector3 local = LocalPoint(rect, world);
   localPoint = {local.x, local.y};
   return true;
 }

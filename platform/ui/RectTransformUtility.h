@@ -3,6 +3,8 @@
 // pixels: a screen point is the line through (x, y) along +z. With a camera the point's line is the camera's ray
 // through that pixel of its target.
 
+#include <cstdint>
+
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -49,7 +51,19 @@ class RectTransformUtility {
     Vector2 m_point;
     Ray m_ray;
     const SharedRay* m_outer;
+    // The last world point taken into a rectangle's parent's space, while nothing has moved since.
+    struct ParentPoint {
+      const void* parent = nullptr;
+      std::uint64_t placement = 0;
+      Vector3 world;
+      Vector3 inParent;
+    };
+    mutable ParentPoint m_parentPoint;
   };
+
+ private:
+  // rect.InverseTransformPoint(world), its parent's part kept while a ray is shared.
+  static Vector3 LocalPoint(const RectTransform& rect, const Vector3& world);
 };
 
 }  // namespace VornEngine::UI

@@ -81,6 +81,59 @@ TEST(JsonStreamReaderTest, FieldsIgnoreCaseAndPreferTheExactName) {
   }
 }
 
+// A record of floats read in one call reads, and fails, as one read member by member with ForEachField, at the root
+// and below it.
+TEST(JsonStreamReaderTest, FloatFieldsInOneCallReadAsFieldByField) {
+  static constexpr std::string_view NAMES[] = {"x", "y", "z"};
+  // The three values, or the message of what was thrown, reading v's value in one call or field by field.
+  auto readFloats = [](const std::string& text, bool inOneCall) {
+    auto read = [&](JsonStreamValue& value) {
+      float values[] = {-1, -1, -1};
+      if (inOneCall) {
+        value.ReadFloatFields(NAMES, values, 9);
+      } else {
+        value.ForEachField(NAMES, [&](std::size_t field, JsonStreamValue& member) {
+          values[field] = member.IsNull() ? 9 : member.AsFloat();
+        });
+      }
+      return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
+    };
+    std::string result;
+    try {
+      JsonStreamReader::Read(text, [&](JsonStreamValue& root) {
+        if (text.starts_with("{\"v\"")) {
+          root.ForEachMember([&](std::string_view, JsonStreamValue& v) { result = read(v); });
+        } else {
+          result = read(root);
+        }
+      });
+    } catch (const VornEngine::Exception& e) {
+      result = e.what();
+    }
+    return result;
+  };
+  const std::string records[] = {
+      R"({"x":1.5,"y":-2,"z":3e2})",
+      R"({"z":0.1,"x":-0.0})",                        // any order, a member missing
+      R"({"X":1,"x":null,"Y":2,"y":3})",              // other cases, then the exact name; null
+      R"({"x":1,"x":2,"q":[1,{"r":"s"}],"y":1e-50})",  // repeated, unknown and tiny
+      R"({})",
+      R"({"x":"one"})",
+      R"({"y":1e39})",
+      R"({"x":01})",
+      R"({"x":1,"y":[2]})",
+      R"({"x":1,"q":[1,}]})",
+      R"([1,2,3])",
+      R"(3)",
+  };
+  for (const std::string& record : records) {
+    for (const std::string& text : {record, R"({"v":)" + record + "}"}) {
+      EXPECT_EQ(readFloats(text, true), readFloats(text, false)) << text;
+    }
+  }
+  EXPECT_EQ(readFloats(R"({"v":{"y":2,"X":1,"x":null}})", true), "9.000000 2.000000 -1.000000");
+}
+
 // Each thread keeps its parser between reads; a read started while another is under way (a record reading a text
 // of its own) must leave the outer read where it stands.
 TEST(JsonStreamReaderTest, AReadInsideAnotherReadLeavesItWhereItStands) {
