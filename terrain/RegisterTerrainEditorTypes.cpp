@@ -13,6 +13,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainCutoutMaskRenderer.h"
@@ -50,6 +51,9 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
+  module.Component<TerrainBrushEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushEditor")
+      .Property("BrushSize", &TerrainBrushEditor::BrushSize, &TerrainBrushEditor::SetBrushSize)
+      .Property("BrushOpacity", &TerrainBrushEditor::BrushOpacity, &TerrainBrushEditor::SetBrushOpacity);
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",

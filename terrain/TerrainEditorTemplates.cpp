@@ -14,6 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
@@ -30,8 +31,8 @@ namespace {
 
 // A finger's height for the tab row and the selector.
 constexpr float kRowHeight = 48;
-// The inspector's block: its header, the tabs and the paint tool selector (the panels grow it when they come).
-constexpr float kBlockHeight = kRowHeight * 3;
+// The inspector's block: its header, the tabs, the paint tool selector and the brush panel.
+constexpr float kBlockHeight = kRowHeight * 3 + TerrainBrushEditorTemplate::kHeight;
 constexpr const char* kTabNames[] = {"Paint", "Area", "Grid", "Settings"};
 constexpr const char* kPaintToolNames[] = {"Raise_Or_Lower_Terrain", "Paint_Texture", "Stamp_Terrain", "Set_Height",
                                            "Smooth_Height",          "Paint_Holes",   "Paint_Details", "Paint_Trees"};
@@ -87,7 +88,11 @@ void BuildPaintPage(TerrainEditor& editor, RectTransform& page) {
   Fit(*selector->m_input->SceneObject()->GetComponent<RectTransform>(), {0.3f, 0}, {1, 1}, {0, 4}, {-8, -4});
   editor.m_paintToolSelector = selector;
   RectTransform* panels = Part("Panels", page, {0, 0}, {1, 1}, {0, 0}, {0, -kRowHeight});
-  for (const char* name : kPaintToolNames) editor.m_paintTools.emplace_back(Stretched(name, *panels)->SceneObject());
+  for (const char* name : kPaintToolNames) {
+    RectTransform* panel = Stretched(name, *panels);
+    TerrainBrushEditorTemplate::Create(*panel);
+    editor.m_paintTools.emplace_back(panel->SceneObject());
+  }
 }
 
 // The content under the parent, or as a template of its own without one.
