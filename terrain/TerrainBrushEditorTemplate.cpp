@@ -99,22 +99,22 @@ TerrainBrushEditor* Create(RectTransform& parent) {
   object->SetActive(false);
   auto* panel = object->AddComponent<TerrainBrushEditor>();
 
-  panel->m_brushesList = ShapeList(*Band("Brushes", *root, 0, 2, 0, 0.65f));
-  RectTransform* previewBand = Band("Preview", *root, 0, 2, 0.65f, 1);
+  panel->m_brushesList = ShapeList(*Band("Brushes", *root, 0, 3, 0, 0.65f));
+  RectTransform* previewBand = Band("Preview", *root, 0, 3, 0.65f, 1);
   panel->m_brushPreview = UIFactory::CreateImage(previewBand);
   Stretch(*static_cast<RectTransform*>(panel->m_brushPreview->Transform()), 8);
   panel->m_brushPreview->SetPreserveAspect(true);
 
-  panel->m_brushSizeEditor = SliderRow<DaRevadi::RangeEditor>(kRangeSlot, *Band("BrushSize", *root, 2, 1));
-  panel->m_opacityEditor = SliderRow<DaRevadi::RangeIntEditor>(kRangeIntSlot, *Band("BrushOpacity", *root, 3, 1));
+  panel->m_brushSizeEditor = SliderRow<DaRevadi::RangeEditor>(kRangeSlot, *Band("BrushSize", *root, 3, 1));
+  panel->m_opacityEditor = SliderRow<DaRevadi::RangeIntEditor>(kRangeIntSlot, *Band("BrushOpacity", *root, 4, 1));
 
-  RectTransform* buttons = ButtonRow("Buttons", *root, 4);
+  RectTransform* buttons = ButtonRow("Buttons", *root, 5);
   panel->m_buttonsPanel = buttons->SceneObject();
   panel->m_beginCreateButton = NamedButton(*buttons, "BeginCreate", "Create");
   panel->m_addButton = NamedButton(*buttons, "Add", "Add");
   panel->m_deleteButton = NamedButton(*buttons, "Delete", "Delete");
 
-  RectTransform* create = ButtonRow("CreateBrush", *root, 4);
+  RectTransform* create = ButtonRow("CreateBrush", *root, 5);
   panel->m_createBrushEditor = create->SceneObject();
   panel->m_createButton = NamedButton(*create, "Create", "Make Shape");
   panel->m_cancelCreateButton = NamedButton(*create, "Cancel", "Cancel");

@@ -1,5 +1,5 @@
 #pragma once
-// The brush panel built in code: the shapes beside the preview, the size and opacity sliders, and one row that is
+// The brush panel built in code: the shapes (three rows, the built-in ones) beside the preview, the size and opacity sliders, and one row that is
 // either the create, add and delete buttons or, in the create mode, the create and cancel buttons.
 
 namespace VornEngine::UI {
@@ -13,7 +13,7 @@ class TerrainBrushEditor;
 namespace TerrainBrushEditorTemplate {
 
 // Fills the top of the parent, kHeight high, rows a finger's height.
-inline constexpr float kHeight = 48 * 5;
+inline constexpr float kHeight = 48 * 6;
 TerrainBrushEditor* Create(VornEngine::UI::RectTransform& parent);
 
 }  // namespace TerrainBrushEditorTemplate
