@@ -13,7 +13,10 @@
 #include "platform/engine/SettingsStore.h"
 #include "platform/graphics/TextureWrapMode.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "terrain/TerrainBrushEditor.h"
+#include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/tests/PickerWindows.h"
@@ -108,10 +111,16 @@ TEST_F(BrushEditorTest, FirstRunDefaultsAndTheStoredRowIsSharedByLaterPanels) {
   EXPECT_EQ(Stored(), 0);
 }
 
-TEST_F(BrushEditorTest, SizeAndOpacityRaiseOnlyOnChange) {
-  TerrainBrushEditor* panel = NewPanel();
+TEST_F(BrushEditorTest, EachSliderRaisesOnceAsItIsBoundAndSizeAndOpacityRaiseOnlyOnChange) {
+  auto* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+  canvas->SceneObject()->SetActive(false);
+  TerrainBrushEditor* panel =
+      TerrainBrushEditorTemplate::Create(*canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>());
   int raised = 0;
   const auto counted = panel->BrushParamsChanged.Subscribe([&] { ++raised; });
+  canvas->SceneObject()->SetActive(true);
+  EXPECT_EQ(raised, 2);
+  raised = 0;
   panel->SetBrushSize(2.5f);
   panel->SetBrushOpacity(10);
   EXPECT_EQ(raised, 0);
@@ -251,10 +260,17 @@ TEST_F(BrushEditorTest, TheCreateModeSwapsTheControlsAndEachWayOutGivesThemBack)
   content->SetSelectedPaintTool(TerrainEditor::PaintTool::Paint_Holes);
   EXPECT_FALSE(inCreateMode()) << "hiding the panel leaves the mode";
 
+  ShownPanel()->BeginCreateBrush();
+  VornEngine::Object::DestroyImmediate(content->SceneObject());
+  EXPECT_FALSE(custom.enabled) << "a destroyed panel lets the private selection go";
+
+  panel = NewPanel();
   content->SetTerrain(nullptr);
-  panel = ShownPanel();
   panel->BeginCreateBrush();
   EXPECT_FALSE(panel->m_createBrushEditor->ActiveSelf()) << "no terrain: nothing to begin";
+  content->SetTerrain(terrain);
+  panel->BeginCreateBrush();
+  EXPECT_TRUE(custom.enabled) << "left in the create mode for the engine's shutdown";
 }
 
 TEST_F(BrushEditorTest, CreateMakesAShapeOfThePickedObjectsAndWithoutAPrivateSelectionOnlyEnds) {
@@ -268,6 +284,10 @@ TEST_F(BrushEditorTest, CreateMakesAShapeOfThePickedObjectsAndWithoutAPrivateSel
 
   UseCustomSelection();
   panel = NewPanel();
+  panel->BeginCreateBrush();
+  panel->m_createButton->OnClick().Invoke();
+  EXPECT_TRUE(panel->Source()->UserBrushes().empty()) << "nothing picked: no empty shape";
+  EXPECT_FALSE(panel->m_createBrushEditor->ActiveSelf());
   panel->BeginCreateBrush();
   custom.selection.SetObjects({box});
   panel->m_createButton->OnClick().Invoke();
