@@ -21,6 +21,9 @@
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainLayerEditor.h"
+#include "terrain/TerrainListPaintEditors.h"
+#include "terrain/TerrainPaintEditor.h"
+#include "terrain/TerrainStampEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainTreeEditor.h"
@@ -95,6 +98,23 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainTreeEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainTreeEditor")
       .Property("Prefab", &TerrainTreeEditor::Prefab, &TerrainTreeEditor::SetPrefab)
       .Property("BendFactor", &TerrainTreeEditor::BendFactor, &TerrainTreeEditor::SetBendFactor);
+  module.Component<TerrainPaintEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainPaintEditor");
+  module.Component<TerrainRaiseOrLowerEditor, TerrainPaintEditor>(kNamespace, "TerrainRaiseOrLowerEditor");
+  module.Component<TerrainSmoothHeightEditor, TerrainPaintEditor>(kNamespace, "TerrainSmoothHeightEditor");
+  module.Component<TerrainPaintHolesEditor, TerrainPaintEditor>(kNamespace, "TerrainPaintHolesEditor");
+  module.Component<TerrainStampEditor, TerrainPaintEditor>(kNamespace, "TerrainStampEditor")
+      .Property("Height", &TerrainStampEditor::Height, &TerrainStampEditor::SetHeight);
+  module.Component<TerrainHeightEditor, TerrainStampEditor>(kNamespace, "TerrainHeightEditor");
+  module.Component<TerrainListPaintEditor, TerrainPaintEditor>(kNamespace, "TerrainListPaintEditor");
+  module.Component<TerrainPaintTextureEditor, TerrainListPaintEditor>(kNamespace, "TerrainPaintTextureEditor");
+  module.Component<TerrainPaintDetailsEditor, TerrainListPaintEditor>(kNamespace, "TerrainPaintDetailsEditor");
+  using Trees = TerrainPaintTreesEditor;
+  module.Component<Trees, TerrainListPaintEditor>(kNamespace, "TerrainPaintTreesEditor")
+      .Property("LockWidthToHeight", &Trees::LockWidthToHeight, &Trees::SetLockWidthToHeight)
+      .Property("MinHeight", &Trees::MinHeight, &Trees::SetMinHeight)
+      .Property("MaxHeight", &Trees::MaxHeight, &Trees::SetMaxHeight)
+      .Property("MinWidth", &Trees::MinWidth, &Trees::SetMinWidth)
+      .Property("MaxWidth", &Trees::MaxWidth, &Trees::SetMaxWidth);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
   // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.

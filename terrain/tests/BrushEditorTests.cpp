@@ -18,9 +18,8 @@
 #include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainBrushSource.h"
-#include "terrain/TerrainProjector.h"
 #include "terrain/tests/PickerWindows.h"
-#include "terrain/tests/TerrainWindowFixture.h"
+#include "terrain/tests/PaintPageFixture.h"
 
 namespace Arbelt::QvTerrain::Tests {
 namespace {
@@ -42,11 +41,11 @@ class CustomSelectionDouble : public DaRevadi::ICustomSelectionComponent {
   QvCommon::RuntimeSelection selection;
 };
 
-class BrushEditorTest : public TerrainWindowFixture {
+class BrushEditorTest : public PaintPageFixture {
  protected:
   void TearDown() override {
     if (customRegistered) QvCommon::IOC::Unregister<DaRevadi::ICustomSelectionComponent>(&custom);
-    TerrainWindowFixture::TearDown();
+    PaintPageFixture::TearDown();
   }
 
   void UseCustomSelection() {
@@ -54,19 +53,6 @@ class BrushEditorTest : public TerrainWindowFixture {
     customRegistered = true;
   }
 
-  // A content on the Paint tab for the terrain, and the shown tool's brush panel after its first frame.
-  TerrainBrushEditor* NewPanel() {
-    content = NewEditor();
-    content->SetTerrain(terrain);
-    content->m_toggles[static_cast<int>(TerrainEditor::EditorType::Paint)]->SetIsOn(true);
-    Tick();
-    return ShownPanel();
-  }
-  TerrainBrushEditor* ShownPanel() const {
-    const auto tool = static_cast<std::size_t>(content->SelectedPaintTool());
-    return content->m_paintTools[tool]->GetComponentInChildren<TerrainBrushEditor>();
-  }
-  bool ProjectorOn() const { return content->Projector()->SceneObject()->ActiveSelf(); }
   static int Stored() { return VornEngine::SettingsStore::GetInt(TerrainBrushEditor::kSelectedBrushKey, -1); }
 
   // A side x side texture of the format whose alpha is the column index times 4.
@@ -80,7 +66,6 @@ class BrushEditorTest : public TerrainWindowFixture {
     return texture;
   }
 
-  TerrainEditor* content = nullptr;
   CustomSelectionDouble custom;
   bool customRegistered = false;
 };
