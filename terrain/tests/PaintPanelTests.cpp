@@ -67,8 +67,9 @@ TEST_F(PaintPanelTest, EachToolInstallsItsBrushWithThePanelsShapeSizeAndOpacity)
        true, 10},
       {Tool::Paint_Texture,
        [](const PaintPanelTest& t) {
+         // The remembered layer lives as long as the program: another test may have moved it.
          auto* b = t.CursorBrush<TerrainTextureBrush>();
-         return b && b->TerrainLayerIndex == 0;
+         return b && b->TerrainLayerIndex == TerrainPaintTextureEditor::DefaultLayerIndex();
        },
        true, 10},
       {Tool::Stamp_Terrain,
