@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/reflection/Registry.h"
 #include "platform/terrain/DetailPrototype.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainData.h"
 #include "platform/terrain/TreePrototype.h"
-#include "platform/reflection/Registry.h"
 #include "terrain/PrototypeList.h"
 #include "terrain/TerrainDetailsBrush.h"
 #include "terrain/TerrainEditor.h"
