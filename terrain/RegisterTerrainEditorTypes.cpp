@@ -13,6 +13,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainCutoutMaskRenderer.h"
@@ -23,6 +24,9 @@
 #include "terrain/TerrainGridTool.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainLayerEditor.h"
+#include "terrain/TerrainListPaintEditors.h"
+#include "terrain/TerrainPaintEditor.h"
+#include "terrain/TerrainStampEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainToolState.h"
@@ -64,6 +68,9 @@ void RegisterTerrainEditorTypes() {
       .Property("ZSpacing", &TerrainGridTool::ZSpacing, &TerrainGridTool::SetZSpacing)
       .Property("EnableZTest", &TerrainGridTool::EnableZTest, &TerrainGridTool::SetEnableZTest);
   module.Component<TerrainGridEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainGridEditor");
+  module.Component<TerrainBrushEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushEditor")
+      .Property("BrushSize", &TerrainBrushEditor::BrushSize, &TerrainBrushEditor::SetBrushSize)
+      .Property("BrushOpacity", &TerrainBrushEditor::BrushOpacity, &TerrainBrushEditor::SetBrushOpacity);
   // The tab is kept as the custom tool, the paint tool in the settings and bound by name to the selector.
   using EditorType = TerrainEditor::EditorType;
   module.Enum<EditorType>(kNamespace, "TerrainEditor.EditorType",
@@ -105,6 +112,23 @@ void RegisterTerrainEditorTypes() {
   module.Component<TerrainTreeEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainTreeEditor")
       .Property("Prefab", &TerrainTreeEditor::Prefab, &TerrainTreeEditor::SetPrefab)
       .Property("BendFactor", &TerrainTreeEditor::BendFactor, &TerrainTreeEditor::SetBendFactor);
+  module.Component<TerrainPaintEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainPaintEditor");
+  module.Component<TerrainRaiseOrLowerEditor, TerrainPaintEditor>(kNamespace, "TerrainRaiseOrLowerEditor");
+  module.Component<TerrainSmoothHeightEditor, TerrainPaintEditor>(kNamespace, "TerrainSmoothHeightEditor");
+  module.Component<TerrainPaintHolesEditor, TerrainPaintEditor>(kNamespace, "TerrainPaintHolesEditor");
+  module.Component<TerrainStampEditor, TerrainPaintEditor>(kNamespace, "TerrainStampEditor")
+      .Property("Height", &TerrainStampEditor::Height, &TerrainStampEditor::SetHeight);
+  module.Component<TerrainHeightEditor, TerrainStampEditor>(kNamespace, "TerrainHeightEditor");
+  module.Component<TerrainListPaintEditor, TerrainPaintEditor>(kNamespace, "TerrainListPaintEditor");
+  module.Component<TerrainPaintTextureEditor, TerrainListPaintEditor>(kNamespace, "TerrainPaintTextureEditor");
+  module.Component<TerrainPaintDetailsEditor, TerrainListPaintEditor>(kNamespace, "TerrainPaintDetailsEditor");
+  using Trees = TerrainPaintTreesEditor;
+  module.Component<Trees, TerrainListPaintEditor>(kNamespace, "TerrainPaintTreesEditor")
+      .Property("LockWidthToHeight", &Trees::LockWidthToHeight, &Trees::SetLockWidthToHeight)
+      .Property("MinHeight", &Trees::MinHeight, &Trees::SetMinHeight)
+      .Property("MaxHeight", &Trees::MaxHeight, &Trees::SetMaxHeight)
+      .Property("MinWidth", &Trees::MinWidth, &Trees::SetMinWidth)
+      .Property("MaxWidth", &Trees::MaxWidth, &Trees::SetMaxWidth);
   module.Component<TerrainView, QvCommon::RuntimeWindow>(kNamespace, "TerrainView");
   module.Component<TerrainComponentEditor, DaRevadi::ComponentEditor>(kNamespace, "TerrainComponentEditor");
   // The main menu's Window menu opens the terrain window; the menus look for commands in the known modules.

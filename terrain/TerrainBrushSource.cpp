@@ -36,6 +36,10 @@ std::vector<Sprite*> TerrainBrushSource::Brushes() const {
 
 std::vector<Sprite*> TerrainBrushSource::UserBrushes() const { return Live(m_userBrushes); }
 
+void TerrainBrushSource::SetUserBrushes(const std::vector<Sprite*>& brushes) {
+  m_userBrushes.assign(brushes.begin(), brushes.end());
+}
+
 std::vector<Texture2D*> TerrainBrushSource::UserTextures() const {
   std::vector<Texture2D*> textures;
   for (Sprite* sprite : Live(m_userBrushes)) textures.push_back(sprite->Texture());

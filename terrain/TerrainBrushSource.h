@@ -16,6 +16,8 @@ class TerrainBrushSource : public VornEngine::ScriptBehaviour {
   // Built-in then user, each once.
   std::vector<VornEngine::Sprite*> Brushes() const;
   std::vector<VornEngine::Sprite*> UserBrushes() const;
+  // The images become the source's own; one left out is no longer its own and is left to the caller.
+  void SetUserBrushes(const std::vector<VornEngine::Sprite*>& brushes);
   // The user images' textures. Setting replaces the user images with one per texture: clamped, the whole texture,
   // pivot in the middle; null entries are skipped.
   std::vector<VornEngine::Texture2D*> UserTextures() const;

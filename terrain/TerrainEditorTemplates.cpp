@@ -14,7 +14,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainComponentEditor.h"
+#include "terrain/TerrainPaintPanelTemplates.h"
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainInit.h"
@@ -31,8 +33,9 @@ namespace {
 
 // A finger's height for the tab row and the selector.
 constexpr float kRowHeight = 48;
-// The inspector's block: its header, the tabs and the paint tool selector (the panels grow it when they come).
-constexpr float kBlockHeight = kRowHeight * 3;
+// The inspector's block: its header, the tabs, the paint tool selector and the brush panel (a panel's own rows
+// scroll under it).
+constexpr float kBlockHeight = kRowHeight * 3 + TerrainBrushEditorTemplate::kHeight;
 constexpr const char* kTabNames[] = {"Paint", "Area", "Grid", "Settings"};
 constexpr const char* kPaintToolNames[] = {"Raise_Or_Lower_Terrain", "Paint_Texture", "Stamp_Terrain", "Set_Height",
                                            "Smooth_Height",          "Paint_Holes",   "Paint_Details", "Paint_Trees"};
@@ -88,7 +91,11 @@ void BuildPaintPage(TerrainEditor& editor, RectTransform& page) {
   Fit(*selector->m_input->SceneObject()->GetComponent<RectTransform>(), {0.3f, 0}, {1, 1}, {0, 4}, {-8, -4});
   editor.m_paintToolSelector = selector;
   RectTransform* panels = Part("Panels", page, {0, 0}, {1, 1}, {0, 0}, {0, -kRowHeight});
-  for (const char* name : kPaintToolNames) editor.m_paintTools.emplace_back(Stretched(name, *panels)->SceneObject());
+  for (std::size_t i = 0; i < std::size(kPaintToolNames); ++i) {
+    RectTransform* panel = Stretched(kPaintToolNames[i], *panels);
+    TerrainPaintPanelTemplates::Build(static_cast<TerrainEditor::PaintTool>(i), *panel);
+    editor.m_paintTools.emplace_back(panel->SceneObject());
+  }
 }
 
 // The content under the parent, or as a template of its own without one.

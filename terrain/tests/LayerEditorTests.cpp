@@ -4,14 +4,13 @@
 
 #include <vector>
 
-#include "dialogs/base/ISelectObjectDialog.h"
-#include "editor_shell/tests/RecordingWindowManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "terrain/TerrainLayerEditor.h"
 #include "terrain/tests/BrushFixture.h"
+#include "terrain/tests/PickerWindows.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -175,31 +174,6 @@ TEST_F(LayerEditorTest, StepsDoNothingOnceTheTerrainDataWasReplaced) {
   terrain->SetTerrainData(nullptr);
   EXPECT_NO_THROW(Undo().Redo());
 }
-
-// The picker as the layer list sees it: the window type asked for, its OK action and the dialog's answer.
-class PickerWindows : public QvCommon::Testing::RecordingWindowManager, public DaRevadi::ISelectObjectDialog {
- public:
-  using RecordingWindowManager::CreateDialogWindow;
-  VornEngine::Transform* CreateDialogWindow(const std::string& type, const std::string&, DialogAction ok,
-                                            DialogAction, float, float, float, float, bool) override {
-    windowType = type;
-    okAction = std::move(ok);
-    return nullptr;
-  }
-  const Reflection::TypeInfo* ObjectType() const override { return objectType; }
-  void SetObjectType(const Reflection::TypeInfo* type) override { objectType = type; }
-  bool IsNoneSelected() const override { return picked == nullptr; }
-  VornEngine::Object* SelectedObject() const override { return picked; }
-  void PressOk() {
-    UIControls::DialogCancelArgs args;
-    okAction(nullptr, args);
-  }
-
-  std::string windowType;
-  DialogAction okAction;
-  const Reflection::TypeInfo* objectType = nullptr;
-  VornEngine::Object* picked = nullptr;
-};
 
 TEST_F(LayerEditorTest, ThePickerAddsOnlyAPickedTexture) {
   PickerWindows windows;
