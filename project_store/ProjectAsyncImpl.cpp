@@ -20,6 +20,7 @@
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimeScene.h"
 #include "project_store/RuntimeTextAsset.h"
+#include "project_store/StoreCommon.h"
 #include "project_store/base/BoxedScene.h"
 #include "project_store/base/GetDepsContext.h"
 #include "project_store/base/InsertionOrderedSet.h"
@@ -45,44 +46,10 @@ namespace Arbelt::QvSL {
 namespace {
 
 using VornEngine::Task;
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-// Exact types only: a subclass of a listed type is named after itself.
-std::string ExtensionOf(const Reflection::TypeInfo* type) {
-  using Reflection::TypeOf;
-  if (!type) return {};
-  static const std::vector<std::pair<const Reflection::TypeInfo*, const char*>> kExact = {
-      {&TypeOf<VornEngine::Scene>(), ".qvscene"},    {&TypeOf<RuntimeScene>(), ".qvscene"},
-      {&TypeOf<BoxedScene>(), ".qvscene"},
-      {&TypeOf<VornEngine::SceneObject>(), ".qvprefab"}, {&TypeOf<VornEngine::DataAsset>(), ".qvasset"},
-      {&TypeOf<VornEngine::Material>(), ".qvmat"},   {&TypeOf<VornEngine::Mesh>(), ".qvmesh"},
-      {&TypeOf<VornEngine::Shader>(), ".qvshader"},  {&TypeOf<RuntimeTextAsset>(), ".txt"},
-      {&TypeOf<RuntimeBinaryAsset>(), ".bin"},
-  };
-  for (const auto& [exact, ext] : kExact) {
-    if (type == exact) return ext;
-  }
-  // The terrain types live above the store; they are known by their registered names.
-  if (type->FullName() == "VornEngine.TerrainData") return ".qvterdata";
-  if (type->FullName() == "VornEngine.TerrainLayer") return ".qvterlayer";
-  // Up to three letters: a type name may be shorter.
-  return LowerCase(".qv" + type->Name().substr(0, 3));
-}
-
-// The names with extensions of the folder's assets, as the unique-name rule compares them.
-std::vector<std::string> AssetNames(const std::vector<ProjectItem::Ptr>& children) {
-  std::vector<std::string> names;
-  names.reserve(children.size());
-  for (const ProjectItem::Ptr& child : children) {
-    if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
-  }
-  return names;
-}
+using StoreCommon::AssetNames;
+using StoreCommon::LowerCase;
+using StoreCommon::MakeRecord;
+using StoreCommon::FromStoredValue;
 
 // A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
 // then free among the taken names with extensions.
@@ -515,17 +482,6 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
   co_await LoadLibraryWithSceneDependenciesAsync(token);
   token.ThrowIfCancellationRequested();
   co_return co_await DeepDependenciesAsync(object, exceptMappedObjects, token);
-}
-
-template <class TID>
-std::shared_ptr<PersistentSurrogateBase> ProjectAsyncImpl<TID>::MakeRecord(const Reflection::TypeInfo& recordType) {
-  auto record =
-      std::dynamic_pointer_cast<PersistentSurrogateBase>(recordType.Create().SharedAs<IPersistentSurrogate<>>());
-  if (!record) {
-    throw VornEngine::InvalidCastException("Unable to cast object of type '" + recordType.FullName() +
-                                           "' to type 'Arbelt.QvSL.IPersistentSurrogate'.");
-  }
-  return record;
 }
 
 namespace {
@@ -1186,14 +1142,11 @@ Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::O
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetExt(VornEngine::Object* object) {
-  if (auto* text = dynamic_cast<RuntimeTextAsset*>(object)) return text->Ext.value_or("");
-  if (auto* binary = dynamic_cast<RuntimeBinaryAsset*>(object)) return binary->Ext.value_or("");
-  if (dynamic_cast<BoxedScene*>(object)) return GetExt(&Reflection::TypeOf<RuntimeScene>());
-  return GetExt(object ? &Reflection::Registry::TypeOfObject(*object) : nullptr);
+  return StoreCommon::ExtensionOf(object);
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetExt(const Reflection::TypeInfo* type) {
-  return ExtensionOf(type);
+  return StoreCommon::ExtensionOf(type);
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::vector<std::string> names) {
@@ -1202,21 +1155,16 @@ std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::vector<s
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, const Reflection::TypeInfo* type, ItemPtr folder,
                                                  bool noSpace) {
-  return GetUniqueName(std::move(name), GetExt(type), std::move(folder), noSpace);
+  return StoreCommon::UniqueName(name, GetExt(type), folder, noSpace);
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetUniqueName(std::string name, std::string ext, ItemPtr folder, bool noSpace) {
-  if (!folder || !folder->Children) return name;
-  return QvCommon::PathHelper::GetUniqueName(name, ext, AssetNames(*folder->Children), noSpace);
+  return StoreCommon::UniqueName(name, ext, folder, noSpace);
 }
 template <class TID>
 std::string ProjectAsyncImpl<TID>::GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
                                                  bool noSpace) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  const std::size_t slash = path.rfind('/');
-  // A bare name stays bare rather than becoming a rooted path.
-  if (slash == std::string::npos) return GetUniqueName(std::move(path), type, std::move(folder), noSpace);
-  return path.substr(0, slash + 1) + GetUniqueName(path.substr(slash + 1), type, std::move(folder), noSpace);
+  return StoreCommon::UniquePath(std::move(path), GetExt(type), folder, noSpace);
 }
 
 // ---- Tree edits, thumbnails and values ----
@@ -1254,32 +1202,11 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::GetAssetItemsAsync(ProjectItems folder
     for (const auto& preview : perFolder[i]) {
       if (!preview) continue;
       ItemPtr item;
-      if (!state.TryGetProjectItemFromCache(preview->ID, item)) {
-        VornEngine::Debug::LogWarning(fmt::format("AssetItem with ItemID {0} does not exist", IdText(preview->ID)));
-        continue;
-      }
-      const ItemPtr parent = item->Parent.lock();
-      if (!parent) {
-        VornEngine::Debug::LogError(fmt::format("asset item {0} parent is null", item->ToString()));
-      } else if (parent != folders[i]) {
-        VornEngine::Debug::LogError(fmt::format("asset item {0} with wrong parent selected. Expected parent {1}. "
-                                                "Actual parent {2}",
-                                                item->ToString(), folders[i]->ToString(), parent->ToString()));
-      } else {
-        item->SetPreview(preview->PreviewData);
-      }
+      state.TryGetProjectItemFromCache(preview->ID, item);
+      StoreCommon::GiveListedPreview(item, IdText(preview->ID), folders[i], preview->PreviewData);
     }
   }
-  // A containment test on purpose, whatever the storage makes of the pattern: "CUBE" finds "cube", "*" only a star.
-  const std::string pattern = LowerCase(searchPattern);
-  ProjectItems result;
-  for (const ItemPtr& folder : folders) {
-    if (!folder->Children) continue;
-    for (const ItemPtr& child : *folder->Children) {
-      if (LowerCase(child->Name().value_or("")).find(pattern) != std::string::npos) result.push_back(child);
-    }
-  }
-  co_return result;
+  co_return StoreCommon::ChildrenMatching(folders, searchPattern);
 }
 
 template <class TID>
@@ -1612,22 +1539,6 @@ const Reflection::TypeInfo* ProjectAsyncImpl<TID>::StoredValueType(const Reflect
   if (!type) throw VornEngine::ArgumentNullException("No value type.", "type");
   const Reflection::TypeInfo* recordType = RecordTypeFor(type);
   return recordType ? recordType : type;
-}
-
-template <class TID>
-Reflection::Value ProjectAsyncImpl<TID>::FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>& stored,
-                                                         const Reflection::TypeInfo& type) {
-  Reflection::Value value(stored);
-  if (stored && !value.IsInstanceOf(type)) {
-    // Data assets are made by the engine inside Instantiate.
-    value = stored->Instantiate(&type);
-    (void)stored->WriteTo(value);
-  }
-  if (!value.IsInstanceOf(type)) {
-    if (VornEngine::Object* made = value.EngineObject()) VornEngine::Object::DestroyImmediate(made);
-    throw VornEngine::InvalidCastException("The value is not of type '" + type.FullName() + "'.");
-  }
-  return value;
 }
 
 template <class TID>

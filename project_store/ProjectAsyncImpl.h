@@ -249,8 +249,6 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
   // give nothing.
   void CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out);
-  // A record of the type; InvalidCastException when the type is no record.
-  static std::shared_ptr<PersistentSurrogateBase> MakeRecord(const Reflection::TypeInfo& recordType);
   // The breadth-first search for what an object depends on, one object per step, so the asynchronous form can yield
   // between steps and the synchronous one runs it through. Scene objects and components are never followed.
   struct DeepWalk {
@@ -272,10 +270,6 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
 
   // A value of the type is stored as the type's record type, else as the type itself.
   const Reflection::TypeInfo* StoredValueType(const Reflection::TypeInfo* type);
-  // A stored record made into a new object of the type (a record of the type itself returned as it is);
-  // InvalidCastException when the result is no such object.
-  static Reflection::Value FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>& stored,
-                                           const Reflection::TypeInfo& type);
   // The item's parent; ArgumentException with the message for an item without one.
   static ItemPtr RequireParent(const ItemPtr& item, const char* rootMessage, const char* argument);
   // The object an asset item's identifier maps among the loaded project objects; null for a folder or none.

@@ -1,6 +1,7 @@
 #pragma once
 // The callback form over the fixture's 64-bit store (Base is a test of ProjectAsyncTest<std::int64_t>'s family), and
-// waits for what it reports: the storage answers on a worker in real time, which frames do not take.
+// the waits for what callback-form operations report: the storage answers on a worker in real time, which frames do
+// not take.
 
 #include <chrono>
 #include <functional>
@@ -11,18 +12,10 @@
 
 namespace Arbelt::QvSL::StorageTesting {
 
+// Waits for what a callback-form operation reports: the storage answers on a worker in real time.
 template <class Base>
-class WithCallbackForm : public Base {
+class WithRealTimeWaits : public Base {
  protected:
-  void SetUp() override {
-    Base::SetUp();
-    facade = std::make_unique<ProjectAsyncWrapper<std::int64_t>>(*this->store, &this->scenes);
-  }
-  void TearDown() override {
-    facade.reset();
-    Base::TearDown();
-  }
-
   ::testing::AssertionResult Eventually(const std::function<bool()>& holds) {
     return this->TickUntil(
         [&] {
@@ -37,6 +30,19 @@ class WithCallbackForm : public Base {
     ASSERT_TRUE(Eventually([&] { return handle->IsCompleted(); }));
   }
   void Until(const bool& called) { ASSERT_TRUE(Eventually([&] { return called; })); }
+};
+
+template <class Base>
+class WithCallbackForm : public WithRealTimeWaits<Base> {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    facade = std::make_unique<ProjectAsyncWrapper<std::int64_t>>(*this->store, &this->scenes);
+  }
+  void TearDown() override {
+    facade.reset();
+    Base::TearDown();
+  }
 
   std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
 };

@@ -1,0 +1,868 @@
+#include "project_store/Project.h"
+
+#include <exception>
+#include <tuple>
+#include <utility>
+
+#include "core/IOC.h"
+#include "core/PathHelper.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/reflection/Registry.h"
+#include "platform/reflection/TypeOf.h"
+#include "project_store/IAssetBundleLoader.h"
+#include "project_store/StoreCommon.h"
+
+namespace Arbelt::QvSL {
+namespace {
+
+constexpr const char* kNotOpened = "Project is not opened. Use OpenProject method";
+constexpr const char* kDestroyed = "The project component was destroyed";
+
+// A handler's failure must not keep the completion from going on: the handle and the queue depend on it.
+template <class F>
+void Logged(F&& call) {
+  try {
+    call();
+  } catch (...) {
+    VornEngine::Debug::LogException(std::current_exception());
+  }
+}
+
+[[noreturn]] void NotBuilt() {
+  throw VornEngine::NotSupportedException(
+      "Saving, loading, duplication and import are not available in the callback component yet.");
+}
+
+}  // namespace
+
+template <class TID>
+template <class... R>
+struct Project<TID>::Operation final : Pending {
+  Project* owner = nullptr;
+  HandleOf<R...> handle = std::make_shared<ProjectAsyncOperation<R...>>();
+  Callback<R...> callback;
+  Callbacks<const R&...>* event = nullptr;
+  bool eventOnlyOnSuccess = false;
+  // Runs after the event, before the next operation starts.
+  std::function<void(const Error&, const R&...)> then;
+
+  void Complete(const Error& error, const R&... results) { Finish(true, true, error, results...); }
+  void Fail(const Error& error, bool raiseEvent, bool freeQueue) override { Finish(raiseEvent, freeQueue, error, R{}...); }
+
+  void Finish(bool raiseEvent, bool freeQueue, const Error& error, const R&... results) {
+    if (this->completed) return;
+    this->completed = true;
+    if (callback) Logged([&] { callback(error, results...); });
+    handle->SetError(error);
+    const std::tuple<const R&...> all(results...);
+    if constexpr (sizeof...(R) >= 1) handle->SetResult(std::get<0>(all));
+    if constexpr (sizeof...(R) >= 2) handle->SetResult2(std::get<1>(all));
+    handle->SetIsCompleted(true);
+    if (raiseEvent && event && !(eventOnlyOnSuccess && error.HasError())) {
+      Logged([&] { event->Raise(error, results...); });
+    }
+    if (then) Logged([&] { then(error, results...); });
+    if (freeQueue) owner->Next();
+  }
+};
+
+// ---- The queue ----
+
+template <class TID>
+template <class... R>
+typename Project<TID>::template OperationPtr<R...> Project<TID>::Accept(
+    std::type_identity_t<Callback<R...>> callback, std::type_identity_t<Callbacks<const R&...>>* event) {
+  auto operation = std::make_shared<Operation<R...>>();
+  operation->owner = this;
+  operation->callback = std::move(callback);
+  operation->event = event;
+  return operation;
+}
+
+template <class TID>
+template <class... R>
+typename Project<TID>::template HandleOf<R...> Project<TID>::Start(const OperationPtr<R...>& operation, std::function<void()> work) {
+  // A callback run by the destruction may start another operation; nothing would ever answer it.
+  if (!*m_alive) throw VornEngine::InvalidOperationException(kDestroyed);
+  Deferred deferred{operation, std::move(work)};
+  if (m_isBusy) {
+    m_actionsQueue.push_back(std::move(deferred));
+  } else {
+    m_isBusy = true;
+    Run(std::move(deferred));
+  }
+  return operation->handle;
+}
+
+template <class TID>
+void Project<TID>::Run(Deferred deferred) {
+  m_running = deferred.operation;
+  try {
+    deferred.start();
+  } catch (...) {
+    if (deferred.operation->completed) {
+      VornEngine::Debug::LogException(std::current_exception());
+    } else {
+      deferred.operation->Fail(FailureOf(std::current_exception()), true, true);
+    }
+  }
+}
+
+template <class TID>
+template <class... A, class F>
+std::function<void(const Error&, A...)> Project<TID>::Answer(std::shared_ptr<Pending> operation, F handle) {
+  return [this, alive = m_alive, operation = std::move(operation), handle = std::move(handle)](const Error& error,
+                                                                                               A... results) {
+    if (!*alive || operation->completed) return;
+    try {
+      handle(error, std::move(results)...);
+    } catch (...) {
+      if (operation->completed) {
+        VornEngine::Debug::LogException(std::current_exception());
+      } else {
+        operation->Fail(FailureOf(std::current_exception()), true, true);
+      }
+    }
+  };
+}
+
+template <class TID>
+void Project<TID>::Next() {
+  m_running.reset();
+  if (m_actionsQueue.empty()) {
+    m_isBusy = false;
+    return;
+  }
+  Deferred next = std::move(m_actionsQueue.front());
+  m_actionsQueue.pop_front();
+  Run(std::move(next));
+}
+
+template <class TID>
+Error Project<TID>::FailureOf(std::exception_ptr failure) {
+  Error error(Error::E_Exception);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    error.ErrorText = e.what();
+  } catch (...) {
+    error.ErrorText = "Unknown failure";
+  }
+  return error;
+}
+
+// ---- Life ----
+
+template <class TID>
+Project<TID>::~Project() {
+  *m_alive = false;
+}
+
+template <class TID>
+void Project<TID>::Awake_Internal() {
+  m_assetDB = QvCommon::IOC::Resolve<IAssetDB<TID>>();
+  m_storage = QvCommon::IOC::Resolve<IStorage<TID>>();
+  m_typeMap = QvCommon::IOC::Resolve<ITypeMap<TID>>();
+  if (!m_typeMap) m_typeMap = QvCommon::IOC::Resolve<ITypeMap<>>();
+  m_factory = QvCommon::IOC::Resolve<IVornObjectFactory>();
+  m_state = QvCommon::IOC::Resolve<IProjectAsyncState<TID>>();
+}
+
+template <class TID>
+void Project<TID>::OnDestroy() {
+  StopAllRoutines();
+  *m_alive = false;
+  m_isBusy = false;
+  Error destroyed(Error::E_InvalidOperation);
+  destroyed.ErrorText = kDestroyed;
+  std::shared_ptr<Pending> running = std::exchange(m_running, nullptr);
+  std::deque<Deferred> queued = std::exchange(m_actionsQueue, {});
+  if (running) running->Fail(destroyed, false, false);
+  for (Deferred& deferred : queued) deferred.operation->Fail(destroyed, false, false);
+  if (m_state && m_assetDB) UnloadUnregisterDestroy();
+}
+
+template <class TID>
+IStorage<TID>& Project<TID>::Storage() const {
+  if (!m_storage) throw VornEngine::InvalidOperationException("The project component needs a storage (IStorage).");
+  return *m_storage;
+}
+template <class TID>
+IProjectAsyncState<TID>& Project<TID>::State() const {
+  if (!m_state) {
+    throw VornEngine::InvalidOperationException("The project component needs a project state (IProjectAsyncState).");
+  }
+  return *m_state;
+}
+template <class TID>
+IAssetDB<TID>& Project<TID>::AssetDB() const {
+  if (!m_assetDB) throw VornEngine::InvalidOperationException("The project component needs an asset database.");
+  return *m_assetDB;
+}
+template <class TID>
+ITypeMap<>& Project<TID>::TypeMap() const {
+  if (!m_typeMap) throw VornEngine::InvalidOperationException("The project component needs a type map (ITypeMap).");
+  return *m_typeMap;
+}
+
+template <class TID>
+void Project<TID>::ThrowIfNotOpened() const {
+  if (!m_state || !m_state->RootFolder()) throw VornEngine::InvalidOperationException(kNotOpened);
+}
+template <class TID>
+void Project<TID>::ThrowIfNotFolder(const ItemPtr& item) {
+  if (!item || !item->IsFolder()) {
+    throw VornEngine::InvalidOperationException((item ? item->ToString() + " " : std::string()) + "is not a folder");
+  }
+}
+
+// ---- Scenes and unloading ----
+
+template <class TID>
+void Project<TID>::UnloadUnregister() {
+  if (m_assetDB) {
+    m_assetDB->UnregisterSceneObjects();
+    m_assetDB->UnregisterDynamicResources();
+  }
+  State().ClearProjectItemsCache();
+}
+
+template <class TID>
+void Project<TID>::UnloadUnregisterDestroy() {
+  const std::vector<VornEngine::Ref<VornEngine::Object>> loaded =
+      m_assetDB ? m_assetDB->GetDynamicResources() : std::vector<VornEngine::Ref<VornEngine::Object>>();
+  UnloadUnregister();
+  for (const VornEngine::Ref<VornEngine::Object>& object : loaded) {
+    if (object && !dynamic_cast<VornEngine::Transform*>(object.Get())) VornEngine::Object::Destroy(object.Get());
+  }
+}
+
+template <class TID>
+void Project<TID>::ClearScene() {
+  m_scene.ClearScene();
+}
+
+template <class TID>
+void Project<TID>::CreateNewScene() {
+  m_newSceneCreating.Raise(Error::NoError());
+  ClearScene();
+  State().SetLoadedScene(nullptr);
+  m_newSceneCreated.Raise(Error::NoError());
+}
+
+template <class TID>
+IProject::AssetItemPtr Project<TID>::LoadedScene() {
+  return m_state ? std::dynamic_pointer_cast<AssetItem<>>(m_state->LoadedScene()) : nullptr;
+}
+
+template <class TID>
+QvCommon::YieldLock Project<TID>::Lock() {
+  return QvCommon::YieldLock(State().LockAsync({}, {}, VornEngine::CancellationToken()));
+}
+
+// ---- Projects ----
+
+template <class TID>
+IProject::Handle<std::vector<IProject::InfoPtr>> Project<TID>::GetProjects(
+    ProjectEventHandler<std::vector<InfoPtr>> callback) {
+  auto op = Accept<std::vector<InfoPtr>>(std::move(callback), &m_listProjectsCompleted);
+  return Start(op, [this, op] {
+    Storage().GetProjects(Answer<std::vector<InfoPtr>>(op, [op](const Error& e, std::vector<InfoPtr> projects) {
+      op->Complete(e, projects);
+    }));
+  });
+}
+
+template <class TID>
+IProject::Handle<IProject::InfoPtr> Project<TID>::CreateProject(std::string project,
+                                                                ProjectEventHandler<InfoPtr> callback) {
+  auto op = Accept<InfoPtr>(std::move(callback), &m_createProjectCompleted);
+  return Start(op, [this, op, project] {
+    Storage().CreateProject(project, Answer<InfoPtr>(op, [op](const Error& e, InfoPtr info) { op->Complete(e, info); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<IProject::InfoPtr> Project<TID>::OpenProject(std::string project,
+                                                              ProjectEventHandler<InfoPtr> callback) {
+  return OpenProject(std::move(project), OpenProjectFlags::Default, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<IProject::InfoPtr> Project<TID>::OpenProject(std::string project, OpenProjectFlags flags,
+                                                              ProjectEventHandler<InfoPtr> callback) {
+  auto op = Accept<InfoPtr>(std::move(callback), &m_openProjectCompleted);
+  return Start(op, [this, op, project = std::move(project), flags] { OpenStep(op, project, flags); });
+}
+
+template <class TID>
+void Project<TID>::OpenStep(const OperationPtr<InfoPtr>& op, std::string project, OpenProjectFlags flags) {
+  IProjectAsyncState<TID>& state = State();
+  if (HasFlag(flags, OpenProjectFlags::DestroyObjects)) {
+    UnloadUnregisterDestroy();
+  } else {
+    UnloadUnregister();
+  }
+  if (state.ProjectInfo()) {
+    if (HasFlag(flags, OpenProjectFlags::CreateNewScene)) {
+      CreateNewScene();
+    } else if (HasFlag(flags, OpenProjectFlags::ClearScene)) {
+      ClearScene();
+      state.SetLoadedScene(nullptr);
+    }
+  }
+  state.SetProjectInfo(nullptr);
+  state.SetRootFolder(nullptr);
+
+  using Bundles = std::vector<typename IStorage<TID>::BundlePtr>;
+  auto read = [this, op, project](const Error& e, InfoPtr info, Bundles bundles) {
+    IProjectAsyncState<TID>& opened = State();
+    if (e.HasError()) return op->Complete(e, opened.ProjectInfo());
+    OnGetProjectCompleted(bundles);
+    opened.SetProjectPath(project);
+    opened.SetProjectInfo(info ? std::move(info) : std::make_shared<QvSL::ProjectInfo>());
+    Storage().GetProjectTree(project, Answer<ItemPtr>(op, [this, op](const Error& treeError, ItemPtr root) {
+      IProjectAsyncState<TID>& published = State();
+      if (treeError.HasError()) return op->Complete(treeError, published.ProjectInfo());
+      published.SetRootFolder(root);
+      for (const ItemPtr& item : published.FlattenHierarchy(true, false)) {
+        published.SetAt(GetID(*item), item);
+        auto asset = std::dynamic_pointer_cast<AssetItem<>>(item);
+        if (!asset) continue;
+        if (const AssetItem<>::PartList parts = asset->Parts()) {
+          for (const auto& part : *parts) {
+            if (part) published.SetAt(GetID(*part), item);
+          }
+        }
+      }
+      op->Complete(treeError, published.ProjectInfo());
+    }));
+  };
+  Storage().GetProject(project, Answer<InfoPtr, Bundles>(op, std::move(read)));
+}
+
+template <class TID>
+IProject::Handle<std::string> Project<TID>::CopyProject(std::string project, std::string targetProject,
+                                                        ProjectEventHandler<std::string> callback) {
+  auto op = Accept<std::string>(std::move(callback), &m_copyProjectCompleted);
+  return Start(op, [this, op, project, targetProject] {
+    Storage().CopyProject(project, targetProject,
+                          Answer<>(op, [op, targetProject](const Error& e) { op->Complete(e, targetProject); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<std::string> Project<TID>::DeleteProject(std::string project,
+                                                          ProjectEventHandler<std::string> callback) {
+  auto op = Accept<std::string>(std::move(callback), &m_deleteProjectCompleted);
+  return Start(op, [this, op, project] {
+    Storage().DeleteProject(project, Answer<>(op, [op, project](const Error& e) { op->Complete(e, project); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<std::string> Project<TID>::ExportProject(std::string project, std::string targetPath,
+                                                          ProjectEventHandler<std::string> callback) {
+  auto op = Accept<std::string>(std::move(callback), &m_exportProjectCompleted);
+  op->eventOnlyOnSuccess = true;
+  return Start(op, [this, op, project, targetPath] {
+    Storage().ExportProject(project, targetPath,
+                            Answer<>(op, [op, project](const Error& e) { op->Complete(e, project); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<std::string> Project<TID>::ImportProject(std::string project, std::string sourcePath,
+                                                          bool overwrite, ProjectEventHandler<std::string> callback) {
+  auto op = Accept<std::string>(std::move(callback), &m_importProjectCompleted);
+  op->eventOnlyOnSuccess = true;
+  return Start(op, [this, op, project, sourcePath, overwrite] {
+    auto import = [this, op, project, sourcePath] {
+      Storage().ImportProject(project, sourcePath,
+                              Answer<>(op, [op, project](const Error& e) { op->Complete(e, project); }));
+    };
+    if (!overwrite) return import();
+    // A failed deletion ends the import: importing over what is left could mix two projects.
+    Storage().DeleteProject(project, Answer<>(op, [op, project, import](const Error& e) {
+                              if (e.HasError()) return op->Complete(e, project);
+                              import();
+                            }));
+  });
+}
+
+template <class TID>
+void Project<TID>::CloseProject() {
+  IProjectAsyncState<TID>& state = State();
+  if (state.ProjectInfo()) UnloadUnregisterDestroy();
+  state.SetProjectInfo(nullptr);
+  state.SetRootFolder(nullptr);
+  state.SetProjectPath({});
+  ClearScene();
+  state.SetLoadedScene(nullptr);
+  m_closeProjectCompleted.Raise(Error::NoError());
+}
+
+// ---- Thumbnails and listing ----
+
+namespace {
+std::vector<std::string> FullPaths(const ProjectItems& items, const char* argument) {
+  std::vector<std::string> paths;
+  paths.reserve(items.size());
+  for (const ProjectItem::Ptr& item : items) {
+    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", argument);
+    paths.push_back(item->ToString());
+  }
+  return paths;
+}
+ProjectItem::Ptr ParentOf(const ProjectItem::Ptr& item) {
+  ProjectItem::Ptr parent = item ? item->Parent.lock() : nullptr;
+  if (!parent) throw VornEngine::ArgumentException("The root folder cannot be changed.", "items");
+  return parent;
+}
+}  // namespace
+
+template <class TID>
+IProject::Handle<IProject::Previews> Project<TID>::GetPreviews(ProjectItems assetItems,
+                                                               ProjectEventHandler<Previews> callback) {
+  auto op = Accept<Previews>(std::move(callback), nullptr);
+  std::vector<std::string> paths = FullPaths(assetItems, "assetItems");
+  return Start(op, [this, op, paths = std::move(paths)] {
+    Storage().GetPreviews(State().ProjectPath(), paths, Answer<Previews>(op, [op](const Error& e, Previews previews) {
+                            op->Complete(e, e.HasError() ? Previews() : previews);
+                          }));
+  });
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::GetAssetItems(ProjectItems assetItems,
+                                                           ProjectEventHandler<ProjectItems> callback) {
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  std::vector<std::string> paths = FullPaths(assetItems, "assetItems");
+  return Start(op, [this, op, assetItems, paths = std::move(paths)] {
+    Storage().GetPreviews(State().ProjectPath(), paths,
+                          Answer<Previews>(op, [op, assetItems](const Error& e, Previews previews) {
+                            if (e.HasError()) return op->Complete(e, {});
+                            for (std::size_t i = 0; i < assetItems.size() && i < previews.size(); ++i) {
+                              assetItems[i]->SetPreview(previews[i] ? previews[i]->PreviewData : std::nullopt);
+                            }
+                            op->Complete(e, assetItems);
+                          }));
+  });
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::GetAssetItemsIn(ProjectItems folders,
+                                                             ProjectEventHandler<ProjectItems> callback) {
+  return GetAssetItemsIn(std::move(folders), {}, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::GetAssetItemsIn(ProjectItems folders, std::string searchPattern,
+                                                             ProjectEventHandler<ProjectItems> callback) {
+  auto op = Accept<ProjectItems>(std::move(callback), &m_getAssetItemsCompleted);
+  std::vector<std::string> paths = FullPaths(folders, "folders");
+  return Start(op, [this, op, folders, searchPattern, paths = std::move(paths)] {
+    auto listed = [this, op, folders, searchPattern](const Error& e, std::vector<Previews> perFolder) {
+      if (e.HasError()) return op->Complete(e, {});
+      IProjectAsyncState<TID>& state = State();
+      for (std::size_t i = 0; i < perFolder.size() && i < folders.size(); ++i) {
+        for (const std::shared_ptr<Preview<>>& preview : perFolder[i]) {
+          if (!preview) continue;
+          const TID id = GetID(*preview);
+          ItemPtr item;
+          state.TryGetProjectItemFromCache(id, item);
+          StoreCommon::GiveListedPreview(item, IdText(id), folders[i], preview->PreviewData);
+        }
+      }
+      op->Complete(e, StoreCommon::ChildrenMatching(folders, searchPattern));
+    };
+    Storage().GetPreviews(State().ProjectPath(), paths, searchPattern,
+                          Answer<std::vector<Previews>>(op, std::move(listed)));
+  });
+}
+
+// ---- Tree edits ----
+
+template <class TID>
+IProject::Handle<IProject::ItemPtr> Project<TID>::CreateFolder(ItemPtr folder, ProjectEventHandler<ItemPtr> callback) {
+  ThrowIfNotOpened();
+  ThrowIfNotFolder(folder);
+  auto outer = Accept<ItemPtr>(std::move(callback), nullptr);
+  auto inner = Accept<ProjectItems>({}, &m_createCompleted);
+  // The folder's own handle completes once the creation has, event included, and before the next operation starts;
+  // a creation dropped by the destruction ends it too, so no waiter hangs.
+  inner->then = [outer](const Error& e, const ProjectItems& items) {
+    outer->Finish(false, false, e, items.empty() ? nullptr : items.front());
+  };
+  Start(inner, [this, inner, folder] { CreateFoldersNow(inner, {folder}); });
+  return outer->handle;
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::CreateFolders(ProjectItems folders,
+                                                           ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  for (const ItemPtr& folder : folders) ThrowIfNotFolder(folder);
+  auto op = Accept<ProjectItems>(std::move(callback), &m_createCompleted);
+  return Start(op, [this, op, folders] { CreateFoldersNow(op, folders); });
+}
+
+template <class TID>
+void Project<TID>::CreateFoldersNow(const OperationPtr<ProjectItems>& op, ProjectItems folders) {
+  std::vector<std::string> parents;
+  std::vector<std::string> names;
+  for (const ItemPtr& folder : folders) {
+    parents.push_back(ParentOf(folder)->ToString());
+    names.push_back(folder->Name().value_or(""));
+  }
+  Storage().Create(State().ProjectPath(), std::move(parents), std::move(names),
+                   Answer<>(op, [op, folders](const Error& e) { op->Complete(e, folders); }));
+}
+
+template <class TID>
+IProject::Handle<IProject::ItemPtr> Project<TID>::Rename(ItemPtr item, std::string oldName,
+                                                         ProjectEventHandler<ItemPtr> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ItemPtr>(std::move(callback), &m_renameCompleted);
+  return Start(op, [this, op, item, oldName] {
+    const std::string parent = ParentOf(item)->ToString();
+    if (ProjectItem::IsAssetItem(item.get()) && m_assetDB && m_assetDB->IsMapped(GetID(*item))) {
+      if (VornEngine::Object* loaded = m_assetDB->FromID(GetID(*item), Reflection::TypeOf<VornEngine::Object>())) {
+        loaded->SetName(item->Name().value_or(""));
+      }
+    }
+    Storage().Rename(State().ProjectPath(), {parent}, {oldName + item->Ext.value_or("")}, {item->NameExt()},
+                     Answer<>(op, [op, item](const Error& e) { op->Complete(e, item); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<ProjectItems, ProjectItems> Project<TID>::Move(
+    ProjectItems items, ItemPtr target, ProjectEventHandler<ProjectItems, ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems, ProjectItems>(std::move(callback), &m_moveCompleted);
+  return Start(op, [this, op, items, target] {
+    if (!target) throw VornEngine::ArgumentNullException("No target folder.", "target");
+    ProjectItems oldParents;
+    std::vector<std::string> paths;
+    std::vector<std::string> names;
+    for (const ItemPtr& item : items) {
+      oldParents.push_back(ParentOf(item));
+      paths.push_back(oldParents.back()->ToString());
+      names.push_back(item->NameExt());
+    }
+    const std::string targetPath = target->ToString();
+    auto moved = [this, op, items, oldParents, targetPath](const Error& e) {
+      if (!e.HasError()) {
+        const ItemPtr folder = State().RootFolder() ? State().RootFolder()->Get(targetPath) : nullptr;
+        if (!folder) throw VornEngine::InvalidOperationException("Target folder " + targetPath + " not found");
+        for (const ItemPtr& item : items) folder->AddChild(item);
+      }
+      op->Complete(e, items, oldParents);
+    };
+    Storage().Move(State().ProjectPath(), std::move(paths), std::move(names), targetPath,
+                   Answer<>(op, std::move(moved)));
+  });
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Delete(ProjectItems items, ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems>(std::move(callback), &m_deleteCompleted);
+  return Start(op, [this, op, items] {
+    Storage().Delete(State().ProjectPath(), FullPaths(items, "items"), Answer<>(op, [this, op, items](const Error& e) {
+                       Logged([&] { m_beforeDeleteCompleted.Raise(e, items); });
+                       if (!e.HasError()) {
+                         for (const ItemPtr& item : items) RemoveFromTree(item);
+                       }
+                       op->Complete(e, items);
+                     }));
+  });
+}
+
+template <class TID>
+void Project<TID>::RemoveFromTree(const ItemPtr& item) {
+  if (item->IsFolder()) {
+    // A copy: removing a child changes the list.
+    const std::vector<ItemPtr> children = item->Children ? *item->Children : std::vector<ItemPtr>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) RemoveFromTree(*child);
+  } else {
+    IProjectAsyncState<TID>& state = State();
+    const TID id = GetID(*item);
+    state.RemoveProjectItemFromCache(id);
+    if (auto asset = std::dynamic_pointer_cast<AssetItem<>>(item)) {
+      if (const AssetItem<>::PartList parts = asset->Parts()) {
+        for (const auto& part : *parts) {
+          if (part) state.RemoveProjectItemFromCache(GetID(*part));
+        }
+      }
+    }
+    if (m_assetDB && m_assetDB->IsDynamicResourceID(id) && m_assetDB->IsMapped(id)) {
+      VornEngine::Object* loaded = m_assetDB->FromID(id, Reflection::TypeOf<VornEngine::Object>());
+      m_assetDB->UnregisterDynamicResource(id);
+      if (loaded) VornEngine::Object::Destroy(loaded);
+    }
+  }
+  if (ItemPtr parent = item->Parent.lock()) parent->RemoveChild(item);
+}
+
+template <class TID>
+IProject::Handle<> Project<TID>::Delete(std::string projectPath, std::vector<std::string> files,
+                                        ProjectEventHandler<> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<>(std::move(callback), nullptr);
+  return Start(op, [this, op, projectPath, files] {
+    Storage().Delete(projectPath, files, Answer<>(op, [op](const Error& e) { op->Complete(e); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<std::vector<std::string>> Project<TID>::GetAssetBundles(
+    ProjectEventHandler<std::vector<std::string>> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<std::vector<std::string>>(std::move(callback), nullptr);
+  return Start(op, [this, op] {
+    auto* loader = QvCommon::IOC::Resolve<IAssetBundleLoader>();
+    if (!loader) throw VornEngine::InvalidOperationException("No asset bundle loader (IAssetBundleLoader).");
+    auto listed = Answer<std::vector<std::string>>(
+        op, [op](const Error& e, std::vector<std::string> names) { op->Complete(e, names); });
+    loader->GetAssetBundles([listed](std::vector<std::string> names) { listed(Error::NoError(), std::move(names)); });
+  });
+}
+
+// ---- Values ----
+
+template <class TID>
+Reflection::Value Project<TID>::FromRecord(const typename IStorage<TID>::Record& record,
+                                           const Reflection::TypeInfo& type) {
+  return record ? StoreCommon::FromStoredValue(record, type) : Reflection::Value();
+}
+
+template <class TID>
+IProject::Handle<std::vector<Reflection::Value>> Project<TID>::GetValues(
+    std::string searchPattern, const Reflection::TypeInfo& type,
+    ProjectEventHandler<std::vector<Reflection::Value>> callback) {
+  auto op = Accept<std::vector<Reflection::Value>>(std::move(callback), nullptr);
+  return Start(op, [this, op, searchPattern, type = &type] {
+    const Reflection::TypeInfo* stored = TypeMap().ToPersistentType(type);
+    auto read = [this, op, type](const Error& e, typename IStorage<TID>::Records records) {
+      std::vector<Reflection::Value> values;
+      for (const auto& record : records) values.push_back(FromRecord(record, *type));
+      op->Complete(e, values);
+    };
+    Storage().GetValues(State().ProjectPath(), searchPattern, stored ? stored : type,
+                        Answer<typename IStorage<TID>::Records>(op, std::move(read)));
+  });
+}
+
+template <class TID>
+IProject::Handle<Reflection::Value> Project<TID>::GetValue(std::string key, const Reflection::TypeInfo& type,
+                                                           ProjectEventHandler<Reflection::Value> callback) {
+  auto op = Accept<Reflection::Value>(std::move(callback), nullptr);
+  return Start(op, [this, op, key, type = &type] {
+    const Reflection::TypeInfo* stored = TypeMap().ToPersistentType(type);
+    auto read = [this, op, type](const Error& e, typename IStorage<TID>::Record record) {
+      op->Complete(e, FromRecord(record, *type));
+    };
+    Storage().GetValue(State().ProjectPath(), key + GetExt(type), stored ? stored : type,
+                       Answer<typename IStorage<TID>::Record>(op, std::move(read)));
+  });
+}
+
+template <class TID>
+IProject::Handle<> Project<TID>::SetValue(std::string key, Reflection::Value value, ProjectEventHandler<> callback) {
+  auto op = Accept<>(std::move(callback), nullptr);
+  return Start(op, [this, op, key, value] {
+    VornEngine::Object* object = value.EngineObject();
+    const Reflection::TypeInfo* type = object ? &Reflection::Registry::TypeOfObject(*object) : value.Type();
+    auto record = std::dynamic_pointer_cast<PersistentSurrogateBase>(value.SharedAs<IPersistentSurrogate<>>());
+    if (!record) {
+      const Reflection::TypeInfo* recordType = TypeMap().ToPersistentType(type);
+      if (!recordType) throw VornEngine::ArgumentException("The value has no record type to be stored as.", "value");
+      record = StoreCommon::MakeRecord(*recordType);
+      record->ReadFrom(value);
+    }
+    const std::string ext = object ? GetExt(object) : GetExt(type);
+    Storage().SetValue(State().ProjectPath(), key + ext, std::move(record),
+                       Answer<>(op, [op](const Error& e) { op->Complete(e); }));
+  });
+}
+
+template <class TID>
+IProject::Handle<> Project<TID>::DeleteValue(std::string key, ProjectEventHandler<> callback) {
+  auto op = Accept<>(std::move(callback), nullptr);
+  return Start(op, [this, op, key] {
+    Storage().DeleteValue(State().ProjectPath(), key, Answer<>(op, [op](const Error& e) { op->Complete(e); }));
+  });
+}
+
+// ---- Utilities ----
+
+template <class TID>
+bool Project<TID>::IsStatic(const ItemPtr& item) {
+  return ProjectItem::IsAssetItem(item.get()) && AssetDB().IsStaticResourceID(GetID(*item));
+}
+template <class TID>
+bool Project<TID>::IsScene(const ItemPtr& item) {
+  auto asset = std::dynamic_pointer_cast<AssetItem<>>(item);
+  return asset && !asset->IsFolder() && ToType(asset) == &Reflection::TypeOf<VornEngine::Scene>();
+}
+template <class TID>
+const Reflection::TypeInfo* Project<TID>::ToType(const AssetItemPtr& assetItem) {
+  return assetItem ? TypeMap().ToType(assetItem->GetTypeGuid()) : nullptr;
+}
+template <class TID>
+Formats::Guid Project<TID>::ToGuid(const Reflection::TypeInfo* type) {
+  return TypeMap().ToGuid(type);
+}
+template <class TID>
+Reflection::Value Project<TID>::ToPersistentID(VornEngine::Object* object) {
+  return Reflection::Value(AssetDB().ToID(object));
+}
+template <class TID>
+Reflection::Value Project<TID>::ToPersistentID(const ItemPtr& item) {
+  return Reflection::Value(GetID(*item));
+}
+template <class TID>
+void Project<TID>::SetPersistentID(const ItemPtr& item, Reflection::Value id) {
+  SetID(*item, id.Get<TID>());
+}
+template <class TID>
+Reflection::Value Project<TID>::ToPersistentID(const std::shared_ptr<Preview<>>& preview) {
+  return Reflection::Value(GetID(*preview));
+}
+template <class TID>
+void Project<TID>::SetPersistentID(const std::shared_ptr<Preview<>>& preview, Reflection::Value id) {
+  SetID(*preview, id.Get<TID>());
+}
+template <class TID>
+Reflection::Value Project<TID>::FromPersistentID(Reflection::Value id, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(id.Get<TID>(), type));
+}
+template <class TID>
+Reflection::Value Project<TID>::FromPersistentID(const ItemPtr& item, const Reflection::TypeInfo& type) {
+  return Reflection::Value(AssetDB().FromID(GetID(*item), type));
+}
+template <class TID>
+std::int64_t Project<TID>::ToID(VornEngine::Object*) {
+  throw VornEngine::NotSupportedException("ToID is not supported; use ToPersistentID.");
+}
+template <class TID>
+Reflection::Value Project<TID>::FromID(std::int64_t id, const Reflection::TypeInfo& type) {
+  return FromPersistentID(Reflection::Value(id), type);
+}
+template <class TID>
+IProject::AssetItemPtr Project<TID>::ToAssetItem(VornEngine::Object* object) {
+  ItemPtr item;
+  if (!State().TryGetProjectItemFromCache(AssetDB().ToID(object), item)) return nullptr;
+  return std::dynamic_pointer_cast<AssetItem<>>(item);
+}
+template <class TID>
+std::string Project<TID>::GetExt(VornEngine::Object* object) {
+  return StoreCommon::ExtensionOf(object);
+}
+template <class TID>
+std::string Project<TID>::GetExt(const Reflection::TypeInfo* type) {
+  return StoreCommon::ExtensionOf(type);
+}
+template <class TID>
+std::string Project<TID>::GetUniqueName(std::string name, std::vector<std::string> names) {
+  return QvCommon::PathHelper::GetUniqueName(name, names);
+}
+template <class TID>
+std::string Project<TID>::GetUniqueName(std::string name, const Reflection::TypeInfo* type, ItemPtr folder,
+                                        bool noSpace) {
+  return StoreCommon::UniqueName(name, GetExt(type), folder, noSpace);
+}
+template <class TID>
+std::string Project<TID>::GetUniqueName(std::string name, std::string ext, ItemPtr folder, bool noSpace) {
+  return StoreCommon::UniqueName(name, ext, folder, noSpace);
+}
+template <class TID>
+std::string Project<TID>::GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
+                                        bool noSpace) {
+  return StoreCommon::UniquePath(std::move(path), GetExt(type), folder, noSpace);
+}
+
+// ---- Not built yet ----
+
+template <class TID>
+ProjectItems Project<TID>::GetDependantAssetItems(ProjectItems) {
+  NotBuilt();
+}
+template <class TID>
+VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object*) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object*, bool,
+                                                            ProjectEventHandler<VornObjects>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, VornObjects, ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
+                                                  std::optional<std::vector<std::string>>,
+                                                  ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
+                                                  std::optional<std::vector<std::string>>, bool,
+                                                  ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems, ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems, ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems, ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems, ProjectEventHandler<VornObjects>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<> Project<TID>::Unload(ProjectEventHandler<>) {
+  NotBuilt();
+}
+template <class TID>
+void Project<TID>::Unload(ProjectItems) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<IProject::ItemPtr> Project<TID>::LoadImportItems(std::string, bool, ProjectEventHandler<ItemPtr>) {
+  NotBuilt();
+}
+template <class TID>
+void Project<TID>::UnloadImportItems(ItemPtr) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Import(ProjectItems, ProjectEventHandler<ProjectItems>) {
+  NotBuilt();
+}
+template <class TID>
+IProject::Handle<> Project<TID>::CreatePrefab(std::string, VornEngine::SceneObject*, bool, PreviewMaker) {
+  NotBuilt();
+}
+
+void Project<void>::GenerateIdentifiers(int, std::function<void(const Error&, std::vector<std::int64_t>)>) {
+  NotBuilt();
+}
+
+template class Project<std::int64_t>;
+
+}  // namespace Arbelt::QvSL

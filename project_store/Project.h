@@ -1,0 +1,330 @@
+#pragma once
+// The callback-form project component: IProject straight over the callback storage, on a scene object. It shares
+// the open project's state, the identifier map, the type map and the file layout with the task-form store, so both
+// read and write the same files.
+//
+// One operation runs at a time; the others wait in call order and each starts from the completion of the one before,
+// on the same call stack. A completion calls the caller's callback, then completes the handle, then raises the event,
+// then lets the next operation start. The guards ("Project is not opened. Use OpenProject method", "is not a folder")
+// throw InvalidOperationException at the call, before anything is queued. A failure after an operation was accepted
+// completes it with E_Exception and the failure's message, so the queue never stalls; an exception thrown by the
+// caller's callback or an event handler is logged and the completion goes on. Destroying the component completes
+// the running and every queued operation with E_InvalidOperation "The project component was destroyed" (callback
+// and handle, no event); answers the storage gives afterwards are dropped.
+//
+// Project<TID> is the generic base; Project<> is the 64-bit component. Main thread only.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "project_store/IProject.h"
+#include "project_store/IProjectAsyncState.h"
+#include "project_store/IStorage.h"
+#include "project_store/PrefabPart.h"
+#include "project_store/RuntimeSceneManager.h"
+#include "project_store/base/IAssetDB.h"
+#include "project_store/base/ITypeMap.h"
+#include "project_store/base/IVornObjectFactory.h"
+
+namespace Arbelt::QvSL {
+
+template <class TID = void>
+class Project;
+
+template <class TID>
+class Project : public VornEngine::ScriptBehaviour, public IProject {
+  static_assert(StoreID<TID>);
+
+ public:
+  // The engine's object has names of its own.
+  template <class... A>
+  using Callbacks = IProject::Callbacks<A...>;
+  template <class T1 = void, class T2 = void>
+  using Handle = IProject::Handle<T1, T2>;
+  using IProject::AssetItemPtr;
+  using IProject::InfoPtr;
+  using IProject::ItemPtr;
+  using IProject::PreviewMaker;
+  using IProject::Previews;
+
+  ~Project() override;
+
+  // ---- Events ----
+  Callbacks<>& NewSceneCreating() override { return m_newSceneCreating; }
+  Callbacks<>& NewSceneCreated() override { return m_newSceneCreated; }
+  Callbacks<const InfoPtr&>& CreateProjectCompleted() override { return m_createProjectCompleted; }
+  Callbacks<const InfoPtr&>& OpenProjectCompleted() override { return m_openProjectCompleted; }
+  Callbacks<const std::string&>& CopyProjectCompleted() override { return m_copyProjectCompleted; }
+  Callbacks<const std::string&>& ExportProjectCompleted() override { return m_exportProjectCompleted; }
+  Callbacks<const std::string&>& ImportProjectCompleted() override { return m_importProjectCompleted; }
+  Callbacks<const std::string&>& DeleteProjectCompleted() override { return m_deleteProjectCompleted; }
+  Callbacks<const std::vector<InfoPtr>&>& ListProjectsCompleted() override { return m_listProjectsCompleted; }
+  Callbacks<>& CloseProjectCompleted() override { return m_closeProjectCompleted; }
+  Callbacks<const ProjectItems&>& GetAssetItemsCompleted() override { return m_getAssetItemsCompleted; }
+  Callbacks<const VornObjects&>& BeginSave() override { return m_beginSave; }
+  Callbacks<const ProjectItems&, bool>& SaveCompleted() override { return m_saveCompleted; }
+  Callbacks<const ProjectItems&>& BeginLoad() override { return m_beginLoad; }
+  Callbacks<const ProjectItems&, const VornObjects&>& LoadCompleted() override { return m_loadCompleted; }
+  Callbacks<const ProjectItems&>& DuplicateCompleted() override { return m_duplicateCompleted; }
+  Callbacks<const ProjectItems&>& DuplicateItemsCompleted() override { return m_duplicateItemsCompleted; }
+  Callbacks<>& UnloadCompleted() override { return m_unloadCompleted; }
+  Callbacks<const ProjectItems&>& ImportCompleted() override { return m_importCompleted; }
+  Callbacks<const ProjectItems&>& BeforeDeleteCompleted() override { return m_beforeDeleteCompleted; }
+  Callbacks<const ProjectItems&>& DeleteCompleted() override { return m_deleteCompleted; }
+  Callbacks<const ProjectItems&, const ProjectItems&>& MoveCompleted() override { return m_moveCompleted; }
+  Callbacks<const ItemPtr&>& RenameCompleted() override { return m_renameCompleted; }
+  Callbacks<const ProjectItems&>& CreateCompleted() override { return m_createCompleted; }
+
+  // ---- State and utilities ----
+  bool IsBusy() override { return m_isBusy; }
+  bool IsOpened() override { return m_state && m_state->ProjectInfo() != nullptr; }
+  InfoPtr ProjectInfo() override { return m_state ? m_state->ProjectInfo() : nullptr; }
+  ItemPtr Root() override { return m_state ? m_state->RootFolder() : nullptr; }
+  AssetItemPtr LoadedScene() override;
+  void SetLoadedScene(AssetItemPtr item) override { State().SetLoadedScene(std::move(item)); }
+  VornObjects LoadedAssetBundles() override { return {}; }
+  bool IsStatic(const ItemPtr& item) override;
+  bool IsScene(const ItemPtr& item) override;
+  const Reflection::TypeInfo* ToType(const AssetItemPtr& assetItem) override;
+  Formats::Guid ToGuid(const Reflection::TypeInfo* type) override;
+  Reflection::Value ToPersistentID(VornEngine::Object* object) override;
+  Reflection::Value ToPersistentID(const ItemPtr& item) override;
+  void SetPersistentID(const ItemPtr& item, Reflection::Value id) override;
+  Reflection::Value ToPersistentID(const std::shared_ptr<Preview<>>& preview) override;
+  void SetPersistentID(const std::shared_ptr<Preview<>>& preview, Reflection::Value id) override;
+  Reflection::Value FromPersistentID(Reflection::Value id, const Reflection::TypeInfo& type) override;
+  Reflection::Value FromPersistentID(const ItemPtr& item, const Reflection::TypeInfo& type) override;
+  // NotSupportedException: the component keeps no plain identifiers.
+  std::int64_t ToID(VornEngine::Object* object) override;
+  Reflection::Value FromID(std::int64_t id, const Reflection::TypeInfo& type) override;
+  AssetItemPtr ToAssetItem(VornEngine::Object* object) override;
+  std::string GetExt(VornEngine::Object* object) override;
+  std::string GetExt(const Reflection::TypeInfo* type) override;
+  std::string GetUniqueName(std::string name, std::vector<std::string> names) override;
+  std::string GetUniqueName(std::string name, const Reflection::TypeInfo* type, ItemPtr folder,
+                            bool noSpace) override;
+  std::string GetUniqueName(std::string name, std::string ext, ItemPtr folder, bool noSpace) override;
+  std::string GetUniquePath(std::string path, const Reflection::TypeInfo* type, ItemPtr folder,
+                            bool noSpace) override;
+  // Not queued: these run at once, whatever is running.
+  void ClearScene() override;
+  void CreateNewScene() override;
+  // Waits for the shared state's lock, the one the task-form store takes.
+  QvCommon::YieldLock Lock() override;
+
+  // ---- Projects ----
+  Handle<std::vector<InfoPtr>> GetProjects(ProjectEventHandler<std::vector<InfoPtr>> callback) override;
+  Handle<InfoPtr> CreateProject(std::string project, ProjectEventHandler<InfoPtr> callback) override;
+  Handle<InfoPtr> OpenProject(std::string project, ProjectEventHandler<InfoPtr> callback) override;
+  Handle<InfoPtr> OpenProject(std::string project, OpenProjectFlags flags,
+                              ProjectEventHandler<InfoPtr> callback) override;
+  Handle<std::string> CopyProject(std::string project, std::string targetProject,
+                                  ProjectEventHandler<std::string> callback) override;
+  Handle<std::string> DeleteProject(std::string project, ProjectEventHandler<std::string> callback) override;
+  Handle<std::string> ExportProject(std::string project, std::string targetPath,
+                                    ProjectEventHandler<std::string> callback) override;
+  Handle<std::string> ImportProject(std::string project, std::string sourcePath, bool overwrite,
+                                    ProjectEventHandler<std::string> callback) override;
+  void CloseProject() override;
+
+  // ---- Thumbnails and listing ----
+  // The callback gets an empty array on error, the handle the storage's records.
+  Handle<Previews> GetPreviews(ProjectItems assetItems, ProjectEventHandler<Previews> callback) override;
+  // The items given their thumbnails; on error the callback gets none.
+  Handle<ProjectItems> GetAssetItems(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> GetAssetItemsIn(ProjectItems folders, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> GetAssetItemsIn(ProjectItems folders, std::string searchPattern,
+                                       ProjectEventHandler<ProjectItems> callback) override;
+
+  // ---- Tree edits ----
+  Handle<ItemPtr> CreateFolder(ItemPtr folder, ProjectEventHandler<ItemPtr> callback) override;
+  Handle<ProjectItems> CreateFolders(ProjectItems folders, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ItemPtr> Rename(ItemPtr item, std::string oldName, ProjectEventHandler<ItemPtr> callback) override;
+  Handle<ProjectItems, ProjectItems> Move(ProjectItems items, ItemPtr target,
+                                          ProjectEventHandler<ProjectItems, ProjectItems> callback) override;
+  Handle<ProjectItems> Delete(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<> Delete(std::string projectPath, std::vector<std::string> files, ProjectEventHandler<> callback) override;
+  Handle<std::vector<std::string>> GetAssetBundles(ProjectEventHandler<std::vector<std::string>> callback) override;
+  std::map<std::int32_t, std::string> GetStaticAssetLibraries() override { return {}; }
+
+  // ---- Saving, loading, duplication, dependencies and import: not built yet, NotSupportedException at the call ----
+  ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
+  VornObjects FindDeepDependencies(VornEngine::Object* object) override;
+  Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
+                                      ProjectEventHandler<VornObjects> callback) override;
+  Handle<ProjectItems> Save(ProjectItems assetItems, VornObjects objects,
+                            ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
+                            std::optional<std::vector<std::string>> nameOverrides,
+                            ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
+                            std::optional<std::vector<std::string>> nameOverrides, bool isUserAction,
+                            ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> SavePreview(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
+  Handle<> Unload(ProjectEventHandler<> callback) override;
+  void Unload(ProjectItems assetItems) override;
+  Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
+  void UnloadImportItems(ItemPtr importItemsRoot) override;
+  Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
+  Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
+                        PreviewMaker createPreview) override;
+
+  // ---- Values: stored under the key followed by the value type's extension ----
+  Handle<std::vector<Reflection::Value>> GetValues(std::string searchPattern, const Reflection::TypeInfo& type,
+                                                   ProjectEventHandler<std::vector<Reflection::Value>> callback) override;
+  Handle<Reflection::Value> GetValue(std::string key, const Reflection::TypeInfo& type,
+                                     ProjectEventHandler<Reflection::Value> callback) override;
+  Handle<> SetValue(std::string key, Reflection::Value value, ProjectEventHandler<> callback) override;
+  Handle<> DeleteValue(std::string key, ProjectEventHandler<> callback) override;
+
+  // ---- Identifiers: what each identifier type reads and writes ----
+  virtual bool IsEqual(const TID& a, const TID& b) = 0;
+  virtual TID GetID(const ProjectItem& item) = 0;
+  virtual void SetID(ProjectItem& item, const TID& id) = 0;
+  virtual TID GetID(const PrefabPart& part) = 0;
+  virtual void SetID(PrefabPart& part, const TID& id) = 0;
+  virtual void SetParentID(PrefabPart& part, const TID& id) = 0;
+  virtual TID GetID(const Preview<>& preview) = 0;
+  virtual void SetID(Preview<>& preview, const TID& id) = 0;
+  virtual std::optional<std::vector<TID>> GetDependencies(const AssetItem<>& item) = 0;
+  virtual void SetDependencies(AssetItem<>& item, std::optional<std::vector<TID>> ids) = 0;
+  virtual void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<TID>)> callback) = 0;
+
+ protected:
+  void OnCreate() override { Awake_Internal(); }
+  void OnDestroy() override;
+  // Resolves the asset database, the storage, the type map, the object factory and the state from IOC.
+  virtual void Awake_Internal();
+  // Unregisters the scene objects and the project's objects and empties the identifier cache; destroys nothing.
+  virtual void UnloadUnregister();
+  // Lets the identifier type read the project record's bundle descriptions before the tree is asked for.
+  virtual void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>&) {}
+
+  // InvalidOperationException when the service is missing.
+  IStorage<TID>& Storage() const;
+  IProjectAsyncState<TID>& State() const;
+  IAssetDB<TID>& AssetDB() const;
+  ITypeMap<>& TypeMap() const;
+
+ private:
+  // One accepted operation: how it completes, and whether it has.
+  struct Pending {
+    virtual ~Pending() = default;
+    // The default results with the error: the event only when raiseEvent, the next operation only when freeQueue.
+    virtual void Fail(const Error& error, bool raiseEvent, bool freeQueue) = 0;
+    bool completed = false;
+  };
+  template <class... R>
+  struct Operation;
+  template <class... R>
+  using OperationPtr = std::shared_ptr<Operation<R...>>;
+  struct Deferred {
+    std::shared_ptr<Pending> operation;
+    std::function<void()> start;
+  };
+
+  // The callback and handle types of an operation with results R (none, one or two).
+  template <class... R>
+  using Callback = std::function<void(const Error&, const R&...)>;
+  template <class... R>
+  using HandleOf = std::shared_ptr<ProjectAsyncOperation<R...>>;
+  // A new operation with its handle; event may be null.
+  template <class... R>
+  OperationPtr<R...> Accept(std::type_identity_t<Callback<R...>> callback,
+                            std::type_identity_t<Callbacks<const R&...>>* event);
+  // Starts the work now when nothing runs, else after everything queued before it; returns its handle.
+  template <class... R>
+  HandleOf<R...> Start(const OperationPtr<R...>& operation, std::function<void()> work);
+  // Runs the work guarded: a failure before the operation completed completes it with E_Exception.
+  void Run(Deferred deferred);
+  // A storage answer for the operation: dropped once the component is gone, guarded as the start is.
+  template <class... A, class F>
+  std::function<void(const Error&, A...)> Answer(std::shared_ptr<Pending> operation, F handle);
+  // Lets the next queued operation start, or clears the busy flag.
+  void Next();
+  static Error FailureOf(std::exception_ptr failure);
+
+  void ThrowIfNotOpened() const;
+  static void ThrowIfNotFolder(const ItemPtr& item);
+  void UnloadUnregisterDestroy();
+  void OpenStep(const OperationPtr<InfoPtr>& op, std::string project, OpenProjectFlags flags);
+  void CreateFoldersNow(const OperationPtr<ProjectItems>& op, ProjectItems folders);
+  // Takes a deleted item out of the tree (a folder's contents first, last to first) and the loaded objects away.
+  void RemoveFromTree(const ItemPtr& item);
+  Reflection::Value FromRecord(const typename IStorage<TID>::Record& record, const Reflection::TypeInfo& type);
+
+  Callbacks<> m_newSceneCreating;
+  Callbacks<> m_newSceneCreated;
+  Callbacks<const InfoPtr&> m_createProjectCompleted;
+  Callbacks<const InfoPtr&> m_openProjectCompleted;
+  Callbacks<const std::string&> m_copyProjectCompleted;
+  Callbacks<const std::string&> m_exportProjectCompleted;
+  Callbacks<const std::string&> m_importProjectCompleted;
+  Callbacks<const std::string&> m_deleteProjectCompleted;
+  Callbacks<const std::vector<InfoPtr>&> m_listProjectsCompleted;
+  Callbacks<> m_closeProjectCompleted;
+  Callbacks<const ProjectItems&> m_getAssetItemsCompleted;
+  Callbacks<const VornObjects&> m_beginSave;
+  Callbacks<const ProjectItems&, bool> m_saveCompleted;
+  Callbacks<const ProjectItems&> m_beginLoad;
+  Callbacks<const ProjectItems&, const VornObjects&> m_loadCompleted;
+  Callbacks<const ProjectItems&> m_duplicateCompleted;
+  Callbacks<const ProjectItems&> m_duplicateItemsCompleted;
+  Callbacks<> m_unloadCompleted;
+  Callbacks<const ProjectItems&> m_importCompleted;
+  Callbacks<const ProjectItems&> m_beforeDeleteCompleted;
+  Callbacks<const ProjectItems&> m_deleteCompleted;
+  Callbacks<const ProjectItems&, const ProjectItems&> m_moveCompleted;
+  Callbacks<const ItemPtr&> m_renameCompleted;
+  Callbacks<const ProjectItems&> m_createCompleted;
+
+  IStorage<TID>* m_storage = nullptr;
+  IAssetDB<TID>* m_assetDB = nullptr;
+  ITypeMap<>* m_typeMap = nullptr;
+  IVornObjectFactory* m_factory = nullptr;
+  IProjectAsyncState<TID>* m_state = nullptr;
+  RuntimeSceneManager m_scene;
+
+  bool m_isBusy = false;
+  std::shared_ptr<Pending> m_running;
+  std::deque<Deferred> m_actionsQueue;
+  // Cleared on destruction: storage answers arriving later must not touch the component.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The 64-bit component: identifiers are the items' ItemID, the parts' PartID and ParentID and the previews' ItemID.
+template <>
+class Project<void> : public Project<std::int64_t> {
+ public:
+  bool IsEqual(const std::int64_t& a, const std::int64_t& b) override { return a == b; }
+  std::int64_t GetID(const ProjectItem& item) override { return item.ItemID(); }
+  void SetID(ProjectItem& item, const std::int64_t& id) override { item.SetItemID(id); }
+  std::int64_t GetID(const PrefabPart& part) override { return part.PartID; }
+  void SetID(PrefabPart& part, const std::int64_t& id) override { part.PartID = id; }
+  void SetParentID(PrefabPart& part, const std::int64_t& id) override { part.ParentID = id; }
+  std::int64_t GetID(const Preview<>& preview) override { return preview.ItemID; }
+  void SetID(Preview<>& preview, const std::int64_t& id) override { preview.ItemID = id; }
+  std::optional<std::vector<std::int64_t>> GetDependencies(const AssetItem<>& item) override {
+    return item.Dependencies();
+  }
+  void SetDependencies(AssetItem<>& item, std::optional<std::vector<std::int64_t>> ids) override {
+    item.SetDependencies(ids);
+  }
+  // Not built yet: NotSupportedException.
+  void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<std::int64_t>)> callback) override;
+};
+
+extern template class Project<std::int64_t>;
+
+}  // namespace Arbelt::QvSL
