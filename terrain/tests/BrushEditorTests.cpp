@@ -9,7 +9,9 @@
 
 #include "core/IOC.h"
 #include "core/RuntimeSelection.h"
+#include "inspector/CustomSelectionComponent.h"
 #include "inspector/ICustomSelectionComponent.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/graphics/TextureWrapMode.h"
 #include "platform/ui/Button.h"
@@ -259,6 +261,10 @@ TEST_F(BrushEditorTest, TheCreateModeSwapsTheControlsAndEachWayOutGivesThemBack)
 }
 
 TEST_F(BrushEditorTest, CreateMakesAShapeOfThePickedObjectsAndWithoutAPrivateSelectionOnlyEnds) {
+  // The grid tool brings a private selection of its own where there is none: without one means without that too.
+  for (auto* selection : VornEngine::FindAll<DaRevadi::CustomSelectionComponent>())
+    VornEngine::Object::DestroyImmediate(selection);
+  ASSERT_EQ(QvCommon::IOC::Resolve<DaRevadi::ICustomSelectionComponent>(), nullptr);
   TerrainBrushEditor* panel = NewPanel();
   panel->BeginCreateBrush();
   EXPECT_TRUE(panel->m_createBrushEditor->ActiveSelf());
