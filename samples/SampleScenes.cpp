@@ -12,6 +12,8 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
+#include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/UtilityDemos.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
@@ -104,6 +106,12 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},
+    SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
+                "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
+                "selected terrain"},
+    SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
+                "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
+                "one at once, one when its particle system has finished"},
 };
 
 }  // namespace

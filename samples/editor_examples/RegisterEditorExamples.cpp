@@ -30,9 +30,12 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/UtilityDemos.h"
 #include "inspector/IComponentDescriptor.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
+#include "terrain/TerrainEditor.h"
 
 namespace Tavrin::Samples {
 
@@ -86,6 +89,9 @@ void RegisterEditorExamples() {
   RegisterSceneExamples();
   RegisterMenuExamples();
   RegisterWindowManagementExample();
+  module.Component<TerrainEditorDemo, VornEngine::ScriptBehaviour>("Arbelt.QvTerrain", "TerrainEditorDemo")
+      .Field("m_terrainEditor", &TerrainEditorDemo::m_terrainEditor);
+  RegisterUtilityDemos();
 }
 
 }  // namespace Tavrin::Samples
