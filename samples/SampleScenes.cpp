@@ -12,6 +12,7 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
+#include "samples/editor_examples/PlykitDemo.h"
 #include "samples/editor_examples/TerrainEditorDemo.h"
 #include "samples/editor_examples/UtilityDemos.h"
 #include "samples/importers/RegisterImporterSamples.h"
@@ -106,6 +107,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},
+    SampleScene{"Arbelt.DeDudaziv.Demo", &BuildPlykitDemoScene,
+                "the modelling tool in the editor: Create Stair stands a stair where the Scene window looks (on a "
+                "terrain when one is there), Create Poly Shape starts an empty poly shape for editing"},
     SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
                 "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
                 "selected terrain"},

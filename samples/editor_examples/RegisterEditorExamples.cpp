@@ -30,7 +30,9 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "samples/editor_examples/PlykitDemo.h"
 #include "samples/editor_examples/TerrainEditorDemo.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
 #include "samples/editor_examples/UtilityDemos.h"
 #include "inspector/IComponentDescriptor.h"
 #include "serializer/RegisterSerializerTypes.h"
@@ -92,6 +94,11 @@ void RegisterEditorExamples() {
   module.Component<TerrainEditorDemo, VornEngine::ScriptBehaviour>("Arbelt.QvTerrain", "TerrainEditorDemo")
       .Field("m_terrainEditor", &TerrainEditorDemo::m_terrainEditor);
   RegisterUtilityDemos();
+  Arbelt::DeDudaziv::RegisterModellingToolTypes();
+  module.Component<PlykitWithTransformHandlesDemo, VornEngine::ScriptBehaviour>("Arbelt.DeDudaziv",
+                                                                               "PlykitWithTransformHandlesDemo")
+      .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)
+      .Field("m_createPolyShapeButton", &PlykitWithTransformHandlesDemo::m_createPolyShapeButton);
 }
 
 }  // namespace Tavrin::Samples

@@ -8,7 +8,19 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "core/ExposeToEditor.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
+#include "core/RuntimeWindow.h"
+#include "mesh/PKPolyShape.h"
+#include "mesh/model/PKMesh.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshFilter.h"
+#include "samples/editor_examples/PlykitDemo.h"
+#include "scene_view/IScenePivot.h"
+#include "terrain/TerrainInit.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
@@ -99,6 +111,74 @@ TEST_F(ToolDemoTest, TheTerrainEditorShowsTheFirstSelectedTerrainAndNoneWithoutA
   EXPECT_EQ(terrainEditor->Terrain(), terrain) << "the second selected object carries the terrain";
   selection->SetObjects({VornEngine::Ref<VornEngine::Object>(cube)});
   EXPECT_EQ(terrainEditor->Terrain(), nullptr);
+}
+
+struct StairPlacementCase {
+  std::string name;
+  VornEngine::Vector3 cameraPosition;
+  VornEngine::Vector3 cameraEuler;
+  bool onTerrain;
+  // The point the stair stands on; for the level camera, z is the secondary pivot's.
+  VornEngine::Vector3 point;
+};
+
+TEST_F(ToolDemoTest, AStairStandsOnThePointTheSceneWindowLooksAt) {
+  LoadSample("Arbelt.DeDudaziv.Demo");
+  Advance(10);
+  auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  Arbelt::QvCommon::RuntimeWindow* window = editor->GetWindow(Arbelt::QvCommon::RuntimeWindowType::Scene);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Camera(), nullptr);
+  VornEngine::Transform* view = window->Camera()->Transform();
+  auto* pivot = window->IOCContainer().Resolve<Arbelt::QvHandles::IScenePivot>();
+  ASSERT_NE(pivot, nullptr);
+  pivot->SetSecondaryPivot({0, 0, 4});
+
+  const StairPlacementCase cases[] = {
+      {"looking down at the ground", {2, 10, 3}, {90, 0, 0}, false, {2, 0, 3}},
+      {"looking level at the horizon", {1, 2, -10}, {0, 0, 0}, false, {1, 2, 4}},
+      {"looking down at a raised terrain", {3, 60, 3}, {90, 0, 0}, true, {3, 5, 3}},
+  };
+  for (const StairPlacementCase& placement : cases) {
+    SCOPED_TRACE(placement.name);
+    SceneObject* terrain = nullptr;
+    if (placement.onTerrain) {
+      terrain = Arbelt::QvTerrain::TerrainInit::CreateTerrain()->SceneObject();
+      terrain->Transform()->SetPosition({-50, 5, -50});
+      editor->Selection()->SetActiveGameObject(nullptr);
+      Advance(1);
+    }
+    view->SetPosition(placement.cameraPosition);
+    view->SetRotation(VornEngine::Quaternion::Euler(placement.cameraEuler.x, placement.cameraEuler.y, placement.cameraEuler.z));
+    Arbelt::QvCommon::ExposeToEditor* stair = PlykitWithTransformHandlesDemo::CreateStair();
+    ASSERT_NE(stair, nullptr);
+    VornEngine::Transform* placed = stair->SceneObject()->Transform();
+    const VornEngine::Bounds bounds = stair->SceneObject()->GetComponent<VornEngine::MeshFilter>()->SharedMesh()->Bounds();
+    EXPECT_NEAR(placed->Position().y + bounds.center.y - bounds.extents.y, placement.point.y, 1e-3f);
+    EXPECT_NEAR(placed->Position().x, placement.point.x, 1e-3f);
+    EXPECT_NEAR(placed->Position().z, placement.point.z, 1e-3f);
+    EXPECT_EQ(placed->Rotation(), VornEngine::Quaternion::identity);
+    EXPECT_FALSE(editor->Selection()->IsSelected(stair->SceneObject())) << "the stair is not selected";
+    VornEngine::Object::DestroyImmediate(stair->SceneObject());
+    if (terrain) VornEngine::Object::DestroyImmediate(terrain);
+  }
+}
+
+TEST_F(ToolDemoTest, APolyShapeStartsEmptySelectedAndBeingEditedWithItsCustomTool) {
+  LoadSample("Arbelt.DeDudaziv.Demo");
+  Advance(10);
+  Arbelt::QvCommon::ExposeToEditor* shape = PlykitWithTransformHandlesDemo::CreatePolyShape();
+  ASSERT_NE(shape, nullptr);
+  SceneObject* object = shape->SceneObject();
+  EXPECT_EQ(object->Name(), "Poly Shape");
+  auto* polyShape = object->GetComponent<Arbelt::PlykitIntegration::PKPolyShape>();
+  ASSERT_NE(polyShape, nullptr);
+  EXPECT_TRUE(polyShape->IsEditing());
+  EXPECT_EQ(object->GetComponent<Arbelt::PlykitIntegration::PKMesh>()->Faces().size(), 0u);
+  auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  EXPECT_EQ(editor->Selection()->ActiveGameObject(), object);
+  auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
+  EXPECT_EQ(tool->CustomTool(), std::optional<std::string>("PolyShape"));
 }
 
 }  // namespace
