@@ -14,6 +14,7 @@
 #include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/editor_examples/PlykitDemo.h"
 #include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/ToolExampleScenes.h"
 #include "samples/editor_examples/UtilityDemos.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
@@ -113,6 +114,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
                 "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
                 "selected terrain"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene80", &BuildTerrainEditorExampleScene,
+                "the terrain editor beside the Scene window, with an Example menu that makes a terrain and opens the "
+                "import window"},
     SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
                 "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
                 "one at once, one when its particle system has finished"},

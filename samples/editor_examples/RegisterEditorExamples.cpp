@@ -32,6 +32,7 @@
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "samples/editor_examples/PlykitDemo.h"
 #include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/ToolExampleScenes.h"
 #include "modelling_tool/RegisterModellingToolTypes.h"
 #include "samples/editor_examples/UtilityDemos.h"
 #include "inspector/IComponentDescriptor.h"
@@ -95,6 +96,7 @@ void RegisterEditorExamples() {
       .Field("m_terrainEditor", &TerrainEditorDemo::m_terrainEditor);
   RegisterUtilityDemos();
   Arbelt::DeDudaziv::RegisterModellingToolTypes();
+  RegisterToolExamples();
   module.Component<PlykitWithTransformHandlesDemo, VornEngine::ScriptBehaviour>("Arbelt.DeDudaziv",
                                                                                "PlykitWithTransformHandlesDemo")
       .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)

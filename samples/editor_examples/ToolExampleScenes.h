@@ -1,0 +1,11 @@
+#pragma once
+// The tool example scenes: the editor laid out around one tool, with an "Example" menu driving it from code.
+
+namespace Tavrin::Samples {
+
+void RegisterToolExamples();
+
+// The terrain editor beside the Scene window; "Example/Create Terrain" and "Example/Import Texture".
+void BuildTerrainEditorExampleScene();
+
+}  // namespace Tavrin::Samples
