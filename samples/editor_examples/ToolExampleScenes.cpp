@@ -1,14 +1,23 @@
 #include "samples/editor_examples/ToolExampleScenes.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/KnownAssemblies.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/ExampleMenuAttributes.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/PlykitExampleMenu.h"
 #include "samples/editor_examples/TerrainEditorExampleMenu.h"
+#include "modelling_tool/PlykitInit.h"
+#include "modelling_tool/ui/PlykitViewBuilder.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "samples/editor_examples/ToolExampleLayouts.h"
 #include "terrain/TerrainEditorTemplates.h"
+#include "ui_controls/RectTransformExtensions.h"
 
 namespace Tavrin::Samples {
 
@@ -19,14 +28,25 @@ constexpr const char* kModule = "Samples.ToolExamples";
 // The base over the sample store with the tool's layout and menu on "Examples" before the editor exists, so the
 // layout is the one the editor builds first.
 template <class Layout, class Menu>
-VornEngine::SceneObject& BuildToolExampleScene() {
+VornEngine::SceneObject& BuildToolExampleScene(std::function<void(VornEngine::SceneObject&)> beforeEditor = {}) {
   EditorExampleOptions options;
   options.project = CreateSampleProjectService();
-  options.beforeEditor = [](VornEngine::SceneObject& examples) {
+  options.beforeEditor = [beforeEditor = std::move(beforeEditor)](VornEngine::SceneObject& examples) {
+    if (beforeEditor) beforeEditor(examples);
     examples.AddComponent<Layout>();
     examples.AddComponent<Menu>();
   };
   return BuildEditorExampleScene(options);
+}
+
+// The modelling tool's extension with the modelling window's content, so the layout finds the "Plykit" window.
+void AddModellingTool(VornEngine::SceneObject& examples) {
+  VornEngine::SceneObject* content = VornEngine::SceneObject::CreateTemplate("PlykitWindow");
+  Arbelt::DeDudaziv::PlykitView* view =
+      Arbelt::DeDudaziv::PlykitViewBuilder::Build(content->AddComponent<VornEngine::UI::RectTransform>());
+  // Built at its own size; in a window it takes the window's.
+  Arbelt::UIControls::RectTransformExtensions::Stretch(*view->GetComponent<VornEngine::UI::RectTransform>());
+  examples.AddComponent<Arbelt::DeDudaziv::PlykitInit>()->m_plykitWindow = content;
 }
 
 }  // namespace
@@ -47,7 +67,22 @@ void RegisterToolExamples() {
       .Attribute(ExampleMenuDefinition())
       .Method("CreateTerrain", &TerrainEditorExampleMenu::CreateTerrain, ExampleMenuCommand("Example/Create Terrain"))
       .Method("ImportTexture", &TerrainEditorExampleMenu::ImportTexture, ExampleMenuCommand("Example/Import Texture"));
+  using Plykit = PlykitExampleMenu;
+  module.Component<Plykit, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Examples.Scene70", "PlykitExampleMenu")
+      .Attribute(ExampleMenuDefinition())
+      .Method("CreateAndPlykitizeObject", &Plykit::CreateAndPlykitizeObject,
+              ExampleMenuCommand("Example/Create And Plykitize Object"))
+      .Method("SelectFace", &Plykit::SelectFace, ExampleMenuCommand("Example/Select Face"))
+      .Method("SelectEdge", &Plykit::SelectEdge, ExampleMenuCommand("Example/Select Edge"))
+      .Method("SelectVertex", &Plykit::SelectVertex, ExampleMenuCommand("Example/Select Vertex"))
+      .Method("ExtrudeFace", &Plykit::ExtrudeFace, ExampleMenuCommand("Example/Extrude Face"))
+      .Method("MoveFace", &Plykit::MoveFace, ExampleMenuCommand("Example/Move Face"))
+      .Method("RotateFace", &Plykit::RotateFace, ExampleMenuCommand("Example/Rotate Face"))
+      .Method("ScaleFace", &Plykit::ScaleFace, ExampleMenuCommand("Example/Scale Face"))
+      .Method("ApplyMaterial", &Plykit::ApplyMaterial, ExampleMenuCommand("Example/Apply Material"));
 }
+
+void BuildPlykitExampleScene() { BuildToolExampleScene<PlykitExampleLayout, PlykitExampleMenu>(&AddModellingTool); }
 
 void BuildTerrainEditorExampleScene() {
   BuildToolExampleScene<TerrainEditorExampleLayout, TerrainEditorExampleMenu>();

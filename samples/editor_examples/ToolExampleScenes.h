@@ -8,4 +8,7 @@ void RegisterToolExamples();
 // The terrain editor beside the Scene window; "Example/Create Terrain" and "Example/Import Texture".
 void BuildTerrainEditorExampleScene();
 
+// The modelling window beside the Scene window; an Example menu making cubes and driving the modelling tool on them.
+void BuildPlykitExampleScene();
+
 }  // namespace Tavrin::Samples

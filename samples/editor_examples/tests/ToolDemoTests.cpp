@@ -29,6 +29,7 @@
 #include "samples/editor_examples/EditorEventScenes.h"
 #include "samples/editor_examples/TerrainEditorDemo.h"
 #include "samples/editor_examples/UtilityDemos.h"
+#include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "terrain/TerrainEditor.h"
 
@@ -122,9 +123,11 @@ struct StairPlacementCase {
   VornEngine::Vector3 point;
 };
 
-TEST_F(ToolDemoTest, AStairStandsOnThePointTheSceneWindowLooksAt) {
-  LoadSample("Arbelt.DeDudaziv.Demo");
-  Advance(10);
+// The modelling demo runs over the sample store: its tests start once the default project is open.
+using PlykitDemoTest = ExampleMenuTest;
+
+TEST_F(PlykitDemoTest, AStairStandsOnThePointTheSceneWindowLooksAt) {
+  Start("Arbelt.DeDudaziv.Demo");
   auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   Arbelt::QvCommon::RuntimeWindow* window = editor->GetWindow(Arbelt::QvCommon::RuntimeWindowType::Scene);
   ASSERT_NE(window, nullptr);
@@ -164,9 +167,8 @@ TEST_F(ToolDemoTest, AStairStandsOnThePointTheSceneWindowLooksAt) {
   }
 }
 
-TEST_F(ToolDemoTest, APolyShapeStartsEmptySelectedAndBeingEditedWithItsCustomTool) {
-  LoadSample("Arbelt.DeDudaziv.Demo");
-  Advance(10);
+TEST_F(PlykitDemoTest, APolyShapeStartsEmptySelectedAndBeingEditedWithItsCustomTool) {
+  Start("Arbelt.DeDudaziv.Demo");
   Arbelt::QvCommon::ExposeToEditor* shape = PlykitWithTransformHandlesDemo::CreatePolyShape();
   ASSERT_NE(shape, nullptr);
   SceneObject* object = shape->SceneObject();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/ExposeToEditor.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
@@ -11,7 +13,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/terrain/Terrain.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/editor_examples/PlykitExampleMenu.h"
 #include "samples/editor_examples/TerrainEditorExampleMenu.h"
+#include "mesh/model/PKMesh.h"
+#include "mesh_editors/base/MeshSelection.h"
+#include "modelling_tool/base/IPlykitTool.h"
+#include "modelling_tool/base/PlykitToolMode.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Collider.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "ui_controls/LayoutInfo.h"
@@ -41,7 +52,22 @@ bool IsHeaderlessSceneLeaf(const LayoutInfo& leaf) {
   return window && window->WindowType() == Arbelt::QvCommon::RuntimeWindowType::Scene && !leaf.IsHeaderVisible;
 }
 
-class ToolExampleTest : public ExampleMenuTest {};
+class ToolExampleTest : public ExampleMenuTest {
+ protected:
+  // The plain base without a project and without any tool, holding only the menu.
+  template <class Menu>
+  Menu& LoadMenuWithoutTools(const std::string& sceneName) {
+    VornEngine::SceneManager::Register(sceneName, [] {
+      EditorExampleOptions options;
+      options.studio.OpenDefaultProject = false;
+      BuildEditorExampleScene(options).AddComponent<Menu>();
+    });
+    LoadSample(sceneName);
+    Advance(3);
+    TakeLog(VornEngine::LogType::Warning, "starts with no project open");
+    return *VornEngine::FindFirst<Menu>();
+  }
+};
 
 TEST_F(ToolExampleTest, TheTerrainExamplePutsTheTerrainEditorBesideAHeaderlessSceneWithTheMenuAndNoFooterOrTools) {
   Start("Arbelt.DaRevadi.Examples.Scene80");
@@ -84,17 +110,146 @@ TEST_F(ToolExampleTest, CreateTerrainMakesASelectedTerrainAndImportTextureOpensT
 }
 
 TEST_F(ToolExampleTest, CreateTerrainWithoutTheTerrainToolsSaysSoAndMakesNothing) {
-  VornEngine::SceneManager::Register("Tests.TerrainMenuWithoutTools", [] {
-    EditorExampleOptions options;
-    options.studio.OpenDefaultProject = false;
-    BuildEditorExampleScene(options).AddComponent<TerrainEditorExampleMenu>();
-  });
-  LoadSample("Tests.TerrainMenuWithoutTools");
-  Advance(3);
-  TakeLog(VornEngine::LogType::Warning, "starts with no project open");
-  VornEngine::FindFirst<TerrainEditorExampleMenu>()->CreateTerrain();
+  LoadMenuWithoutTools<TerrainEditorExampleMenu>("Tests.TerrainMenuWithoutTools").CreateTerrain();
   TakeLog(VornEngine::LogType::Error, "no terrain initializer");
   EXPECT_TRUE(VornEngine::FindAll<VornEngine::Terrain>().empty());
+}
+
+using Arbelt::DeDudaziv::IPlykitTool;
+using Arbelt::DeDudaziv::PlykitToolMode;
+using Arbelt::PlykitIntegration::PKMesh;
+using VornEngine::Vector3;
+
+class PlykitExampleTest : public ToolExampleTest {
+ protected:
+  void SetUp() override {
+    ToolExampleTest::SetUp();
+    Start("Arbelt.DaRevadi.Examples.Scene70");
+    menu = VornEngine::FindFirst<PlykitExampleMenu>();
+    tool = Arbelt::QvCommon::IOC::Resolve<IPlykitTool>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(tool, nullptr);
+  }
+
+  // Runs the command and returns the one cube it made, checked to stand 3 from the origin without a collider.
+  // A function, not a member-function pointer: the sanitized build misread such pointers held in case tables.
+  using Command = std::function<void(PlykitExampleMenu&)>;
+  PKMesh* RunOnNewCube(const Command& command) {
+    const std::size_t before = VornEngine::FindAll<PKMesh>().size();
+    command(*menu);
+    const std::vector<PKMesh*> meshes = VornEngine::FindAll<PKMesh>();
+    EXPECT_EQ(meshes.size(), before + 1);
+    if (meshes.size() != before + 1) return nullptr;
+    PKMesh* cube = meshes.back();
+    EXPECT_NEAR(cube->Transform()->Position().Magnitude(), 3.0f, 1e-4f);
+    EXPECT_EQ(cube->SceneObject()->GetComponent<VornEngine::Collider>(), nullptr);
+    EXPECT_NE(cube->SceneObject()->GetComponent<Arbelt::QvCommon::ExposeToEditor>(), nullptr);
+    return cube;
+  }
+
+  // Face 1's corners, in the cube's space.
+  static std::vector<Vector3> FaceCorners(PKMesh& cube) {
+    const std::vector<Vector3> positions = cube.Positions();
+    const auto faces = cube.Faces();
+    std::vector<Vector3> corners;
+    for (int index : faces[1].Indexes) corners.push_back(positions[static_cast<std::size_t>(index)]);
+    return corners;
+  }
+
+  static Vector3 Centre(const std::vector<Vector3>& corners) {
+    Vector3 sum = Vector3::zero;
+    for (const Vector3& corner : corners) sum = sum + corner;
+    return sum / static_cast<float>(corners.size());
+  }
+
+  PlykitExampleMenu* menu = nullptr;
+  IPlykitTool* tool = nullptr;
+};
+
+TEST_F(PlykitExampleTest, TheLayoutPutsTheModellingWindowBesideTheSceneAndTheMenuListsTheCommands) {
+  auto layout = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()->GetLayout();
+  ASSERT_TRUE(layout && layout->IsSplit());
+  EXPECT_FLOAT_EQ(layout->Ratio, 0.25f);
+  EXPECT_TRUE(IsWindowLeaf(*layout->Child0, "plykit"));
+  EXPECT_TRUE(IsHeaderlessSceneLeaf(*layout->Child1));
+  EXPECT_EQ(ToolExampleCommands(),
+            (std::vector<std::string>{"Create And Plykitize Object", "Select Face", "Select Edge", "Select Vertex",
+                                      "Extrude Face", "Move Face", "Rotate Face", "Scale Face", "Apply Material"}));
+}
+
+TEST_F(PlykitExampleTest, TheSelectionCommandsSelectOneElementInTheirMode) {
+  struct Case {
+    Command command;
+    PlykitToolMode mode;
+  };
+  for (const Case& row : {Case{&PlykitExampleMenu::SelectFace, PlykitToolMode::Face},
+                          Case{&PlykitExampleMenu::SelectEdge, PlykitToolMode::Edge},
+                          Case{&PlykitExampleMenu::SelectVertex, PlykitToolMode::Vertex}}) {
+    SCOPED_TRACE(static_cast<int>(row.mode));
+    PKMesh* cube = RunOnNewCube(row.command);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(tool->Mode(), row.mode);
+    ASSERT_TRUE(tool->HasSelection());
+    const auto selection = tool->CurrentSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->GetSelectedObjects(), std::vector<VornEngine::SceneObject*>{cube->SceneObject()});
+  }
+  EXPECT_EQ(tool->CurrentSelection()->GetIndicesDynamic(*VornEngine::FindAll<PKMesh>().back()), std::vector<int>{5});
+  EXPECT_NO_FATAL_FAILURE(RunOnNewCube(&PlykitExampleMenu::CreateAndPlykitizeObject));
+}
+
+TEST_F(PlykitExampleTest, ExtrudeAddsTheFacesOfOneExtrudedFace) {
+  const std::size_t cubeFaces = 6;
+  PKMesh* cube = RunOnNewCube(&PlykitExampleMenu::ExtrudeFace);
+  ASSERT_NE(cube, nullptr);
+  EXPECT_EQ(cube->Faces().size(), cubeFaces + 4);
+}
+
+TEST_F(PlykitExampleTest, MoveTurnAndScaleChangeFaceOneAsTheElementEditorDoes) {
+  PKMesh* plain = RunOnNewCube(&PlykitExampleMenu::CreateAndPlykitizeObject);
+  ASSERT_NE(plain, nullptr);
+  const std::vector<Vector3> start = FaceCorners(*plain);
+  const Vector3 centre = Centre(start);
+
+  PKMesh* moved = RunOnNewCube(&PlykitExampleMenu::MoveFace);
+  ASSERT_NE(moved, nullptr);
+  const std::vector<Vector3> movedCorners = FaceCorners(*moved);
+  for (std::size_t i = 0; i < start.size(); ++i)
+    EXPECT_LT((movedCorners[i] - (start[i] + Vector3::one)).Magnitude(), 1e-4f) << i;
+
+  PKMesh* turned = RunOnNewCube(&PlykitExampleMenu::RotateFace);
+  ASSERT_NE(turned, nullptr);
+  const std::vector<Vector3> turnedCorners = FaceCorners(*turned);
+  const VornEngine::Quaternion turn = VornEngine::Quaternion::AngleAxis(45, Vector3::up);
+  for (std::size_t i = 0; i < start.size(); ++i)
+    EXPECT_LT((turnedCorners[i] - (centre + turn * (start[i] - centre))).Magnitude(), 1e-4f) << i;
+
+  PKMesh* scaled = RunOnNewCube(&PlykitExampleMenu::ScaleFace);
+  ASSERT_NE(scaled, nullptr);
+  const std::vector<Vector3> scaledCorners = FaceCorners(*scaled);
+  for (std::size_t i = 0; i < start.size(); ++i)
+    EXPECT_LT((scaledCorners[i] - (centre + (start[i] - centre) * 2.0f)).Magnitude(), 1e-4f) << i;
+}
+
+TEST_F(PlykitExampleTest, ApplyMaterialPaintsFaceOneRed) {
+  PKMesh* cube = RunOnNewCube(&PlykitExampleMenu::ApplyMaterial);
+  ASSERT_NE(cube, nullptr);
+  const auto faces = cube->Faces();
+  const int submesh = faces[1].SubmeshIndex;
+  const auto materials = cube->SceneObject()->GetComponent<VornEngine::MeshRenderer>()->SharedMaterials();
+  ASSERT_LT(static_cast<std::size_t>(submesh), materials.size());
+  ASSERT_NE(materials[static_cast<std::size_t>(submesh)], nullptr);
+  EXPECT_EQ(materials[static_cast<std::size_t>(submesh)]->Color(), VornEngine::Color::red);
+  EXPECT_NE(faces[0].SubmeshIndex, submesh) << "only the selected face";
+}
+
+TEST_F(ToolExampleTest, TheModellingCommandsWithoutTheToolSaySoAndMakeNothing) {
+  auto* menu = &LoadMenuWithoutTools<PlykitExampleMenu>("Tests.PlykitMenuWithoutTool");
+  menu->CreateAndPlykitizeObject();
+  TakeLog(VornEngine::LogType::Error, "Create And Plykitize Object: the modelling tool is not registered");
+  menu->ExtrudeFace();
+  TakeLog(VornEngine::LogType::Error, "Extrude Face: the modelling tool is not registered");
+  EXPECT_TRUE(VornEngine::FindAll<PKMesh>().empty());
 }
 
 }  // namespace
