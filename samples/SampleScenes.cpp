@@ -114,6 +114,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
                 "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
                 "selected terrain"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene90", &BuildAnimationEditorExampleScene,
+                "the inspector and the Scene window above the animation editor, with an Example menu that makes a "
+                "cube animated to rise and fall"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene70", &BuildPlykitExampleScene,
                 "the modelling window beside the Scene window, with an Example menu that makes cubes and selects, "
                 "extrudes, moves, turns, scales and paints their faces through the modelling tool"},

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/RegisterAnimationTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
@@ -96,6 +97,7 @@ void RegisterEditorExamples() {
       .Field("m_terrainEditor", &TerrainEditorDemo::m_terrainEditor);
   RegisterUtilityDemos();
   Arbelt::DeDudaziv::RegisterModellingToolTypes();
+  Arbelt::QvCommon::RegisterAnimationTypes();
   RegisterToolExamples();
   module.Component<PlykitWithTransformHandlesDemo, VornEngine::ScriptBehaviour>("Arbelt.DeDudaziv",
                                                                                "PlykitWithTransformHandlesDemo")

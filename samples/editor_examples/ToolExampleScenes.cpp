@@ -9,6 +9,7 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/ExampleMenuAttributes.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/AnimationEditorExampleMenu.h"
 #include "samples/editor_examples/PlykitExampleMenu.h"
 #include "samples/editor_examples/TerrainEditorExampleMenu.h"
 #include "modelling_tool/PlykitInit.h"
@@ -67,6 +68,11 @@ void RegisterToolExamples() {
       .Attribute(ExampleMenuDefinition())
       .Method("CreateTerrain", &TerrainEditorExampleMenu::CreateTerrain, ExampleMenuCommand("Example/Create Terrain"))
       .Method("ImportTexture", &TerrainEditorExampleMenu::ImportTexture, ExampleMenuCommand("Example/Import Texture"));
+  module.Component<AnimationEditorExampleMenu, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Examples.Scene90",
+                                                                           "AnimationEditorExampleMenu")
+      .Attribute(ExampleMenuDefinition())
+      .Method("CreateRuntimeAnimation", &AnimationEditorExampleMenu::CreateRuntimeAnimation,
+              ExampleMenuCommand("Example/Create Runtime Animation"));
   using Plykit = PlykitExampleMenu;
   module.Component<Plykit, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Examples.Scene70", "PlykitExampleMenu")
       .Attribute(ExampleMenuDefinition())
@@ -80,6 +86,10 @@ void RegisterToolExamples() {
       .Method("RotateFace", &Plykit::RotateFace, ExampleMenuCommand("Example/Rotate Face"))
       .Method("ScaleFace", &Plykit::ScaleFace, ExampleMenuCommand("Example/Scale Face"))
       .Method("ApplyMaterial", &Plykit::ApplyMaterial, ExampleMenuCommand("Example/Apply Material"));
+}
+
+void BuildAnimationEditorExampleScene() {
+  BuildToolExampleScene<AnimationEditorExampleLayout, AnimationEditorExampleMenu>();
 }
 
 void BuildPlykitExampleScene() { BuildToolExampleScene<PlykitExampleLayout, PlykitExampleMenu>(&AddModellingTool); }

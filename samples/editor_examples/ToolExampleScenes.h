@@ -5,6 +5,9 @@ namespace Tavrin::Samples {
 
 void RegisterToolExamples();
 
+// The inspector and the Scene window above the animation editor; "Example/Create Runtime Animation".
+void BuildAnimationEditorExampleScene();
+
 // The terrain editor beside the Scene window; "Example/Create Terrain" and "Example/Import Texture".
 void BuildTerrainEditorExampleScene();
 

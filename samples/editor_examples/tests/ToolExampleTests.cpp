@@ -13,6 +13,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/terrain/Terrain.h"
 #include "samples/editor_examples/EditorExampleScene.h"
+#include "animation/RuntimeAnimation.h"
+#include "animation/RuntimeAnimationClip.h"
+#include "samples/editor_examples/AnimationEditorExampleMenu.h"
 #include "samples/editor_examples/PlykitExampleMenu.h"
 #include "samples/editor_examples/TerrainEditorExampleMenu.h"
 #include "mesh/model/PKMesh.h"
@@ -33,6 +36,7 @@ namespace Tavrin::Samples::Testing {
 namespace {
 
 using Arbelt::UIControls::LayoutInfo;
+using VornEngine::Vector3;
 
 std::vector<std::string> ToolExampleCommands() {
   std::vector<std::string> commands;
@@ -115,10 +119,52 @@ TEST_F(ToolExampleTest, CreateTerrainWithoutTheTerrainToolsSaysSoAndMakesNothing
   EXPECT_TRUE(VornEngine::FindAll<VornEngine::Terrain>().empty());
 }
 
+TEST_F(ToolExampleTest, TheAnimationExampleMakesACubeThatRisesThreeUnitsHalfASecondIn) {
+  Start("Arbelt.DaRevadi.Examples.Scene90");
+  auto layout = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()->GetLayout();
+  ASSERT_TRUE(layout && layout->IsSplit());
+  EXPECT_TRUE(layout->IsVertical);
+  EXPECT_FLOAT_EQ(layout->Ratio, 0.75f);
+  ASSERT_TRUE(layout->Child0->IsSplit());
+  EXPECT_FLOAT_EQ(layout->Child0->Ratio, 0.25f);
+  EXPECT_TRUE(IsWindowLeaf(*layout->Child0->Child0, "inspector"));
+  EXPECT_TRUE(IsHeaderlessSceneLeaf(*layout->Child0->Child1));
+  // The animation window's content is not registered by the shell yet: the leaf stands empty until it is.
+  EXPECT_FALSE(layout->Child1->IsSplit());
+  EXPECT_EQ(ToolExampleCommands(), std::vector<std::string>{"Create Runtime Animation"});
+
+  VornEngine::FindFirst<AnimationEditorExampleMenu>()->CreateRuntimeAnimation();
+  auto* animation = VornEngine::FindFirst<Arbelt::QvCommon::RuntimeAnimation>();
+  ASSERT_NE(animation, nullptr);
+  VornEngine::SceneObject* cube = animation->SceneObject();
+  EXPECT_EQ(Editor().Selection()->ActiveGameObject(), cube);
+  ASSERT_EQ(animation->ClipsCount(), 1);
+  auto& properties = animation->Clips().front()->Properties();
+  ASSERT_EQ(properties.size(), 1u);
+  EXPECT_NE(properties.front()->ComponentType(), nullptr);
+  ASSERT_TRUE(properties.front()->HasChildren());
+  ASSERT_EQ(properties.front()->Children->size(), 3u);
+  const Vector3 start = cube->Transform()->LocalPosition();
+  const float rises[] = {0, AnimationEditorExampleMenu::kRise, 0};
+  const float at[] = {start.x, start.y, start.z};
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const auto& keys = (*properties.front()->Children)[axis]->Curve->keys();
+    ASSERT_EQ(keys.size(), 3u) << axis;
+    EXPECT_FLOAT_EQ(keys[0].value, at[axis]);
+    EXPECT_FLOAT_EQ(keys[1].value, at[axis] + (axis == 1 ? rises[1] : 0.0f));
+    EXPECT_FLOAT_EQ(keys[1].time, 0.5f);
+    EXPECT_FLOAT_EQ(keys[2].value, at[axis]);
+  }
+
+  animation->SetIsPlaying(true);
+  Tick(0.5f);
+  EXPECT_NEAR(cube->Transform()->LocalPosition().y, start.y + AnimationEditorExampleMenu::kRise, 1e-3f);
+  EXPECT_NEAR(cube->Transform()->LocalPosition().x, start.x, 1e-3f);
+}
+
 using Arbelt::DeDudaziv::IPlykitTool;
 using Arbelt::DeDudaziv::PlykitToolMode;
 using Arbelt::PlykitIntegration::PKMesh;
-using VornEngine::Vector3;
 
 class PlykitExampleTest : public ToolExampleTest {
  protected:
