@@ -120,6 +120,8 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene70", &BuildPlykitExampleScene,
                 "the modelling window beside the Scene window, with an Example menu that makes cubes and selects, "
                 "extrudes, moves, turns, scales and paints their faces through the modelling tool"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene71", &BuildPlykitSceneLayerExampleScene,
+                "the modelling example with an overlay of modelling-tool controls over every Scene window"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene80", &BuildTerrainEditorExampleScene,
                 "the terrain editor beside the Scene window, with an Example menu that makes a terrain and opens the "
                 "import window"},

@@ -11,6 +11,7 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/AnimationEditorExampleMenu.h"
 #include "samples/editor_examples/PlykitExampleMenu.h"
+#include "samples/editor_examples/PlykitSceneLayerInitExample.h"
 #include "samples/editor_examples/TerrainEditorExampleMenu.h"
 #include "modelling_tool/PlykitInit.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
@@ -73,6 +74,9 @@ void RegisterToolExamples() {
       .Attribute(ExampleMenuDefinition())
       .Method("CreateRuntimeAnimation", &AnimationEditorExampleMenu::CreateRuntimeAnimation,
               ExampleMenuCommand("Example/Create Runtime Animation"));
+  module.Component<PlykitSceneLayerInitExample, Arbelt::DaRevadi::CreateSceneLayer>(
+              "Arbelt.DaRevadi.Examples.Scene71", "PlykitSceneLayerInitExample")
+      .Field("m_plykitTools", &PlykitSceneLayerInitExample::m_layer);
   using Plykit = PlykitExampleMenu;
   module.Component<Plykit, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Examples.Scene70", "PlykitExampleMenu")
       .Attribute(ExampleMenuDefinition())
@@ -93,6 +97,13 @@ void BuildAnimationEditorExampleScene() {
 }
 
 void BuildPlykitExampleScene() { BuildToolExampleScene<PlykitExampleLayout, PlykitExampleMenu>(&AddModellingTool); }
+
+void BuildPlykitSceneLayerExampleScene() {
+  BuildToolExampleScene<PlykitExampleLayout, PlykitExampleMenu>([](VornEngine::SceneObject& examples) {
+    AddModellingTool(examples);
+    examples.AddComponent<PlykitSceneLayerInitExample>()->m_layer = CreatePlykitToolsLayer();
+  });
+}
 
 void BuildTerrainEditorExampleScene() {
   BuildToolExampleScene<TerrainEditorExampleLayout, TerrainEditorExampleMenu>();

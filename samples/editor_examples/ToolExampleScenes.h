@@ -14,4 +14,7 @@ void BuildTerrainEditorExampleScene();
 // The modelling window beside the Scene window; an Example menu making cubes and driving the modelling tool on them.
 void BuildPlykitExampleScene();
 
+// The modelling example with an overlay of the modelling toolbar over every Scene window.
+void BuildPlykitSceneLayerExampleScene();
+
 }  // namespace Tavrin::Samples

@@ -23,6 +23,7 @@
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/PlykitToolMode.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
@@ -30,6 +31,7 @@
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/MainMenuButton.h"
+#include "ui_controls/RegionSplitType.h"
 #include "ui_controls/Menu.h"
 
 namespace Tavrin::Samples::Testing {
@@ -287,6 +289,30 @@ TEST_F(PlykitExampleTest, ApplyMaterialPaintsFaceOneRed) {
   ASSERT_NE(materials[static_cast<std::size_t>(submesh)], nullptr);
   EXPECT_EQ(materials[static_cast<std::size_t>(submesh)]->Color(), VornEngine::Color::red);
   EXPECT_NE(faces[0].SubmeshIndex, submesh) << "only the selected face";
+}
+
+TEST_F(ToolExampleTest, TheModellingOverlayLiesStretchedOverEverySceneWindowsView) {
+  Start("Arbelt.DaRevadi.Examples.Scene71");
+  auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
+  manager->CreateWindow(Arbelt::DaRevadi::BuiltInWindowNames::Scene, true, Arbelt::UIControls::RegionSplitType::None,
+                        0.3f, nullptr);
+  Advance(2);
+  const std::vector<VornEngine::Transform*> windows = manager->GetWindows(Arbelt::DaRevadi::BuiltInWindowNames::Scene);
+  ASSERT_EQ(windows.size(), 2u);
+  for (VornEngine::Transform* content : windows) {
+    auto* window = content->SceneObject()->GetComponent<Arbelt::QvCommon::RuntimeWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ViewRoot(), nullptr);
+    int layers = 0;
+    for (int i = 0; i < window->ViewRoot()->ChildCount(); ++i) {
+      auto* child = static_cast<VornEngine::UI::RectTransform*>(window->ViewRoot()->GetChild(i));
+      if (child->SceneObject()->Name().rfind("PlykitTools", 0) != 0) continue;
+      ++layers;
+      EXPECT_EQ(child->AnchorMin(), VornEngine::Vector2(0, 0));
+      EXPECT_EQ(child->AnchorMax(), VornEngine::Vector2(1, 1));
+    }
+    EXPECT_EQ(layers, 1);
+  }
 }
 
 TEST_F(ToolExampleTest, TheModellingCommandsWithoutTheToolSaySoAndMakeNothing) {
