@@ -17,6 +17,10 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
+#include "samples/editor_examples/PlykitDemo.h"
+#include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/ToolExampleScenes.h"
+#include "samples/editor_examples/UtilityDemos.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
@@ -142,6 +146,26 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},
+    SampleScene{"Arbelt.DeDudaziv.Demo", &BuildPlykitDemoScene,
+                "the modelling tool in the editor: Create Stair stands a stair where the Scene window looks (on a "
+                "terrain when one is there), Create Poly Shape starts an empty poly shape for editing"},
+    SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
+                "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
+                "selected terrain"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene90", &BuildAnimationEditorExampleScene,
+                "the inspector and the Scene window above the animation editor, with an Example menu that makes a "
+                "cube animated to rise and fall"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene70", &BuildPlykitExampleScene,
+                "the modelling window beside the Scene window, with an Example menu that makes cubes and selects, "
+                "extrudes, moves, turns, scales and paints their faces through the modelling tool"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene71", &BuildPlykitSceneLayerExampleScene,
+                "the modelling example with an overlay of modelling-tool controls over every Scene window"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene80", &BuildTerrainEditorExampleScene,
+                "the terrain editor beside the Scene window, with an Example menu that makes a terrain and opens the "
+                "import window"},
+    SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
+                "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
+                "one at once, one when its particle system has finished"},
 };
 
 }  // namespace

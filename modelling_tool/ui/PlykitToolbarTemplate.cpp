@@ -47,7 +47,12 @@ Toggle* NewToggle(const char* name, RectTransform& row, VornEngine::UI::ToggleGr
 
 SceneObject* PlykitToolbarTemplate::Create() {
   RectTransform* root = NewPart("PlykitToolbar", nullptr);
-  root->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  // Scene windows stretch the bar over their view: the toggles keep their preferred size in the top left corner
+  // instead of sharing out the whole view.
+  auto* row = root->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildAlignment(VornEngine::UI::TextAnchor::UpperLeft);
   auto* group = root->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
   PlykitToolbar::Controls controls;
   controls.objectToggle = NewToggle("Object", *root, group);

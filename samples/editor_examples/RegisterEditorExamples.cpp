@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animation/RegisterAnimationTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "dialogs/RegisterDialogsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
@@ -35,10 +36,16 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "samples/editor_examples/PlykitDemo.h"
+#include "samples/editor_examples/TerrainEditorDemo.h"
+#include "samples/editor_examples/ToolExampleScenes.h"
+#include "modelling_tool/RegisterModellingToolTypes.h"
+#include "samples/editor_examples/UtilityDemos.h"
 #include "inspector/IComponentDescriptor.h"
 #include "samples/ui_controls/RegisterUIControlsSamples.h"
 #include "serializer/RegisterSerializerTypes.h"
 #include "terrain/RegisterTerrainEditorTypes.h"
+#include "terrain/TerrainEditor.h"
 
 namespace Tavrin::Samples {
 
@@ -99,6 +106,16 @@ void RegisterEditorExamples() {
   RegisterLayoutStorageExample();
   RegisterAppearanceExamples();
   RegisterMobileLayoutExamples();
+  module.Component<TerrainEditorDemo, VornEngine::ScriptBehaviour>("Arbelt.QvTerrain", "TerrainEditorDemo")
+      .Field("m_terrainEditor", &TerrainEditorDemo::m_terrainEditor);
+  RegisterUtilityDemos();
+  Arbelt::DeDudaziv::RegisterModellingToolTypes();
+  Arbelt::QvCommon::RegisterAnimationTypes();
+  RegisterToolExamples();
+  module.Component<PlykitWithTransformHandlesDemo, VornEngine::ScriptBehaviour>("Arbelt.DeDudaziv",
+                                                                               "PlykitWithTransformHandlesDemo")
+      .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)
+      .Field("m_createPolyShapeButton", &PlykitWithTransformHandlesDemo::m_createPolyShapeButton);
 }
 
 }  // namespace Tavrin::Samples
