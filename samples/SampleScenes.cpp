@@ -10,6 +10,7 @@
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
+#include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/importers/RegisterImporterSamples.h"
@@ -101,6 +102,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene32", &BuildSceneExampleScene,
                 "an Example menu that makes a new scene and saves, loads and deletes scenes of the open project by "
                 "typed path, logging the scene manager's and the store's scene events"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene25", &BuildUndoRedoExampleScene,
+                "an Example menu whose commands create a sphere, destroy the selection, add and destroy box colliders "
+                "and rename the selection, each one undo step, with undo and redo logged"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

@@ -28,6 +28,7 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
+#include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "inspector/IComponentDescriptor.h"
@@ -86,6 +87,7 @@ void RegisterEditorExamples() {
   RegisterSceneExamples();
   RegisterMenuExamples();
   RegisterWindowManagementExample();
+  RegisterUndoRedoExample();
 }
 
 }  // namespace Tavrin::Samples
