@@ -11,6 +11,7 @@
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
+#include "samples/editor_examples/ObjectLifecycleExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/importers/RegisterImporterSamples.h"
@@ -102,6 +103,10 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene32", &BuildSceneExampleScene,
                 "an Example menu that makes a new scene and saves, loads and deletes scenes of the open project by "
                 "typed path, logging the scene manager's and the store's scene events"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene24", &BuildObjectLifecycleExampleScene,
+                "a line in the log for every event of the editable objects' registry, and Edit and Selection menus "
+                "of undoable commands (activate, deactivate, destroy, box colliders, random names) in place of the "
+                "built-in File, Edit, Window and Help menus"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene25", &BuildUndoRedoExampleScene,
                 "an Example menu whose commands create a sphere, destroy the selection, add and destroy box colliders "
                 "and rename the selection, each one undo step, with undo and redo logged"},

@@ -29,6 +29,7 @@
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
+#include "samples/editor_examples/ObjectLifecycleExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "inspector/IComponentDescriptor.h"
@@ -88,6 +89,7 @@ void RegisterEditorExamples() {
   RegisterMenuExamples();
   RegisterWindowManagementExample();
   RegisterUndoRedoExample();
+  RegisterObjectLifecycleExample();
 }
 
 }  // namespace Tavrin::Samples

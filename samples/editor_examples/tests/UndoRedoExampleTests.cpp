@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/tests/DeclaredMenus.h"
+#include "samples/editor_examples/tests/EditableObjects.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 
 namespace Tavrin::Samples::Testing {
@@ -50,19 +51,14 @@ class UndoRedoExampleTest : public ExampleMenuTest {
       if (IsFixtureName(marker->SceneObject()->Name())) SceneObject::DestroyImmediate(marker->SceneObject());
   }
 
-  // An editable object, made outside the history.
   SceneObject* MakeEditable(const std::string& name, bool collider) {
-    SceneObject* object = SceneObject::Create(name);
-    object->AddComponent<ExposeToEditor>();
+    SceneObject* object = MakeEditableObject(name);
     if (collider) object->AddComponent<BoxCollider>();
     return object;
   }
 
   void SelectOnly(const std::vector<SceneObject*>& objects) {
-    Arbelt::QvCommon::ObjectArray selected(objects.begin(), objects.end());
-    Editor().Undo()->SetEnabled(false);
-    Editor().Selection()->SetObjects(selected);
-    Editor().Undo()->SetEnabled(true);
+    SelectOutsideHistory(Editor(), objects);
     Advance(1);
   }
 
