@@ -12,14 +12,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/ExampleMenuAttributes.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SelectionUndoCommands.h"
-#include "samples/ui_controls/SamplePrimitives.h"
+#include "samples/editor_examples/ToolExampleObjects.h"
 #include "ui_controls/MenuCommandAttribute.h"
 
 namespace Tavrin::Samples {
@@ -184,16 +183,9 @@ void BuildObjectLifecycleExampleScene() {
   VornEngine::SceneObject& examples = BuildEditorExampleScene(options);
   examples.AddComponent<ObjectLifecycleExample>();
   examples.AddComponent<ObjectLifecycleExampleMenu>();
-  const auto editable = [](PrimitiveShape shape, const char* name, VornEngine::Vector3 position) {
-    VornEngine::SceneObject* object = CreatePrimitive(shape);
-    object->SetName(name);
-    object->Transform()->SetPosition(position);
-    object->AddComponent<ExposeToEditor>();
-    return object;
-  };
-  editable(PrimitiveShape::Cube, "Cube", {-2, 0.5f, 0});
-  VornEngine::SceneObject* parent = editable(PrimitiveShape::Cube, "Parent", {2, 0.5f, 0});
-  editable(PrimitiveShape::Sphere, "Child", {2, 1.5f, 0})->Transform()->SetParent(parent->Transform(), true);
+  MakeEditableShape(PrimitiveShape::Cube, "Cube", {-2, 0.5f, 0});
+  VornEngine::SceneObject* parent = MakeEditableShape(PrimitiveShape::Cube, "Parent", {2, 0.5f, 0});
+  MakeEditableShape(PrimitiveShape::Sphere, "Child", {2, 1.5f, 0}, parent);
 }
 
 }  // namespace Tavrin::Samples

@@ -30,6 +30,9 @@
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/ObjectLifecycleExample.h"
+#include "samples/editor_examples/LockAxisExample.h"
+#include "samples/editor_examples/SelectionExample.h"
+#include "samples/editor_examples/ToolsExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "inspector/IComponentDescriptor.h"
@@ -90,6 +93,9 @@ void RegisterEditorExamples() {
   RegisterWindowManagementExample();
   RegisterUndoRedoExample();
   RegisterObjectLifecycleExample();
+  RegisterToolsExample();
+  RegisterSelectionExample();
+  RegisterLockAxisExample();
 }
 
 }  // namespace Tavrin::Samples
