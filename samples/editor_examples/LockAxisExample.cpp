@@ -163,12 +163,18 @@ template <class Builder>
 void AddTargetLocks(Builder& menu) {
   using Menu = LockAxisExampleMenu;
   menu.Method("ResetLock", &Menu::ResetLock, ResetCommand("Lock/Reset"))
-      .Method("LockPositionX", &Menu::Lock<&LockAxes::PositionX, RuntimeTool::Move>, ExampleMenuCommand("Lock/Position/X"))
-      .Method("LockPositionY", &Menu::Lock<&LockAxes::PositionY, RuntimeTool::Move>, ExampleMenuCommand("Lock/Position/Y"))
-      .Method("LockPositionZ", &Menu::Lock<&LockAxes::PositionZ, RuntimeTool::Move>, ExampleMenuCommand("Lock/Position/Z"))
-      .Method("LockRotationX", &Menu::Lock<&LockAxes::RotationX, RuntimeTool::Rotate>, ExampleMenuCommand("Lock/Rotation/X"))
-      .Method("LockRotationY", &Menu::Lock<&LockAxes::RotationY, RuntimeTool::Rotate>, ExampleMenuCommand("Lock/Rotation/Y"))
-      .Method("LockRotationZ", &Menu::Lock<&LockAxes::RotationZ, RuntimeTool::Rotate>, ExampleMenuCommand("Lock/Rotation/Z"))
+      .Method("LockPositionX", &Menu::Lock<&LockAxes::PositionX, RuntimeTool::Move>,
+              ExampleMenuCommand("Lock/Position/X"))
+      .Method("LockPositionY", &Menu::Lock<&LockAxes::PositionY, RuntimeTool::Move>,
+              ExampleMenuCommand("Lock/Position/Y"))
+      .Method("LockPositionZ", &Menu::Lock<&LockAxes::PositionZ, RuntimeTool::Move>,
+              ExampleMenuCommand("Lock/Position/Z"))
+      .Method("LockRotationX", &Menu::Lock<&LockAxes::RotationX, RuntimeTool::Rotate>,
+              ExampleMenuCommand("Lock/Rotation/X"))
+      .Method("LockRotationY", &Menu::Lock<&LockAxes::RotationY, RuntimeTool::Rotate>,
+              ExampleMenuCommand("Lock/Rotation/Y"))
+      .Method("LockRotationZ", &Menu::Lock<&LockAxes::RotationZ, RuntimeTool::Rotate>,
+              ExampleMenuCommand("Lock/Rotation/Z"))
       .Method("LockRotationFree", &Menu::Lock<&LockAxes::RotationFree, RuntimeTool::Rotate>,
               ExampleMenuCommand("Lock/Rotation/Free"))
       .Method("LockRotationScreen", &Menu::Lock<&LockAxes::RotationScreen, RuntimeTool::Rotate>,

@@ -81,7 +81,8 @@ void ObjectLifecycleExample::OnFirstFrame() {
   m_connections[5] = (objects->Destroyed().Subscribe(line(" Destroyed")));
   m_connections[6] = (objects->MarkAsDestroyedChanging().Subscribe(line(" Mark As Destroyed Changing")));
   m_connections[7] = (objects->MarkAsDestroyedChanged().Subscribe([](ExposeToEditor* marker) {
-    Debug::Log(NameOf(marker) + " Mark As Destroyed: " + (marker && marker->MarkAsDestroyed() ? "True" : "False"));
+    Debug::LogFormat("{0} Mark As Destroyed: {1}", NameOf(marker),
+                     marker && marker->MarkAsDestroyed() ? "True" : "False");
   }));
   m_connections[8] = (objects->NameChanged().Subscribe(
       [](ExposeToEditor* marker) { Debug::Log("name changed to " + NameOf(marker)); }));

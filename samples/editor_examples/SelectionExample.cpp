@@ -42,7 +42,8 @@ bool SelectionExample::IsRootSelectionMode() const {
 }
 
 void SelectionExample::SetIsRootSelectionMode(bool value) {
-  if (m_editor && m_editor->Tools()) m_editor->Tools()->SetSelectionMode(value ? SelectionMode::Root : SelectionMode::Part);
+  if (m_editor && m_editor->Tools())
+    m_editor->Tools()->SetSelectionMode(value ? SelectionMode::Root : SelectionMode::Part);
 }
 
 void SelectionExample::ClearSelection() {
@@ -79,7 +80,7 @@ VornEngine::SceneObject* SelectionExample::GetPrevious() {
 void SelectionExample::OnSelectionChanged() {
   Arbelt::QvCommon::IRuntimeSelection* selection = m_editor ? m_editor->Selection() : nullptr;
   if (!selection) return;
-  Debug::Log(std::to_string(selection->Length()) + " object(s) selected:");
+  Debug::LogFormat("{0} object(s) selected:", selection->Length());
   if (selection->Length() == 0) {
     m_index = -1;
     return;

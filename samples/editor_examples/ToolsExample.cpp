@@ -36,16 +36,18 @@ void ToolsExample::OnCreate() {
   m_editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
   RuntimeTools* tools = m_editor ? m_editor->Tools() : nullptr;
   if (!tools) return;
-  m_events[0] = tools->ToolChanged().Subscribe([tools] { Debug::Log("Current Tool: " + NameOf(tools->Current())); });
+  m_events[0] =
+      tools->ToolChanged().Subscribe([tools] { Debug::LogFormat("Current Tool: {0}", NameOf(tools->Current())); });
   m_events[1] = tools->ActiveToolChanged().Subscribe([tools] {
-    Debug::Log("Active Tool: " + (tools->ActiveTool() ? tools->ActiveTool()->Name() : std::string("Tool Deactivated")));
+    Debug::LogFormat("Active Tool: {0}",
+                     tools->ActiveTool() ? tools->ActiveTool()->Name() : std::string("Tool Deactivated"));
   });
-  m_events[2] =
-      tools->PivotModeChanged().Subscribe([tools] { Debug::Log("Pivot Mode: " + NameOf(tools->PivotMode())); });
+  m_events[2] = tools->PivotModeChanged().Subscribe(
+      [tools] { Debug::LogFormat("Pivot Mode: {0}", NameOf(tools->PivotMode())); });
   m_events[3] = tools->PivotRotationChanged().Subscribe(
-      [tools] { Debug::Log("Pivot Rotation: " + NameOf(tools->PivotRotation())); });
+      [tools] { Debug::LogFormat("Pivot Rotation: {0}", NameOf(tools->PivotRotation())); });
   m_events[4] = tools->IsBoxSelectionEnabledChanged().Subscribe([tools] {
-    Debug::Log(std::string("Is Box Selection Enabled: ") + (tools->IsBoxSelectionEnabled() ? "True" : "False"));
+    Debug::LogFormat("Is Box Selection Enabled: {0}", tools->IsBoxSelectionEnabled() ? "True" : "False");
   });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "samples/editor_examples/tests/DeclaredMenus.h"
 #include "samples/editor_examples/tests/EditableObjects.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
@@ -49,7 +50,8 @@ class ObjectLifecycleExampleTest : public ExampleMenuTest {
 };
 
 TEST_F(ObjectLifecycleExampleTest, ItsOwnMenusReplaceTheBuiltInFileEditWindowAndHelpMenus) {
-  for (const char* hidden : {"MenuFile", "MenuEdit", "MenuWindow", "MenuHelp"}) EXPECT_FALSE(menus->Has(hidden)) << hidden;
+  for (const char* hidden : {"MenuFile", "MenuEdit", "MenuWindow", "MenuHelp"})
+    EXPECT_FALSE(menus->Has(hidden)) << hidden;
   EXPECT_TRUE(menus->Has("MenuGameObject")) << "the object menu is not among the hidden ones";
   EXPECT_FALSE(menus->Enabled("Edit", "Undo"));
   EXPECT_FALSE(menus->Enabled("Edit", "Redo"));
@@ -158,6 +160,9 @@ TEST_F(ObjectLifecycleExampleTest, WithUndoDisabledTheCommandsStillActAndRecordN
 }
 
 TEST(ObjectLifecycleTypeNames, EveryRegisteredTypeHasAShortName) {
+  const VornEngine::EngineTypeInfo* collider = VornEngine::EngineTypeTable::Find(typeid(VornEngine::BoxCollider));
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(collider->ShortName(), "BoxCollider");
   for (const VornEngine::EngineTypeInfo* type : VornEngine::EngineTypeTable::All())
     EXPECT_FALSE(type->ShortName().empty()) << "'" << type->fullName << "' of " << type->moduleName;
 }

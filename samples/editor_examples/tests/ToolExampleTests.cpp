@@ -177,8 +177,8 @@ TEST_F(SelectionStepTest, RootModeStepsOnlyThroughRoots) {
   for (std::size_t i = 0; i < roots.size(); ++i) {
     example->SelectNext();
     EXPECT_EQ(Active(), roots[i]);
-    EXPECT_EQ(Active()->Transform()->Parent() ? Active()->Transform()->Parent()->SceneObject()->GetComponent<ExposeToEditor>() : nullptr,
-              nullptr);
+    VornEngine::Transform* parent = Active()->Transform()->Parent();
+    EXPECT_TRUE(!parent || !parent->SceneObject()->GetComponent<ExposeToEditor>()) << "a root: no editable parent";
   }
   example->SetIsRootSelectionMode(false);
   EXPECT_FALSE(example->IsRootSelectionMode());
