@@ -159,7 +159,7 @@ TEST_F(ObjectLifecycleExampleTest, WithUndoDisabledTheCommandsStillActAndRecordN
   EXPECT_FALSE(Editor().Undo()->CanUndo());
 }
 
-TEST(ObjectLifecycleTypeNames, EveryRegisteredTypeHasAShortName) {
+TEST_F(ObjectLifecycleExampleTest, EveryRegisteredTypeHasAShortName) {
   const VornEngine::EngineTypeInfo* collider = VornEngine::EngineTypeTable::Find(typeid(VornEngine::BoxCollider));
   ASSERT_NE(collider, nullptr);
   EXPECT_EQ(collider->ShortName(), "BoxCollider");
