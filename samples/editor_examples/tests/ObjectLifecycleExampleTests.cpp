@@ -67,7 +67,9 @@ TEST_F(ObjectLifecycleExampleTest, TheRegistrysEventsAreLoggedInTheirExactTexts)
   SceneObject* alpha = MakeEditableObject("Alpha");
   alpha->Transform()->SetParent(holder->Transform(), true);
   Advance(2);
-  TakeLines();
+  EXPECT_EQ(LinesAbout({"Alpha"}),
+            (std::vector<std::string>{"Alpha Awaked", "Alpha Enabled", "Alpha Parent Changed from null to Holder ",
+                                      "Alpha Started", "Alpha transform changed"}));
 
   alpha->GetComponent<Arbelt::QvCommon::ExposeToEditor>()->SetName("Beta");
   alpha->Transform()->SetParent(nullptr, true);
@@ -90,6 +92,9 @@ TEST_F(ObjectLifecycleExampleTest, TheRegistrysEventsAreLoggedInTheirExactTexts)
   EXPECT_EQ(LinesAbout({"Beta"}), (std::vector<std::string>{"Beta Mark As Destroyed Changing", "Beta Enabled",
                                                             "Beta Mark As Destroyed: False"}));
   EXPECT_TRUE(Editor().Selection()->IsSelected(alpha)) << "the cleared selection comes back with the same step";
+
+  SceneObject::DestroyImmediate(alpha);
+  EXPECT_EQ(LinesAbout({"Beta"}), (std::vector<std::string>{"Beta Disabled", "Beta Destroying", "Beta Destroyed"}));
 }
 
 TEST_F(ObjectLifecycleExampleTest, UndoingActivateOrDeactivateGivesBackTheStateBefore) {
