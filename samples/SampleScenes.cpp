@@ -15,6 +15,11 @@
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
+#include "samples/editor_examples/UndoRedoExample.h"
+#include "samples/editor_examples/ObjectLifecycleExample.h"
+#include "samples/editor_examples/LockAxisExample.h"
+#include "samples/editor_examples/SelectionExample.h"
+#include "samples/editor_examples/ToolsExample.h"
 #include "samples/editor_examples/RegisterEditorExamples.h"
 #include "samples/editor_examples/SelectionExampleScenes.h"
 #include "samples/editor_examples/PlykitDemo.h"
@@ -143,6 +148,22 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene32", &BuildSceneExampleScene,
                 "an Example menu that makes a new scene and saves, loads and deletes scenes of the open project by "
                 "typed path, logging the scene manager's and the store's scene events"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene21", &BuildSelectionExampleScene,
+                "buttons that step the selection forwards and backwards through the editable objects, clear it and "
+                "switch between selecting roots and parts, every selection change logged"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene22", &BuildToolsExampleScene,
+                "the keys 1 to 7 choose the move, rotate, scale and rectangle tools and switch the pivot mode, the "
+                "pivot rotation and box selection, every change of the tool state logged"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene23", &BuildLockAxisExampleScene,
+                "Lock and Global Lock menus (and the keys 1 to 9) that lock single handle axes of the target cube or "
+                "of every object and select the target with the matching tool"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene24", &BuildObjectLifecycleExampleScene,
+                "a line in the log for every event of the editable objects' registry, and Edit and Selection menus "
+                "of undoable commands (activate, deactivate, destroy, box colliders, random names) in place of the "
+                "built-in File, Edit, Window and Help menus"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene25", &BuildUndoRedoExampleScene,
+                "an Example menu whose commands create a sphere, destroy the selection, add and destroy box colliders "
+                "and rename the selection, each one undo step, with undo and redo logged"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

@@ -34,6 +34,11 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
+#include "samples/editor_examples/UndoRedoExample.h"
+#include "samples/editor_examples/ObjectLifecycleExample.h"
+#include "samples/editor_examples/LockAxisExample.h"
+#include "samples/editor_examples/SelectionExample.h"
+#include "samples/editor_examples/ToolsExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "samples/editor_examples/PlykitDemo.h"
@@ -116,6 +121,11 @@ void RegisterEditorExamples() {
                                                                                "PlykitWithTransformHandlesDemo")
       .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)
       .Field("m_createPolyShapeButton", &PlykitWithTransformHandlesDemo::m_createPolyShapeButton);
+  RegisterUndoRedoExample();
+  RegisterObjectLifecycleExample();
+  RegisterToolsExample();
+  RegisterSelectionExample();
+  RegisterLockAxisExample();
 }
 
 }  // namespace Tavrin::Samples
