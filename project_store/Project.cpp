@@ -13,6 +13,7 @@
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/IAssetBundleLoader.h"
+#include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/StoreCommon.h"
 
 namespace Arbelt::QvSL {
@@ -20,6 +21,9 @@ namespace {
 
 constexpr const char* kNotOpened = "Project is not opened. Use OpenProject method";
 constexpr const char* kDestroyed = "The project component was destroyed";
+constexpr const char* kOtherObject =
+    "Unable to override item with different object:  assetItem.ItemID != obj persistent id. Either delete the Asset "
+    "Item, or load the Object before updating.";
 
 // A handler's failure must not keep the completion from going on: the handle and the queue depend on it.
 template <class F>
@@ -46,6 +50,8 @@ struct Project<TID>::Operation final : Pending {
   Callback<R...> callback;
   Callbacks<const R&...>* event = nullptr;
   bool eventOnlyOnSuccess = false;
+  // Raised as the event, for an event whose arguments are not the results.
+  std::function<void(const Error&, const R&...)> raise;
   // Runs after the event, before the next operation starts.
   std::function<void(const Error&, const R&...)> then;
 
@@ -61,8 +67,9 @@ struct Project<TID>::Operation final : Pending {
     if constexpr (sizeof...(R) >= 1) handle->SetResult(std::get<0>(all));
     if constexpr (sizeof...(R) >= 2) handle->SetResult2(std::get<1>(all));
     handle->SetIsCompleted(true);
-    if (raiseEvent && event && !(eventOnlyOnSuccess && error.HasError())) {
-      Logged([&] { event->Raise(error, results...); });
+    if (raiseEvent && !(eventOnlyOnSuccess && error.HasError())) {
+      if (event) Logged([&] { event->Raise(error, results...); });
+      if (raise) Logged([&] { raise(error, results...); });
     }
     if (then) Logged([&] { then(error, results...); });
     if (freeQueue) owner->Next();
@@ -787,6 +794,142 @@ std::string Project<TID>::GetUniquePath(std::string path, const Reflection::Type
   return StoreCommon::UniquePath(std::move(path), GetExt(type), folder, noSpace);
 }
 
+// ---- Saving ----
+
+// The component's own identifier members, so its items carry what its identifier type reads.
+template <class TID>
+class Project<TID>::ComponentItems final : public SaveSteps<TID>::Items {
+ public:
+  explicit ComponentItems(Project& owner) : m_owner(owner) {}
+  TID GetID(const ProjectItem::Ptr& item) override { return m_owner.GetID(*item); }
+  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
+    auto item = std::make_shared<AssetItem<TID>>();
+    m_owner.SetID(*item, id);
+    item->SetName(std::move(name));
+    item->Ext = std::move(ext);
+    item->SetTypeGuid(typeGuid);
+    return item;
+  }
+  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
+    auto asset = std::dynamic_pointer_cast<AssetItem<>>(item);
+    const AssetItem<>::PartList parts = asset ? asset->Parts() : std::nullopt;
+    if (!parts) return std::nullopt;
+    std::vector<TID> ids;
+    for (const auto& part : *parts) {
+      if (part) ids.push_back(m_owner.GetID(*part));
+    }
+    return ids;
+  }
+  // Only the parts' identifiers travel with the asset's file.
+  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    std::vector<std::shared_ptr<PrefabPart>> parts;
+    for (const TID& id : ids) {
+      parts.push_back(std::make_shared<PrefabPart>());
+      m_owner.SetID(*parts.back(), id);
+    }
+    Asset(item).SetParts(std::move(parts));
+  }
+  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_owner.SetDependencies(Asset(item), std::move(ids));
+  }
+
+ private:
+  static AssetItem<>& Asset(const ProjectItem::Ptr& item) {
+    auto* asset = dynamic_cast<AssetItem<>*>(item.get());
+    if (!asset) throw VornEngine::InvalidCastException("The item is no asset item.");
+    return *asset;
+  }
+  Project& m_owner;
+};
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems assetItems, VornObjects objects,
+                                                  ProjectEventHandler<ProjectItems> callback) {
+  return SaveObjects({.existing = std::move(assetItems), .objects = std::move(objects)}, true, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData,
+                                                  VornObjects objects,
+                                                  std::optional<std::vector<std::string>> nameOverrides,
+                                                  ProjectEventHandler<ProjectItems> callback) {
+  return Save(std::move(parentFolders), std::move(previewData), std::move(objects), std::move(nameOverrides), true,
+              std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData,
+                                                  VornObjects objects,
+                                                  std::optional<std::vector<std::string>> nameOverrides,
+                                                  bool isUserAction, ProjectEventHandler<ProjectItems> callback) {
+  return SaveObjects({.folders = std::move(parentFolders),
+                      .previews = std::move(previewData),
+                      .objects = std::move(objects),
+                      .nameOverrides = std::move(nameOverrides)},
+                     isUserAction, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
+                                                         ProjectEventHandler<ProjectItems> callback) {
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  const bool userAction = isUserAction && !request.existing;
+  op->raise = [this, userAction](const Error& e, const ProjectItems& items) {
+    m_saveCompleted.Raise(e, items, userAction);
+  };
+  return Start(op, [this, op, request = std::move(request)]() mutable {
+    Logged([&] { m_beginSave.Raise(Error::NoError(), request.objects); });
+    if (!m_state || !m_state->ProjectInfo()) throw VornEngine::InvalidOperationException(kNotOpened);
+    auto items = std::make_shared<ComponentItems>(*this);
+    auto steps = std::make_shared<SaveSteps<TID>>(std::move(request), *items, AssetDB(), TypeMap());
+    steps->CheckExisting(kOtherObject);
+    auto write = [this, op, items, steps] {
+      // Every record, a template's too, is read at once: the component never yields within a save.
+      for (std::size_t i = 0; i < steps->Count(); ++i) {
+        typename SaveSteps<TID>::Record record = steps->RecordFor(i);
+        if (!record) continue;
+        record->ReadFrom(Reflection::Value(steps->ObjectAt(i)));
+        steps->Fill(i, std::move(record));
+      }
+      steps->Unregister();
+      typename SaveSteps<TID>::Written written = steps->TakeWritten();
+      IProjectAsyncState<TID>& state = State();
+      Storage().Save(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
+                     state.ProjectInfo(), false, Answer<>(op, [this, op, items, steps](const Error& e) {
+                       if (e.HasError()) return op->Complete(e, {});
+                       steps->Publish(State());
+                       op->Complete(e, steps->Saved());
+                     }));
+    };
+    LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, steps, write](const Error& e) {
+      if (e.HasError()) return op->Complete(e, {});
+      if (!steps->Prepare(State().RootFolder())) return op->Complete(Error::NoError(), {});
+      if (steps->UnmappedCount() == 0) return write();
+      GenerateIdentifiers(steps->UnmappedCount(),
+                          Answer<std::vector<TID>>(op, [op, steps, write](const Error& idError, std::vector<TID> ids) {
+                            if (idError.HasError()) return op->Complete(idError, {});
+                            steps->Register(std::move(ids));
+                            write();
+                          }));
+    }));
+  });
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems assetItems,
+                                                         ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  op->raise = [this](const Error& e, const ProjectItems& items) { m_saveCompleted.Raise(e, items, false); };
+  return Start(op, [this, op, assetItems] {
+    StoreCommon::ParentPaths withParent = StoreCommon::WithParentPaths(assetItems);
+    IProjectAsyncState<TID>& state = State();
+    Storage().Save(state.ProjectPath(), std::move(withParent.paths), std::move(withParent.items), {},
+                   state.ProjectInfo(), true,
+                   Answer<>(op, [op, assetItems](const Error& e) { op->Complete(e, assetItems); }));
+  });
+}
+
 // ---- Not built yet ----
 
 template <class TID>
@@ -800,26 +943,6 @@ VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object*) {
 template <class TID>
 IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object*, bool,
                                                             ProjectEventHandler<VornObjects>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, VornObjects, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                  std::optional<std::vector<std::string>>,
-                                                  ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                  std::optional<std::vector<std::string>>, bool,
-                                                  ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems, ProjectEventHandler<ProjectItems>) {
   NotBuilt();
 }
 template <class TID>
@@ -859,8 +982,19 @@ IProject::Handle<> Project<TID>::CreatePrefab(std::string, VornEngine::SceneObje
   NotBuilt();
 }
 
-void Project<void>::GenerateIdentifiers(int, std::function<void(const Error&, std::vector<std::int64_t>)>) {
-  NotBuilt();
+
+void Project<void>::GenerateIdentifiers(int count,
+                                        std::function<void(const Error&, std::vector<std::int64_t>)> callback) {
+  if (count < 1) return callback(Error::NoError(), {});
+  const std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
+  std::optional<std::vector<std::int64_t>> ids =
+      info ? ProjectAsyncImpl<>::TakeDynamicIDs(*info, count) : std::nullopt;
+  if (!ids) {
+    Error error(Error::E_InvalidOperation);
+    error.ErrorText = info ? "Identifiers Exhausted" : kNotOpened;
+    return callback(error, {});
+  }
+  callback(Error::NoError(), std::move(*ids));
 }
 
 template class Project<std::int64_t>;

@@ -30,6 +30,7 @@
 #include "project_store/IStorage.h"
 #include "project_store/PrefabPart.h"
 #include "project_store/RuntimeSceneManager.h"
+#include "project_store/SaveSteps.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
 #include "project_store/base/IVornObjectFactory.h"
@@ -155,11 +156,9 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<std::vector<std::string>> GetAssetBundles(ProjectEventHandler<std::vector<std::string>> callback) override;
   std::map<std::int32_t, std::string> GetStaticAssetLibraries() override { return {}; }
 
-  // ---- Saving, loading, duplication, dependencies and import: not built yet, NotSupportedException at the call ----
-  ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
-  VornObjects FindDeepDependencies(VornEngine::Object* object) override;
-  Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
-                                      ProjectEventHandler<VornObjects> callback) override;
+  // ---- Saving: BeginSave, then the checks (a failing one completes the save with E_Exception and its text), then
+  // the task form's save steps; SaveCompleted's user-action flag is set only for a save of new items (no existing
+  // items given) asked as a user's action. ----
   Handle<ProjectItems> Save(ProjectItems assetItems, VornObjects objects,
                             ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
@@ -168,7 +167,14 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
                             std::optional<std::vector<std::string>> nameOverrides, bool isUserAction,
                             ProjectEventHandler<ProjectItems> callback) override;
+  // The thumbnails alone; SaveCompleted with the flag clear, whatever the error.
   Handle<ProjectItems> SavePreview(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
+
+  // ---- Loading, duplication, dependencies and import: not built yet, NotSupportedException at the call ----
+  ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
+  VornObjects FindDeepDependencies(VornEngine::Object* object) override;
+  Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
+                                      ProjectEventHandler<VornObjects> callback) override;
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
   Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
@@ -208,6 +214,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   virtual void Awake_Internal();
   // Unregisters the scene objects and the project's objects and empties the identifier cache; destroys nothing.
   virtual void UnloadUnregister();
+  // What a save waits for before it collects its objects; here nothing, so done is called at once.
+  virtual void LoadLibraryWithSceneDependencies(std::function<void(const Error&)> done) { done(Error::NoError()); }
   // Lets the identifier type read the project record's bundle descriptions before the tree is asked for.
   virtual void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>&) {}
 
@@ -254,6 +262,10 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // Lets the next queued operation start, or clears the busy flag.
   void Next();
   static Error FailureOf(std::exception_ptr failure);
+
+  class ComponentItems;
+  Handle<ProjectItems> SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
+                                   ProjectEventHandler<ProjectItems> callback);
 
   void ThrowIfNotOpened() const;
   static void ThrowIfNotFolder(const ItemPtr& item);
@@ -321,7 +333,8 @@ class Project<void> : public Project<std::int64_t> {
   void SetDependencies(AssetItem<>& item, std::optional<std::vector<std::int64_t>> ids) override {
     item.SetDependencies(ids);
   }
-  // Not built yet: NotSupportedException.
+  // From the project record's counter, as the task form takes them: none for a count below 1; E_InvalidOperation
+  // with the counter put back when the dynamic identifiers are exhausted or no project is open.
   void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<std::int64_t>)> callback) override;
 };
 

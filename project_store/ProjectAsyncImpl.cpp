@@ -51,15 +51,6 @@ using StoreCommon::LowerCase;
 using StoreCommon::MakeRecord;
 using StoreCommon::FromStoredValue;
 
-// A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
-// then free among the taken names with extensions.
-std::string NewAssetName(const std::string& wanted, const std::string& ext, const Reflection::TypeInfo& type,
-                         const QvCommon::PathHelper::TakenNames& taken) {
-  std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
-  if (!ProjectItem::IsValidName(name)) name = type.Name();
-  return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
-}
-
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -606,69 +597,38 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUs
 
 template <class TID>
 const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeFor(const Reflection::TypeInfo* type) {
-  if (!type) return nullptr;
-  const Reflection::TypeInfo* recordType = TypeMap().ToPersistentType(type);
-  if (!recordType) return nullptr;
-  if (type == &Reflection::TypeOf<VornEngine::SceneObject>()) {
-    return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
-  }
-  if (type == &Reflection::TypeOf<VornEngine::Scene>()) return &Reflection::TypeOf<PersistentRuntimeScene<TID>>();
-  return recordType;
+  return QvSL::RecordTypeFor<TID>(TypeMap(), type);
 }
 
 template <class TID>
 const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Object* object) {
-  if (!object) return nullptr;
-  if (dynamic_cast<BoxedScene*>(object)) return RecordTypeFor(&Reflection::TypeOf<VornEngine::Scene>());
-  return RecordTypeFor(&Reflection::Registry::TypeOfObject(*object));
+  return QvSL::RecordTypeOf<TID>(TypeMap(), object);
 }
 
+namespace {
+// The task-form storage's own identifier members.
 template <class TID>
-void ProjectAsyncImpl<TID>::CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out) {
-  if (root->GetComponent<QvSLIgnore>()) return;
-  IAssetDB<TID>& db = AssetDB();
-  const auto take = [&](VornEngine::Object* object) {
-    if (object && !db.IsMapped(object)) out.push_back(object);
-  };
-  take(root);
-  const std::function<void(VornEngine::Transform*)> walk = [&](VornEngine::Transform* transform) {
-    VornEngine::SceneObject* object = transform->SceneObject();
-    if (object != root) take(object);
-    for (VornEngine::Component* component : object->GetComponents()) take(component);
-    for (int i = 0; i < transform->ChildCount(); ++i) walk(transform->GetChild(i));
-  };
-  walk(root->Transform());
-}
+class StorageItems final : public SaveSteps<TID>::Items {
+ public:
+  explicit StorageItems(IStorageAsync<TID>& storage) : m_storage(storage) {}
+  TID GetID(const ProjectItem::Ptr& item) override { return m_storage.GetID(item); }
+  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
+    return m_storage.CreateAssetItem(id, typeGuid, std::move(name), std::move(ext), nullptr);
+  }
+  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
+    return m_storage.GetEmbeddedIDs(item);
+  }
+  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetEmbeddedIDs(item, std::move(ids));
+  }
+  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetDependencyIDs(item, std::move(ids));
+  }
 
-template <class TID>
-void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf,
-                                           std::vector<TID>& out) {
-  ITypeMap<>& map = TypeMap();
-  const Reflection::TypeInfo* recordType = map.ToType(descriptor.PersistentTypeGuid);
-  bool resolved = false;
-  if (!recordType) {
-    VornEngine::Debug::LogWarning(
-        fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
-  } else {
-    const Reflection::TypeInfo* type = recordType == &Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>()
-                                           ? map.ToType(descriptor.RuntimeTypeGuid)
-                                           : map.ToVornType(recordType);
-    if (!type) {
-      VornEngine::Debug::LogWarning(fmt::format("Unable to resolve vorn type for {0}", recordType->FullName()));
-    } else if (map.ToGuid(type) == Formats::Guid()) {
-      VornEngine::Debug::LogWarning(fmt::format("Unable convert type {0} to guid", type->FullName()));
-    } else {
-      resolved = true;
-    }
-  }
-  if (resolved && includeSelf) out.push_back(descriptor.PersistentID);
-  for (const auto* group : {&descriptor.Children, &descriptor.Components}) {
-    if (!*group) continue;
-    for (const auto& part : **group) {
-      if (part) CollectPartIDs(*part, true, out);
-    }
-  }
-}
+ private:
+  IStorageAsync<TID>& m_storage;
+};
+}  // namespace
 
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
@@ -676,195 +636,44 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
   if (!state.ProjectInfo()) {
     throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
   }
-  IAssetDB<TID>& db = AssetDB();
   IStorageAsync<TID>& storage = Storage();
-  const VornObjects& objects = request.objects;
-  const std::size_t count = objects.size();
-  if (request.existing) {
-    if (request.existing->size() != count) {
-      throw VornEngine::ArgumentException("existingAssetItems.Length != objects.Length", "existingAssetItems");
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      const ItemPtr& item = (*request.existing)[i];
-      if (item && !dynamic_cast<BoxedScene*>(objects[i].Get()) && storage.GetID(item) != db.ToID(objects[i].Get())) {
-        throw VornEngine::ArgumentException(
-            "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
-            "AssetItem, or load the object before updating.");
-      }
-    }
-  }
+  StorageItems<TID> accessors(storage);
+  // Its destruction gives back what this save registered and made, however it ends.
+  SaveSteps<TID> steps(std::move(request), accessors, AssetDB(), TypeMap());
+  steps.CheckExisting(
+      "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
+      "AssetItem, or load the object before updating.");
   co_await LoadLibraryWithSceneDependenciesAsync(token);
   token.ThrowIfCancellationRequested();
-
-  // Where each new asset goes: the folders given, else the root.
-  std::vector<ItemPtr> folders;
-  if (request.folders) {
-    for (const ItemPtr& folder : *request.folders) {
-      if (!folder || !folder->IsFolder()) throw VornEngine::ArgumentException("parent is not folder", "parent");
-    }
-    if (request.folders->empty()) co_return ProjectItems();
-    folders = std::move(*request.folders);
-    if (folders.size() < count) folders.resize(count, folders.back());
-  } else {
-    folders.assign(count, state.RootFolder());
-  }
-
-  // The objects that need identifiers, and a placeholder for each scene saved the first time. The guard gives
-  // back what this save registered and made, however it ends.
-  std::vector<VornEngine::Object*> unmapped;
-  std::vector<VornEngine::Object*> placeholders(count, nullptr);
-  std::vector<bool> skipped(count, false);
-  for (std::size_t i = 0; i < count; ++i) {
-    VornEngine::Object* object = objects[i].Get();
-    if (!RecordTypeOf(object)) {
-      VornEngine::Debug::LogWarning(fmt::format(
-          "PersistentClass for {0} does not exist. Tools->Qv SaveLoad->Persistent Classes->Edit",
-          object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
-      skipped[i] = true;
-      continue;
-    }
-    const ItemPtr existing = request.existing ? (*request.existing)[i] : nullptr;
-    if (existing && !db.IsDynamicResourceID(storage.GetID(existing))) continue;
-    if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) {
-      CollectUnmapped(sceneObject, unmapped);
-    } else if (dynamic_cast<BoxedScene*>(object)) {
-      // A scene that has its item keeps that item's identifier: only a new one needs a placeholder.
-      if (!existing) {
-        placeholders[i] = VornEngine::DataAsset::Create<RuntimeScene>();
-        unmapped.push_back(placeholders[i]);
-      }
-    } else if (!db.IsMapped(object)) {
-      unmapped.push_back(object);
-    }
-  }
-  std::vector<TID> generated;
-  struct Cleanup {
-    IAssetDB<TID>& db;
-    std::vector<TID>& ids;
-    std::vector<VornEngine::Object*>& placeholders;
-    void operator()() {
-      for (const TID& id : ids) db.UnregisterDynamicResource(id);
-      ids.clear();
-      for (VornEngine::Object*& placeholder : placeholders) {
-        if (placeholder) VornEngine::Object::DestroyImmediate(placeholder);
-        placeholder = nullptr;
-      }
-    }
-    ~Cleanup() { (*this)(); }
-  } cleanup{db, generated, placeholders};
-
-  if (!unmapped.empty()) {
-    generated = co_await GenerateIdentifiersAsync(static_cast<int>(unmapped.size()), token);
+  if (!steps.Prepare(state.RootFolder())) co_return ProjectItems();
+  if (steps.UnmappedCount() > 0) {
+    std::vector<TID> generated = co_await GenerateIdentifiersAsync(steps.UnmappedCount(), token);
     token.ThrowIfCancellationRequested();
-    for (std::size_t k = 0; k < unmapped.size() && k < generated.size(); ++k) {
-      db.RegisterDynamicResource(generated[k], unmapped[k]);
-    }
+    steps.Register(std::move(generated));
   }
-
-  ProjectItems items = request.existing ? *request.existing : ProjectItems(count);
-  std::vector<typename IStorageAsync<TID>::Record> records(count);
-  std::vector<bool> isNew(count, false);
-  // Each folder's names with extensions: later names of this save count against earlier ones.
-  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> taken;
-  ITypeMap<>& map = TypeMap();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (skipped[i]) continue;
-    VornEngine::Object* object = objects[i].Get();
-    std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*RecordTypeOf(object));
-    auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get());
-    if (asTemplate) {
-      co_await asTemplate->ReadFromAsync(Reflection::Value(object));
+  for (std::size_t i = 0; i < steps.Count(); ++i) {
+    typename SaveSteps<TID>::Record record = steps.RecordFor(i);
+    if (!record) continue;
+    const Reflection::Value object(steps.ObjectAt(i));
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      co_await asTemplate->ReadFromAsync(object);
     } else {
-      record->ReadFrom(Reflection::Value(object));
+      record->ReadFrom(object);
     }
     if (QvSLSettings::ShouldYield(static_cast<std::int64_t>(i) + 1, QvSLSettings::ProjectReadsPerBatch)) {
       co_await VornEngine::Dispatcher::Yield();
       token.ThrowIfCancellationRequested();
     }
-    const bool isScene = dynamic_cast<BoxedScene*>(object) != nullptr;
-    ItemPtr& item = items[i];
-    if (!item) {
-      const ItemPtr& folder = folders[i];
-      const std::string* override = request.nameOverrides && i < request.nameOverrides->size()
-                                        ? &(*request.nameOverrides)[i]
-                                        : nullptr;
-      const Reflection::TypeInfo& type =
-          isScene ? Reflection::TypeOf<VornEngine::Scene>() : Reflection::Registry::TypeOfObject(*object);
-      const std::string ext = GetExt(object);
-      auto names = taken.find(folder.get());
-      if (names == taken.end()) {
-        names = taken.emplace(folder.get(), QvCommon::PathHelper::TakenNames(
-                                                folder->Children ? AssetNames(*folder->Children)
-                                                                 : std::vector<std::string>()))
-                    .first;
-      }
-      const std::string name = NewAssetName(override && !override->empty() ? *override : object->Name(), ext,
-                                            type, names->second);
-      TID id;
-      if (isScene) {
-        id = db.ToID(placeholders[i]);
-        VornEngine::Object::DestroyImmediate(placeholders[i]);
-        placeholders[i] = nullptr;
-      } else {
-        id = db.ToID(object);
-      }
-      // Joined to its folder once the storage has written it, so a failed save leaves the folder as it was.
-      item = storage.CreateAssetItem(id, map.ToGuid(&type), name, ext, nullptr);
-      names->second.Add(name + ext);
-      isNew[i] = true;
-    }
-    if (i < request.previews.size()) item->SetPreview(request.previews[i]);
-    if (asTemplate && !isScene && asTemplate->Descriptors) {
-      std::vector<TID> parts;
-      for (const auto& descriptor : *asTemplate->Descriptors) {
-        if (descriptor) CollectPartIDs(*descriptor, false, parts);
-      }
-      storage.SetEmbeddedIDs(item, std::move(parts));
-    }
-    InsertionOrderedSet<std::int32_t> libraries;
-    const auto addLibrary = [&](const TID& id) {
-      const int library = db.GetAssetLibraryID(id);
-      if (library != -1) libraries.Add(library);
-    };
-    addLibrary(storage.GetID(item));
-    GetDepsContext<TID> deps;
-    dynamic_cast<IPersistentSurrogate<TID>&>(*record).GetDeps(deps);
-    std::vector<TID> depIDs(deps.Dependencies.begin(), deps.Dependencies.end());
-    for (const TID& dep : depIDs) addLibrary(dep);
-    storage.SetDependencyIDs(item, std::move(depIDs));
-    item->SetAssetLibraryIDs(libraries.Count() == 0 ? std::nullopt
-                                                    : std::optional<std::vector<std::int32_t>>(libraries.Items()));
-    records[i] = std::move(record);
+    steps.Fill(i, std::move(record));
   }
-  cleanup();
-
-  ProjectItems saved;
-  std::vector<typename IStorageAsync<TID>::Record> savedRecords;
-  std::vector<std::string> paths;
-  std::vector<std::pair<ItemPtr, ItemPtr>> joining;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!items[i] || !records[i]) continue;
-    const ItemPtr folder = isNew[i] ? folders[i] : items[i]->Parent.lock();
-    paths.push_back(folder ? folder->ToString() : std::string());
-    if (isNew[i]) joining.emplace_back(items[i], folders[i]);
-    saved.push_back(items[i]);
-    savedRecords.push_back(std::move(records[i]));
-  }
-  co_await storage.SaveAsync(state.ProjectPath(), std::move(paths), saved, std::move(savedRecords),
+  steps.Unregister();
+  typename SaveSteps<TID>::Written written = steps.TakeWritten();
+  co_await storage.SaveAsync(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
                              state.ProjectInfo(), false, token);
-  for (const auto& [item, folder] : joining) folder->AddChild(item);
-  for (const ItemPtr& item : saved) {
-    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
-      for (const TID& part : *embedded) {
-        if (!state.ContainsProjectItemWithKey(part)) state.AddProjectItemToCache(part, item);
-      }
-    }
-    const TID id = storage.GetID(item);
-    if (!state.ContainsProjectItemWithKey(id)) state.AddProjectItemToCache(id, item);
-  }
+  steps.Publish(state);
   // Checked once the written items are in the tree, so a cancellation never leaves files the tree does not show.
   token.ThrowIfCancellationRequested();
-  co_return saved;
+  co_return steps.Saved();
 }
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Token ct) {
@@ -1213,19 +1022,12 @@ template <class TID>
 Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems assetItems, Token ct) {
   Token token = WorkingToken(ct);
   Raise(m_beginSave, std::vector<SavedObject>());
-  std::vector<std::string> paths;
-  ProjectItems withParent;
-  for (const ItemPtr& item : assetItems) {
-    if (ItemPtr parent = item ? item->Parent.lock() : nullptr) {
-      paths.push_back(parent->ToString());
-      withParent.push_back(item);
-    }
-  }
+  StoreCommon::ParentPaths withParent = StoreCommon::WithParentPaths(assetItems);
   std::exception_ptr failure;
   try {
     // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
     typename IStorageAsync<TID>::Records noRecords;
-    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(withParent),
+    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(withParent.paths), std::move(withParent.items),
                                  std::move(noRecords), ProjectInfo(), true, token);
   } catch (...) {
     failure = std::current_exception();

@@ -8,7 +8,12 @@
 #include <memory>
 #include <thread>
 
+#include "core/IOC.h"
+#include "platform/engine/SceneObject.h"
+#include "project_store/FileSystemStorage.h"
+#include "project_store/Project.h"
 #include "project_store/ProjectAsyncWrapper.h"
+#include "project_store/base/QvSLIgnore.h"
 
 namespace Arbelt::QvSL::StorageTesting {
 
@@ -45,6 +50,31 @@ class WithCallbackForm : public WithRealTimeWaits<Base> {
   }
 
   std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
+};
+
+// The 64-bit component on its own object over the real callback storage, beside the fixture's task store and shared
+// state.
+template <class Base>
+class WithComponent : public WithRealTimeWaits<Base> {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    callbacks = std::make_unique<FileSystemStorage<std::int64_t>>();
+    QvCommon::IOC::Register<IStorage<std::int64_t>>(callbacks.get());
+    holder = VornEngine::SceneObject::Create("Project");
+    holder->AddComponent<QvSLIgnore>();
+    project = holder->AddComponent<Project<>>();
+  }
+  void TearDown() override {
+    if (holder) VornEngine::Object::DestroyImmediate(holder);
+    QvCommon::IOC::Unregister<IStorage<std::int64_t>>(callbacks.get());
+    callbacks.reset();
+    Base::TearDown();
+  }
+
+  std::unique_ptr<FileSystemStorage<std::int64_t>> callbacks;
+  VornEngine::SceneObject* holder = nullptr;
+  Project<>* project = nullptr;
 };
 
 }  // namespace Arbelt::QvSL::StorageTesting

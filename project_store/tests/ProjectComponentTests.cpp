@@ -25,23 +25,8 @@ namespace {
 using TID = std::int64_t;
 using VornEngine::SceneObject;
 
-// The component on its own object over the real callback storage, beside the fixture's task store and shared state.
-class ProjectComponentTest : public WithRealTimeWaits<ProjectAsyncTest<TID>> {
+class ProjectComponentTest : public WithComponent<ProjectAsyncTest<TID>> {
  protected:
-  void SetUp() override {
-    ProjectAsyncTest<TID>::SetUp();
-    callbacks = std::make_unique<FileSystemStorage<TID>>();
-    QvCommon::IOC::Register<IStorage<TID>>(callbacks.get());
-    holder = SceneObject::Create("Project");
-    holder->AddComponent<QvSLIgnore>();
-    project = holder->AddComponent<Project<>>();
-  }
-  void TearDown() override {
-    if (holder) VornEngine::Object::DestroyImmediate(holder);
-    QvCommon::IOC::Unregister<IStorage<TID>>(callbacks.get());
-    callbacks.reset();
-    ProjectAsyncTest<TID>::TearDown();
-  }
   // A project made and opened through the component, with one text asset saved beforehand.
   void OpenDemo(OpenProjectFlags flags = OpenProjectFlags::Default) {
     SaveAsset("Demo", "", "Cube", 1);
@@ -51,9 +36,6 @@ class ProjectComponentTest : public WithRealTimeWaits<ProjectAsyncTest<TID>> {
   }
   ProjectItem::Ptr Assets() { return project->Root()->Get("/Assets"); }
 
-  std::unique_ptr<FileSystemStorage<TID>> callbacks;
-  SceneObject* holder = nullptr;
-  Project<>* project = nullptr;
   std::vector<std::string> order;
 };
 

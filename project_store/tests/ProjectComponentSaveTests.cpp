@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IOC.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Shader.h"
+#include "platform/graphics/Texture2D.h"
+#include "project_store/FileSystemStorage.h"
+#include "project_store/Project.h"
+#include "project_store/base/QvSLIgnore.h"
+#include "project_store/tests/CallbackFormFixture.h"
+#include "project_store/tests/StoreRoadsFixture.h"
+
+namespace Arbelt::QvSL::StorageTesting {
+namespace {
+
+using TID = std::int64_t;
+using VornEngine::SceneObject;
+using Strings = std::vector<std::string>;
+
+// The component beside the task store, both over the shared state, type map and factory.
+class ComponentSaveTest : public WithComponent<StoreRoadsTest<TID>> {
+ protected:
+  void SetUp() override {
+    WithComponent<StoreRoadsTest<TID>>::SetUp();
+    (void)project->BeginSave().Subscribe(
+        [this](const Error&, const VornObjects& objects) { events.push_back("begin " + std::to_string(objects.size())); });
+    (void)project->SaveCompleted().Subscribe([this](const Error& e, const ProjectItems& items, bool user) {
+      events.push_back(std::to_string(items.size()) + (user ? " user" : " auto") + (e.HasError() ? " failed" : ""));
+    });
+  }
+  void TearDown() override {
+    WithComponent<StoreRoadsTest<TID>>::TearDown();
+    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
+  }
+  void OpenWithComponent(const std::string& name) {
+    auto opened = project->OpenProject(name, OpenProjectFlags::None, {});
+    Done(opened);
+    ASSERT_FALSE(opened->HasError()) << opened->Error().ToString();
+  }
+  template <class T>
+  T* Made(T* object, const std::string& name) {
+    object->SetName(name);
+    made.push_back(object);
+    return object;
+  }
+  VornEngine::Material* Material(const std::string& name) {
+    return Made(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")), name);
+  }
+  // Every file of a project by its path inside it, with its bytes.
+  std::map<std::string, std::string> ProjectFiles(const std::string& name) const {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path folder(this->P(name));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const Bytes bytes = Files::ReadAllBytes(entry.path().string());
+      files[std::filesystem::relative(entry.path(), folder).string()] = std::string(bytes.begin(), bytes.end());
+    }
+    return files;
+  }
+  static Strings NamesOf(const ProjectItems& items) {
+    Strings names;
+    for (const auto& item : items) names.push_back(item->NameExt());
+    return names;
+  }
+
+  std::vector<VornEngine::Object*> made;
+  Strings events;
+};
+
+TEST_F(ComponentSaveTest, TheComponentAndTheTaskStoreWriteTheSameFilesForTheSameObjects) {
+  auto* grain = Made(VornEngine::Texture2D::Create(2, 2), "Grain");
+  VornEngine::Material* wood = Material("Wood");
+  wood->SetTexture("_MainTex", grain);
+  VornEngine::Material* twin = Material("Wood");
+  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
+  auto* lid = SceneObject::Create("Lid");
+  lid->Transform()->SetParent(crate->Transform(), false);
+  lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  const VornObjects objects{grain, wood, twin, crate};
+  const std::vector<PreviewBytes> previews{std::nullopt, std::vector<std::uint8_t>{7, 8}, std::nullopt,
+                                           std::vector<std::uint8_t>{9}};
+
+  this->Open("ByTask");
+  const ProjectItems byTask =
+      this->Await(this->store->SaveAsync({this->Root()}, previews, objects, std::nullopt, true, {}));
+  OpenWithComponent("ByComponent");
+  ProjectItems byComponent;
+  auto saved = project->Save({project->Root()}, previews, objects, std::nullopt,
+                             [&](const Error&, const ProjectItems& items) { byComponent = items; });
+  Done(saved);
+  ASSERT_FALSE(saved->HasError()) << saved->Error().ToString();
+
+  EXPECT_EQ(NamesOf(byComponent), (Strings{"Grain.qvtex", "Wood.qvmat", "Wood 1.qvmat", "Crate.qvprefab"}));
+  EXPECT_EQ(NamesOf(saved->Result()), NamesOf(byTask));
+  const auto expected = ProjectFiles("ByTask");
+  EXPECT_EQ(ProjectFiles("ByComponent"), expected);
+  EXPECT_GT(expected.size(), 8u);
+  // The template's parts and the dependencies reached the items, and the items the tree and the cache.
+  auto crateItem = std::dynamic_pointer_cast<AssetItem<TID>>(byComponent.back());
+  ASSERT_NE(crateItem, nullptr);
+  EXPECT_EQ(crateItem->EmbeddedIDs.value_or(std::vector<TID>()).size(), 4u);
+  EXPECT_FALSE(crateItem->DependencyIDs.value_or(std::vector<TID>()).empty());
+  for (const auto& item : byComponent) {
+    EXPECT_EQ(item->Parent.lock(), project->Root()) << item->ToString();
+    EXPECT_EQ(this->state->At(project->GetID(*item)), item);
+  }
+  EXPECT_FALSE(this->db.IsMapped(wood));
+  EXPECT_EQ(events, (Strings{"begin 4", "4 user"}));
+}
+
+TEST_F(ComponentSaveTest, TheUserActionFlagAndTheCompletionOrderOfEachSaveForm) {
+  OpenWithComponent("P");
+  VornEngine::Material* red = Material("Red");
+  IProject::Handle<ProjectItems> first;
+  first = project->Save({project->Root()}, {}, {red}, std::nullopt, false, [&](const Error&, const ProjectItems&) {
+    events.push_back(std::string("callback, handle ") + (first->IsCompleted() ? "done" : "open"));
+  });
+  // Queued behind the first: it starts (and raises BeginSave) only once the first completed.
+  auto second = project->Save({project->Root()}, {}, {red}, std::nullopt, {});
+  Done(second);
+  ASSERT_FALSE(first->HasError()) << first->Error().ToString();
+  const ProjectItem::Ptr item = first->Result().at(0);
+  this->db.RegisterDynamicResource(project->GetID(*item), red);
+  auto overwrite = project->Save(ProjectItems{item}, {red}, {});
+  Done(overwrite);
+  auto previews = project->SavePreview({item}, {});
+  Done(previews);
+  // Only the form saving new items as a user's action says so; existing items and thumbnails never do.
+  EXPECT_EQ(events, (Strings{"begin 1", "callback, handle open", "1 auto", "begin 1", "1 user", "begin 1", "1 auto",
+                             "1 auto"}));
+  EXPECT_EQ(NamesOf(second->Result()), Strings{"Red 1.qvmat"});
+  EXPECT_EQ(overwrite->Result(), ProjectItems{item});
+  this->db.UnregisterDynamicResource(project->GetID(*item));
+}
+
+TEST_F(ComponentSaveTest, AFailedCheckCompletesTheSaveWithItsErrorAndTheNextOperationRuns) {
+  VornEngine::Material* red = Material("Red");
+  VornEngine::Material* blue = Material("Blue");
+  // Not opened: refused inside the operation, after BeginSave, so the save completes and frees the queue.
+  auto closed = project->Save({}, {}, {red}, std::nullopt, {});
+  Done(closed);
+  EXPECT_EQ(closed->Error().ErrorCode, Error::E_Exception);
+  EXPECT_EQ(closed->Error().ErrorText, "Project is not opened. Use OpenProject method");
+  EXPECT_FALSE(project->IsBusy());
+
+  OpenWithComponent("P");
+  auto saved = project->Save({project->Root()}, {}, {red}, std::nullopt, {});
+  Done(saved);
+  const ProjectItem::Ptr item = saved->Result().at(0);
+  const auto before = ProjectFiles("P");
+  events.clear();
+  Error reported;
+  auto foreign = project->Save(ProjectItems{item}, {blue}, [&](const Error& e, const ProjectItems&) { reported = e; });
+  auto next = project->GetProjects({});
+  Done(foreign);
+  EXPECT_EQ(reported.ErrorCode, Error::E_Exception);
+  EXPECT_EQ(reported.ErrorText,
+            "Unable to override item with different object:  assetItem.ItemID != obj persistent id. Either delete "
+            "the Asset Item, or load the Object before updating.");
+  EXPECT_EQ(events, (Strings{"begin 1", "0 auto failed"}));
+  Done(next);
+  EXPECT_EQ(ProjectFiles("P"), before);
+
+  // An empty folder array saves nothing and still completes.
+  events.clear();
+  auto none = project->Save(ProjectItems{}, {}, {red}, std::nullopt, {});
+  Done(none);
+  EXPECT_FALSE(none->HasError());
+  EXPECT_TRUE(none->Result().empty());
+  EXPECT_EQ(events, (Strings{"begin 1", "0 user"}));
+}
+
+TEST_F(ComponentSaveTest, IdentifiersComeFromTheCounterAndExhaustionPutsItBack) {
+  OpenWithComponent("P");
+  auto info = project->ProjectInfo();
+  struct Case {
+    std::int32_t counter;
+    int count;
+    std::int32_t code;
+    std::size_t ids;
+    std::int32_t after;
+  };
+  const std::int32_t last = (20999 << 16) | 65535;
+  for (const Case& c : {Case{1, 2, Error::OK, 2, 3}, Case{5, 0, Error::OK, 0, 5}, Case{5, -1, Error::OK, 0, 5},
+                        Case{last - 1, 3, Error::E_InvalidOperation, 0, last - 1}}) {
+    SCOPED_TRACE(c.count);
+    info->AssetIdentifier = c.counter;
+    Error error;
+    std::vector<TID> ids;
+    project->GenerateIdentifiers(c.count, [&](const Error& e, std::vector<TID> given) {
+      error = e;
+      ids = std::move(given);
+    });
+    EXPECT_EQ(error.ErrorCode, c.code);
+    EXPECT_EQ(ids.size(), c.ids);
+    EXPECT_EQ(info->AssetIdentifier, c.after);
+    (void)TakeLog(VornEngine::LogType::Error, "Unable to generate identifier");
+  }
+  // A save that finds no identifiers left completes with that error and leaves the folder as it was.
+  info->AssetIdentifier = last + 1;
+  const std::size_t children = project->Root()->Children ? project->Root()->Children->size() : 0;
+  auto saved = project->Save({project->Root()}, {}, {Material("Red")}, std::nullopt, {});
+  Done(saved);
+  EXPECT_EQ(saved->Error().ErrorCode, Error::E_InvalidOperation);
+  EXPECT_TRUE(saved->Result().empty());
+  EXPECT_EQ(project->Root()->Children ? project->Root()->Children->size() : 0, children);
+  (void)TakeLog(VornEngine::LogType::Error, "Unable to generate identifier");
+}
+
+}  // namespace
+}  // namespace Arbelt::QvSL::StorageTesting
