@@ -9,12 +9,15 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/IAssetBundleLoader.h"
+#include "project_store/LoadSteps.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/StoreCommon.h"
+#include "project_store/base/BoxedScene.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -798,7 +801,7 @@ std::string Project<TID>::GetUniquePath(std::string path, const Reflection::Type
 
 // The component's own identifier members, so its items carry what its identifier type reads.
 template <class TID>
-class Project<TID>::ComponentItems final : public SaveSteps<TID>::Items {
+class Project<TID>::ComponentItems final : public ItemIdentifiers<TID> {
  public:
   explicit ComponentItems(Project& owner) : m_owner(owner) {}
   TID GetID(const ProjectItem::Ptr& item) override { return m_owner.GetID(*item); }
@@ -831,6 +834,9 @@ class Project<TID>::ComponentItems final : public SaveSteps<TID>::Items {
   }
   void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
     m_owner.SetDependencies(Asset(item), std::move(ids));
+  }
+  std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) override {
+    return m_owner.GetDependencies(Asset(item));
   }
 
  private:
@@ -930,6 +936,80 @@ IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems assetItems
   });
 }
 
+// ---- Loading ----
+
+template <class TID>
+IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) {
+  auto op = Accept<VornObjects>(std::move(callback), nullptr);
+  op->raise = [this, assetItems](const Error& e, const VornObjects& objects) {
+    if (!e.HasError()) {
+      for (const ItemPtr& item : assetItems) {
+        if (IsScene(item)) {
+          State().SetLoadedScene(item);
+          break;
+        }
+      }
+    }
+    m_loadCompleted.Raise(e, assetItems, objects);
+  };
+  return Start(op, [this, op, assetItems] {
+    Logged([&] { m_beginLoad.Raise(Error::NoError(), assetItems); });
+    auto items = std::make_shared<ComponentItems>(*this);
+    auto steps = std::make_shared<LoadSteps<TID>>(assetItems, *items, AssetDB(), TypeMap(), State(), m_factory);
+    steps->Choose();
+    auto write = [op, items, steps](typename IStorage<TID>::Records records) {
+      steps->Make(std::move(records));
+      for (std::size_t i = 0; i < steps->Count(); ++i) {
+        VornEngine::Object* object = steps->TargetOf(i);
+        if (!object) continue;
+        (void)steps->RecordAt(i)->WriteTo(Reflection::Value(object));
+        steps->Written(i, object);
+      }
+      if (steps->Scene()) {
+        // The scene record writes into a box around the active scene, as it reads one when saved.
+        std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
+            BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
+            [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
+        (void)steps->Scene()->WriteTo(Reflection::Value(box.get()));
+      }
+      op->Complete(Error::NoError(), steps->Result());
+    };
+    auto read = [this, op, steps, write] {
+      using Records = typename IStorage<TID>::Records;
+      Storage().Load(State().ProjectPath(), steps->Chosen(), steps->RecordTypes(),
+                     Answer<Records>(op, [this, op, steps, write](const Error& e, Records records) {
+                       if (e.HasError()) return op->Complete(e, {});
+                       LoadAllAssetLibraries(steps->Chosen(), Answer<>(op, [op, write, records](const Error& libs) {
+                                               if (libs.HasError()) return op->Complete(libs, {});
+                                               write(records);
+                                             }));
+                     }));
+    };
+    std::unordered_set<TID> unresolved = steps->TakeUnresolved();
+    if (unresolved.empty()) return read();
+    ResolveDependencies(steps->Chosen(), std::move(unresolved), Answer<>(op, [op, read](const Error& e) {
+                          if (e.HasError()) return op->Complete(e, {});
+                          read();
+                        }));
+  });
+}
+
+template <class TID>
+IProject::Handle<> Project<TID>::Unload(ProjectEventHandler<> callback) {
+  auto op = Accept<>(std::move(callback), &m_unloadCompleted);
+  return Start(op, [this, op] {
+    UnloadUnregisterDestroy();
+    auto unloaded = Answer<>(op, [op](const Error&) { op->Complete(Error::NoError()); });
+    (void)AssetDB().UnloadUnusedAssets([unloaded](VornEngine::AsyncOperation&) { unloaded(Error::NoError()); });
+  });
+}
+
+template <class TID>
+void Project<TID>::Unload(ProjectItems assetItems) {
+  ComponentItems items(*this);
+  UnloadItems(items, AssetDB(), assetItems);
+}
+
 // ---- Not built yet ----
 
 template <class TID>
@@ -951,18 +1031,6 @@ IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems, ProjectEven
 }
 template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems, ProjectEventHandler<VornObjects>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<> Project<TID>::Unload(ProjectEventHandler<>) {
-  NotBuilt();
-}
-template <class TID>
-void Project<TID>::Unload(ProjectItems) {
   NotBuilt();
 }
 template <class TID>

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -170,16 +171,21 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // The thumbnails alone; SaveCompleted with the flag clear, whatever the error.
   Handle<ProjectItems> SavePreview(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
 
-  // ---- Loading, duplication, dependencies and import: not built yet, NotSupportedException at the call ----
+  // ---- Loading: the task form's load steps; every record, a template's too, is written with WriteTo. The loaded
+  // scene becomes the first scene item asked for, only when the load had no error, right before LoadCompleted. ----
+  Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
+  // Everything loaded from the project, then the engine's unused assets; UnloadCompleted.
+  Handle<> Unload(ProjectEventHandler<> callback) override;
+  // Not queued, reporting nothing: the items' objects unloaded as the task form unloads them.
+  void Unload(ProjectItems assetItems) override;
+
+  // ---- Duplication, dependencies and import: not built yet, NotSupportedException at the call ----
   ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
   VornObjects FindDeepDependencies(VornEngine::Object* object) override;
   Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
                                       ProjectEventHandler<VornObjects> callback) override;
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
-  Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
-  Handle<> Unload(ProjectEventHandler<> callback) override;
-  void Unload(ProjectItems assetItems) override;
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
   void UnloadImportItems(ItemPtr importItemsRoot) override;
   Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
@@ -216,6 +222,14 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   virtual void UnloadUnregister();
   // What a save waits for before it collects its objects; here nothing, so done is called at once.
   virtual void LoadLibraryWithSceneDependencies(std::function<void(const Error&)> done) { done(Error::NoError()); }
+  // What a load waits for: the dependencies the cache does not hold, and the libraries of the chosen items; here
+  // nothing, so done is called at once.
+  virtual void ResolveDependencies(const ProjectItems&, std::unordered_set<TID>, std::function<void(const Error&)> done) {
+    done(Error::NoError());
+  }
+  virtual void LoadAllAssetLibraries(const ProjectItems&, std::function<void(const Error&)> done) {
+    done(Error::NoError());
+  }
   // Lets the identifier type read the project record's bundle descriptions before the tree is asked for.
   virtual void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>&) {}
 

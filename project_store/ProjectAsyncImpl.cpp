@@ -41,6 +41,7 @@
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetBundleLoader.h"
+#include "project_store/LoadSteps.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -68,6 +69,34 @@ T* Require(const char* name) {
   return service;
 }
 
+}  // namespace
+
+namespace {
+// The task-form storage's own identifier members.
+template <class TID>
+class StorageItems final : public ItemIdentifiers<TID> {
+ public:
+  explicit StorageItems(IStorageAsync<TID>& storage) : m_storage(storage) {}
+  TID GetID(const ProjectItem::Ptr& item) override { return m_storage.GetID(item); }
+  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
+    return m_storage.CreateAssetItem(id, typeGuid, std::move(name), std::move(ext), nullptr);
+  }
+  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
+    return m_storage.GetEmbeddedIDs(item);
+  }
+  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetEmbeddedIDs(item, std::move(ids));
+  }
+  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetDependencyIDs(item, std::move(ids));
+  }
+  std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) override {
+    return m_storage.GetDependencyIDs(item);
+  }
+
+ private:
+  IStorageAsync<TID>& m_storage;
+};
 }  // namespace
 
 template <class TID>
@@ -331,31 +360,8 @@ template <class TID>
 Task<> ProjectAsyncImpl<TID>::UnloadAsync(ProjectItems assetItems, Token ct) {
   co_await VornEngine::Dispatcher::Yield();
   ct.ThrowIfCancellationRequested();
-  IAssetDB<TID>& db = AssetDB();
-  IStorageAsync<TID>& storage = Storage();
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-  for (const ItemPtr& item : assetItems) {
-    const TID id = storage.GetID(item);
-    if (!db.IsDynamicResourceID(id)) {
-      VornEngine::Debug::LogWarning("Unable to unload " + item->ToString() +
-                                    ". It is possible to unload dynamic resources only");
-      continue;
-    }
-    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
-      for (const TID& part : *embedded) {
-        if (!db.IsDynamicResourceID(part)) continue;
-        VornEngine::Object* object = db.FromID(part, anyObject);
-        db.UnregisterDynamicResource(part);
-        // Scene objects and components of a template go with its root.
-        if (object && !dynamic_cast<VornEngine::SceneObject*>(object) && !dynamic_cast<VornEngine::Component*>(object)) {
-          VornEngine::Object::Destroy(object);
-        }
-      }
-    }
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    db.UnregisterDynamicResource(id);
-    if (object) VornEngine::Object::Destroy(object);
-  }
+  StorageItems<TID> accessors(Storage());
+  UnloadItems(accessors, AssetDB(), assetItems);
   Raise(m_unloadCompleted, std::move(assetItems));
 }
 
@@ -605,30 +611,6 @@ const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Obje
   return QvSL::RecordTypeOf<TID>(TypeMap(), object);
 }
 
-namespace {
-// The task-form storage's own identifier members.
-template <class TID>
-class StorageItems final : public SaveSteps<TID>::Items {
- public:
-  explicit StorageItems(IStorageAsync<TID>& storage) : m_storage(storage) {}
-  TID GetID(const ProjectItem::Ptr& item) override { return m_storage.GetID(item); }
-  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
-    return m_storage.CreateAssetItem(id, typeGuid, std::move(name), std::move(ext), nullptr);
-  }
-  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
-    return m_storage.GetEmbeddedIDs(item);
-  }
-  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
-    m_storage.SetEmbeddedIDs(item, std::move(ids));
-  }
-  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
-    m_storage.SetDependencyIDs(item, std::move(ids));
-  }
-
- private:
-  IStorageAsync<TID>& m_storage;
-};
-}  // namespace
 
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
@@ -697,123 +679,38 @@ Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Toke
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::LoadRoad(ProjectItems assetItems, Token token) {
   IProjectAsyncState<TID>& state = ProjectState();
-  IAssetDB<TID>& db = AssetDB();
   IStorageAsync<TID>& storage = Storage();
-  ITypeMap<>& map = TypeMap();
-
-  // What to read: the items and, depth first, their cached dependencies; an item already loaded is not read again
-  // and its dependencies are not followed.
-  ProjectItems chosen;
-  std::unordered_set<const ProjectItem*> seen;
-  std::unordered_set<TID> unresolved;
-  const std::function<void(const ItemPtr&)> choose = [&](const ItemPtr& item) {
-    if (!ProjectItem::IsAssetItem(item.get())) return;
-    if (!RecordTypeFor(map.ToType(item->GetTypeGuid())) || !seen.insert(item.get()).second) return;
-    if (db.IsMapped(storage.GetID(item))) return;
-    chosen.push_back(item);
-    const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(item);
-    if (!deps) return;
-    for (const TID& dep : *deps) {
-      ItemPtr cached;
-      if (state.TryGetProjectItemFromCache(dep, cached)) {
-        choose(cached);
-      } else {
-        unresolved.insert(dep);
-      }
-    }
-  };
-  for (const ItemPtr& item : assetItems) choose(item);
-
-  co_await ResolveDependenciesAsync(chosen, std::move(unresolved), token);
+  StorageItems<TID> accessors(storage);
+  LoadSteps<TID> steps(std::move(assetItems), accessors, AssetDB(), TypeMap(), state, m_factory);
+  steps.Choose();
+  co_await ResolveDependenciesAsync(steps.Chosen(), steps.TakeUnresolved(), token);
   token.ThrowIfCancellationRequested();
-  std::vector<const Reflection::TypeInfo*> types;
-  types.reserve(chosen.size());
-  for (const ItemPtr& item : chosen) types.push_back(RecordTypeFor(map.ToType(item->GetTypeGuid())));
-  const typename IStorageAsync<TID>::Records records =
-      co_await storage.LoadAsync(state.ProjectPath(), chosen, std::move(types), token);
+  typename IStorageAsync<TID>::Records records =
+      co_await storage.LoadAsync(state.ProjectPath(), steps.Chosen(), steps.RecordTypes(), token);
   token.ThrowIfCancellationRequested();
-  co_await LoadAllAssetLibrariesAsync(chosen, token);
+  co_await LoadAllAssetLibrariesAsync(steps.Chosen(), token);
   token.ThrowIfCancellationRequested();
-
-  // Every object is made before any record is written, so records find the objects they refer to.
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
-    const ItemPtr& item = chosen[i];
-    const auto& record = records[i];
-    const TID id = storage.GetID(item);
-    if (!db.IsDynamicResourceID(id) || db.IsMapped(id) || !dynamic_cast<PersistentObject<TID>*>(record.get())) continue;
-    if (dynamic_cast<PersistentRuntimeScene<TID>*>(record.get())) continue;
-    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
-      typename IAssetDB<TID>::ObjectMap built;
-      std::vector<VornEngine::SceneObject*> created;
-      if (asTemplate->Descriptors) {
-        for (const auto& descriptor : *asTemplate->Descriptors) {
-          if (descriptor) {
-            CreateGameObjectWithComponents<TID>(map, *descriptor, built, state.RuntimePrefabsRoot(), &created);
-          }
-        }
-      }
-      std::erase_if(built, [](const auto& entry) { return !entry.second; });
-      db.RegisterDynamicResources(built);
-      for (VornEngine::SceneObject* object : created) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
-      continue;
-    }
-    const Reflection::TypeInfo* type = map.ToType(item->GetTypeGuid());
-    if (!type) {
-      VornEngine::Debug::LogWarning("Unable to resolve type by guid " + item->GetTypeGuid().ToString());
-      continue;
-    }
-    const auto contract = std::static_pointer_cast<IPersistentSurrogate<>>(record);
-    VornEngine::Object* object = nullptr;
-    if (m_factory && m_factory->CanCreateInstance(type, contract)) {
-      object = m_factory->CreateInstance(type, contract);
-    } else {
-      VornEngine::Debug::LogWarning("Unable to create object of type " + type->FullName());
-    }
-    if (object) db.RegisterDynamicResource(id, object);
-  }
-
-  std::shared_ptr<PersistentRuntimeScene<TID>> scene;
-  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
-    const ItemPtr& item = chosen[i];
-    const auto& record = records[i];
-    if (!record) continue;
-    if (auto asScene = std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(record)) {
-      scene = std::move(asScene);
-      state.SetLoadedScene(item);
-      continue;
-    }
-    const TID id = storage.GetID(item);
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    if (!object) {
-      VornEngine::Debug::LogWarning(
-          "Unable to find VornEngine.Object for " + item->ToString() + " with id: " + Reflection::Value(id).ToText() +
-          ". This typically means that asset or corresponding asset library was removed (or its asset library id "
-          "was changed).");
-      continue;
-    }
+  steps.Make(std::move(records));
+  for (std::size_t i = 0; i < steps.Count(); ++i) {
+    VornEngine::Object* object = steps.TargetOf(i);
+    if (!object) continue;
+    const auto& record = steps.RecordAt(i);
     if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
       (void)co_await asTemplate->WriteToAsync(Reflection::Value(object));
     } else {
       (void)record->WriteTo(Reflection::Value(object));
     }
-    object->SetName(item->Name().value_or(""));
-    if (db.IsDynamicResourceID(id)) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+    steps.Written(i, object);
   }
-  if (scene) {
+  if (steps.Scene()) {
+    state.SetLoadedScene(steps.SceneItem());
     // The scene record writes into a box around the active scene, as it reads one when saved.
     std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
         BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
         [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
-    (void)co_await scene->WriteToAsync(Reflection::Value(box.get()));
+    (void)co_await steps.Scene()->WriteToAsync(Reflection::Value(box.get()));
   }
-
-  VornObjects loaded;
-  loaded.reserve(assetItems.size());
-  for (const ItemPtr& item : assetItems) {
-    loaded.emplace_back(item ? db.FromID(storage.GetID(item), anyObject) : nullptr);
-  }
-  co_return loaded;
+  co_return steps.Result();
 }
 
 template <class TID>

@@ -43,6 +43,20 @@ template <StoreID TID>
 void CollectPartIDs(ITypeMap<>& map, const PersistentDescriptor<TID>& descriptor, bool includeSelf,
                     std::vector<TID>& out);
 
+// How a front reads and writes its items' identifiers.
+template <StoreID TID>
+class ItemIdentifiers {
+ public:
+  virtual ~ItemIdentifiers() = default;
+  virtual TID GetID(const ProjectItem::Ptr& item) = 0;
+  // A new item belonging to no folder yet.
+  virtual ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) = 0;
+  virtual std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) = 0;
+  virtual void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) = 0;
+  virtual std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) = 0;
+  virtual void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) = 0;
+};
+
 template <StoreID TID>
 class SaveSteps {
  public:
@@ -55,17 +69,7 @@ class SaveSteps {
     VornObjects objects;
     std::optional<std::vector<std::string>> nameOverrides;
   };
-  // How a front reads and writes its items' identifiers.
-  class Items {
-   public:
-    virtual ~Items() = default;
-    virtual TID GetID(const ProjectItem::Ptr& item) = 0;
-    // A new item belonging to no folder yet.
-    virtual ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) = 0;
-    virtual std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) = 0;
-    virtual void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) = 0;
-    virtual void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) = 0;
-  };
+  using Items = ItemIdentifiers<TID>;
   // What the storage is handed: the folder path of each item, the items and their records, in the objects' order.
   struct Written {
     std::vector<std::string> paths;

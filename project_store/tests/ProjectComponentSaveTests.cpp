@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/IOC.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/graphics/Material.h"
@@ -16,6 +18,8 @@
 #include "platform/graphics/Texture2D.h"
 #include "project_store/FileSystemStorage.h"
 #include "project_store/Project.h"
+#include "project_store/RuntimeTextAsset.h"
+#include "project_store/base/BoxedScene.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "project_store/tests/CallbackFormFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
@@ -215,6 +219,90 @@ TEST_F(ComponentSaveTest, IdentifiersComeFromTheCounterAndExhaustionPutsItBack) 
   EXPECT_TRUE(saved->Result().empty());
   EXPECT_EQ(project->Root()->Children ? project->Root()->Children->size() : 0, children);
   (void)TakeLog(VornEngine::LogType::Error, "Unable to generate identifier");
+}
+
+TEST_F(ComponentSaveTest, LoadingReadsTheDependenciesFirstAndAnObjectAlreadyLoadedIsNotReadAgain) {
+  OpenWithComponent("P");
+  VornEngine::Material* wood = Material("Wood");
+  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
+  auto* lid = SceneObject::Create("Lid");
+  lid->Transform()->SetParent(crate->Transform(), false);
+  lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  auto saved = project->Save({project->Root()}, {}, {wood, crate}, std::nullopt, {});
+  Done(saved);
+  ASSERT_EQ(saved->Result().size(), 2u);
+  const ProjectItem::Ptr woodItem = saved->Result()[0];
+  const ProjectItem::Ptr crateItem = saved->Result()[1];
+
+  (void)project->BeginLoad().Subscribe([this](const Error&, const ProjectItems& items) {
+    events.push_back("begin load " + std::to_string(items.size()));
+  });
+  IProject::Handle<VornObjects> loading;
+  (void)project->LoadCompleted().Subscribe([&](const Error& e, const ProjectItems& items, const VornObjects& objects) {
+    events.push_back("loaded " + std::to_string(items.size()) + " " + std::to_string(objects.size()) +
+                     (e.HasError() ? " failed" : "") + (loading->IsCompleted() ? ", handle done" : ""));
+  });
+  events.clear();
+  loading = project->Load({crateItem}, [&](const Error&, const VornObjects&) { events.push_back("callback"); });
+  Done(loading);
+  ASSERT_FALSE(loading->HasError()) << loading->Error().ToString();
+  EXPECT_EQ(events, (Strings{"begin load 1", "callback", "loaded 1 1, handle done"}));
+  auto* copy = dynamic_cast<SceneObject*>(loading->Result().at(0).Get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Name(), "Crate");
+  ASSERT_EQ(copy->Transform()->ChildCount(), 1);
+  auto* renderer = copy->Transform()->GetChild(0)->SceneObject()->GetComponent<VornEngine::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  // The material was read as the template's dependency, into an object of its own.
+  VornEngine::Material* material = renderer->SharedMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_NE(material, wood);
+  EXPECT_EQ(material->Name(), "Wood");
+  EXPECT_EQ(this->db.ToID(material), project->GetID(*woodItem));
+
+  // Loaded again, both give the objects they already have.
+  auto again = project->Load({woodItem, crateItem}, {});
+  Done(again);
+  EXPECT_EQ(again->Result(), (VornObjects{material, copy}));
+
+  // Unloading an item destroys its object and forgets it; the other stays.
+  project->Unload({woodItem});
+  EXPECT_FALSE(this->db.IsMapped(project->GetID(*woodItem)));
+  EXPECT_TRUE(this->db.IsMapped(project->GetID(*crateItem)));
+  auto all = project->Unload([&](const Error& e) { events.push_back(e.HasError() ? "unload failed" : "unloaded"); });
+  Done(all);
+  EXPECT_FALSE(this->db.IsMapped(project->GetID(*crateItem)));
+  EXPECT_EQ(events.back(), "unloaded");
+}
+
+TEST_F(ComponentSaveTest, TheLoadedSceneChangesOnlyWhenTheLoadHadNoError) {
+  OpenWithComponent("P");
+  auto* box = Made(BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()), "Level");
+  auto* notes = Made(VornEngine::DataAsset::Create<RuntimeTextAsset>(), "Notes");
+  auto saved = project->Save({project->Root()}, {}, {notes, box}, std::nullopt, {});
+  Done(saved);
+  ASSERT_EQ(saved->Result().size(), 2u);
+  const ProjectItem::Ptr notesItem = saved->Result()[0];
+  const ProjectItem::Ptr level = saved->Result()[1];
+  ASSERT_TRUE(project->IsScene(level));
+
+  auto loaded = project->Load({notesItem, level}, {});
+  Done(loaded);
+  ASSERT_FALSE(loaded->HasError()) << loaded->Error().ToString();
+  EXPECT_EQ(project->LoadedScene(), level);
+
+  // A scene whose data file went missing: the load fails and the loaded scene stays as it was.
+  project->SetLoadedScene(nullptr);
+  std::filesystem::remove(this->P("P") + "/Assets/Level.qvscene");
+  bool evented = false;
+  (void)project->LoadCompleted().Subscribe(
+      [&](const Error& e, const ProjectItems&, const VornObjects&) { evented = e.HasError(); });
+  auto failed = project->Load({level}, {});
+  Done(failed);
+  EXPECT_TRUE(failed->HasError());
+  EXPECT_TRUE(failed->Result().empty());
+  EXPECT_TRUE(evented);
+  EXPECT_EQ(project->LoadedScene(), nullptr);
 }
 
 }  // namespace
