@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/DependencyWalks.h"
 #include "project_store/IAssetBundleLoader.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/ProjectAsyncImpl64.h"
@@ -1010,21 +1011,38 @@ void Project<TID>::Unload(ProjectItems assetItems) {
   UnloadItems(items, AssetDB(), assetItems);
 }
 
-// ---- Not built yet ----
+// ---- Dependencies ----
 
 template <class TID>
-ProjectItems Project<TID>::GetDependantAssetItems(ProjectItems) {
-  NotBuilt();
+ProjectItems Project<TID>::GetDependantAssetItems(ProjectItems assetItems) {
+  ComponentItems items(*this);
+  return ItemsDependentOn<TID>(items, State().ProjectItemsCache(), assetItems,
+                               [this](const TID& a, const TID& b) { return IsEqual(a, b); });
 }
+
 template <class TID>
-VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object*) {
-  NotBuilt();
+VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object* object) {
+  return DeepWalk<TID>(AssetDB(), TypeMap(), false).RunThrough(object);
 }
+
 template <class TID>
-IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object*, bool,
-                                                            ProjectEventHandler<VornObjects>) {
-  NotBuilt();
+IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
+                                                            ProjectEventHandler<VornObjects> callback) {
+  auto op = Accept<VornObjects>(std::move(callback), nullptr);
+  return Start(op, [this, op, object, exceptMappedObject] {
+    if (!RecordTypeOf<TID>(TypeMap(), object)) {
+      WarnNoRecordType(object);
+      return op->Complete(Error::NoError(), {});
+    }
+    LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, object, exceptMappedObject](const Error& e) {
+      if (e.HasError()) return op->Complete(e, {});
+      op->Complete(e, DeepWalk<TID>(AssetDB(), TypeMap(), exceptMappedObject).RunThrough(object));
+    }));
+  });
 }
+
+// ---- Not built yet ----
+
 template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems, ProjectEventHandler<ProjectItems>) {
   NotBuilt();

@@ -179,11 +179,16 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // Not queued, reporting nothing: the items' objects unloaded as the task form unloads them.
   void Unload(ProjectItems assetItems) override;
 
-  // ---- Duplication, dependencies and import: not built yet, NotSupportedException at the call ----
+  // ---- Dependencies: the task form's walks, run through in one call ----
+  // The cached asset items depending on the given ones, directly or through others (identifiers compared with
+  // IsEqual), the given ones left out.
   ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
   VornObjects FindDeepDependencies(VornEngine::Object* object) override;
+  // An object without record type is a warning and no objects; else LoadLibraryWithSceneDependencies, then the walk.
   Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
                                       ProjectEventHandler<VornObjects> callback) override;
+
+  // ---- Duplication and import: not built yet, NotSupportedException at the call ----
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
@@ -333,6 +338,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
 template <>
 class Project<void> : public Project<std::int64_t> {
  public:
+  // The dependency query keeps its name beside the item's dependency identifiers.
+  using Project<std::int64_t>::GetDependencies;
   bool IsEqual(const std::int64_t& a, const std::int64_t& b) override { return a == b; }
   std::int64_t GetID(const ProjectItem& item) override { return item.ItemID(); }
   void SetID(ProjectItem& item, const std::int64_t& id) override { item.SetItemID(id); }

@@ -41,6 +41,7 @@
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetBundleLoader.h"
+#include "project_store/DependencyWalks.h"
 #include "project_store/LoadSteps.h"
 
 namespace Arbelt::QvSL {
@@ -470,10 +471,7 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
                                                               Token ct) {
   Token token = WorkingToken(ct);
   if (!RecordTypeOf(object)) {
-    VornEngine::Debug::LogWarning(fmt::format(
-        "PersistentClass for {0} does not exist. To create or edit persistent classes click Tools->Qv "
-        "SaveLoad->Persistent Classes->Edit.",
-        object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+    WarnNoRecordType(object);
     co_return VornObjects();
   }
   co_await LoadLibraryWithSceneDependenciesAsync(token);
@@ -481,73 +479,18 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
   co_return co_await DeepDependenciesAsync(object, exceptMappedObjects, token);
 }
 
-namespace {
-bool IsScenePart(VornEngine::Object* object) {
-  return dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
-}
-}  // namespace
-
-template <class TID>
-bool ProjectAsyncImpl<TID>::StartDeepWalk(VornEngine::Object* object, DeepWalk& walk) {
-  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-  if (!recordType) return false;
-  GetDepsFromContext direct;
-  MakeRecord(*recordType)->GetDepsFrom(Reflection::Value(object), direct);
-  walk.root = object;
-  for (const VornEngine::Ref<VornEngine::Object>& dep : direct.Dependencies) {
-    if (!dep || IsScenePart(dep.Get()) || dep.Get() == object) continue;
-    if (walk.exceptMapped && AssetDB().IsMapped(dep.Get())) continue;
-    if (walk.found.Add(dep)) walk.queue.push_back(dep);
-  }
-  return true;
-}
-
-template <class TID>
-bool ProjectAsyncImpl<TID>::StepDeepWalk(DeepWalk& walk) {
-  if (walk.queue.empty()) return false;
-  const VornEngine::Ref<VornEngine::Object> next = std::move(walk.queue.front());
-  walk.queue.pop_front();
-  ++walk.visited;
-  VornEngine::Object* object = next.Get();
-  if (!object || IsScenePart(object) || (walk.exceptMapped && AssetDB().IsMapped(object))) return true;
-  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-  if (!recordType) return true;
-  std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*recordType);
-  record->ReadFrom(Reflection::Value(object));
-  GetDepsFromContext deps;
-  record->GetDepsFrom(Reflection::Value(object), deps);
-  for (const VornEngine::Ref<VornEngine::Object>& dep : deps.Dependencies) {
-    if (!dep || IsScenePart(dep.Get()) || dep.Get() == walk.root) continue;
-    if (walk.found.Add(dep)) walk.queue.push_back(dep);
-  }
-  return true;
-}
-
-template <class TID>
-VornObjects ProjectAsyncImpl<TID>::DeepWalkResult(const DeepWalk& walk) {
-  VornObjects result;
-  result.reserve(walk.found.Count());
-  for (const VornEngine::Ref<VornEngine::Object>& object : walk.found) {
-    if (!object) continue;
-    if (walk.exceptMapped && AssetDB().IsMapped(object.Get())) continue;
-    result.push_back(object);
-  }
-  return result;
-}
-
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                                Token token) {
-  DeepWalk walk;
-  walk.exceptMapped = exceptMappedObjects;
-  if (!StartDeepWalk(object, walk)) co_return VornObjects();
-  while (StepDeepWalk(walk)) {
-    if (QvSLSettings::ShouldYield(walk.visited, QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
+  DeepWalk<TID> walk(AssetDB(), TypeMap(), exceptMappedObjects);
+  if (!walk.Start(object)) co_return VornObjects();
+  while (walk.Step()) {
+    if (QvSLSettings::ShouldYield(walk.Visited(), QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
       co_await VornEngine::Dispatcher::Yield();
       token.ThrowIfCancellationRequested();
     }
   }
-  co_return DeepWalkResult(walk);
+  co_return walk.Result();
 }
 template <class TID>
 Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) {
@@ -811,36 +754,15 @@ Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value id, 
 }
 template <class TID>
 ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems items) {
-  IStorageAsync<TID>& storage = Storage();
-  // An item cached under its embedded identifiers too appears more than once; the seen set takes it once.
-  const std::vector<ItemPtr> cached = ProjectState().ProjectItemsCache();
-  std::unordered_set<const ProjectItem*> given;
-  for (const ItemPtr& item : items) given.insert(item.get());
-  std::unordered_set<const ProjectItem*> seen;
-  std::deque<ItemPtr> queue(items.begin(), items.end());
-  ProjectItems dependents;
-  while (!queue.empty()) {
-    ItemPtr item = std::move(queue.front());
-    queue.pop_front();
-    if (!item || !seen.insert(item.get()).second) continue;
-    if (!given.contains(item.get())) dependents.push_back(item);
-    const TID id = storage.GetID(item);
-    for (const ItemPtr& other : cached) {
-      const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(other);
-      if (deps && std::find(deps->begin(), deps->end(), id) != deps->end()) queue.push_back(other);
-    }
-  }
-  return dependents;
+  StorageItems<TID> accessors(Storage());
+  return ItemsDependentOn<TID>(accessors, ProjectState().ProjectItemsCache(), items,
+                               [](const TID& a, const TID& b) { return a == b; });
 }
 template <class TID>
 VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object* object) {
   // The same walk run through on the calling thread: waiting for the asynchronous form here would need this
   // thread's loop, which the wait blocks.
-  DeepWalk walk;
-  if (!StartDeepWalk(object, walk)) return VornObjects();
-  while (StepDeepWalk(walk)) {
-  }
-  return DeepWalkResult(walk);
+  return DeepWalk<TID>(AssetDB(), TypeMap(), false).RunThrough(object);
 }
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object* object, Token ct) {

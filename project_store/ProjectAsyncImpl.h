@@ -241,20 +241,6 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // for a type without one. A boxed scene is saved as its scene.
   const Reflection::TypeInfo* RecordTypeFor(const Reflection::TypeInfo* type);
   const Reflection::TypeInfo* RecordTypeOf(VornEngine::Object* object);
-  // The breadth-first search for what an object depends on, one object per step, so the asynchronous form can yield
-  // between steps and the synchronous one runs it through. Scene objects and components are never followed.
-  struct DeepWalk {
-    VornEngine::Object* root = nullptr;
-    bool exceptMapped = false;
-    std::int64_t visited = 0;
-    std::deque<VornEngine::Ref<VornEngine::Object>> queue;
-    InsertionOrderedSet<VornEngine::Ref<VornEngine::Object>> found;
-  };
-  // Seeds the walk with the object's direct dependencies; false when its type has no record type.
-  bool StartDeepWalk(VornEngine::Object* object, DeepWalk& walk);
-  // Visits the next queued object; false once the queue is empty.
-  bool StepDeepWalk(DeepWalk& walk);
-  VornObjects DeepWalkResult(const DeepWalk& walk);
   VornEngine::Task<VornObjects> DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                       Token token);
 

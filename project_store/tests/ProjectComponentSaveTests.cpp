@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -303,6 +304,37 @@ TEST_F(ComponentSaveTest, TheLoadedSceneChangesOnlyWhenTheLoadHadNoError) {
   EXPECT_TRUE(failed->Result().empty());
   EXPECT_TRUE(evented);
   EXPECT_EQ(project->LoadedScene(), nullptr);
+}
+
+TEST_F(ComponentSaveTest, DependenciesAreTheTaskFormsAndDependantItemsAreFoundThroughTheCache) {
+  OpenWithComponent("P");
+  auto* grain = Made(VornEngine::Texture2D::Create(2, 2), "Grain");
+  VornEngine::Material* wood = Material("Wood");
+  wood->SetTexture("_MainTex", grain);
+  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
+  crate->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  const Strings expected{"Grain", "Standard", "Wood"};
+  EXPECT_EQ(SortedNames(project->FindDeepDependencies(crate)), expected);
+  EXPECT_EQ(SortedNames(project->FindDeepDependencies(crate)), SortedNames(this->Utils().FindDeepDependencies(crate)));
+  auto all = project->GetDependencies(crate, false, {});
+  Done(all);
+  EXPECT_EQ(SortedNames(all->Result()), expected);
+  // Mapped objects are left out, and not followed.
+  TID woodID{};
+  project->GenerateIdentifiers(1, [&](const Error&, std::vector<TID> ids) { woodID = ids.at(0); });
+  this->db.RegisterDynamicResource(woodID, wood);
+  auto unmapped = project->GetDependencies(crate, true, {});
+  Done(unmapped);
+  EXPECT_TRUE(unmapped->Result().empty());
+  this->db.UnregisterDynamicResource(woodID);
+
+  auto saved = project->Save({project->Root()}, {}, {grain, wood, crate}, std::nullopt, {});
+  Done(saved);
+  ASSERT_EQ(saved->Result().size(), 3u);
+  Strings dependants = NamesOf(project->GetDependantAssetItems({saved->Result()[0]}));
+  std::sort(dependants.begin(), dependants.end());
+  EXPECT_EQ(dependants, (Strings{"Crate.qvprefab", "Wood.qvmat"}));
+  EXPECT_TRUE(project->GetDependantAssetItems({saved->Result()[2]}).empty());
 }
 
 }  // namespace

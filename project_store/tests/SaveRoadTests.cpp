@@ -381,23 +381,17 @@ TYPED_TEST(SaveRoadTest, DeepDependenciesAreTheSameSynchronouslyAndByBatchesAndP
   auto* lid = VornEngine::SceneObject::Create("Lid");
   lid->Transform()->SetParent(crate->Transform(), false);
   lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
-  const auto names = [](const VornObjects& objects) {
-    Strings found;
-    for (const auto& object : objects) found.push_back(object->Name());
-    std::sort(found.begin(), found.end());
-    return found;
-  };
   // The material's shader is a dependency too, though no save makes one.
   const Strings expected{"Grain", "Standard", "Wood"};
   IProjectUtils& utils = this->Utils();
   // The synchronous form never waits for the loop it runs on, whatever the batch size.
   for (int batch : {0, 1}) {
     QvSLSettings::ProjectFindDeepDependenciesPerBatch = batch;
-    EXPECT_EQ(names(utils.FindDeepDependencies(crate)), expected) << batch;
+    EXPECT_EQ(SortedNames(utils.FindDeepDependencies(crate)), expected) << batch;
     auto pending = utils.FindDeepDependenciesAsync(crate, {});
     // A batch of one yields before the first frame ends; none never does.
     EXPECT_EQ(pending.IsCompleted(), batch == 0) << batch;
-    EXPECT_EQ(names(this->Await(std::move(pending))), expected) << batch;
+    EXPECT_EQ(SortedNames(this->Await(std::move(pending))), expected) << batch;
   }
   QvSLSettings::ProjectFindDeepDependenciesPerBatch = INT_MAX;
 

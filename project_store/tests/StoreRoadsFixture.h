@@ -3,11 +3,13 @@
 // the project record) and the object factory registered before the store is made, the type map after the engine
 // started; Open() opens (and so creates) the project "P".
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/IOC.h"
 #include "project_store/GuidGenerator.h"
@@ -16,6 +18,14 @@
 #include "project_store/tests/ProjectAsyncFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
+
+// The objects' names in sorted order: walks promise what they find, not in which order.
+inline std::vector<std::string> SortedNames(const VornObjects& objects) {
+  std::vector<std::string> found;
+  for (const auto& object : objects) found.push_back(object->Name());
+  std::sort(found.begin(), found.end());
+  return found;
+}
 
 template <class TID>
 class StoreRoadsTest : public ProjectAsyncTest<TID> {
