@@ -1041,6 +1041,39 @@ IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object* 
   });
 }
 
+// ---- Templates ----
+
+template <class TID>
+IProject::Handle<> Project<TID>::CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
+                                              PreviewMaker createPreview) {
+  ThrowIfNotOpened();
+  const ItemPtr folder = Root()->GetOrCreateFolder(folderPath.empty() ? std::string_view("/") : folderPath);
+  if (!folder || !folder->IsFolder()) {
+    throw VornEngine::ArgumentException("The path leads to no folder: " + folderPath, "folderPath");
+  }
+  auto handle = std::make_shared<ProjectAsyncOperation<>>();
+  const auto complete = [handle](const Error& e) {
+    handle->SetError(e);
+    handle->SetIsCompleted(true);
+  };
+  auto saved = std::make_shared<TemplateObjects>(std::move(createPreview));
+  const auto save = [this, folder, saved, complete] {
+    (void)Save({folder}, std::move(saved->previews), std::move(saved->objects), std::nullopt,
+               [complete](const Error& e, const ProjectItems&) { complete(e); });
+  };
+  if (!includeDeps) {
+    saved->Add(prefab);
+    save();
+    return handle;
+  }
+  (void)GetDependencies(prefab, true, [this, prefab, saved, save, complete](const Error& e, const VornObjects& deps) {
+    if (e.HasError()) return complete(e);
+    saved->AddWithDependencies(prefab, deps, m_factory);
+    save();
+  });
+  return handle;
+}
+
 // ---- Not built yet ----
 
 template <class TID>
@@ -1061,10 +1094,6 @@ void Project<TID>::UnloadImportItems(ItemPtr) {
 }
 template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::Import(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
-}
-template <class TID>
-IProject::Handle<> Project<TID>::CreatePrefab(std::string, VornEngine::SceneObject*, bool, PreviewMaker) {
   NotBuilt();
 }
 

@@ -188,14 +188,18 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
                                       ProjectEventHandler<VornObjects> callback) override;
 
+  // ---- Templates: not queued itself; it queues GetDependencies (with includeDeps) and the second Save form, and its
+  // handle completes with their error only. ArgumentException naming "folderPath" at the call when the path
+  // (the root for an empty one) leads to no folder. ----
+  Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
+                        PreviewMaker createPreview) override;
+
   // ---- Duplication and import: not built yet, NotSupportedException at the call ----
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
   void UnloadImportItems(ItemPtr importItemsRoot) override;
   Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
-  Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
-                        PreviewMaker createPreview) override;
 
   // ---- Values: stored under the key followed by the value type's extension ----
   Handle<std::vector<Reflection::Value>> GetValues(std::string searchPattern, const Reflection::TypeInfo& type,

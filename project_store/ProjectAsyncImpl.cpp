@@ -661,35 +661,22 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems parent
                                                              std::vector<VornEngine::Ref<VornEngine::SceneObject>> prefabs,
                                                              bool includeDeps, PreviewMaker createPreview, Token ct) {
   ProjectItems folders;
-  VornObjects objects;
-  std::vector<PreviewBytes> previews;
-  std::unordered_set<VornEngine::Object*> listed;
-  const auto add = [&](VornEngine::Object* object, ItemPtr folder) {
-    if (!listed.insert(object).second) return;
-    folders.push_back(std::move(folder));
-    objects.emplace_back(object);
-    previews.push_back(createPreview ? createPreview(object) : PreviewBytes());
-  };
+  TemplateObjects saved(std::move(createPreview));
   for (std::size_t i = 0; i < prefabs.size(); ++i) {
     VornEngine::SceneObject* prefab = prefabs[i].Get();
     ItemPtr folder = i < parentFolders.size() ? parentFolders[i]
                                               : (parentFolders.empty() ? nullptr : parentFolders.back());
-    if (!includeDeps) {
-      folders.push_back(std::move(folder));
-      objects.emplace_back(prefab);
-      previews.push_back(createPreview ? createPreview(prefab) : PreviewBytes());
-      continue;
+    std::size_t added = 1;
+    if (includeDeps) {
+      const VornObjects dependencies = co_await GetDependenciesAsync(prefab, true, ct);
+      added = saved.AddWithDependencies(prefab, dependencies, m_factory);
+    } else {
+      saved.Add(prefab);
     }
-    // Dependencies first, so the template's record finds them saved; an object several templates share once.
-    for (const VornEngine::Ref<VornEngine::Object>& dep : co_await GetDependenciesAsync(prefab, true, ct)) {
-      if (dep && m_factory && m_factory->CanCreateInstance(&Reflection::Registry::TypeOfObject(*dep))) {
-        add(dep.Get(), folder);
-      }
-    }
-    add(prefab, folder);
+    folders.insert(folders.end(), added, folder);
   }
-  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(previews), std::move(objects), std::nullopt,
-                                          true, ct);
+  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(saved.previews), std::move(saved.objects),
+                                          std::nullopt, true, ct);
   Raise(m_createPrefabsCompleted, items);
   co_return items;
 }

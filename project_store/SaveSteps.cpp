@@ -277,6 +277,31 @@ void SaveSteps<TID>::Publish(IProjectAsyncState<TID>& state) const {
   }
 }
 
+void TemplateObjects::Add(VornEngine::SceneObject* prefab) {
+  objects.emplace_back(prefab);
+  previews.push_back(m_maker ? m_maker(prefab) : PreviewBytes());
+}
+
+bool TemplateObjects::AddOnce(VornEngine::Object* object) {
+  if (!m_listed.insert(object).second) return false;
+  objects.emplace_back(object);
+  previews.push_back(m_maker ? m_maker(object) : PreviewBytes());
+  return true;
+}
+
+std::size_t TemplateObjects::AddWithDependencies(VornEngine::SceneObject* prefab, const VornObjects& dependencies,
+                                                 IVornObjectFactory* factory) {
+  std::size_t added = 0;
+  // Dependencies first, so the template's record finds them saved.
+  for (const VornEngine::Ref<VornEngine::Object>& dep : dependencies) {
+    if (dep && factory && factory->CanCreateInstance(&Reflection::Registry::TypeOfObject(*dep)) && AddOnce(dep.Get())) {
+      ++added;
+    }
+  }
+  if (AddOnce(prefab)) ++added;
+  return added;
+}
+
 #define TAVRIN_SAVE_STEPS(TID)                                                                                    \
   template const Reflection::TypeInfo* RecordTypeFor<TID>(ITypeMap<>&, const Reflection::TypeInfo*);           \
   template const Reflection::TypeInfo* RecordTypeOf<TID>(ITypeMap<>&, VornEngine::Object*);                    \

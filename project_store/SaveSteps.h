@@ -6,10 +6,12 @@
 // written them. The fronts differ only in how they wait: for identifiers, for a record's reading and for the storage.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "project_store/ProjectTypes.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
+#include "project_store/base/IVornObjectFactory.h"
 #include "project_store/base/StoreID.h"
 #include "serializer/base/PersistentDescriptor.h"
 #include "serializer/base/PersistentSurrogateBase.h"
@@ -124,6 +127,26 @@ class SaveSteps {
   std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> m_taken;
   ProjectItems m_saved;
   std::vector<std::pair<ProjectItem::Ptr, ProjectItem::Ptr>> m_joining;
+};
+
+// What a template is saved with: with its dependencies, those the object factory can make come first, each object
+// once however many templates share it; each object gets its thumbnail from the maker (none without one).
+class TemplateObjects {
+ public:
+  using PreviewMaker = std::function<PreviewBytes(VornEngine::Object*)>;
+  explicit TemplateObjects(PreviewMaker maker) : m_maker(std::move(maker)) {}
+  // The template alone, listed however often it comes.
+  void Add(VornEngine::SceneObject* prefab);
+  // The dependencies the factory can make, then the template; the number of objects this added.
+  std::size_t AddWithDependencies(VornEngine::SceneObject* prefab, const VornObjects& dependencies,
+                                  IVornObjectFactory* factory);
+  VornObjects objects;
+  std::vector<PreviewBytes> previews;
+
+ private:
+  bool AddOnce(VornEngine::Object* object);
+  PreviewMaker m_maker;
+  std::unordered_set<VornEngine::Object*> m_listed;
 };
 
 extern template class SaveSteps<std::int64_t>;

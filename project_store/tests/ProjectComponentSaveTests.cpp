@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/IOC.h"
@@ -60,6 +61,15 @@ class ComponentSaveTest : public WithComponent<StoreRoadsTest<TID>> {
   }
   VornEngine::Material* Material(const std::string& name) {
     return Made(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")), name);
+  }
+  // A crate rendered with a wood material, which a texture gives its grain.
+  std::tuple<VornEngine::Texture2D*, VornEngine::Material*, SceneObject*> WoodenCrate() {
+    auto* grain = Made(VornEngine::Texture2D::Create(2, 2), "Grain");
+    VornEngine::Material* wood = Material("Wood");
+    wood->SetTexture("_MainTex", grain);
+    auto* crate = Made(SceneObject::Create("Crate"), "Crate");
+    crate->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+    return {grain, wood, crate};
   }
   // Every file of a project by its path inside it, with its bytes.
   std::map<std::string, std::string> ProjectFiles(const std::string& name) const {
@@ -308,11 +318,7 @@ TEST_F(ComponentSaveTest, TheLoadedSceneChangesOnlyWhenTheLoadHadNoError) {
 
 TEST_F(ComponentSaveTest, DependenciesAreTheTaskFormsAndDependantItemsAreFoundThroughTheCache) {
   OpenWithComponent("P");
-  auto* grain = Made(VornEngine::Texture2D::Create(2, 2), "Grain");
-  VornEngine::Material* wood = Material("Wood");
-  wood->SetTexture("_MainTex", grain);
-  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
-  crate->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  auto [grain, wood, crate] = WoodenCrate();
   const Strings expected{"Grain", "Standard", "Wood"};
   EXPECT_EQ(SortedNames(project->FindDeepDependencies(crate)), expected);
   EXPECT_EQ(SortedNames(project->FindDeepDependencies(crate)), SortedNames(this->Utils().FindDeepDependencies(crate)));
@@ -335,6 +341,34 @@ TEST_F(ComponentSaveTest, DependenciesAreTheTaskFormsAndDependantItemsAreFoundTh
   std::sort(dependants.begin(), dependants.end());
   EXPECT_EQ(dependants, (Strings{"Crate.qvprefab", "Wood.qvmat"}));
   EXPECT_TRUE(project->GetDependantAssetItems({saved->Result()[2]}).empty());
+}
+
+TEST_F(ComponentSaveTest, ATemplateIsSavedAfterTheDependenciesTheFactoryCanMake) {
+  OpenWithComponent("P");
+  auto [grain, wood, crate] = WoodenCrate();
+  EXPECT_THROW((void)project->CreatePrefab("Shelf/Notes.txt", crate, true, {}), VornEngine::ArgumentException);
+  EXPECT_FALSE(project->IsBusy());
+
+  Strings previewed;
+  ProjectItems items;
+  (void)project->SaveCompleted().Subscribe([&](const Error&, const ProjectItems& saved, bool) { items = saved; });
+  auto made = project->CreatePrefab("", crate, true, [&](VornEngine::Object* object) {
+    previewed.push_back(object->Name());
+    return PreviewBytes(std::vector<std::uint8_t>{1});
+  });
+  Done(made);
+  ASSERT_FALSE(made->HasError()) << made->Error().ToString();
+  // Breadth first; the shader is a dependency too, which the factory never makes.
+  EXPECT_EQ(NamesOf(items), (Strings{"Wood.qvmat", "Grain.qvtex", "Crate.qvprefab"}));
+  EXPECT_EQ(previewed, (Strings{"Wood", "Grain", "Crate"}));
+  for (const auto& item : items) EXPECT_EQ(item->Parent.lock(), project->Root()) << item->ToString();
+
+  auto alone = project->CreatePrefab("/", Made(SceneObject::Create("Crate"), "Crate"), false, {});
+  Done(alone);
+  // The handle completes with the save's callback, before its event.
+  ASSERT_TRUE(Eventually([&] { return !project->IsBusy(); }));
+  EXPECT_FALSE(alone->HasError()) << alone->Error().ToString();
+  EXPECT_EQ(NamesOf(items), Strings{"Crate 1.qvprefab"});
 }
 
 }  // namespace
