@@ -1113,5 +1113,6 @@ void Project<void>::GenerateIdentifiers(int count,
 }
 
 template class Project<std::int64_t>;
+template class Project<Formats::Guid>;
 
 }  // namespace Arbelt::QvSL

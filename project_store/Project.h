@@ -12,7 +12,8 @@
 // the running and every queued operation with E_InvalidOperation "The project component was destroyed" (callback
 // and handle, no event); answers the storage gives afterwards are dropped.
 //
-// Project<TID> is the generic base; Project<> is the 64-bit component. Main thread only.
+// Project<TID> is the generic base; Project<> is the 64-bit component, ProjectGuids (ProjectGuids.h) the Guid one.
+// Main thread only.
 
 #include <cstdint>
 #include <deque>
@@ -364,5 +365,6 @@ class Project<void> : public Project<std::int64_t> {
 };
 
 extern template class Project<std::int64_t>;
+extern template class Project<Formats::Guid>;
 
 }  // namespace Arbelt::QvSL

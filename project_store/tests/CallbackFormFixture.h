@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "core/IOC.h"
@@ -52,29 +53,37 @@ class WithCallbackForm : public WithRealTimeWaits<Base> {
   std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
 };
 
-// The 64-bit component on its own object over the real callback storage, beside the fixture's task store and shared
-// state.
-template <class Base>
+// A component (the 64-bit one unless told) on its own object over the real callback storage, beside the fixture's
+// task store and shared state.
+template <class Base, class Component = Project<>, class TID = std::int64_t>
 class WithComponent : public WithRealTimeWaits<Base> {
  protected:
   void SetUp() override {
     Base::SetUp();
-    callbacks = std::make_unique<FileSystemStorage<std::int64_t>>();
-    QvCommon::IOC::Register<IStorage<std::int64_t>>(callbacks.get());
+    callbacks = std::make_unique<FileSystemStorage<TID>>();
+    QvCommon::IOC::Register<IStorage<TID>>(callbacks.get());
     holder = VornEngine::SceneObject::Create("Project");
     holder->AddComponent<QvSLIgnore>();
-    project = holder->AddComponent<Project<>>();
+    project = holder->AddComponent<Component>();
   }
   void TearDown() override {
     if (holder) VornEngine::Object::DestroyImmediate(holder);
-    QvCommon::IOC::Unregister<IStorage<std::int64_t>>(callbacks.get());
+    QvCommon::IOC::Unregister<IStorage<TID>>(callbacks.get());
     callbacks.reset();
     Base::TearDown();
   }
 
-  std::unique_ptr<FileSystemStorage<std::int64_t>> callbacks;
+  // Opens (and so creates) the project through the component given.
+  template <class C>
+  void OpenThrough(C& component, const std::string& name) {
+    auto opened = component.OpenProject(name, OpenProjectFlags::None, {});
+    this->Done(opened);
+    ASSERT_FALSE(opened->HasError()) << opened->Error().ToString();
+  }
+
+  std::unique_ptr<FileSystemStorage<TID>> callbacks;
   VornEngine::SceneObject* holder = nullptr;
-  Project<>* project = nullptr;
+  Component* project = nullptr;
 };
 
 }  // namespace Arbelt::QvSL::StorageTesting

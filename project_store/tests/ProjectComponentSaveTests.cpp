@@ -44,21 +44,7 @@ class ComponentSaveTest : public WithComponent<StoreRoadsTest<TID>> {
       events.push_back(std::to_string(items.size()) + (user ? " user" : " auto") + (e.HasError() ? " failed" : ""));
     });
   }
-  void TearDown() override {
-    WithComponent<StoreRoadsTest<TID>>::TearDown();
-    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
-  }
-  void OpenWithComponent(const std::string& name) {
-    auto opened = project->OpenProject(name, OpenProjectFlags::None, {});
-    Done(opened);
-    ASSERT_FALSE(opened->HasError()) << opened->Error().ToString();
-  }
-  template <class T>
-  T* Made(T* object, const std::string& name) {
-    object->SetName(name);
-    made.push_back(object);
-    return object;
-  }
+  void OpenWithComponent(const std::string& name) { OpenThrough(*project, name); }
   VornEngine::Material* Material(const std::string& name) {
     return Made(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")), name);
   }
@@ -88,7 +74,6 @@ class ComponentSaveTest : public WithComponent<StoreRoadsTest<TID>> {
     return names;
   }
 
-  std::vector<VornEngine::Object*> made;
   Strings events;
 };
 
@@ -97,10 +82,7 @@ TEST_F(ComponentSaveTest, TheComponentAndTheTaskStoreWriteTheSameFilesForTheSame
   VornEngine::Material* wood = Material("Wood");
   wood->SetTexture("_MainTex", grain);
   VornEngine::Material* twin = Material("Wood");
-  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
-  auto* lid = SceneObject::Create("Lid");
-  lid->Transform()->SetParent(crate->Transform(), false);
-  lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  auto* crate = CrateWithLid(wood);
   const VornObjects objects{grain, wood, twin, crate};
   const std::vector<PreviewBytes> previews{std::nullopt, std::vector<std::uint8_t>{7, 8}, std::nullopt,
                                            std::vector<std::uint8_t>{9}};
@@ -235,10 +217,7 @@ TEST_F(ComponentSaveTest, IdentifiersComeFromTheCounterAndExhaustionPutsItBack) 
 TEST_F(ComponentSaveTest, LoadingReadsTheDependenciesFirstAndAnObjectAlreadyLoadedIsNotReadAgain) {
   OpenWithComponent("P");
   VornEngine::Material* wood = Material("Wood");
-  auto* crate = Made(SceneObject::Create("Crate"), "Crate");
-  auto* lid = SceneObject::Create("Lid");
-  lid->Transform()->SetParent(crate->Transform(), false);
-  lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
+  auto* crate = CrateWithLid(wood);
   auto saved = project->Save({project->Root()}, {}, {wood, crate}, std::nullopt, {});
   Done(saved);
   ASSERT_EQ(saved->Result().size(), 2u);

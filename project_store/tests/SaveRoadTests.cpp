@@ -69,15 +69,8 @@ class SaveRoadTest : public StoreRoadsTest<TID> {
           saves.push_back(fmt::format("begin {0}", args.Payload.size()));
         });
   }
-  void TearDown() override {
-    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
-    StoreRoadsTest<TID>::TearDown();
-  }
   VornEngine::Material* Material(const std::string& name) {
-    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
-    material->SetName(name);
-    made.push_back(material);
-    return material;
+    return this->Made(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")), name);
   }
   // A folder of the open project, on disk and in the tree.
   ProjectItem::Ptr Folder(const std::string& name) {
@@ -101,7 +94,6 @@ class SaveRoadTest : public StoreRoadsTest<TID> {
     return names;
   }
 
-  std::vector<VornEngine::Object*> made;
   Strings saves;
 };
 
