@@ -14,6 +14,7 @@
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/DependencyWalks.h"
+#include "project_store/DuplicateSteps.h"
 #include "project_store/IAssetBundleLoader.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/ProjectAsyncImpl64.h"
@@ -886,40 +887,46 @@ IProject::Handle<ProjectItems> Project<TID>::SaveObjects(typename SaveSteps<TID>
   };
   return Start(op, [this, op, request = std::move(request)]() mutable {
     Logged([&] { m_beginSave.Raise(Error::NoError(), request.objects); });
-    if (!m_state || !m_state->ProjectInfo()) throw VornEngine::InvalidOperationException(kNotOpened);
-    auto items = std::make_shared<ComponentItems>(*this);
-    auto steps = std::make_shared<SaveSteps<TID>>(std::move(request), *items, AssetDB(), TypeMap());
-    steps->CheckExisting(kOtherObject);
-    auto write = [this, op, items, steps] {
-      // Every record, a template's too, is read at once: the component never yields within a save.
-      for (std::size_t i = 0; i < steps->Count(); ++i) {
-        typename SaveSteps<TID>::Record record = steps->RecordFor(i);
-        if (!record) continue;
-        record->ReadFrom(Reflection::Value(steps->ObjectAt(i)));
-        steps->Fill(i, std::move(record));
-      }
-      steps->Unregister();
-      typename SaveSteps<TID>::Written written = steps->TakeWritten();
-      IProjectAsyncState<TID>& state = State();
-      Storage().Save(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
-                     state.ProjectInfo(), false, Answer<>(op, [this, op, items, steps](const Error& e) {
-                       if (e.HasError()) return op->Complete(e, {});
-                       steps->Publish(State());
-                       op->Complete(e, steps->Saved());
-                     }));
-    };
-    LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, steps, write](const Error& e) {
-      if (e.HasError()) return op->Complete(e, {});
-      if (!steps->Prepare(State().RootFolder())) return op->Complete(Error::NoError(), {});
-      if (steps->UnmappedCount() == 0) return write();
-      GenerateIdentifiers(steps->UnmappedCount(),
-                          Answer<std::vector<TID>>(op, [op, steps, write](const Error& idError, std::vector<TID> ids) {
-                            if (idError.HasError()) return op->Complete(idError, {});
-                            steps->Register(std::move(ids));
-                            write();
-                          }));
-    }));
+    SaveRoad(op, std::move(request), [op](const Error& e, const ProjectItems& items) { op->Complete(e, items); });
   });
+}
+
+template <class TID>
+void Project<TID>::SaveRoad(const std::shared_ptr<Pending>& op, typename SaveSteps<TID>::Request request,
+                            Done<ProjectItems> done) {
+  if (!m_state || !m_state->ProjectInfo()) throw VornEngine::InvalidOperationException(kNotOpened);
+  auto items = std::make_shared<ComponentItems>(*this);
+  auto steps = std::make_shared<SaveSteps<TID>>(std::move(request), *items, AssetDB(), TypeMap());
+  steps->CheckExisting(kOtherObject);
+  auto write = [this, op, items, steps, done] {
+    // Every record, a template's too, is read at once: the component never yields within a save.
+    for (std::size_t i = 0; i < steps->Count(); ++i) {
+      typename SaveSteps<TID>::Record record = steps->RecordFor(i);
+      if (!record) continue;
+      record->ReadFrom(Reflection::Value(steps->ObjectAt(i)));
+      steps->Fill(i, std::move(record));
+    }
+    steps->Unregister();
+    typename SaveSteps<TID>::Written written = steps->TakeWritten();
+    IProjectAsyncState<TID>& state = State();
+    Storage().Save(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
+                   state.ProjectInfo(), false, Answer<>(op, [this, items, steps, done](const Error& e) {
+                     if (e.HasError()) return done(e, {});
+                     steps->Publish(State());
+                     done(e, steps->Saved());
+                   }));
+  };
+  LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, steps, write, done](const Error& e) {
+    if (e.HasError()) return done(e, {});
+    if (!steps->Prepare(State().RootFolder())) return done(Error::NoError(), {});
+    if (steps->UnmappedCount() == 0) return write();
+    GenerateIdentifiers(steps->UnmappedCount(),
+                        Answer<std::vector<TID>>(op, [steps, write, done](const Error& idError, std::vector<TID> ids) {
+                          if (idError.HasError()) return done(idError, {});
+                          steps->Register(std::move(ids));
+                          write();
+                        }));
+  }));
 }
 
 template <class TID>
@@ -955,44 +962,49 @@ IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems assetItems, Projec
   };
   return Start(op, [this, op, assetItems] {
     Logged([&] { m_beginLoad.Raise(Error::NoError(), assetItems); });
-    auto items = std::make_shared<ComponentItems>(*this);
-    auto steps = std::make_shared<LoadSteps<TID>>(assetItems, *items, AssetDB(), TypeMap(), State(), m_factory);
-    steps->Choose();
-    auto write = [op, items, steps](typename IStorage<TID>::Records records) {
-      steps->Make(std::move(records));
-      for (std::size_t i = 0; i < steps->Count(); ++i) {
-        VornEngine::Object* object = steps->TargetOf(i);
-        if (!object) continue;
-        (void)steps->RecordAt(i)->WriteTo(Reflection::Value(object));
-        steps->Written(i, object);
-      }
-      if (steps->Scene()) {
-        // The scene record writes into a box around the active scene, as it reads one when saved.
-        std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
-            BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
-            [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
-        (void)steps->Scene()->WriteTo(Reflection::Value(box.get()));
-      }
-      op->Complete(Error::NoError(), steps->Result());
-    };
-    auto read = [this, op, steps, write] {
-      using Records = typename IStorage<TID>::Records;
-      Storage().Load(State().ProjectPath(), steps->Chosen(), steps->RecordTypes(),
-                     Answer<Records>(op, [this, op, steps, write](const Error& e, Records records) {
-                       if (e.HasError()) return op->Complete(e, {});
-                       LoadAllAssetLibraries(steps->Chosen(), Answer<>(op, [op, write, records](const Error& libs) {
-                                               if (libs.HasError()) return op->Complete(libs, {});
-                                               write(records);
-                                             }));
-                     }));
-    };
-    std::unordered_set<TID> unresolved = steps->TakeUnresolved();
-    if (unresolved.empty()) return read();
-    ResolveDependencies(steps->Chosen(), std::move(unresolved), Answer<>(op, [op, read](const Error& e) {
-                          if (e.HasError()) return op->Complete(e, {});
-                          read();
-                        }));
+    LoadRoad(op, assetItems, [op](const Error& e, const VornObjects& objects) { op->Complete(e, objects); });
   });
+}
+
+template <class TID>
+void Project<TID>::LoadRoad(const std::shared_ptr<Pending>& op, ProjectItems assetItems, Done<VornObjects> done) {
+  auto items = std::make_shared<ComponentItems>(*this);
+  auto steps = std::make_shared<LoadSteps<TID>>(std::move(assetItems), *items, AssetDB(), TypeMap(), State(), m_factory);
+  steps->Choose();
+  auto write = [items, steps, done](typename IStorage<TID>::Records records) {
+    steps->Make(std::move(records));
+    for (std::size_t i = 0; i < steps->Count(); ++i) {
+      VornEngine::Object* object = steps->TargetOf(i);
+      if (!object) continue;
+      (void)steps->RecordAt(i)->WriteTo(Reflection::Value(object));
+      steps->Written(i, object);
+    }
+    if (steps->Scene()) {
+      // The scene record writes into a box around the active scene, as it reads one when saved.
+      std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
+          BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
+          [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
+      (void)steps->Scene()->WriteTo(Reflection::Value(box.get()));
+    }
+    done(Error::NoError(), steps->Result());
+  };
+  auto read = [this, op, steps, write, done] {
+    using Records = typename IStorage<TID>::Records;
+    Storage().Load(State().ProjectPath(), steps->Chosen(), steps->RecordTypes(),
+                   Answer<Records>(op, [this, op, steps, write, done](const Error& e, Records records) {
+                     if (e.HasError()) return done(e, {});
+                     LoadAllAssetLibraries(steps->Chosen(), Answer<>(op, [write, done, records](const Error& libs) {
+                                             if (libs.HasError()) return done(libs, {});
+                                             write(records);
+                                           }));
+                   }));
+  };
+  std::unordered_set<TID> unresolved = steps->TakeUnresolved();
+  if (unresolved.empty()) return read();
+  ResolveDependencies(steps->Chosen(), std::move(unresolved), Answer<>(op, [read, done](const Error& e) {
+                        if (e.HasError()) return done(e, {});
+                        read();
+                      }));
 }
 
 template <class TID>
@@ -1074,16 +1086,116 @@ IProject::Handle<> Project<TID>::CreatePrefab(std::string folderPath, VornEngine
   return handle;
 }
 
-// ---- Not built yet ----
+// ---- Duplication ----
+
+namespace {
+ProjectItems AssetsOf(const ProjectItems& items) {
+  ProjectItems assets;
+  for (const ProjectItem::Ptr& item : items) {
+    if (item && !item->IsFolder()) assets.push_back(item);
+  }
+  return assets;
+}
+}  // namespace
 
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems assetItems,
+                                                       ProjectEventHandler<ProjectItems> callback) {
+  return DuplicateNow(std::move(assetItems), true, std::move(callback));
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems items,
+                                                            ProjectEventHandler<ProjectItems> callback) {
+  return DuplicateNow(std::move(items), false, std::move(callback));
 }
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::DuplicateNow(ProjectItems items, bool assetsOnly,
+                                                          ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  auto all = std::make_shared<ProjectItems>();
+  op->raise = [this, all](const Error& e, const ProjectItems&) {
+    m_duplicateCompleted.Raise(e, AssetsOf(*all));
+    m_duplicateItemsCompleted.Raise(e, *all);
+  };
+  return Start(op, [this, op, items, all, assetsOnly] {
+    using Steps = DuplicateSteps<TID>;
+    auto ids = std::make_shared<ComponentItems>(*this);
+    auto steps = std::make_shared<Steps>(items, *ids);
+    const std::string path = State().ProjectPath();
+    auto finish = [op, ids, steps, all, assetsOnly](const Error& e) {
+      *all = steps->Result();
+      op->Complete(e, assetsOnly ? AssetsOf(*all) : *all);
+    };
+    // Loaded, cloned and saved through the roads, without their events; the clones are destroyed however it ends.
+    auto copyAssets = [this, op, steps, path, finish] {
+      if (steps->AssetCount() == 0) return finish(Error::NoError());
+      auto assets = std::make_shared<typename Steps::Assets>(steps->AssetsToCopy());
+      Storage().GetPreviews(path, assets->paths, Answer<Previews>(op, [this, op, steps, assets, finish](
+                                                                          const Error& e, Previews previews) {
+        if (e.HasError()) return finish(e);
+        LoadRoad(op, assets->sources, [this, op, steps, assets, finish, previews](const Error& loadError,
+                                                                                 const VornObjects& objects) {
+          if (loadError.HasError()) return finish(loadError);
+          const VornObjects clones = Steps::Clone(objects);
+          std::vector<PreviewBytes> data;
+          for (const auto& preview : previews) data.push_back(preview ? preview->PreviewData : PreviewBytes());
+          try {
+            SaveRoad(op, {.folders = assets->targets, .previews = std::move(data), .objects = clones},
+                     [steps, finish, clones](const Error& saveError, const ProjectItems& saved) {
+                       Steps::Destroy(clones);
+                       if (!saveError.HasError()) steps->AssetsSaved(saved);
+                       finish(saveError);
+                     });
+          } catch (...) {
+            Steps::Destroy(clones);
+            throw;
+          }
+        });
+      }));
+    };
+    // Scenes: their records copied unchanged under new identifiers.
+    auto copyScenes = [this, op, steps, path, finish, copyAssets] {
+      if (steps->SceneCount() == 0) return copyAssets();
+      GenerateIdentifiers(static_cast<int>(steps->SceneCount()),
+                          Answer<std::vector<TID>>(op, [this, op, steps, path, finish, copyAssets](
+                                                           const Error& e, std::vector<TID> sceneIDs) {
+        if (e.HasError()) return finish(e);
+        auto copies = std::make_shared<typename Steps::SceneCopies>(steps->CopyScenes(sceneIDs));
+        std::vector<const Reflection::TypeInfo*> types(copies->sources.size(),
+                                                       &Reflection::TypeOf<PersistentRuntimeScene<TID>>());
+        using Records = typename IStorage<TID>::Records;
+        Storage().Load(path, copies->sources, std::move(types),
+                       Answer<Records>(op, [this, op, steps, path, finish, copyAssets, copies](const Error& loadError,
+                                                                                              Records records) {
+          if (loadError.HasError()) return finish(loadError);
+          Storage().Save(path, copies->paths, copies->copies, std::move(records), State().ProjectInfo(), false,
+                         Answer<>(op, [this, steps, finish, copyAssets](const Error& saveError) {
+                           if (saveError.HasError()) return finish(saveError);
+                           steps->ScenesSaved(State());
+                           copyAssets();
+                         }));
+        }));
+      }));
+    };
+    typename Steps::Folders folders = steps->PlanFolders();
+    Storage().Create(path, std::move(folders.paths), std::move(folders.names),
+                     Answer<>(op, [this, steps, finish, copyScenes](const Error& e) {
+                       if (e.HasError()) {
+                         steps->FoldersRefused();
+                         return finish(e);
+                       }
+                       steps->FoldersMade();
+                       steps->Partition([this](const ItemPtr& item) { return IsScene(item); });
+                       copyScenes();
+                     }));
+  });
+}
+
+// ---- Not built yet ----
+
 template <class TID>
 IProject::Handle<IProject::ItemPtr> Project<TID>::LoadImportItems(std::string, bool, ProjectEventHandler<ItemPtr>) {
   NotBuilt();

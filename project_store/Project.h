@@ -195,9 +195,13 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
                         PreviewMaker createPreview) override;
 
-  // ---- Duplication and import: not built yet, NotSupportedException at the call ----
+  // ---- Duplication: the task form's duplication steps. DuplicateItems gives every new item, Duplicate only the new
+  // asset items; both raise DuplicateCompleted with the new assets, then DuplicateItemsCompleted with every new
+  // item. A failure at any step completes with its error and what was made before it. ----
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
+
+  // ---- Import: not built yet, NotSupportedException at the call ----
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
   void UnloadImportItems(ItemPtr importItemsRoot) override;
   Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
@@ -288,8 +292,15 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   static Error FailureOf(std::exception_ptr failure);
 
   class ComponentItems;
+  template <class R>
+  using Done = std::function<void(const Error&, const R&)>;
   Handle<ProjectItems> SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
                                    ProjectEventHandler<ProjectItems> callback);
+  // The save and load roads for the running operation op, without their events; done gets the result. A failure
+  // thrown in them is op's (the queue's guard completes it).
+  void SaveRoad(const std::shared_ptr<Pending>& op, typename SaveSteps<TID>::Request request, Done<ProjectItems> done);
+  void LoadRoad(const std::shared_ptr<Pending>& op, ProjectItems assetItems, Done<VornObjects> done);
+  Handle<ProjectItems> DuplicateNow(ProjectItems items, bool assetsOnly, ProjectEventHandler<ProjectItems> callback);
 
   void ThrowIfNotOpened() const;
   static void ThrowIfNotFolder(const ItemPtr& item);

@@ -42,6 +42,7 @@
 #include "platform/engine/Transform.h"
 #include "project_store/AssetBundleLoader.h"
 #include "project_store/DependencyWalks.h"
+#include "project_store/DuplicateSteps.h"
 #include "project_store/LoadSteps.h"
 
 namespace Arbelt::QvSL {
@@ -52,12 +53,6 @@ using StoreCommon::AssetNames;
 using StoreCommon::LowerCase;
 using StoreCommon::MakeRecord;
 using StoreCommon::FromStoredValue;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void RequireSameLength(std::size_t expected, std::size_t actual) {
   if (expected != actual) throw VornEngine::ArgumentException("The arrays differ in length.", "names");
@@ -851,165 +846,56 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems items, Tok
   IProjectAsyncState<TID>& state = ProjectState();
   IStorageAsync<TID>& storage = Storage();
   const std::string projectPath = state.ProjectPath();
+  StorageItems<TID> accessors(storage);
+  DuplicateSteps<TID> steps(items, accessors);
 
-  // The selection expanded: a folder below another selected folder comes with that one.
-  std::vector<ItemPtr> expanded;
-  std::unordered_set<const ProjectItem*> seen;
-  const auto take = [&](const ItemPtr& item) {
-    if (seen.insert(item.get()).second) expanded.push_back(item);
-  };
-  for (const ItemPtr& item : items) {
-    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", "items");
-    if (!item->IsFolder()) {
-      take(item);
-      continue;
-    }
-    const bool inside = std::any_of(items.begin(), items.end(), [&](const ItemPtr& other) {
-      return other && other != item && other->IsFolder() && item->IsDescendantOf(other.get());
-    });
-    if (!inside) {
-      for (const ItemPtr& below : item->Flatten(false, false)) take(below);
-    }
-  }
-
-  // Folders: added to the tree to give their children paths, taken out again when the storage refuses them.
-  std::unordered_map<const ProjectItem*, ItemPtr> copies;
-  std::vector<ItemPtr> duplicates(expanded.size());
-  std::vector<std::string> folderPaths, folderNames;
-  std::vector<ItemPtr> newFolders;
-  std::vector<ItemPtr> sortedParents;
-  const auto targetOf = [&](const ItemPtr& parent) {
-    const auto copy = copies.find(parent.get());
-    return copy != copies.end() ? copy->second : parent;
-  };
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    const ItemPtr& folder = expanded[i];
-    if (!folder->IsFolder()) continue;
-    const ItemPtr parent = folder->Parent.lock();
-    if (!parent) {
-      VornEngine::Debug::LogWarning("Unable to duplicate folder '" + folder->Name().value_or("") +
-                                    "'. Parent folder is null.");
-      continue;
-    }
-    const ItemPtr target = targetOf(parent);
-    std::vector<std::string> taken;
-    if (target->Children) {
-      for (const ItemPtr& child : *target->Children) {
-        if (child->IsFolder()) taken.push_back(child->Name().value_or(""));
-      }
-    }
-    const std::string name = QvCommon::PathHelper::GetUniqueName(folder->Name().value_or(""), taken);
-    folderPaths.push_back(target->ToString());
-    folderNames.push_back(name);
-    ItemPtr copy = target->AddChild(std::make_shared<ProjectItem>(name));
-    copies.emplace(folder.get(), copy);
-    newFolders.push_back(copy);
-    duplicates[i] = copy;
-    if (std::find(sortedParents.begin(), sortedParents.end(), target) == sortedParents.end()) {
-      sortedParents.push_back(target);
-    }
-  }
+  typename DuplicateSteps<TID>::Folders folders = steps.PlanFolders();
   std::exception_ptr failure;
   try {
-    co_await storage.CreateFoldersAsync(projectPath, std::move(folderPaths), std::move(folderNames), token);
+    co_await storage.CreateFoldersAsync(projectPath, std::move(folders.paths), std::move(folders.names), token);
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
-      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
-    }
+    steps.FoldersRefused();
     std::rethrow_exception(failure);
   }
-  for (const ItemPtr& parent : sortedParents) {
-    std::stable_sort(parent->Children->begin(), parent->Children->end(), [](const ItemPtr& x, const ItemPtr& y) {
-      return UpperCase(x->Name().value_or("")) < UpperCase(y->Name().value_or(""));
-    });
-  }
+  steps.FoldersMade();
 
   // Scenes: their records copied unchanged under new identifiers; other assets: loaded, cloned and saved.
-  std::vector<std::size_t> scenes, assets;
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    if (expanded[i]->IsFolder() || !expanded[i]->Parent.lock()) continue;
-    (IsScene(expanded[i]) ? scenes : assets).push_back(i);
+  steps.Partition([this](const ItemPtr& item) { return IsScene(item); });
+  if (steps.SceneCount() > 0) {
+    const std::vector<TID> ids = co_await GenerateIdentifiersAsync(static_cast<int>(steps.SceneCount()), token);
+    typename DuplicateSteps<TID>::SceneCopies scenes = steps.CopyScenes(ids);
+    std::vector<const Reflection::TypeInfo*> types(scenes.sources.size(),
+                                                   &Reflection::TypeOf<PersistentRuntimeScene<TID>>());
+    auto records = co_await storage.LoadAsync(projectPath, scenes.sources, std::move(types), token);
+    co_await storage.SaveAsync(projectPath, scenes.paths, scenes.copies, std::move(records), ProjectInfo(), false,
+                               token);
+    steps.ScenesSaved(state);
   }
-  if (!scenes.empty()) {
-    const std::vector<TID> ids = co_await GenerateIdentifiersAsync(static_cast<int>(scenes.size()), token);
-    ProjectItems sources, copiesMade;
-    std::vector<std::string> paths;
-    std::vector<const Reflection::TypeInfo*> types;
-    for (std::size_t n = 0; n < scenes.size(); ++n) {
-      const ItemPtr& scene = expanded[scenes[n]];
-      const ItemPtr parent = scene->Parent.lock();
-      const ItemPtr target = targetOf(parent);
-      std::string name = scene->Name().value_or("");
-      if (target == parent) {
-        name = QvCommon::PathHelper::GetUniqueName(name, scene->Ext.value_or(""),
-                                                   target->Children ? AssetNames(*target->Children)
-                                                                    : std::vector<std::string>(),
-                                                   false);
-      }
-      ItemPtr copy = storage.CreateAssetItem(ids[n], scene->GetTypeGuid(), name, scene->Ext.value_or(""), nullptr);
-      storage.SetDependencyIDs(copy, storage.GetDependencyIDs(scene));
-      copy->SetPreview(scene->GetPreview());
-      sources.push_back(scene);
-      copiesMade.push_back(copy);
-      paths.push_back(target->ToString());
-      types.push_back(&Reflection::TypeOf<PersistentRuntimeScene<TID>>());
-      duplicates[scenes[n]] = copy;
-    }
-    auto records = co_await storage.LoadAsync(projectPath, sources, std::move(types), token);
-    co_await storage.SaveAsync(projectPath, paths, copiesMade, std::move(records), ProjectInfo(), false, token);
-    for (std::size_t n = 0; n < scenes.size(); ++n) {
-      targetOf(expanded[scenes[n]]->Parent.lock())->AddChild(copiesMade[n]);
-      state.AddProjectItemToCache(ids[n], copiesMade[n]);
-    }
-  }
-  if (!assets.empty()) {
-    ProjectItems sources, targets;
-    std::vector<std::string> paths;
-    for (std::size_t i : assets) {
-      sources.push_back(expanded[i]);
-      targets.push_back(targetOf(expanded[i]->Parent.lock()));
-      paths.push_back(expanded[i]->ToString());
-    }
-    const auto previews = co_await storage.GetPreviewsAsync(projectPath, std::move(paths), token);
-    const VornObjects objects = co_await LoadRoad(sources, token);
-    VornObjects clones;
-    for (const VornEngine::Ref<VornEngine::Object>& object : objects) {
-      auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object.Get());
-      const bool wasActive = sceneObject && sceneObject->ActiveSelf();
-      if (sceneObject) sceneObject->SetActive(false);
-      VornEngine::Object* clone = object ? VornEngine::Object::Instantiate(object.Get()) : nullptr;
-      if (sceneObject) {
-        sceneObject->SetActive(wasActive);
-        static_cast<VornEngine::SceneObject*>(clone)->SetActive(wasActive);
-      }
-      if (clone) clone->SetName(object->Name());
-      clones.push_back(clone);
-    }
+  if (steps.AssetCount() > 0) {
+    typename DuplicateSteps<TID>::Assets assets = steps.AssetsToCopy();
+    const auto previews = co_await storage.GetPreviewsAsync(projectPath, std::move(assets.paths), token);
+    const VornObjects objects = co_await LoadRoad(assets.sources, token);
+    const VornObjects clones = DuplicateSteps<TID>::Clone(objects);
     std::vector<PreviewBytes> previewData;
     for (const auto& preview : previews) previewData.push_back(preview ? preview->PreviewData : PreviewBytes());
     std::exception_ptr saveFailure;
     ProjectItems saved;
     // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
-    SaveRequest request{.folders = std::move(targets), .previews = std::move(previewData), .objects = clones};
+    SaveRequest request{.folders = std::move(assets.targets), .previews = std::move(previewData), .objects = clones};
     try {
       saved = co_await RunSave(std::move(request), false, token);
     } catch (...) {
       saveFailure = std::current_exception();
     }
-    for (const VornEngine::Ref<VornEngine::Object>& clone : clones) {
-      if (clone) VornEngine::Object::Destroy(clone.Get());
-    }
+    DuplicateSteps<TID>::Destroy(clones);
     if (saveFailure) std::rethrow_exception(saveFailure);
-    for (std::size_t n = 0; n < assets.size() && n < saved.size(); ++n) duplicates[assets[n]] = saved[n];
+    steps.AssetsSaved(saved);
   }
 
-  ProjectItems result;
-  for (ItemPtr& duplicate : duplicates) {
-    if (duplicate) result.push_back(std::move(duplicate));
-  }
+  ProjectItems result = steps.Result();
   Raise(m_duplicateCompleted, std::pair<ProjectItems, ProjectItems>(std::move(items), result));
   co_return result;
 }

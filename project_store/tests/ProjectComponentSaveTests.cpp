@@ -350,5 +350,40 @@ TEST_F(ComponentSaveTest, ATemplateIsSavedAfterTheDependenciesTheFactoryCanMake)
   EXPECT_EQ(NamesOf(items), Strings{"Crate 1.qvprefab"});
 }
 
+TEST_F(ComponentSaveTest, DuplicatesOfAFolderAndOfAssetsAndTheirEventPayloads) {
+  OpenWithComponent("P");
+  Files::CreateDirectory(this->P("P") + "/Assets/Mats");
+  const ProjectItem::Ptr mats = project->Root()->GetOrCreateFolder("Mats");
+  auto* box = Made(BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()), "Level");
+  auto saved = project->Save({mats, project->Root()}, {}, {Material("Wood"), box}, std::nullopt, {});
+  Done(saved);
+  ASSERT_EQ(saved->Result().size(), 2u);
+  Strings reported;
+  (void)project->DuplicateCompleted().Subscribe([&](const Error&, const ProjectItems& assets) {
+    reported.push_back("assets " + std::to_string(assets.size()));
+  });
+  (void)project->DuplicateItemsCompleted().Subscribe([&](const Error&, const ProjectItems& all) {
+    reported.push_back("all " + std::to_string(all.size()));
+  });
+
+  auto folder = project->DuplicateItems({mats}, {});
+  Done(folder);
+  ASSERT_FALSE(folder->HasError()) << folder->Error().ToString();
+  ASSERT_EQ(folder->Result().size(), 2u);
+  EXPECT_EQ(folder->Result()[0]->ToString(), "/Assets/Mats 1");
+  EXPECT_EQ(folder->Result()[1]->ToString(), "/Assets/Mats 1/Wood.qvmat");
+  EXPECT_TRUE(std::filesystem::exists(this->P("P") + "/Assets/Mats 1/Wood.qvmat"));
+  EXPECT_NE(project->GetID(*folder->Result()[1]), project->GetID(*saved->Result()[0]));
+
+  // The asset form keeps the assets only; a scene copy beside its source takes a free name.
+  auto assets = project->Duplicate({saved->Result()[1], mats}, {});
+  Done(assets);
+  ASSERT_FALSE(assets->HasError()) << assets->Error().ToString();
+  EXPECT_EQ(NamesOf(assets->Result()), (Strings{"Level 1.qvscene", "Wood.qvmat"}));
+  EXPECT_TRUE(std::filesystem::exists(this->P("P") + "/Assets/Level 1.qvscene"));
+  ASSERT_TRUE(Eventually([&] { return !project->IsBusy(); }));
+  EXPECT_EQ(reported, (Strings{"assets 1", "all 2", "assets 2", "all 3"}));
+}
+
 }  // namespace
 }  // namespace Arbelt::QvSL::StorageTesting
