@@ -66,6 +66,9 @@ struct Project<TID>::Operation final : Pending {
   void Finish(bool raiseEvent, bool freeQueue, const Error& error, const R&... results) {
     if (this->completed) return;
     this->completed = true;
+    // The caller's callback or an event handler may destroy the component: the handle is the operation's own and
+    // still completes, but the events and the queue went with the component.
+    const std::shared_ptr<bool> alive = owner->m_alive;
     if (callback) Logged([&] { callback(error, results...); });
     handle->SetError(error);
     const std::tuple<const R&...> all(results...);
@@ -73,11 +76,11 @@ struct Project<TID>::Operation final : Pending {
     if constexpr (sizeof...(R) >= 2) handle->SetResult2(std::get<1>(all));
     handle->SetIsCompleted(true);
     if (raiseEvent && !(eventOnlyOnSuccess && error.HasError())) {
-      if (event) Logged([&] { event->Raise(error, results...); });
-      if (raise) Logged([&] { raise(error, results...); });
+      if (event && *alive) Logged([&] { event->Raise(error, results...); });
+      if (raise && *alive) Logged([&] { raise(error, results...); });
     }
-    if (then) Logged([&] { then(error, results...); });
-    if (freeQueue) owner->Next();
+    if (then && *alive) Logged([&] { then(error, results...); });
+    if (freeQueue && *alive) owner->Next();
   }
 };
 

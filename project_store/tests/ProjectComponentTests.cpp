@@ -142,6 +142,23 @@ struct OpenCase {
   bool newSceneEvents;
 };
 
+TEST_F(ProjectComponentTest, ACallbackDestroyingTheComponentEndsTheCompletionAtTheHandle) {
+  bool evented = false;
+  (void)project->ListProjectsCompleted().Subscribe(
+      [&](const Error&, const std::vector<IProject::InfoPtr>&) { evented = true; });
+  auto running = project->GetProjects([&](const Error&, const std::vector<IProject::InfoPtr>&) {
+    VornEngine::Object::DestroyImmediate(holder);
+    holder = nullptr;
+  });
+  auto queued = project->DeleteProject("B", {});
+  Done(running);
+  EXPECT_FALSE(running->HasError()) << running->Error().ToString();
+  // The event and the queue went with the component; the queued operation was ended by the destruction.
+  EXPECT_FALSE(evented);
+  ASSERT_TRUE(queued->IsCompleted());
+  EXPECT_EQ(queued->Error().ErrorCode, Error::E_InvalidOperation);
+}
+
 TEST_F(ProjectComponentTest, OpeningOverAnOpenProjectHandlesTheSceneByItsFlags) {
   const OpenCase cases[] = {
       {"ClearScene", OpenProjectFlags::ClearScene, true, false},
