@@ -881,6 +881,19 @@ IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems parentFolders, st
 }
 
 template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::SaveScene(std::string name, ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  // The save reads the scene through a box of its own, given back however the save ends.
+  const VornEngine::Ref<BoxedScene> box(BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()));
+  box->SetName(name);
+  return Save({Root()}, {PreviewBytes(std::vector<std::uint8_t>())}, {box.Get()}, std::vector<std::string>{name},
+              [box, callback = std::move(callback)](const Error& e, const ProjectItems& items) {
+                if (box) VornEngine::Object::DestroyImmediate(box.Get());
+                if (callback) callback(e, items);
+              });
+}
+
+template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
                                                          ProjectEventHandler<ProjectItems> callback) {
   auto op = Accept<ProjectItems>(std::move(callback), nullptr);

@@ -169,6 +169,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
                             std::optional<std::vector<std::string>> nameOverrides, bool isUserAction,
                             ProjectEventHandler<ProjectItems> callback) override;
+  // The active scene saved into the root under the name, through the second Save form (one empty thumbnail).
+  Handle<ProjectItems> SaveScene(std::string name, ProjectEventHandler<ProjectItems> callback);
   // The thumbnails alone; SaveCompleted with the flag clear, whatever the error.
   Handle<ProjectItems> SavePreview(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
 

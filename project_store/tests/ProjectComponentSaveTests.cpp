@@ -281,6 +281,14 @@ TEST_F(ComponentSaveTest, TheLoadedSceneChangesOnlyWhenTheLoadHadNoError) {
   ASSERT_FALSE(loaded->HasError()) << loaded->Error().ToString();
   EXPECT_EQ(project->LoadedScene(), level);
 
+  // Saved under a name, the active scene is a second scene of the root.
+  auto named = project->SaveScene("Level", {});
+  Done(named);
+  ASSERT_FALSE(named->HasError()) << named->Error().ToString();
+  ASSERT_EQ(named->Result().size(), 1u);
+  EXPECT_EQ(named->Result()[0]->ToString(), "/Assets/Level 1.qvscene");
+  EXPECT_TRUE(project->IsScene(named->Result()[0]));
+
   // A scene whose data file went missing: the load fails and the loaded scene stays as it was.
   project->SetLoadedScene(nullptr);
   std::filesystem::remove(this->P("P") + "/Assets/Level.qvscene");
