@@ -30,6 +30,7 @@
 #include "project_store/IProject.h"
 #include "project_store/IProjectAsyncState.h"
 #include "project_store/IStorage.h"
+#include "project_store/LibraryCatalog.h"
 #include "project_store/PrefabPart.h"
 #include "project_store/RuntimeSceneManager.h"
 #include "project_store/SaveSteps.h"
@@ -372,9 +373,34 @@ class Project<void> : public Project<std::int64_t> {
   void SetDependencies(AssetItem<>& item, std::optional<std::vector<std::int64_t>> ids) override {
     item.SetDependencies(ids);
   }
+  // ---- Libraries by ordinal: the task form's catalog (LibraryCatalog.h) ----
+  std::string BuiltInLibraryName() const { return m_libraries.BuiltInLibraryName(); }
+  void SetBuiltInLibraryName(std::string name) { m_libraries.SetBuiltInLibraryName(std::move(name)); }
+  std::string SceneDepsAssetLibraryName() const { return m_libraries.SceneDepsAssetLibraryName(); }
+  void SetSceneDepsAssetLibraryName(std::string name) { m_libraries.SetSceneDepsAssetLibraryName(std::move(name)); }
+  AssetLibrariesListAsset* StaticAssetLibraries() const { return m_libraries.StaticAssetLibraries(); }
+  void SetStaticAssetLibraries(AssetLibrariesListAsset* list) { m_libraries.SetStaticAssetLibraries(list); }
+  std::string LibraryName(std::int32_t ordinal) { return m_libraries.LibraryName(ordinal); }
+  // The static library names by ordinal.
+  std::map<std::int32_t, std::string> GetStaticAssetLibraries() override { return m_libraries.StaticLibraryNames(); }
+
   // From the project record's counter, as the task form takes them: none for a count below 1; E_InvalidOperation
   // with the counter put back when the dynamic identifiers are exhausted or no project is open.
   void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<std::int64_t>)> callback) override;
+
+ protected:
+  // The open project's bundle descriptions by ordinal, the first of an ordinal kept.
+  void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) override {
+    m_libraries.SetBundleDescriptions(bundles);
+  }
+  // Forgets the static names and the bundle descriptions with the project's objects.
+  void UnloadUnregister() override {
+    Project<std::int64_t>::UnloadUnregister();
+    m_libraries.Forget();
+  }
+
+ private:
+  LibraryCatalog m_libraries;
 };
 
 extern template class Project<std::int64_t>;

@@ -19,6 +19,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Texture2D.h"
 #include "project_store/FileSystemStorage.h"
+#include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/Project.h"
 #include "project_store/RuntimeTextAsset.h"
 #include "project_store/base/BoxedScene.h"
@@ -391,6 +392,39 @@ TEST_F(ComponentSaveTest, DuplicatesOfAFolderAndOfAssetsAndTheirEventPayloads) {
   EXPECT_TRUE(std::filesystem::exists(this->P("P") + "/Assets/Level 1.qvscene"));
   ASSERT_TRUE(Eventually([&] { return !project->IsBusy(); }));
   EXPECT_EQ(reported, (Strings{"assets 1", "all 2", "assets 2", "all 3"}));
+}
+
+TEST_F(ComponentSaveTest, LibrariesAreNamedByOrdinalAsTheTaskFormNamesThem) {
+  auto* list = Made(VornEngine::DataAsset::Create<AssetLibrariesListAsset>(), "Libraries");
+  list->List = {{"Trees.asset", 4}, {"Other.asset", 4}, {"Rocks.asset", 9}};
+  project->SetStaticAssetLibraries(list);
+  project->SetSceneDepsAssetLibraryName("Scenes/Demo/SceneAssetLibrary");
+  // A project with two descriptions of one bundle ordinal: the first is kept.
+  auto info = this->Await(this->storage->GetOrCreateProjectAsync("P", {})).first;
+  for (const char* name : {"alpha", "beta"}) {
+    auto bundle = std::make_shared<AssetBundleInfo>();
+    bundle->UniqueName = name;
+    bundle->Ordinal = 23540;
+    this->Await(this->storage->SaveAsync("P", bundle, info, {}));
+  }
+  OpenWithComponent("P");
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Warning, "beta.qvbundle has the ordinal 23540 of alpha.qvbundle"));
+  const struct {
+    std::int32_t ordinal;
+    std::string name;
+  } cases[] = {{4, "Trees"},
+               {5, ""},
+               {21000, "BuiltInAssets/BuiltInAssetLibrary"},
+               {21002, "BuiltInAssets/BuiltInAssetLibrary3"},
+               {21035, "Scenes/Demo/SceneAssetLibrary"},
+               {23540, "alpha"},
+               {23541, ""},
+               {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(project->LibraryName(c.ordinal), c.name) << c.ordinal;
+  EXPECT_EQ(project->GetStaticAssetLibraries(), (std::map<std::int32_t, std::string>{{4, "Trees"}, {9, "Rocks"}}));
+  // Closing forgets the project's bundles.
+  project->CloseProject();
+  EXPECT_EQ(project->LibraryName(23540), "");
 }
 
 }  // namespace
