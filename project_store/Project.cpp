@@ -1057,14 +1057,15 @@ template <class TID>
 IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
                                                             ProjectEventHandler<VornObjects> callback) {
   auto op = Accept<VornObjects>(std::move(callback), nullptr);
-  return Start(op, [this, op, object, exceptMappedObject] {
-    if (!RecordTypeOf<TID>(TypeMap(), object)) {
-      WarnNoRecordType(object);
+  // Queued operations start later: an object destroyed by then is walked as none.
+  return Start(op, [this, op, object = VornEngine::Ref<VornEngine::Object>(object), exceptMappedObject] {
+    if (!RecordTypeOf<TID>(TypeMap(), object.Get())) {
+      WarnNoRecordType(object.Get());
       return op->Complete(Error::NoError(), {});
     }
     LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, object, exceptMappedObject](const Error& e) {
       if (e.HasError()) return op->Complete(e, {});
-      op->Complete(e, DeepWalk<TID>(AssetDB(), TypeMap(), exceptMappedObject).RunThrough(object));
+      op->Complete(e, DeepWalk<TID>(AssetDB(), TypeMap(), exceptMappedObject).RunThrough(object.Get()));
     }));
   });
 }
@@ -1094,9 +1095,10 @@ IProject::Handle<> Project<TID>::CreatePrefab(std::string folderPath, VornEngine
     save();
     return handle;
   }
-  (void)GetDependencies(prefab, true, [this, prefab, saved, save, complete](const Error& e, const VornObjects& deps) {
+  (void)GetDependencies(prefab, true, [this, prefab = VornEngine::Ref<VornEngine::SceneObject>(prefab), saved, save,
+                                       complete](const Error& e, const VornObjects& deps) {
     if (e.HasError()) return complete(e);
-    saved->AddWithDependencies(prefab, deps, m_factory);
+    saved->AddWithDependencies(prefab.Get(), deps, m_factory);
     save();
   });
   return handle;

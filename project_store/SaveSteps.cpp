@@ -283,7 +283,7 @@ void TemplateObjects::Add(VornEngine::SceneObject* prefab) {
 }
 
 bool TemplateObjects::AddOnce(VornEngine::Object* object) {
-  if (!m_listed.insert(object).second) return false;
+  if (!object || !m_listed.insert(object).second) return false;
   objects.emplace_back(object);
   previews.push_back(m_maker ? m_maker(object) : PreviewBytes());
   return true;

@@ -137,7 +137,8 @@ class TemplateObjects {
   explicit TemplateObjects(PreviewMaker maker) : m_maker(std::move(maker)) {}
   // The template alone, listed however often it comes.
   void Add(VornEngine::SceneObject* prefab);
-  // The dependencies the factory can make, then the template; the number of objects this added.
+  // The dependencies the factory can make, then the template (none once destroyed); the number of objects this
+  // added.
   std::size_t AddWithDependencies(VornEngine::SceneObject* prefab, const VornObjects& dependencies,
                                   IVornObjectFactory* factory);
   VornObjects objects;
