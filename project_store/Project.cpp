@@ -544,13 +544,20 @@ IProject::Handle<IProject::ItemPtr> Project<TID>::Rename(ItemPtr item, std::stri
   auto op = Accept<ItemPtr>(std::move(callback), &m_renameCompleted);
   return Start(op, [this, op, item, oldName] {
     const std::string parent = ParentOf(item)->ToString();
-    if (ProjectItem::IsAssetItem(item.get()) && m_assetDB && m_assetDB->IsMapped(GetID(*item))) {
-      if (VornEngine::Object* loaded = m_assetDB->FromID(GetID(*item), Reflection::TypeOf<VornEngine::Object>())) {
-        loaded->SetName(item->Name().value_or(""));
+    // The item comes renamed; a refused rename gives it its old name back, and only a done one renames the loaded
+    // object, so the tree and the objects keep what the disk has.
+    auto renamed = [this, op, item, oldName](const Error& e) {
+      if (e.HasError()) {
+        item->SetName(oldName);
+      } else if (ProjectItem::IsAssetItem(item.get()) && m_assetDB && m_assetDB->IsMapped(GetID(*item))) {
+        if (VornEngine::Object* loaded = m_assetDB->FromID(GetID(*item), Reflection::TypeOf<VornEngine::Object>())) {
+          loaded->SetName(item->Name().value_or(""));
+        }
       }
-    }
+      op->Complete(e, item);
+    };
     Storage().Rename(State().ProjectPath(), {parent}, {oldName + item->Ext.value_or("")}, {item->NameExt()},
-                     Answer<>(op, [op, item](const Error& e) { op->Complete(e, item); }));
+                     Answer<>(op, std::move(renamed)));
   });
 }
 

@@ -222,6 +222,23 @@ TEST_F(ProjectComponentTest, RenameRenamesTheLoadedObjectAndTheFile) {
   EXPECT_FALSE(Files::FileExists(P() + "/Assets/Cube.txt"));
 }
 
+TEST_F(ProjectComponentTest, ARefusedRenameGivesTheItemItsOldNameAndLeavesTheLoadedObject) {
+  OpenDemo();
+  SaveAsset("Demo", "", "Box", 2);
+  RuntimeTextAsset* loaded = Loaded(1);
+  const std::string loadedName = loaded->Name();
+  auto cube = Assets()->Get("/Assets/Cube.txt");
+  // The name is taken: the storage refuses before anything moves.
+  cube->SetName(std::string("Box"));
+  auto renamed = project->Rename(cube, "Cube", {});
+  Done(renamed);
+  EXPECT_TRUE(renamed->HasError());
+  ExpectLog(VornEngine::LogType::Error, "Box.txt\" already exists");
+  EXPECT_EQ(cube->Name(), std::optional<std::string>("Cube"));
+  EXPECT_EQ(loaded->Name(), loadedName);
+  EXPECT_TRUE(Files::FileExists(P() + "/Assets/Cube.txt"));
+}
+
 TEST_F(ProjectComponentTest, MoveAndDeleteChangeTheTreeOnlyOnSuccess) {
   OpenDemo();
   auto folder = Assets()->GetOrCreateFolder("/Assets/Shelf");
