@@ -141,7 +141,7 @@ TEST_F(ComponentSaveTest, TheUserActionFlagAndTheCompletionOrderOfEachSaveForm) 
   this->db.UnregisterDynamicResource(project->GetID(*item));
 }
 
-TEST_F(ComponentSaveTest, AFailedCheckCompletesTheSaveWithItsErrorAndTheNextOperationRuns) {
+TEST_F(ComponentSaveTest, AFailedCheckOrStorageCompletesTheSaveWithItsErrorChangingNothingAndTheNextRuns) {
   VornEngine::Material* red = Material("Red");
   VornEngine::Material* blue = Material("Blue");
   // Not opened: refused inside the operation, after BeginSave, so the save completes and frees the queue.
@@ -168,6 +168,19 @@ TEST_F(ComponentSaveTest, AFailedCheckCompletesTheSaveWithItsErrorAndTheNextOper
   EXPECT_EQ(events, (Strings{"begin 1", "0 auto failed"}));
   Done(next);
   EXPECT_EQ(ProjectFiles("P"), before);
+
+  // A save the storage fails leaves the folder's children as they were and gives its identifiers back.
+  const std::size_t children = project->Root()->Children->size();
+  this->serializer->FailNextRecordWrite();
+  events.clear();
+  auto failed = project->Save({project->Root()}, {}, {blue}, std::nullopt, {});
+  Done(failed);
+  EXPECT_TRUE(failed->HasError());
+  EXPECT_TRUE(failed->Result().empty());
+  EXPECT_EQ(project->Root()->Children->size(), children);
+  EXPECT_FALSE(this->db.IsMapped(blue));
+  EXPECT_EQ(events, (Strings{"begin 1", "0 user failed"}));
+  (void)TakeLog(VornEngine::LogType::Error, "Unable to create asset");
 
   // An empty folder array saves nothing and still completes.
   events.clear();
