@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -22,15 +21,10 @@
 #include "project_store/RuntimeTextAsset.h"
 #include "project_store/StoreCommon.h"
 #include "project_store/base/BoxedScene.h"
-#include "project_store/base/GetDepsContext.h"
-#include "project_store/base/InsertionOrderedSet.h"
-#include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
 #include "project_store/base/StoreID.h"
-#include "serializer/base/HierarchyRebuild.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentRuntimeScene.h"
-#include "serializer/base/PersistentRuntimeSerializableObject.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "serializer/base/PersistentSurrogateBase.h"
 #include "platform/engine/Component.h"

@@ -16,7 +16,6 @@
 // ProjectAsyncImpl<Formats::Guid> itself. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -36,9 +35,7 @@
 #include "project_store/SaveSteps.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
-#include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/IVornObjectFactory.h"
-#include "serializer/base/PersistentDescriptor.h"
 #include "serializer/base/PersistentSurrogateBase.h"
 
 namespace Arbelt::QvSL {
