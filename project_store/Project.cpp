@@ -9,17 +9,26 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/DependencyWalks.h"
+#include "project_store/DuplicateSteps.h"
 #include "project_store/IAssetBundleLoader.h"
+#include "project_store/LoadSteps.h"
+#include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/StoreCommon.h"
+#include "project_store/base/BoxedScene.h"
 
 namespace Arbelt::QvSL {
 namespace {
 
 constexpr const char* kNotOpened = "Project is not opened. Use OpenProject method";
 constexpr const char* kDestroyed = "The project component was destroyed";
+constexpr const char* kOtherObject =
+    "Unable to override item with different object:  assetItem.ItemID != obj persistent id. Either delete the Asset "
+    "Item, or load the Object before updating.";
 
 // A handler's failure must not keep the completion from going on: the handle and the queue depend on it.
 template <class F>
@@ -46,6 +55,8 @@ struct Project<TID>::Operation final : Pending {
   Callback<R...> callback;
   Callbacks<const R&...>* event = nullptr;
   bool eventOnlyOnSuccess = false;
+  // Raised as the event, for an event whose arguments are not the results.
+  std::function<void(const Error&, const R&...)> raise;
   // Runs after the event, before the next operation starts.
   std::function<void(const Error&, const R&...)> then;
 
@@ -55,17 +66,21 @@ struct Project<TID>::Operation final : Pending {
   void Finish(bool raiseEvent, bool freeQueue, const Error& error, const R&... results) {
     if (this->completed) return;
     this->completed = true;
+    // The caller's callback or an event handler may destroy the component: the handle is the operation's own and
+    // still completes, but the events and the queue went with the component.
+    const std::shared_ptr<bool> alive = owner->m_alive;
     if (callback) Logged([&] { callback(error, results...); });
     handle->SetError(error);
     const std::tuple<const R&...> all(results...);
     if constexpr (sizeof...(R) >= 1) handle->SetResult(std::get<0>(all));
     if constexpr (sizeof...(R) >= 2) handle->SetResult2(std::get<1>(all));
     handle->SetIsCompleted(true);
-    if (raiseEvent && event && !(eventOnlyOnSuccess && error.HasError())) {
-      Logged([&] { event->Raise(error, results...); });
+    if (raiseEvent && !(eventOnlyOnSuccess && error.HasError())) {
+      if (event && *alive) Logged([&] { event->Raise(error, results...); });
+      if (raise && *alive) Logged([&] { raise(error, results...); });
     }
-    if (then) Logged([&] { then(error, results...); });
-    if (freeQueue) owner->Next();
+    if (then && *alive) Logged([&] { then(error, results...); });
+    if (freeQueue && *alive) owner->Next();
   }
 };
 
@@ -529,13 +544,20 @@ IProject::Handle<IProject::ItemPtr> Project<TID>::Rename(ItemPtr item, std::stri
   auto op = Accept<ItemPtr>(std::move(callback), &m_renameCompleted);
   return Start(op, [this, op, item, oldName] {
     const std::string parent = ParentOf(item)->ToString();
-    if (ProjectItem::IsAssetItem(item.get()) && m_assetDB && m_assetDB->IsMapped(GetID(*item))) {
-      if (VornEngine::Object* loaded = m_assetDB->FromID(GetID(*item), Reflection::TypeOf<VornEngine::Object>())) {
-        loaded->SetName(item->Name().value_or(""));
+    // The item comes renamed; a refused rename gives it its old name back, and only a done one renames the loaded
+    // object, so the tree and the objects keep what the disk has.
+    auto renamed = [this, op, item, oldName](const Error& e) {
+      if (e.HasError()) {
+        item->SetName(oldName);
+      } else if (ProjectItem::IsAssetItem(item.get()) && m_assetDB && m_assetDB->IsMapped(GetID(*item))) {
+        if (VornEngine::Object* loaded = m_assetDB->FromID(GetID(*item), Reflection::TypeOf<VornEngine::Object>())) {
+          loaded->SetName(item->Name().value_or(""));
+        }
       }
-    }
+      op->Complete(e, item);
+    };
     Storage().Rename(State().ProjectPath(), {parent}, {oldName + item->Ext.value_or("")}, {item->NameExt()},
-                     Answer<>(op, [op, item](const Error& e) { op->Complete(e, item); }));
+                     Answer<>(op, std::move(renamed)));
   });
 }
 
@@ -787,61 +809,418 @@ std::string Project<TID>::GetUniquePath(std::string path, const Reflection::Type
   return StoreCommon::UniquePath(std::move(path), GetExt(type), folder, noSpace);
 }
 
-// ---- Not built yet ----
+// ---- Saving ----
+
+// The component's own identifier members, so its items carry what its identifier type reads.
+template <class TID>
+class Project<TID>::ComponentItems final : public ItemIdentifiers<TID> {
+ public:
+  explicit ComponentItems(Project& owner) : m_owner(owner) {}
+  TID GetID(const ProjectItem::Ptr& item) override { return m_owner.GetID(*item); }
+  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
+    auto item = std::make_shared<AssetItem<TID>>();
+    m_owner.SetID(*item, id);
+    item->SetName(std::move(name));
+    item->Ext = std::move(ext);
+    item->SetTypeGuid(typeGuid);
+    return item;
+  }
+  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
+    auto asset = std::dynamic_pointer_cast<AssetItem<>>(item);
+    const AssetItem<>::PartList parts = asset ? asset->Parts() : std::nullopt;
+    if (!parts) return std::nullopt;
+    std::vector<TID> ids;
+    for (const auto& part : *parts) {
+      if (part) ids.push_back(m_owner.GetID(*part));
+    }
+    return ids;
+  }
+  // Only the parts' identifiers travel with the asset's file.
+  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    std::vector<std::shared_ptr<PrefabPart>> parts;
+    for (const TID& id : ids) {
+      parts.push_back(std::make_shared<PrefabPart>());
+      m_owner.SetID(*parts.back(), id);
+    }
+    Asset(item).SetParts(std::move(parts));
+  }
+  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_owner.SetDependencies(Asset(item), std::move(ids));
+  }
+  std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) override {
+    return m_owner.GetDependencies(Asset(item));
+  }
+
+ private:
+  static AssetItem<>& Asset(const ProjectItem::Ptr& item) {
+    auto* asset = dynamic_cast<AssetItem<>*>(item.get());
+    if (!asset) throw VornEngine::InvalidCastException("The item is no asset item.");
+    return *asset;
+  }
+  Project& m_owner;
+};
 
 template <class TID>
-ProjectItems Project<TID>::GetDependantAssetItems(ProjectItems) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems assetItems, VornObjects objects,
+                                                  ProjectEventHandler<ProjectItems> callback) {
+  return SaveObjects({.existing = std::move(assetItems), .objects = std::move(objects)}, true, std::move(callback));
 }
+
 template <class TID>
-VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object*) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData,
+                                                  VornObjects objects,
+                                                  std::optional<std::vector<std::string>> nameOverrides,
+                                                  ProjectEventHandler<ProjectItems> callback) {
+  return Save(std::move(parentFolders), std::move(previewData), std::move(objects), std::move(nameOverrides), true,
+              std::move(callback));
 }
+
 template <class TID>
-IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object*, bool,
-                                                            ProjectEventHandler<VornObjects>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData,
+                                                  VornObjects objects,
+                                                  std::optional<std::vector<std::string>> nameOverrides,
+                                                  bool isUserAction, ProjectEventHandler<ProjectItems> callback) {
+  return SaveObjects({.folders = std::move(parentFolders),
+                      .previews = std::move(previewData),
+                      .objects = std::move(objects),
+                      .nameOverrides = std::move(nameOverrides)},
+                     isUserAction, std::move(callback));
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, VornObjects, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::SaveScene(std::string name, ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  // The save reads the scene through a box of its own, given back however the save ends.
+  const VornEngine::Ref<BoxedScene> box(BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()));
+  box->SetName(name);
+  return Save({Root()}, {PreviewBytes(std::vector<std::uint8_t>())}, {box.Get()}, std::vector<std::string>{name},
+              [box, callback = std::move(callback)](const Error& e, const ProjectItems& items) {
+                if (box) VornEngine::Object::DestroyImmediate(box.Get());
+                if (callback) callback(e, items);
+              });
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                  std::optional<std::vector<std::string>>,
-                                                  ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
+                                                         ProjectEventHandler<ProjectItems> callback) {
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  const bool userAction = isUserAction && !request.existing;
+  op->raise = [this, userAction](const Error& e, const ProjectItems& items) {
+    m_saveCompleted.Raise(e, items, userAction);
+  };
+  return Start(op, [this, op, request = std::move(request)]() mutable {
+    Logged([&] { m_beginSave.Raise(Error::NoError(), request.objects); });
+    SaveRoad(op, std::move(request), [op](const Error& e, const ProjectItems& items) { op->Complete(e, items); });
+  });
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Save(ProjectItems, std::vector<PreviewBytes>, VornObjects,
-                                                  std::optional<std::vector<std::string>>, bool,
-                                                  ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+void Project<TID>::SaveRoad(const std::shared_ptr<Pending>& op, typename SaveSteps<TID>::Request request,
+                            Done<ProjectItems> done) {
+  if (!m_state || !m_state->ProjectInfo()) throw VornEngine::InvalidOperationException(kNotOpened);
+  auto items = std::make_shared<ComponentItems>(*this);
+  auto steps = std::make_shared<SaveSteps<TID>>(std::move(request), *items, AssetDB(), TypeMap());
+  steps->CheckExisting(kOtherObject);
+  auto write = [this, op, items, steps, done] {
+    // Every record, a template's too, is read at once: the component never yields within a save.
+    for (std::size_t i = 0; i < steps->Count(); ++i) {
+      typename SaveSteps<TID>::Record record = steps->RecordFor(i);
+      if (!record) continue;
+      record->ReadFrom(Reflection::Value(steps->ObjectAt(i)));
+      steps->Fill(i, std::move(record));
+    }
+    steps->Unregister();
+    typename SaveSteps<TID>::Written written = steps->TakeWritten();
+    IProjectAsyncState<TID>& state = State();
+    Storage().Save(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
+                   state.ProjectInfo(), false, Answer<>(op, [this, items, steps, done](const Error& e) {
+                     if (e.HasError()) return done(e, {});
+                     steps->Publish(State());
+                     done(e, steps->Saved());
+                   }));
+  };
+  LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, steps, write, done](const Error& e) {
+    if (e.HasError()) return done(e, {});
+    if (!steps->Prepare(State().RootFolder())) return done(Error::NoError(), {});
+    if (steps->UnmappedCount() == 0) return write();
+    GenerateIdentifiers(steps->UnmappedCount(),
+                        Answer<std::vector<TID>>(op, [steps, write, done](const Error& idError, std::vector<TID> ids) {
+                          if (idError.HasError()) return done(idError, {});
+                          steps->Register(std::move(ids));
+                          write();
+                        }));
+  }));
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<ProjectItems> Project<TID>::SavePreview(ProjectItems assetItems,
+                                                         ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  op->raise = [this](const Error& e, const ProjectItems& items) { m_saveCompleted.Raise(e, items, false); };
+  return Start(op, [this, op, assetItems] {
+    StoreCommon::ParentPaths withParent = StoreCommon::WithParentPaths(assetItems);
+    IProjectAsyncState<TID>& state = State();
+    Storage().Save(state.ProjectPath(), std::move(withParent.paths), std::move(withParent.items), {},
+                   state.ProjectInfo(), true,
+                   Answer<>(op, [op, assetItems](const Error& e) { op->Complete(e, assetItems); }));
+  });
 }
+
+// ---- Loading ----
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) {
+  auto op = Accept<VornObjects>(std::move(callback), nullptr);
+  op->raise = [this, assetItems](const Error& e, const VornObjects& objects) {
+    if (!e.HasError()) {
+      for (const ItemPtr& item : assetItems) {
+        if (IsScene(item)) {
+          State().SetLoadedScene(item);
+          break;
+        }
+      }
+    }
+    m_loadCompleted.Raise(e, assetItems, objects);
+  };
+  return Start(op, [this, op, assetItems] {
+    Logged([&] { m_beginLoad.Raise(Error::NoError(), assetItems); });
+    LoadRoad(op, assetItems, [op](const Error& e, const VornObjects& objects) { op->Complete(e, objects); });
+  });
 }
+
 template <class TID>
-IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems, ProjectEventHandler<ProjectItems>) {
-  NotBuilt();
+void Project<TID>::LoadRoad(const std::shared_ptr<Pending>& op, ProjectItems assetItems, Done<VornObjects> done) {
+  auto items = std::make_shared<ComponentItems>(*this);
+  auto steps = std::make_shared<LoadSteps<TID>>(std::move(assetItems), *items, AssetDB(), TypeMap(), State(), m_factory);
+  steps->Choose();
+  auto write = [items, steps, done](typename IStorage<TID>::Records records) {
+    steps->Make(std::move(records));
+    for (std::size_t i = 0; i < steps->Count(); ++i) {
+      VornEngine::Object* object = steps->TargetOf(i);
+      if (!object) continue;
+      (void)steps->RecordAt(i)->WriteTo(Reflection::Value(object));
+      steps->Written(i, object);
+    }
+    if (steps->Scene()) {
+      // The scene record writes into a box around the active scene, as it reads one when saved.
+      std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
+          BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
+          [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
+      (void)steps->Scene()->WriteTo(Reflection::Value(box.get()));
+    }
+    done(Error::NoError(), steps->Result());
+  };
+  auto read = [this, op, steps, write, done] {
+    using Records = typename IStorage<TID>::Records;
+    Storage().Load(State().ProjectPath(), steps->Chosen(), steps->RecordTypes(),
+                   Answer<Records>(op, [this, op, steps, write, done](const Error& e, Records records) {
+                     if (e.HasError()) return done(e, {});
+                     LoadAllAssetLibraries(steps->Chosen(), Answer<>(op, [write, done, records](const Error& libs) {
+                                             if (libs.HasError()) return done(libs, {});
+                                             write(records);
+                                           }));
+                   }));
+  };
+  std::unordered_set<TID> unresolved = steps->TakeUnresolved();
+  if (unresolved.empty()) return read();
+  ResolveDependencies(steps->Chosen(), std::move(unresolved), Answer<>(op, [read, done](const Error& e) {
+                        if (e.HasError()) return done(e, {});
+                        read();
+                      }));
 }
+
 template <class TID>
-IProject::Handle<VornObjects> Project<TID>::Load(ProjectItems, ProjectEventHandler<VornObjects>) {
-  NotBuilt();
+IProject::Handle<> Project<TID>::Unload(ProjectEventHandler<> callback) {
+  auto op = Accept<>(std::move(callback), &m_unloadCompleted);
+  return Start(op, [this, op] {
+    UnloadUnregisterDestroy();
+    auto unloaded = Answer<>(op, [op](const Error&) { op->Complete(Error::NoError()); });
+    (void)AssetDB().UnloadUnusedAssets([unloaded](VornEngine::AsyncOperation&) { unloaded(Error::NoError()); });
+  });
 }
+
 template <class TID>
-IProject::Handle<> Project<TID>::Unload(ProjectEventHandler<>) {
-  NotBuilt();
+void Project<TID>::Unload(ProjectItems assetItems) {
+  ComponentItems items(*this);
+  UnloadItems(items, AssetDB(), assetItems);
 }
+
+// ---- Dependencies ----
+
 template <class TID>
-void Project<TID>::Unload(ProjectItems) {
-  NotBuilt();
+ProjectItems Project<TID>::GetDependantAssetItems(ProjectItems assetItems) {
+  ComponentItems items(*this);
+  return ItemsDependentOn<TID>(items, State().ProjectItemsCache(), assetItems,
+                               [this](const TID& a, const TID& b) { return IsEqual(a, b); });
 }
+
+template <class TID>
+VornObjects Project<TID>::FindDeepDependencies(VornEngine::Object* object) {
+  return DeepWalk<TID>(AssetDB(), TypeMap(), false).RunThrough(object);
+}
+
+template <class TID>
+IProject::Handle<VornObjects> Project<TID>::GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
+                                                            ProjectEventHandler<VornObjects> callback) {
+  auto op = Accept<VornObjects>(std::move(callback), nullptr);
+  // Queued operations start later: an object destroyed by then is walked as none.
+  return Start(op, [this, op, object = VornEngine::Ref<VornEngine::Object>(object), exceptMappedObject] {
+    if (!RecordTypeOf<TID>(TypeMap(), object.Get())) {
+      WarnNoRecordType(object.Get());
+      return op->Complete(Error::NoError(), {});
+    }
+    LoadLibraryWithSceneDependencies(Answer<>(op, [this, op, object, exceptMappedObject](const Error& e) {
+      if (e.HasError()) return op->Complete(e, {});
+      op->Complete(e, DeepWalk<TID>(AssetDB(), TypeMap(), exceptMappedObject).RunThrough(object.Get()));
+    }));
+  });
+}
+
+// ---- Templates ----
+
+template <class TID>
+IProject::Handle<> Project<TID>::CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
+                                              PreviewMaker createPreview) {
+  ThrowIfNotOpened();
+  const ItemPtr folder = Root()->GetOrCreateFolder(folderPath.empty() ? std::string_view("/") : folderPath);
+  if (!folder || !folder->IsFolder()) {
+    throw VornEngine::ArgumentException("The path leads to no folder: " + folderPath, "folderPath");
+  }
+  auto handle = std::make_shared<ProjectAsyncOperation<>>();
+  const auto complete = [handle](const Error& e) {
+    handle->SetError(e);
+    handle->SetIsCompleted(true);
+  };
+  auto saved = std::make_shared<TemplateObjects>(std::move(createPreview));
+  const auto save = [this, folder, saved, complete] {
+    (void)Save({folder}, std::move(saved->previews), std::move(saved->objects), std::nullopt,
+               [complete](const Error& e, const ProjectItems&) { complete(e); });
+  };
+  if (!includeDeps) {
+    saved->Add(prefab);
+    save();
+    return handle;
+  }
+  (void)GetDependencies(prefab, true, [this, prefab = VornEngine::Ref<VornEngine::SceneObject>(prefab), saved, save,
+                                       complete](const Error& e, const VornObjects& deps) {
+    if (e.HasError()) return complete(e);
+    saved->AddWithDependencies(prefab.Get(), deps, m_factory);
+    save();
+  });
+  return handle;
+}
+
+// ---- Duplication ----
+
+namespace {
+ProjectItems AssetsOf(const ProjectItems& items) {
+  ProjectItems assets;
+  for (const ProjectItem::Ptr& item : items) {
+    if (item && !item->IsFolder()) assets.push_back(item);
+  }
+  return assets;
+}
+}  // namespace
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::Duplicate(ProjectItems assetItems,
+                                                       ProjectEventHandler<ProjectItems> callback) {
+  return DuplicateNow(std::move(assetItems), true, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::DuplicateItems(ProjectItems items,
+                                                            ProjectEventHandler<ProjectItems> callback) {
+  return DuplicateNow(std::move(items), false, std::move(callback));
+}
+
+template <class TID>
+IProject::Handle<ProjectItems> Project<TID>::DuplicateNow(ProjectItems items, bool assetsOnly,
+                                                          ProjectEventHandler<ProjectItems> callback) {
+  ThrowIfNotOpened();
+  auto op = Accept<ProjectItems>(std::move(callback), nullptr);
+  auto all = std::make_shared<ProjectItems>();
+  op->raise = [this, all](const Error& e, const ProjectItems&) {
+    m_duplicateCompleted.Raise(e, AssetsOf(*all));
+    m_duplicateItemsCompleted.Raise(e, *all);
+  };
+  return Start(op, [this, op, items, all, assetsOnly] {
+    using Steps = DuplicateSteps<TID>;
+    auto ids = std::make_shared<ComponentItems>(*this);
+    auto steps = std::make_shared<Steps>(items, *ids);
+    const std::string path = State().ProjectPath();
+    auto finish = [op, ids, steps, all, assetsOnly](const Error& e) {
+      *all = steps->Result();
+      op->Complete(e, assetsOnly ? AssetsOf(*all) : *all);
+    };
+    // Loaded, cloned and saved through the roads, without their events; the clones are destroyed however it ends.
+    auto copyAssets = [this, op, steps, path, finish] {
+      if (steps->AssetCount() == 0) return finish(Error::NoError());
+      auto assets = std::make_shared<typename Steps::Assets>(steps->AssetsToCopy());
+      Storage().GetPreviews(path, assets->paths, Answer<Previews>(op, [this, op, steps, assets, finish](
+                                                                          const Error& e, Previews previews) {
+        if (e.HasError()) return finish(e);
+        LoadRoad(op, assets->sources, [this, op, steps, assets, finish, previews](const Error& loadError,
+                                                                                 const VornObjects& objects) {
+          if (loadError.HasError()) return finish(loadError);
+          const VornObjects clones = Steps::Clone(objects);
+          std::vector<PreviewBytes> data;
+          for (const auto& preview : previews) data.push_back(preview ? preview->PreviewData : PreviewBytes());
+          try {
+            SaveRoad(op, {.folders = assets->targets, .previews = std::move(data), .objects = clones},
+                     [steps, finish, clones](const Error& saveError, const ProjectItems& saved) {
+                       Steps::Destroy(clones);
+                       if (!saveError.HasError()) steps->AssetsSaved(saved);
+                       finish(saveError);
+                     });
+          } catch (...) {
+            Steps::Destroy(clones);
+            throw;
+          }
+        });
+      }));
+    };
+    // Scenes: their records copied unchanged under new identifiers.
+    auto copyScenes = [this, op, steps, path, finish, copyAssets] {
+      if (steps->SceneCount() == 0) return copyAssets();
+      GenerateIdentifiers(static_cast<int>(steps->SceneCount()),
+                          Answer<std::vector<TID>>(op, [this, op, steps, path, finish, copyAssets](
+                                                           const Error& e, std::vector<TID> sceneIDs) {
+        if (e.HasError()) return finish(e);
+        auto copies = std::make_shared<typename Steps::SceneCopies>(steps->CopyScenes(sceneIDs));
+        std::vector<const Reflection::TypeInfo*> types(copies->sources.size(),
+                                                       &Reflection::TypeOf<PersistentRuntimeScene<TID>>());
+        using Records = typename IStorage<TID>::Records;
+        Storage().Load(path, copies->sources, std::move(types),
+                       Answer<Records>(op, [this, op, steps, path, finish, copyAssets, copies](const Error& loadError,
+                                                                                              Records records) {
+          if (loadError.HasError()) return finish(loadError);
+          Storage().Save(path, copies->paths, copies->copies, std::move(records), State().ProjectInfo(), false,
+                         Answer<>(op, [this, steps, finish, copyAssets](const Error& saveError) {
+                           if (saveError.HasError()) return finish(saveError);
+                           steps->ScenesSaved(State());
+                           copyAssets();
+                         }));
+        }));
+      }));
+    };
+    typename Steps::Folders folders = steps->PlanFolders();
+    Storage().Create(path, std::move(folders.paths), std::move(folders.names),
+                     Answer<>(op, [this, steps, finish, copyScenes](const Error& e) {
+                       if (e.HasError()) {
+                         steps->FoldersRefused();
+                         return finish(e);
+                       }
+                       steps->FoldersMade();
+                       steps->Partition([this](const ItemPtr& item) { return IsScene(item); });
+                       copyScenes();
+                     }));
+  });
+}
+
+// ---- Not built yet ----
+
 template <class TID>
 IProject::Handle<IProject::ItemPtr> Project<TID>::LoadImportItems(std::string, bool, ProjectEventHandler<ItemPtr>) {
   NotBuilt();
@@ -854,15 +1233,23 @@ template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::Import(ProjectItems, ProjectEventHandler<ProjectItems>) {
   NotBuilt();
 }
-template <class TID>
-IProject::Handle<> Project<TID>::CreatePrefab(std::string, VornEngine::SceneObject*, bool, PreviewMaker) {
-  NotBuilt();
-}
 
-void Project<void>::GenerateIdentifiers(int, std::function<void(const Error&, std::vector<std::int64_t>)>) {
-  NotBuilt();
+
+void Project<void>::GenerateIdentifiers(int count,
+                                        std::function<void(const Error&, std::vector<std::int64_t>)> callback) {
+  if (count < 1) return callback(Error::NoError(), {});
+  const std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
+  std::optional<std::vector<std::int64_t>> ids =
+      info ? ProjectAsyncImpl<>::TakeDynamicIDs(*info, count) : std::nullopt;
+  if (!ids) {
+    Error error(Error::E_InvalidOperation);
+    error.ErrorText = info ? "Identifiers Exhausted" : kNotOpened;
+    return callback(error, {});
+  }
+  callback(Error::NoError(), std::move(*ids));
 }
 
 template class Project<std::int64_t>;
+template class Project<Formats::Guid>;
 
 }  // namespace Arbelt::QvSL

@@ -12,7 +12,8 @@
 // the running and every queued operation with E_InvalidOperation "The project component was destroyed" (callback
 // and handle, no event); answers the storage gives afterwards are dropped.
 //
-// Project<TID> is the generic base; Project<> is the 64-bit component. Main thread only.
+// Project<TID> is the generic base; Project<> is the 64-bit component, ProjectGuids (ProjectGuids.h) the Guid one.
+// Main thread only.
 
 #include <cstdint>
 #include <deque>
@@ -22,14 +23,17 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "project_store/IProject.h"
 #include "project_store/IProjectAsyncState.h"
 #include "project_store/IStorage.h"
+#include "project_store/LibraryCatalog.h"
 #include "project_store/PrefabPart.h"
 #include "project_store/RuntimeSceneManager.h"
+#include "project_store/SaveSteps.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
 #include "project_store/base/IVornObjectFactory.h"
@@ -155,11 +159,9 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<std::vector<std::string>> GetAssetBundles(ProjectEventHandler<std::vector<std::string>> callback) override;
   std::map<std::int32_t, std::string> GetStaticAssetLibraries() override { return {}; }
 
-  // ---- Saving, loading, duplication, dependencies and import: not built yet, NotSupportedException at the call ----
-  ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
-  VornObjects FindDeepDependencies(VornEngine::Object* object) override;
-  Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
-                                      ProjectEventHandler<VornObjects> callback) override;
+  // ---- Saving: BeginSave, then the checks (a failing one completes the save with E_Exception and its text), then
+  // the task form's save steps; SaveCompleted's user-action flag is set only for a save of new items (no existing
+  // items given) asked as a user's action. ----
   Handle<ProjectItems> Save(ProjectItems assetItems, VornObjects objects,
                             ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
@@ -168,17 +170,44 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<ProjectItems> Save(ProjectItems parentFolders, std::vector<PreviewBytes> previewData, VornObjects objects,
                             std::optional<std::vector<std::string>> nameOverrides, bool isUserAction,
                             ProjectEventHandler<ProjectItems> callback) override;
+  // The active scene saved into the root under the name, through the second Save form (one empty thumbnail).
+  Handle<ProjectItems> SaveScene(std::string name, ProjectEventHandler<ProjectItems> callback);
+  // The thumbnails alone; SaveCompleted with the flag clear, whatever the error.
   Handle<ProjectItems> SavePreview(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
+
+  // ---- Loading: the task form's load steps; every record, a template's too, is written with WriteTo. The loaded
+  // scene becomes the first scene item asked for, only when the load had no error, right before LoadCompleted. ----
+  Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
+  // Everything loaded from the project, then the engine's unused assets; UnloadCompleted.
+  Handle<> Unload(ProjectEventHandler<> callback) override;
+  // Not queued, reporting nothing: the items' objects unloaded as the task form unloads them.
+  void Unload(ProjectItems assetItems) override;
+
+  // ---- Dependencies: the task form's walks, run through in one call ----
+  // The cached asset items depending on the given ones, directly or through others (identifiers compared with
+  // IsEqual), the given ones left out.
+  ProjectItems GetDependantAssetItems(ProjectItems assetItems) override;
+  VornObjects FindDeepDependencies(VornEngine::Object* object) override;
+  // An object without record type is a warning and no objects; else LoadLibraryWithSceneDependencies, then the walk.
+  Handle<VornObjects> GetDependencies(VornEngine::Object* object, bool exceptMappedObject,
+                                      ProjectEventHandler<VornObjects> callback) override;
+
+  // ---- Templates: not queued itself; it queues GetDependencies (with includeDeps) and the second Save form, and its
+  // handle completes with their error only. ArgumentException naming "folderPath" at the call when the path
+  // (the root for an empty one) leads to no folder. ----
+  Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
+                        PreviewMaker createPreview) override;
+
+  // ---- Duplication: the task form's duplication steps. DuplicateItems gives every new item, Duplicate only the new
+  // asset items; both raise DuplicateCompleted with the new assets, then DuplicateItemsCompleted with every new
+  // item. A failure at any step completes with its error and what was made before it. ----
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
-  Handle<VornObjects> Load(ProjectItems assetItems, ProjectEventHandler<VornObjects> callback) override;
-  Handle<> Unload(ProjectEventHandler<> callback) override;
-  void Unload(ProjectItems assetItems) override;
+
+  // ---- Import: not built yet, NotSupportedException at the call ----
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
   void UnloadImportItems(ItemPtr importItemsRoot) override;
   Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
-  Handle<> CreatePrefab(std::string folderPath, VornEngine::SceneObject* prefab, bool includeDeps,
-                        PreviewMaker createPreview) override;
 
   // ---- Values: stored under the key followed by the value type's extension ----
   Handle<std::vector<Reflection::Value>> GetValues(std::string searchPattern, const Reflection::TypeInfo& type,
@@ -208,6 +237,16 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   virtual void Awake_Internal();
   // Unregisters the scene objects and the project's objects and empties the identifier cache; destroys nothing.
   virtual void UnloadUnregister();
+  // What a save waits for before it collects its objects; here nothing, so done is called at once.
+  virtual void LoadLibraryWithSceneDependencies(std::function<void(const Error&)> done) { done(Error::NoError()); }
+  // What a load waits for: the dependencies the cache does not hold, and the libraries of the chosen items; here
+  // nothing, so done is called at once.
+  virtual void ResolveDependencies(const ProjectItems&, std::unordered_set<TID>, std::function<void(const Error&)> done) {
+    done(Error::NoError());
+  }
+  virtual void LoadAllAssetLibraries(const ProjectItems&, std::function<void(const Error&)> done) {
+    done(Error::NoError());
+  }
   // Lets the identifier type read the project record's bundle descriptions before the tree is asked for.
   virtual void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>&) {}
 
@@ -254,6 +293,17 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // Lets the next queued operation start, or clears the busy flag.
   void Next();
   static Error FailureOf(std::exception_ptr failure);
+
+  class ComponentItems;
+  template <class R>
+  using Done = std::function<void(const Error&, const R&)>;
+  Handle<ProjectItems> SaveObjects(typename SaveSteps<TID>::Request request, bool isUserAction,
+                                   ProjectEventHandler<ProjectItems> callback);
+  // The save and load roads for the running operation op, without their events; done gets the result. A failure
+  // thrown in them is op's (the queue's guard completes it).
+  void SaveRoad(const std::shared_ptr<Pending>& op, typename SaveSteps<TID>::Request request, Done<ProjectItems> done);
+  void LoadRoad(const std::shared_ptr<Pending>& op, ProjectItems assetItems, Done<VornObjects> done);
+  Handle<ProjectItems> DuplicateNow(ProjectItems items, bool assetsOnly, ProjectEventHandler<ProjectItems> callback);
 
   void ThrowIfNotOpened() const;
   static void ThrowIfNotFolder(const ItemPtr& item);
@@ -307,6 +357,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
 template <>
 class Project<void> : public Project<std::int64_t> {
  public:
+  // The dependency query keeps its name beside the item's dependency identifiers.
+  using Project<std::int64_t>::GetDependencies;
   bool IsEqual(const std::int64_t& a, const std::int64_t& b) override { return a == b; }
   std::int64_t GetID(const ProjectItem& item) override { return item.ItemID(); }
   void SetID(ProjectItem& item, const std::int64_t& id) override { item.SetItemID(id); }
@@ -321,10 +373,37 @@ class Project<void> : public Project<std::int64_t> {
   void SetDependencies(AssetItem<>& item, std::optional<std::vector<std::int64_t>> ids) override {
     item.SetDependencies(ids);
   }
-  // Not built yet: NotSupportedException.
+  // ---- Libraries by ordinal: the task form's catalog (LibraryCatalog.h) ----
+  std::string BuiltInLibraryName() const { return m_libraries.BuiltInLibraryName(); }
+  void SetBuiltInLibraryName(std::string name) { m_libraries.SetBuiltInLibraryName(std::move(name)); }
+  std::string SceneDepsAssetLibraryName() const { return m_libraries.SceneDepsAssetLibraryName(); }
+  void SetSceneDepsAssetLibraryName(std::string name) { m_libraries.SetSceneDepsAssetLibraryName(std::move(name)); }
+  AssetLibrariesListAsset* StaticAssetLibraries() const { return m_libraries.StaticAssetLibraries(); }
+  void SetStaticAssetLibraries(AssetLibrariesListAsset* list) { m_libraries.SetStaticAssetLibraries(list); }
+  std::string LibraryName(std::int32_t ordinal) { return m_libraries.LibraryName(ordinal); }
+  // The static library names by ordinal.
+  std::map<std::int32_t, std::string> GetStaticAssetLibraries() override { return m_libraries.StaticLibraryNames(); }
+
+  // From the project record's counter, as the task form takes them: none for a count below 1; E_InvalidOperation
+  // with the counter put back when the dynamic identifiers are exhausted or no project is open.
   void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<std::int64_t>)> callback) override;
+
+ protected:
+  // The open project's bundle descriptions by ordinal, the first of an ordinal kept.
+  void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) override {
+    m_libraries.SetBundleDescriptions(bundles);
+  }
+  // Forgets the static names and the bundle descriptions with the project's objects.
+  void UnloadUnregister() override {
+    Project<std::int64_t>::UnloadUnregister();
+    m_libraries.Forget();
+  }
+
+ private:
+  LibraryCatalog m_libraries;
 };
 
 extern template class Project<std::int64_t>;
+extern template class Project<Formats::Guid>;
 
 }  // namespace Arbelt::QvSL

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <functional>
 #include <utility>
 
@@ -22,15 +21,10 @@
 #include "project_store/RuntimeTextAsset.h"
 #include "project_store/StoreCommon.h"
 #include "project_store/base/BoxedScene.h"
-#include "project_store/base/GetDepsContext.h"
-#include "project_store/base/InsertionOrderedSet.h"
-#include "project_store/base/QvSLIgnore.h"
 #include "project_store/base/QvSLSettings.h"
 #include "project_store/base/StoreID.h"
-#include "serializer/base/HierarchyRebuild.h"
 #include "serializer/base/PersistentObject.h"
 #include "serializer/base/PersistentRuntimeScene.h"
-#include "serializer/base/PersistentRuntimeSerializableObject.h"
 #include "serializer/base/PersistentRuntimeTemplate.h"
 #include "serializer/base/PersistentSurrogateBase.h"
 #include "platform/engine/Component.h"
@@ -41,6 +35,9 @@
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/engine/Transform.h"
 #include "project_store/AssetBundleLoader.h"
+#include "project_store/DependencyWalks.h"
+#include "project_store/DuplicateSteps.h"
+#include "project_store/LoadSteps.h"
 
 namespace Arbelt::QvSL {
 namespace {
@@ -50,21 +47,6 @@ using StoreCommon::AssetNames;
 using StoreCommon::LowerCase;
 using StoreCommon::MakeRecord;
 using StoreCommon::FromStoredValue;
-
-// A new asset's name: what a file name may hold and the store's name rule allows, else the type's short name,
-// then free among the taken names with extensions.
-std::string NewAssetName(const std::string& wanted, const std::string& ext, const Reflection::TypeInfo& type,
-                         const QvCommon::PathHelper::TakenNames& taken) {
-  std::string name = QvCommon::PathHelper::RemoveInvalidFileNameCharacters(wanted);
-  if (!ProjectItem::IsValidName(name)) name = type.Name();
-  return QvCommon::PathHelper::GetUniqueName(name, ext, taken, false);
-}
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void RequireSameLength(std::size_t expected, std::size_t actual) {
   if (expected != actual) throw VornEngine::ArgumentException("The arrays differ in length.", "names");
@@ -77,6 +59,34 @@ T* Require(const char* name) {
   return service;
 }
 
+}  // namespace
+
+namespace {
+// The task-form storage's own identifier members.
+template <class TID>
+class StorageItems final : public ItemIdentifiers<TID> {
+ public:
+  explicit StorageItems(IStorageAsync<TID>& storage) : m_storage(storage) {}
+  TID GetID(const ProjectItem::Ptr& item) override { return m_storage.GetID(item); }
+  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
+    return m_storage.CreateAssetItem(id, typeGuid, std::move(name), std::move(ext), nullptr);
+  }
+  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
+    return m_storage.GetEmbeddedIDs(item);
+  }
+  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetEmbeddedIDs(item, std::move(ids));
+  }
+  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
+    m_storage.SetDependencyIDs(item, std::move(ids));
+  }
+  std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) override {
+    return m_storage.GetDependencyIDs(item);
+  }
+
+ private:
+  IStorageAsync<TID>& m_storage;
+};
 }  // namespace
 
 template <class TID>
@@ -340,31 +350,8 @@ template <class TID>
 Task<> ProjectAsyncImpl<TID>::UnloadAsync(ProjectItems assetItems, Token ct) {
   co_await VornEngine::Dispatcher::Yield();
   ct.ThrowIfCancellationRequested();
-  IAssetDB<TID>& db = AssetDB();
-  IStorageAsync<TID>& storage = Storage();
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-  for (const ItemPtr& item : assetItems) {
-    const TID id = storage.GetID(item);
-    if (!db.IsDynamicResourceID(id)) {
-      VornEngine::Debug::LogWarning("Unable to unload " + item->ToString() +
-                                    ". It is possible to unload dynamic resources only");
-      continue;
-    }
-    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
-      for (const TID& part : *embedded) {
-        if (!db.IsDynamicResourceID(part)) continue;
-        VornEngine::Object* object = db.FromID(part, anyObject);
-        db.UnregisterDynamicResource(part);
-        // Scene objects and components of a template go with its root.
-        if (object && !dynamic_cast<VornEngine::SceneObject*>(object) && !dynamic_cast<VornEngine::Component*>(object)) {
-          VornEngine::Object::Destroy(object);
-        }
-      }
-    }
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    db.UnregisterDynamicResource(id);
-    if (object) VornEngine::Object::Destroy(object);
-  }
+  StorageItems<TID> accessors(Storage());
+  UnloadItems(accessors, AssetDB(), assetItems);
   Raise(m_unloadCompleted, std::move(assetItems));
 }
 
@@ -473,10 +460,7 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
                                                               Token ct) {
   Token token = WorkingToken(ct);
   if (!RecordTypeOf(object)) {
-    VornEngine::Debug::LogWarning(fmt::format(
-        "PersistentClass for {0} does not exist. To create or edit persistent classes click Tools->Qv "
-        "SaveLoad->Persistent Classes->Edit.",
-        object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
+    WarnNoRecordType(object);
     co_return VornObjects();
   }
   co_await LoadLibraryWithSceneDependenciesAsync(token);
@@ -484,73 +468,18 @@ Task<VornObjects> ProjectAsyncImpl<TID>::GetDependenciesAsync(VornEngine::Object
   co_return co_await DeepDependenciesAsync(object, exceptMappedObjects, token);
 }
 
-namespace {
-bool IsScenePart(VornEngine::Object* object) {
-  return dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
-}
-}  // namespace
-
-template <class TID>
-bool ProjectAsyncImpl<TID>::StartDeepWalk(VornEngine::Object* object, DeepWalk& walk) {
-  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-  if (!recordType) return false;
-  GetDepsFromContext direct;
-  MakeRecord(*recordType)->GetDepsFrom(Reflection::Value(object), direct);
-  walk.root = object;
-  for (const VornEngine::Ref<VornEngine::Object>& dep : direct.Dependencies) {
-    if (!dep || IsScenePart(dep.Get()) || dep.Get() == object) continue;
-    if (walk.exceptMapped && AssetDB().IsMapped(dep.Get())) continue;
-    if (walk.found.Add(dep)) walk.queue.push_back(dep);
-  }
-  return true;
-}
-
-template <class TID>
-bool ProjectAsyncImpl<TID>::StepDeepWalk(DeepWalk& walk) {
-  if (walk.queue.empty()) return false;
-  const VornEngine::Ref<VornEngine::Object> next = std::move(walk.queue.front());
-  walk.queue.pop_front();
-  ++walk.visited;
-  VornEngine::Object* object = next.Get();
-  if (!object || IsScenePart(object) || (walk.exceptMapped && AssetDB().IsMapped(object))) return true;
-  const Reflection::TypeInfo* recordType = RecordTypeOf(object);
-  if (!recordType) return true;
-  std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*recordType);
-  record->ReadFrom(Reflection::Value(object));
-  GetDepsFromContext deps;
-  record->GetDepsFrom(Reflection::Value(object), deps);
-  for (const VornEngine::Ref<VornEngine::Object>& dep : deps.Dependencies) {
-    if (!dep || IsScenePart(dep.Get()) || dep.Get() == walk.root) continue;
-    if (walk.found.Add(dep)) walk.queue.push_back(dep);
-  }
-  return true;
-}
-
-template <class TID>
-VornObjects ProjectAsyncImpl<TID>::DeepWalkResult(const DeepWalk& walk) {
-  VornObjects result;
-  result.reserve(walk.found.Count());
-  for (const VornEngine::Ref<VornEngine::Object>& object : walk.found) {
-    if (!object) continue;
-    if (walk.exceptMapped && AssetDB().IsMapped(object.Get())) continue;
-    result.push_back(object);
-  }
-  return result;
-}
-
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                                Token token) {
-  DeepWalk walk;
-  walk.exceptMapped = exceptMappedObjects;
-  if (!StartDeepWalk(object, walk)) co_return VornObjects();
-  while (StepDeepWalk(walk)) {
-    if (QvSLSettings::ShouldYield(walk.visited, QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
+  DeepWalk<TID> walk(AssetDB(), TypeMap(), exceptMappedObjects);
+  if (!walk.Start(object)) co_return VornObjects();
+  while (walk.Step()) {
+    if (QvSLSettings::ShouldYield(walk.Visited(), QvSLSettings::ProjectFindDeepDependenciesPerBatch)) {
       co_await VornEngine::Dispatcher::Yield();
       token.ThrowIfCancellationRequested();
     }
   }
-  co_return DeepWalkResult(walk);
+  co_return walk.Result();
 }
 template <class TID>
 Task<> ProjectAsyncImpl<TID>::SaveAsync(ProjectItems assetItems, VornObjects objects, bool isUserAction, Token ct) {
@@ -606,69 +535,14 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::RunSave(SaveRequest request, bool isUs
 
 template <class TID>
 const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeFor(const Reflection::TypeInfo* type) {
-  if (!type) return nullptr;
-  const Reflection::TypeInfo* recordType = TypeMap().ToPersistentType(type);
-  if (!recordType) return nullptr;
-  if (type == &Reflection::TypeOf<VornEngine::SceneObject>()) {
-    return &Reflection::TypeOf<PersistentRuntimeTemplate<TID>>();
-  }
-  if (type == &Reflection::TypeOf<VornEngine::Scene>()) return &Reflection::TypeOf<PersistentRuntimeScene<TID>>();
-  return recordType;
+  return QvSL::RecordTypeFor<TID>(TypeMap(), type);
 }
 
 template <class TID>
 const Reflection::TypeInfo* ProjectAsyncImpl<TID>::RecordTypeOf(VornEngine::Object* object) {
-  if (!object) return nullptr;
-  if (dynamic_cast<BoxedScene*>(object)) return RecordTypeFor(&Reflection::TypeOf<VornEngine::Scene>());
-  return RecordTypeFor(&Reflection::Registry::TypeOfObject(*object));
+  return QvSL::RecordTypeOf<TID>(TypeMap(), object);
 }
 
-template <class TID>
-void ProjectAsyncImpl<TID>::CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out) {
-  if (root->GetComponent<QvSLIgnore>()) return;
-  IAssetDB<TID>& db = AssetDB();
-  const auto take = [&](VornEngine::Object* object) {
-    if (object && !db.IsMapped(object)) out.push_back(object);
-  };
-  take(root);
-  const std::function<void(VornEngine::Transform*)> walk = [&](VornEngine::Transform* transform) {
-    VornEngine::SceneObject* object = transform->SceneObject();
-    if (object != root) take(object);
-    for (VornEngine::Component* component : object->GetComponents()) take(component);
-    for (int i = 0; i < transform->ChildCount(); ++i) walk(transform->GetChild(i));
-  };
-  walk(root->Transform());
-}
-
-template <class TID>
-void ProjectAsyncImpl<TID>::CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf,
-                                           std::vector<TID>& out) {
-  ITypeMap<>& map = TypeMap();
-  const Reflection::TypeInfo* recordType = map.ToType(descriptor.PersistentTypeGuid);
-  bool resolved = false;
-  if (!recordType) {
-    VornEngine::Debug::LogWarning(
-        fmt::format("Unable to resolve type with guid {0}", descriptor.PersistentTypeGuid.ToString()));
-  } else {
-    const Reflection::TypeInfo* type = recordType == &Reflection::TypeOf<PersistentRuntimeSerializableObject<TID>>()
-                                           ? map.ToType(descriptor.RuntimeTypeGuid)
-                                           : map.ToVornType(recordType);
-    if (!type) {
-      VornEngine::Debug::LogWarning(fmt::format("Unable to resolve vorn type for {0}", recordType->FullName()));
-    } else if (map.ToGuid(type) == Formats::Guid()) {
-      VornEngine::Debug::LogWarning(fmt::format("Unable convert type {0} to guid", type->FullName()));
-    } else {
-      resolved = true;
-    }
-  }
-  if (resolved && includeSelf) out.push_back(descriptor.PersistentID);
-  for (const auto* group : {&descriptor.Children, &descriptor.Components}) {
-    if (!*group) continue;
-    for (const auto& part : **group) {
-      if (part) CollectPartIDs(*part, true, out);
-    }
-  }
-}
 
 template <class TID>
 Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token token) {
@@ -676,195 +550,44 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::SaveRoad(SaveRequest request, Token to
   if (!state.ProjectInfo()) {
     throw VornEngine::InvalidOperationException("Project is not opened. Use OpenProjectAsync method");
   }
-  IAssetDB<TID>& db = AssetDB();
   IStorageAsync<TID>& storage = Storage();
-  const VornObjects& objects = request.objects;
-  const std::size_t count = objects.size();
-  if (request.existing) {
-    if (request.existing->size() != count) {
-      throw VornEngine::ArgumentException("existingAssetItems.Length != objects.Length", "existingAssetItems");
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      const ItemPtr& item = (*request.existing)[i];
-      if (item && !dynamic_cast<BoxedScene*>(objects[i].Get()) && storage.GetID(item) != db.ToID(objects[i].Get())) {
-        throw VornEngine::ArgumentException(
-            "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
-            "AssetItem, or load the object before updating.");
-      }
-    }
-  }
+  StorageItems<TID> accessors(storage);
+  // Its destruction gives back what this save registered and made, however it ends.
+  SaveSteps<TID> steps(std::move(request), accessors, AssetDB(), TypeMap());
+  steps.CheckExisting(
+      "Unable to override item with different object: assetItemID != obj.PersistentID. Either delete the "
+      "AssetItem, or load the object before updating.");
   co_await LoadLibraryWithSceneDependenciesAsync(token);
   token.ThrowIfCancellationRequested();
-
-  // Where each new asset goes: the folders given, else the root.
-  std::vector<ItemPtr> folders;
-  if (request.folders) {
-    for (const ItemPtr& folder : *request.folders) {
-      if (!folder || !folder->IsFolder()) throw VornEngine::ArgumentException("parent is not folder", "parent");
-    }
-    if (request.folders->empty()) co_return ProjectItems();
-    folders = std::move(*request.folders);
-    if (folders.size() < count) folders.resize(count, folders.back());
-  } else {
-    folders.assign(count, state.RootFolder());
-  }
-
-  // The objects that need identifiers, and a placeholder for each scene saved the first time. The guard gives
-  // back what this save registered and made, however it ends.
-  std::vector<VornEngine::Object*> unmapped;
-  std::vector<VornEngine::Object*> placeholders(count, nullptr);
-  std::vector<bool> skipped(count, false);
-  for (std::size_t i = 0; i < count; ++i) {
-    VornEngine::Object* object = objects[i].Get();
-    if (!RecordTypeOf(object)) {
-      VornEngine::Debug::LogWarning(fmt::format(
-          "PersistentClass for {0} does not exist. Tools->Qv SaveLoad->Persistent Classes->Edit",
-          object ? Reflection::Registry::TypeOfObject(*object).FullName() : std::string("null")));
-      skipped[i] = true;
-      continue;
-    }
-    const ItemPtr existing = request.existing ? (*request.existing)[i] : nullptr;
-    if (existing && !db.IsDynamicResourceID(storage.GetID(existing))) continue;
-    if (auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object)) {
-      CollectUnmapped(sceneObject, unmapped);
-    } else if (dynamic_cast<BoxedScene*>(object)) {
-      // A scene that has its item keeps that item's identifier: only a new one needs a placeholder.
-      if (!existing) {
-        placeholders[i] = VornEngine::DataAsset::Create<RuntimeScene>();
-        unmapped.push_back(placeholders[i]);
-      }
-    } else if (!db.IsMapped(object)) {
-      unmapped.push_back(object);
-    }
-  }
-  std::vector<TID> generated;
-  struct Cleanup {
-    IAssetDB<TID>& db;
-    std::vector<TID>& ids;
-    std::vector<VornEngine::Object*>& placeholders;
-    void operator()() {
-      for (const TID& id : ids) db.UnregisterDynamicResource(id);
-      ids.clear();
-      for (VornEngine::Object*& placeholder : placeholders) {
-        if (placeholder) VornEngine::Object::DestroyImmediate(placeholder);
-        placeholder = nullptr;
-      }
-    }
-    ~Cleanup() { (*this)(); }
-  } cleanup{db, generated, placeholders};
-
-  if (!unmapped.empty()) {
-    generated = co_await GenerateIdentifiersAsync(static_cast<int>(unmapped.size()), token);
+  if (!steps.Prepare(state.RootFolder())) co_return ProjectItems();
+  if (steps.UnmappedCount() > 0) {
+    std::vector<TID> generated = co_await GenerateIdentifiersAsync(steps.UnmappedCount(), token);
     token.ThrowIfCancellationRequested();
-    for (std::size_t k = 0; k < unmapped.size() && k < generated.size(); ++k) {
-      db.RegisterDynamicResource(generated[k], unmapped[k]);
-    }
+    steps.Register(std::move(generated));
   }
-
-  ProjectItems items = request.existing ? *request.existing : ProjectItems(count);
-  std::vector<typename IStorageAsync<TID>::Record> records(count);
-  std::vector<bool> isNew(count, false);
-  // Each folder's names with extensions: later names of this save count against earlier ones.
-  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> taken;
-  ITypeMap<>& map = TypeMap();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (skipped[i]) continue;
-    VornEngine::Object* object = objects[i].Get();
-    std::shared_ptr<PersistentSurrogateBase> record = MakeRecord(*RecordTypeOf(object));
-    auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get());
-    if (asTemplate) {
-      co_await asTemplate->ReadFromAsync(Reflection::Value(object));
+  for (std::size_t i = 0; i < steps.Count(); ++i) {
+    typename SaveSteps<TID>::Record record = steps.RecordFor(i);
+    if (!record) continue;
+    const Reflection::Value object(steps.ObjectAt(i));
+    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
+      co_await asTemplate->ReadFromAsync(object);
     } else {
-      record->ReadFrom(Reflection::Value(object));
+      record->ReadFrom(object);
     }
     if (QvSLSettings::ShouldYield(static_cast<std::int64_t>(i) + 1, QvSLSettings::ProjectReadsPerBatch)) {
       co_await VornEngine::Dispatcher::Yield();
       token.ThrowIfCancellationRequested();
     }
-    const bool isScene = dynamic_cast<BoxedScene*>(object) != nullptr;
-    ItemPtr& item = items[i];
-    if (!item) {
-      const ItemPtr& folder = folders[i];
-      const std::string* override = request.nameOverrides && i < request.nameOverrides->size()
-                                        ? &(*request.nameOverrides)[i]
-                                        : nullptr;
-      const Reflection::TypeInfo& type =
-          isScene ? Reflection::TypeOf<VornEngine::Scene>() : Reflection::Registry::TypeOfObject(*object);
-      const std::string ext = GetExt(object);
-      auto names = taken.find(folder.get());
-      if (names == taken.end()) {
-        names = taken.emplace(folder.get(), QvCommon::PathHelper::TakenNames(
-                                                folder->Children ? AssetNames(*folder->Children)
-                                                                 : std::vector<std::string>()))
-                    .first;
-      }
-      const std::string name = NewAssetName(override && !override->empty() ? *override : object->Name(), ext,
-                                            type, names->second);
-      TID id;
-      if (isScene) {
-        id = db.ToID(placeholders[i]);
-        VornEngine::Object::DestroyImmediate(placeholders[i]);
-        placeholders[i] = nullptr;
-      } else {
-        id = db.ToID(object);
-      }
-      // Joined to its folder once the storage has written it, so a failed save leaves the folder as it was.
-      item = storage.CreateAssetItem(id, map.ToGuid(&type), name, ext, nullptr);
-      names->second.Add(name + ext);
-      isNew[i] = true;
-    }
-    if (i < request.previews.size()) item->SetPreview(request.previews[i]);
-    if (asTemplate && !isScene && asTemplate->Descriptors) {
-      std::vector<TID> parts;
-      for (const auto& descriptor : *asTemplate->Descriptors) {
-        if (descriptor) CollectPartIDs(*descriptor, false, parts);
-      }
-      storage.SetEmbeddedIDs(item, std::move(parts));
-    }
-    InsertionOrderedSet<std::int32_t> libraries;
-    const auto addLibrary = [&](const TID& id) {
-      const int library = db.GetAssetLibraryID(id);
-      if (library != -1) libraries.Add(library);
-    };
-    addLibrary(storage.GetID(item));
-    GetDepsContext<TID> deps;
-    dynamic_cast<IPersistentSurrogate<TID>&>(*record).GetDeps(deps);
-    std::vector<TID> depIDs(deps.Dependencies.begin(), deps.Dependencies.end());
-    for (const TID& dep : depIDs) addLibrary(dep);
-    storage.SetDependencyIDs(item, std::move(depIDs));
-    item->SetAssetLibraryIDs(libraries.Count() == 0 ? std::nullopt
-                                                    : std::optional<std::vector<std::int32_t>>(libraries.Items()));
-    records[i] = std::move(record);
+    steps.Fill(i, std::move(record));
   }
-  cleanup();
-
-  ProjectItems saved;
-  std::vector<typename IStorageAsync<TID>::Record> savedRecords;
-  std::vector<std::string> paths;
-  std::vector<std::pair<ItemPtr, ItemPtr>> joining;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!items[i] || !records[i]) continue;
-    const ItemPtr folder = isNew[i] ? folders[i] : items[i]->Parent.lock();
-    paths.push_back(folder ? folder->ToString() : std::string());
-    if (isNew[i]) joining.emplace_back(items[i], folders[i]);
-    saved.push_back(items[i]);
-    savedRecords.push_back(std::move(records[i]));
-  }
-  co_await storage.SaveAsync(state.ProjectPath(), std::move(paths), saved, std::move(savedRecords),
+  steps.Unregister();
+  typename SaveSteps<TID>::Written written = steps.TakeWritten();
+  co_await storage.SaveAsync(state.ProjectPath(), std::move(written.paths), written.items, std::move(written.records),
                              state.ProjectInfo(), false, token);
-  for (const auto& [item, folder] : joining) folder->AddChild(item);
-  for (const ItemPtr& item : saved) {
-    if (std::optional<std::vector<TID>> embedded = storage.GetEmbeddedIDs(item)) {
-      for (const TID& part : *embedded) {
-        if (!state.ContainsProjectItemWithKey(part)) state.AddProjectItemToCache(part, item);
-      }
-    }
-    const TID id = storage.GetID(item);
-    if (!state.ContainsProjectItemWithKey(id)) state.AddProjectItemToCache(id, item);
-  }
+  steps.Publish(state);
   // Checked once the written items are in the tree, so a cancellation never leaves files the tree does not show.
   token.ThrowIfCancellationRequested();
-  co_return saved;
+  co_return steps.Saved();
 }
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Token ct) {
@@ -888,123 +611,38 @@ Task<VornObjects> ProjectAsyncImpl<TID>::LoadAsync(ProjectItems assetItems, Toke
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::LoadRoad(ProjectItems assetItems, Token token) {
   IProjectAsyncState<TID>& state = ProjectState();
-  IAssetDB<TID>& db = AssetDB();
   IStorageAsync<TID>& storage = Storage();
-  ITypeMap<>& map = TypeMap();
-
-  // What to read: the items and, depth first, their cached dependencies; an item already loaded is not read again
-  // and its dependencies are not followed.
-  ProjectItems chosen;
-  std::unordered_set<const ProjectItem*> seen;
-  std::unordered_set<TID> unresolved;
-  const std::function<void(const ItemPtr&)> choose = [&](const ItemPtr& item) {
-    if (!ProjectItem::IsAssetItem(item.get())) return;
-    if (!RecordTypeFor(map.ToType(item->GetTypeGuid())) || !seen.insert(item.get()).second) return;
-    if (db.IsMapped(storage.GetID(item))) return;
-    chosen.push_back(item);
-    const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(item);
-    if (!deps) return;
-    for (const TID& dep : *deps) {
-      ItemPtr cached;
-      if (state.TryGetProjectItemFromCache(dep, cached)) {
-        choose(cached);
-      } else {
-        unresolved.insert(dep);
-      }
-    }
-  };
-  for (const ItemPtr& item : assetItems) choose(item);
-
-  co_await ResolveDependenciesAsync(chosen, std::move(unresolved), token);
+  StorageItems<TID> accessors(storage);
+  LoadSteps<TID> steps(std::move(assetItems), accessors, AssetDB(), TypeMap(), state, m_factory);
+  steps.Choose();
+  co_await ResolveDependenciesAsync(steps.Chosen(), steps.TakeUnresolved(), token);
   token.ThrowIfCancellationRequested();
-  std::vector<const Reflection::TypeInfo*> types;
-  types.reserve(chosen.size());
-  for (const ItemPtr& item : chosen) types.push_back(RecordTypeFor(map.ToType(item->GetTypeGuid())));
-  const typename IStorageAsync<TID>::Records records =
-      co_await storage.LoadAsync(state.ProjectPath(), chosen, std::move(types), token);
+  typename IStorageAsync<TID>::Records records =
+      co_await storage.LoadAsync(state.ProjectPath(), steps.Chosen(), steps.RecordTypes(), token);
   token.ThrowIfCancellationRequested();
-  co_await LoadAllAssetLibrariesAsync(chosen, token);
+  co_await LoadAllAssetLibrariesAsync(steps.Chosen(), token);
   token.ThrowIfCancellationRequested();
-
-  // Every object is made before any record is written, so records find the objects they refer to.
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
-    const ItemPtr& item = chosen[i];
-    const auto& record = records[i];
-    const TID id = storage.GetID(item);
-    if (!db.IsDynamicResourceID(id) || db.IsMapped(id) || !dynamic_cast<PersistentObject<TID>*>(record.get())) continue;
-    if (dynamic_cast<PersistentRuntimeScene<TID>*>(record.get())) continue;
-    if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
-      typename IAssetDB<TID>::ObjectMap built;
-      std::vector<VornEngine::SceneObject*> created;
-      if (asTemplate->Descriptors) {
-        for (const auto& descriptor : *asTemplate->Descriptors) {
-          if (descriptor) {
-            CreateGameObjectWithComponents<TID>(map, *descriptor, built, state.RuntimePrefabsRoot(), &created);
-          }
-        }
-      }
-      std::erase_if(built, [](const auto& entry) { return !entry.second; });
-      db.RegisterDynamicResources(built);
-      for (VornEngine::SceneObject* object : created) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
-      continue;
-    }
-    const Reflection::TypeInfo* type = map.ToType(item->GetTypeGuid());
-    if (!type) {
-      VornEngine::Debug::LogWarning("Unable to resolve type by guid " + item->GetTypeGuid().ToString());
-      continue;
-    }
-    const auto contract = std::static_pointer_cast<IPersistentSurrogate<>>(record);
-    VornEngine::Object* object = nullptr;
-    if (m_factory && m_factory->CanCreateInstance(type, contract)) {
-      object = m_factory->CreateInstance(type, contract);
-    } else {
-      VornEngine::Debug::LogWarning("Unable to create object of type " + type->FullName());
-    }
-    if (object) db.RegisterDynamicResource(id, object);
-  }
-
-  std::shared_ptr<PersistentRuntimeScene<TID>> scene;
-  for (std::size_t i = 0; i < chosen.size() && i < records.size(); ++i) {
-    const ItemPtr& item = chosen[i];
-    const auto& record = records[i];
-    if (!record) continue;
-    if (auto asScene = std::dynamic_pointer_cast<PersistentRuntimeScene<TID>>(record)) {
-      scene = std::move(asScene);
-      state.SetLoadedScene(item);
-      continue;
-    }
-    const TID id = storage.GetID(item);
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    if (!object) {
-      VornEngine::Debug::LogWarning(
-          "Unable to find VornEngine.Object for " + item->ToString() + " with id: " + Reflection::Value(id).ToText() +
-          ". This typically means that asset or corresponding asset library was removed (or its asset library id "
-          "was changed).");
-      continue;
-    }
+  steps.Make(std::move(records));
+  for (std::size_t i = 0; i < steps.Count(); ++i) {
+    VornEngine::Object* object = steps.TargetOf(i);
+    if (!object) continue;
+    const auto& record = steps.RecordAt(i);
     if (auto* asTemplate = dynamic_cast<PersistentRuntimeTemplate<TID>*>(record.get())) {
       (void)co_await asTemplate->WriteToAsync(Reflection::Value(object));
     } else {
       (void)record->WriteTo(Reflection::Value(object));
     }
-    object->SetName(item->Name().value_or(""));
-    if (db.IsDynamicResourceID(id)) object->SetHideFlags(VornEngine::HideFlags::HiddenAndNotSaved);
+    steps.Written(i, object);
   }
-  if (scene) {
+  if (steps.Scene()) {
+    state.SetLoadedScene(steps.SceneItem());
     // The scene record writes into a box around the active scene, as it reads one when saved.
     std::unique_ptr<BoxedScene, void (*)(BoxedScene*)> box(
         BoxedScene::Create(VornEngine::SceneManager::GetActiveScene()),
         [](BoxedScene* b) { VornEngine::Object::DestroyImmediate(b); });
-    (void)co_await scene->WriteToAsync(Reflection::Value(box.get()));
+    (void)co_await steps.Scene()->WriteToAsync(Reflection::Value(box.get()));
   }
-
-  VornObjects loaded;
-  loaded.reserve(assetItems.size());
-  for (const ItemPtr& item : assetItems) {
-    loaded.emplace_back(item ? db.FromID(storage.GetID(item), anyObject) : nullptr);
-  }
-  co_return loaded;
+  co_return steps.Result();
 }
 
 template <class TID>
@@ -1012,35 +650,22 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::CreatePrefabsAsync(ProjectItems parent
                                                              std::vector<VornEngine::Ref<VornEngine::SceneObject>> prefabs,
                                                              bool includeDeps, PreviewMaker createPreview, Token ct) {
   ProjectItems folders;
-  VornObjects objects;
-  std::vector<PreviewBytes> previews;
-  std::unordered_set<VornEngine::Object*> listed;
-  const auto add = [&](VornEngine::Object* object, ItemPtr folder) {
-    if (!listed.insert(object).second) return;
-    folders.push_back(std::move(folder));
-    objects.emplace_back(object);
-    previews.push_back(createPreview ? createPreview(object) : PreviewBytes());
-  };
+  TemplateObjects saved(std::move(createPreview));
   for (std::size_t i = 0; i < prefabs.size(); ++i) {
     VornEngine::SceneObject* prefab = prefabs[i].Get();
     ItemPtr folder = i < parentFolders.size() ? parentFolders[i]
                                               : (parentFolders.empty() ? nullptr : parentFolders.back());
-    if (!includeDeps) {
-      folders.push_back(std::move(folder));
-      objects.emplace_back(prefab);
-      previews.push_back(createPreview ? createPreview(prefab) : PreviewBytes());
-      continue;
+    std::size_t added = 1;
+    if (includeDeps) {
+      const VornObjects dependencies = co_await GetDependenciesAsync(prefab, true, ct);
+      added = saved.AddWithDependencies(prefab, dependencies, m_factory);
+    } else {
+      saved.Add(prefab);
     }
-    // Dependencies first, so the template's record finds them saved; an object several templates share once.
-    for (const VornEngine::Ref<VornEngine::Object>& dep : co_await GetDependenciesAsync(prefab, true, ct)) {
-      if (dep && m_factory && m_factory->CanCreateInstance(&Reflection::Registry::TypeOfObject(*dep))) {
-        add(dep.Get(), folder);
-      }
-    }
-    add(prefab, folder);
+    folders.insert(folders.end(), added, folder);
   }
-  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(previews), std::move(objects), std::nullopt,
-                                          true, ct);
+  ProjectItems items = co_await SaveAsync(std::move(folders), std::move(saved.previews), std::move(saved.objects),
+                                          std::nullopt, true, ct);
   Raise(m_createPrefabsCompleted, items);
   co_return items;
 }
@@ -1105,36 +730,15 @@ Reflection::Value ProjectAsyncImpl<TID>::FromPersistentID(Reflection::Value id, 
 }
 template <class TID>
 ProjectItems ProjectAsyncImpl<TID>::GetProjectItemsDependentOn(ProjectItems items) {
-  IStorageAsync<TID>& storage = Storage();
-  // An item cached under its embedded identifiers too appears more than once; the seen set takes it once.
-  const std::vector<ItemPtr> cached = ProjectState().ProjectItemsCache();
-  std::unordered_set<const ProjectItem*> given;
-  for (const ItemPtr& item : items) given.insert(item.get());
-  std::unordered_set<const ProjectItem*> seen;
-  std::deque<ItemPtr> queue(items.begin(), items.end());
-  ProjectItems dependents;
-  while (!queue.empty()) {
-    ItemPtr item = std::move(queue.front());
-    queue.pop_front();
-    if (!item || !seen.insert(item.get()).second) continue;
-    if (!given.contains(item.get())) dependents.push_back(item);
-    const TID id = storage.GetID(item);
-    for (const ItemPtr& other : cached) {
-      const std::optional<std::vector<TID>> deps = storage.GetDependencyIDs(other);
-      if (deps && std::find(deps->begin(), deps->end(), id) != deps->end()) queue.push_back(other);
-    }
-  }
-  return dependents;
+  StorageItems<TID> accessors(Storage());
+  return ItemsDependentOn<TID>(accessors, ProjectState().ProjectItemsCache(), items,
+                               [](const TID& a, const TID& b) { return a == b; });
 }
 template <class TID>
 VornObjects ProjectAsyncImpl<TID>::FindDeepDependencies(VornEngine::Object* object) {
   // The same walk run through on the calling thread: waiting for the asynchronous form here would need this
   // thread's loop, which the wait blocks.
-  DeepWalk walk;
-  if (!StartDeepWalk(object, walk)) return VornObjects();
-  while (StepDeepWalk(walk)) {
-  }
-  return DeepWalkResult(walk);
+  return DeepWalk<TID>(AssetDB(), TypeMap(), false).RunThrough(object);
 }
 template <class TID>
 Task<VornObjects> ProjectAsyncImpl<TID>::FindDeepDependenciesAsync(VornEngine::Object* object, Token ct) {
@@ -1213,19 +817,12 @@ template <class TID>
 Task<> ProjectAsyncImpl<TID>::SavePreviewsAsync(ProjectItems assetItems, Token ct) {
   Token token = WorkingToken(ct);
   Raise(m_beginSave, std::vector<SavedObject>());
-  std::vector<std::string> paths;
-  ProjectItems withParent;
-  for (const ItemPtr& item : assetItems) {
-    if (ItemPtr parent = item ? item->Parent.lock() : nullptr) {
-      paths.push_back(parent->ToString());
-      withParent.push_back(item);
-    }
-  }
+  StoreCommon::ParentPaths withParent = StoreCommon::WithParentPaths(assetItems);
   std::exception_ptr failure;
   try {
     // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
     typename IStorageAsync<TID>::Records noRecords;
-    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(paths), std::move(withParent),
+    co_await Storage().SaveAsync(ProjectState().ProjectPath(), std::move(withParent.paths), std::move(withParent.items),
                                  std::move(noRecords), ProjectInfo(), true, token);
   } catch (...) {
     failure = std::current_exception();
@@ -1243,165 +840,56 @@ Task<ProjectItems> ProjectAsyncImpl<TID>::DuplicateAsync(ProjectItems items, Tok
   IProjectAsyncState<TID>& state = ProjectState();
   IStorageAsync<TID>& storage = Storage();
   const std::string projectPath = state.ProjectPath();
+  StorageItems<TID> accessors(storage);
+  DuplicateSteps<TID> steps(items, accessors);
 
-  // The selection expanded: a folder below another selected folder comes with that one.
-  std::vector<ItemPtr> expanded;
-  std::unordered_set<const ProjectItem*> seen;
-  const auto take = [&](const ItemPtr& item) {
-    if (seen.insert(item.get()).second) expanded.push_back(item);
-  };
-  for (const ItemPtr& item : items) {
-    if (!item) throw VornEngine::ArgumentNullException("An item is missing.", "items");
-    if (!item->IsFolder()) {
-      take(item);
-      continue;
-    }
-    const bool inside = std::any_of(items.begin(), items.end(), [&](const ItemPtr& other) {
-      return other && other != item && other->IsFolder() && item->IsDescendantOf(other.get());
-    });
-    if (!inside) {
-      for (const ItemPtr& below : item->Flatten(false, false)) take(below);
-    }
-  }
-
-  // Folders: added to the tree to give their children paths, taken out again when the storage refuses them.
-  std::unordered_map<const ProjectItem*, ItemPtr> copies;
-  std::vector<ItemPtr> duplicates(expanded.size());
-  std::vector<std::string> folderPaths, folderNames;
-  std::vector<ItemPtr> newFolders;
-  std::vector<ItemPtr> sortedParents;
-  const auto targetOf = [&](const ItemPtr& parent) {
-    const auto copy = copies.find(parent.get());
-    return copy != copies.end() ? copy->second : parent;
-  };
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    const ItemPtr& folder = expanded[i];
-    if (!folder->IsFolder()) continue;
-    const ItemPtr parent = folder->Parent.lock();
-    if (!parent) {
-      VornEngine::Debug::LogWarning("Unable to duplicate folder '" + folder->Name().value_or("") +
-                                    "'. Parent folder is null.");
-      continue;
-    }
-    const ItemPtr target = targetOf(parent);
-    std::vector<std::string> taken;
-    if (target->Children) {
-      for (const ItemPtr& child : *target->Children) {
-        if (child->IsFolder()) taken.push_back(child->Name().value_or(""));
-      }
-    }
-    const std::string name = QvCommon::PathHelper::GetUniqueName(folder->Name().value_or(""), taken);
-    folderPaths.push_back(target->ToString());
-    folderNames.push_back(name);
-    ItemPtr copy = target->AddChild(std::make_shared<ProjectItem>(name));
-    copies.emplace(folder.get(), copy);
-    newFolders.push_back(copy);
-    duplicates[i] = copy;
-    if (std::find(sortedParents.begin(), sortedParents.end(), target) == sortedParents.end()) {
-      sortedParents.push_back(target);
-    }
-  }
+  typename DuplicateSteps<TID>::Folders folders = steps.PlanFolders();
   std::exception_ptr failure;
   try {
-    co_await storage.CreateFoldersAsync(projectPath, std::move(folderPaths), std::move(folderNames), token);
+    co_await storage.CreateFoldersAsync(projectPath, std::move(folders.paths), std::move(folders.names), token);
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
-      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
-    }
+    steps.FoldersRefused();
     std::rethrow_exception(failure);
   }
-  for (const ItemPtr& parent : sortedParents) {
-    std::stable_sort(parent->Children->begin(), parent->Children->end(), [](const ItemPtr& x, const ItemPtr& y) {
-      return UpperCase(x->Name().value_or("")) < UpperCase(y->Name().value_or(""));
-    });
-  }
+  steps.FoldersMade();
 
   // Scenes: their records copied unchanged under new identifiers; other assets: loaded, cloned and saved.
-  std::vector<std::size_t> scenes, assets;
-  for (std::size_t i = 0; i < expanded.size(); ++i) {
-    if (expanded[i]->IsFolder() || !expanded[i]->Parent.lock()) continue;
-    (IsScene(expanded[i]) ? scenes : assets).push_back(i);
+  steps.Partition([this](const ItemPtr& item) { return IsScene(item); });
+  if (steps.SceneCount() > 0) {
+    const std::vector<TID> ids = co_await GenerateIdentifiersAsync(static_cast<int>(steps.SceneCount()), token);
+    typename DuplicateSteps<TID>::SceneCopies scenes = steps.CopyScenes(ids);
+    std::vector<const Reflection::TypeInfo*> types(scenes.sources.size(),
+                                                   &Reflection::TypeOf<PersistentRuntimeScene<TID>>());
+    auto records = co_await storage.LoadAsync(projectPath, scenes.sources, std::move(types), token);
+    co_await storage.SaveAsync(projectPath, scenes.paths, scenes.copies, std::move(records), ProjectInfo(), false,
+                               token);
+    steps.ScenesSaved(state);
   }
-  if (!scenes.empty()) {
-    const std::vector<TID> ids = co_await GenerateIdentifiersAsync(static_cast<int>(scenes.size()), token);
-    ProjectItems sources, copiesMade;
-    std::vector<std::string> paths;
-    std::vector<const Reflection::TypeInfo*> types;
-    for (std::size_t n = 0; n < scenes.size(); ++n) {
-      const ItemPtr& scene = expanded[scenes[n]];
-      const ItemPtr parent = scene->Parent.lock();
-      const ItemPtr target = targetOf(parent);
-      std::string name = scene->Name().value_or("");
-      if (target == parent) {
-        name = QvCommon::PathHelper::GetUniqueName(name, scene->Ext.value_or(""),
-                                                   target->Children ? AssetNames(*target->Children)
-                                                                    : std::vector<std::string>(),
-                                                   false);
-      }
-      ItemPtr copy = storage.CreateAssetItem(ids[n], scene->GetTypeGuid(), name, scene->Ext.value_or(""), nullptr);
-      storage.SetDependencyIDs(copy, storage.GetDependencyIDs(scene));
-      copy->SetPreview(scene->GetPreview());
-      sources.push_back(scene);
-      copiesMade.push_back(copy);
-      paths.push_back(target->ToString());
-      types.push_back(&Reflection::TypeOf<PersistentRuntimeScene<TID>>());
-      duplicates[scenes[n]] = copy;
-    }
-    auto records = co_await storage.LoadAsync(projectPath, sources, std::move(types), token);
-    co_await storage.SaveAsync(projectPath, paths, copiesMade, std::move(records), ProjectInfo(), false, token);
-    for (std::size_t n = 0; n < scenes.size(); ++n) {
-      targetOf(expanded[scenes[n]]->Parent.lock())->AddChild(copiesMade[n]);
-      state.AddProjectItemToCache(ids[n], copiesMade[n]);
-    }
-  }
-  if (!assets.empty()) {
-    ProjectItems sources, targets;
-    std::vector<std::string> paths;
-    for (std::size_t i : assets) {
-      sources.push_back(expanded[i]);
-      targets.push_back(targetOf(expanded[i]->Parent.lock()));
-      paths.push_back(expanded[i]->ToString());
-    }
-    const auto previews = co_await storage.GetPreviewsAsync(projectPath, std::move(paths), token);
-    const VornObjects objects = co_await LoadRoad(sources, token);
-    VornObjects clones;
-    for (const VornEngine::Ref<VornEngine::Object>& object : objects) {
-      auto* sceneObject = dynamic_cast<VornEngine::SceneObject*>(object.Get());
-      const bool wasActive = sceneObject && sceneObject->ActiveSelf();
-      if (sceneObject) sceneObject->SetActive(false);
-      VornEngine::Object* clone = object ? VornEngine::Object::Instantiate(object.Get()) : nullptr;
-      if (sceneObject) {
-        sceneObject->SetActive(wasActive);
-        static_cast<VornEngine::SceneObject*>(clone)->SetActive(wasActive);
-      }
-      if (clone) clone->SetName(object->Name());
-      clones.push_back(clone);
-    }
+  if (steps.AssetCount() > 0) {
+    typename DuplicateSteps<TID>::Assets assets = steps.AssetsToCopy();
+    const auto previews = co_await storage.GetPreviewsAsync(projectPath, std::move(assets.paths), token);
+    const VornObjects objects = co_await LoadRoad(assets.sources, token);
+    const VornObjects clones = DuplicateSteps<TID>::Clone(objects);
     std::vector<PreviewBytes> previewData;
     for (const auto& preview : previews) previewData.push_back(preview ? preview->PreviewData : PreviewBytes());
     std::exception_ptr saveFailure;
     ProjectItems saved;
     // Built outside the await: a braced temporary inside a co_await expression is freed twice by this compiler.
-    SaveRequest request{.folders = std::move(targets), .previews = std::move(previewData), .objects = clones};
+    SaveRequest request{.folders = std::move(assets.targets), .previews = std::move(previewData), .objects = clones};
     try {
       saved = co_await RunSave(std::move(request), false, token);
     } catch (...) {
       saveFailure = std::current_exception();
     }
-    for (const VornEngine::Ref<VornEngine::Object>& clone : clones) {
-      if (clone) VornEngine::Object::Destroy(clone.Get());
-    }
+    DuplicateSteps<TID>::Destroy(clones);
     if (saveFailure) std::rethrow_exception(saveFailure);
-    for (std::size_t n = 0; n < assets.size() && n < saved.size(); ++n) duplicates[assets[n]] = saved[n];
+    steps.AssetsSaved(saved);
   }
 
-  ProjectItems result;
-  for (ItemPtr& duplicate : duplicates) {
-    if (duplicate) result.push_back(std::move(duplicate));
-  }
+  ProjectItems result = steps.Result();
   Raise(m_duplicateCompleted, std::pair<ProjectItems, ProjectItems>(std::move(items), result));
   co_return result;
 }

@@ -16,7 +16,6 @@
 // ProjectAsyncImpl<Formats::Guid> itself. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,11 +32,10 @@
 #include "project_store/IRuntimeSceneManager.h"
 #include "project_store/IStorageAsync.h"
 #include "project_store/ProjectAsyncSafe.h"
+#include "project_store/SaveSteps.h"
 #include "project_store/base/IAssetDB.h"
 #include "project_store/base/ITypeMap.h"
-#include "project_store/base/InsertionOrderedSet.h"
 #include "project_store/base/IVornObjectFactory.h"
-#include "serializer/base/PersistentDescriptor.h"
 #include "serializer/base/PersistentSurrogateBase.h"
 
 namespace Arbelt::QvSL {
@@ -227,13 +225,7 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
     if (event.HasSubscribers()) event.Raise(this, ProjectEventArgs<>::Empty());
   }
   // What one save is asked for; the three save forms, duplicating and import fill it differently.
-  struct SaveRequest {
-    std::optional<ProjectItems> existing;
-    std::optional<ProjectItems> folders;
-    std::vector<PreviewBytes> previews;
-    VornObjects objects;
-    std::optional<std::vector<std::string>> nameOverrides;
-  };
+  using SaveRequest = typename SaveSteps<TID>::Request;
   // The save road itself; it raises no events.
   VornEngine::Task<ProjectItems> SaveRoad(SaveRequest request, Token token);
 
@@ -246,27 +238,8 @@ class ProjectAsyncImpl : public virtual IProjectAsync,
   // for a type without one. A boxed scene is saved as its scene.
   const Reflection::TypeInfo* RecordTypeFor(const Reflection::TypeInfo* type);
   const Reflection::TypeInfo* RecordTypeOf(VornEngine::Object* object);
-  // The unmapped objects of a scene object's hierarchy, in the engine's depth-first order; QvSLIgnore hierarchies
-  // give nothing.
-  void CollectUnmapped(VornEngine::SceneObject* root, std::vector<VornEngine::Object*>& out);
-  // The breadth-first search for what an object depends on, one object per step, so the asynchronous form can yield
-  // between steps and the synchronous one runs it through. Scene objects and components are never followed.
-  struct DeepWalk {
-    VornEngine::Object* root = nullptr;
-    bool exceptMapped = false;
-    std::int64_t visited = 0;
-    std::deque<VornEngine::Ref<VornEngine::Object>> queue;
-    InsertionOrderedSet<VornEngine::Ref<VornEngine::Object>> found;
-  };
-  // Seeds the walk with the object's direct dependencies; false when its type has no record type.
-  bool StartDeepWalk(VornEngine::Object* object, DeepWalk& walk);
-  // Visits the next queued object; false once the queue is empty.
-  bool StepDeepWalk(DeepWalk& walk);
-  VornObjects DeepWalkResult(const DeepWalk& walk);
   VornEngine::Task<VornObjects> DeepDependenciesAsync(VornEngine::Object* object, bool exceptMappedObjects,
                                                       Token token);
-  // The identifiers of a template's parts, each descriptor that resolves to a saved type contributing its own.
-  void CollectPartIDs(const PersistentDescriptor<TID>& descriptor, bool includeSelf, std::vector<TID>& out);
 
   // A value of the type is stored as the type's record type, else as the type itself.
   const Reflection::TypeInfo* StoredValueType(const Reflection::TypeInfo* type);

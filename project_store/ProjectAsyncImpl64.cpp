@@ -16,19 +16,25 @@ Task<std::vector<std::int64_t>> ProjectAsyncImpl<>::GenerateIdentifiersAsync(int
   if (count < 0) throw VornEngine::ArgumentOutOfRangeException("The count cannot be negative.", "count");
   std::shared_ptr<QvSL::ProjectInfo> info = ProjectState().ProjectInfo();
   if (!info) throw VornEngine::InvalidOperationException("No project is open.");
-  const std::int32_t remembered = info->AssetIdentifier;
+  std::optional<std::vector<std::int64_t>> ids = TakeDynamicIDs(*info, count);
+  if (!ids) throw VornEngine::InvalidOperationException("Identifiers Exhausted");
+  return Task<std::vector<std::int64_t>>::FromResult(std::move(*ids));
+}
+
+std::optional<std::vector<std::int64_t>> ProjectAsyncImpl<>::TakeDynamicIDs(QvSL::ProjectInfo& info, int count) {
+  const std::int32_t remembered = info.AssetIdentifier;
   std::vector<std::int64_t> ids;
-  ids.reserve(static_cast<std::size_t>(count));
+  ids.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     int ordinal = 0;
     int id = 0;
-    if (!GetOrdinalAndId(info->AssetIdentifier, ordinal, id)) {
-      info->AssetIdentifier = remembered;
-      throw VornEngine::InvalidOperationException("Identifiers Exhausted");
+    if (!GetOrdinalAndId(info.AssetIdentifier, ordinal, id)) {
+      info.AssetIdentifier = remembered;
+      return std::nullopt;
     }
     ids.push_back(ToDynamicResourceID(ordinal, id));
   }
-  return Task<std::vector<std::int64_t>>::FromResult(std::move(ids));
+  return ids;
 }
 
 Task<> ProjectAsyncImpl<>::ResolveDependenciesAsync(ProjectItems items, std::unordered_set<std::int64_t> unresolved,

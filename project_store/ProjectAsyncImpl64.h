@@ -38,6 +38,9 @@ class ProjectAsyncImpl<void> : public ProjectAsyncWithAssetLibraries<std::int64_
   // Takes the next identifier from the counter: true and the counter advanced, or, past the last dynamic ordinal,
   // false with the error logged, local identifier 0 and the counter unchanged. The ordinal is always written.
   static bool GetOrdinalAndId(std::int32_t& counter, int& ordinal, int& id);
+  // The next count dynamic identifiers from the project record's counter; none, with the counter put back, when they
+  // run out. Both forms take identifiers by it.
+  static std::optional<std::vector<std::int64_t>> TakeDynamicIDs(QvSL::ProjectInfo& info, int count);
   static int ToOrdinal(std::int32_t id) { return static_cast<int>(static_cast<std::uint32_t>(id) >> 16); }
 };
 

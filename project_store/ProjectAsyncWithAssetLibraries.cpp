@@ -40,10 +40,6 @@
 namespace Arbelt::QvSL {
 namespace {
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 // A library's identifier map as a value: the pair count, then each persistent identifier with its store identifier.
 void WriteID(Formats::BinaryWriter& writer, std::int64_t id) {
   writer.WriteInt32(static_cast<std::int32_t>(static_cast<std::uint64_t>(id) & 0xFFFFFFFFu));
@@ -92,56 +88,8 @@ void SetEntryID(ProjectItem& entry, const Formats::Guid& id) { entry.m_ItemGUID 
 }  // namespace
 
 template <class TID>
-std::string ProjectAsyncWithAssetLibraries<TID>::BuiltInLibraryName() {
-  return IsBlank(m_builtInLibraryName) ? "BuiltInAssets/BuiltInAssetLibrary" : m_builtInLibraryName;
-}
-
-template <class TID>
-std::string ProjectAsyncWithAssetLibraries<TID>::SceneDepsAssetLibraryName() {
-  if (!IsBlank(m_sceneDepsLibraryName)) return m_sceneDepsLibraryName;
-  return "Scenes/" + VornEngine::SceneManager::GetActiveScene().Name() + "/SceneAssetLibrary";
-}
-
-template <class TID>
-bool ProjectAsyncWithAssetLibraries<TID>::IsStaticLibrary(std::int32_t ordinal) {
-  return static_cast<std::uint32_t>(ordinal) < 21000;
-}
-template <class TID>
-bool ProjectAsyncWithAssetLibraries<TID>::IsBuiltinLibrary(std::int32_t ordinal) {
-  return static_cast<std::uint32_t>(ordinal) - 21000u < 35u;
-}
-template <class TID>
-bool ProjectAsyncWithAssetLibraries<TID>::IsSceneLibrary(std::int32_t ordinal) {
-  return static_cast<std::uint32_t>(ordinal) - 21035u < 2500u;
-}
-template <class TID>
-bool ProjectAsyncWithAssetLibraries<TID>::IsBundledLibrary(std::int32_t ordinal) {
-  return static_cast<std::uint32_t>(ordinal) - 23535u < 21000u;
-}
-
-template <class TID>
 std::int32_t ProjectAsyncWithAssetLibraries<TID>::ToPersistentID(std::int32_t ordinal, std::int32_t localID) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ordinal) * 65536u + static_cast<std::uint32_t>(localID));
-}
-
-template <class TID>
-std::string ProjectAsyncWithAssetLibraries<TID>::LibraryName(std::int32_t ordinal) {
-  // The first library of a chain has the bare name; the k-th after it the name followed by k + 1.
-  auto chained = [ordinal](std::string name, std::int32_t first) {
-    return ordinal == first ? name : name + std::to_string(ordinal - first + 1);
-  };
-  if (IsStaticLibrary(ordinal)) {
-    const auto& names = AssetLibraryIDToLibraryName();
-    auto found = names.find(ordinal);
-    return found == names.end() ? std::string() : found->second;
-  }
-  if (IsBuiltinLibrary(ordinal)) return chained(BuiltInLibraryName(), 21000);
-  if (IsSceneLibrary(ordinal)) return chained(SceneDepsAssetLibraryName(), 21035);
-  if (IsBundledLibrary(ordinal)) {
-    auto found = m_assetLibraryIDToAssetBundleInfo.find(ordinal);
-    if (found != m_assetLibraryIDToAssetBundleInfo.end()) return found->second->UniqueName.value_or(std::string());
-  }
-  return {};
 }
 
 template <class TID>
@@ -150,7 +98,7 @@ std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine
   constexpr std::int32_t kFirst = 23535;
   std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
   if (!info) throw VornEngine::InvalidOperationException("Unable to load asset bundle. Open project first");
-  auto taken = [this](std::int32_t ordinal) { return m_assetLibraryIDToAssetBundleInfo.contains(ordinal); };
+  auto taken = [this](std::int32_t ordinal) { return m_catalog.BundleDescriptions().contains(ordinal); };
   if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
     std::string text = id->Text();
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -173,21 +121,6 @@ std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine
 }
 
 template <class TID>
-const std::map<std::int32_t, std::string>& ProjectAsyncWithAssetLibraries<TID>::AssetLibraryIDToLibraryName() {
-  static const std::map<std::int32_t, std::string> none;
-  if (m_assetLibraryIDToLibraryName) return *m_assetLibraryIDToLibraryName;
-  AssetLibrariesListAsset* list = StaticAssetLibraries();
-  if (!list) list = VornEngine::Resources::Load<AssetLibrariesListAsset>("Lists/AssetLibrariesList");
-  if (!list) return none;
-  std::map<std::int32_t, std::string>& names = m_assetLibraryIDToLibraryName.emplace();
-  for (const AssetLibraryListEntry& entry : list->List) {
-    const std::size_t suffix = entry.Library.rfind(".asset");
-    names.try_emplace(entry.Ordinal, entry.Library.substr(0, suffix));
-  }
-  return names;
-}
-
-template <class TID>
 VornEngine::Task<std::vector<std::string>> ProjectAsyncWithAssetLibraries<TID>::GetStaticAssetLibrariesAsync(Token ct) {
   co_await VornEngine::Dispatcher::Yield();
   Token token = this->WorkingToken(ct);
@@ -200,28 +133,18 @@ VornEngine::Task<std::vector<std::string>> ProjectAsyncWithAssetLibraries<TID>::
 template <class TID>
 void ProjectAsyncWithAssetLibraries<TID>::OnAssetBundleInfoLoaded(
     const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) {
-  m_assetLibraryIDToAssetBundleInfo.clear();
-  for (const std::shared_ptr<AssetBundleInfo>& bundle : bundles) {
-    if (!bundle) continue;
-    auto [kept, added] = m_assetLibraryIDToAssetBundleInfo.try_emplace(bundle->Ordinal, bundle);
-    if (!added) {
-      VornEngine::Debug::LogWarning(fmt::format(
-          "The asset bundle description {0}.qvbundle has the ordinal {1} of {2}.qvbundle: it is left out.",
-          bundle->UniqueName.value_or(""), bundle->Ordinal, kept->second->UniqueName.value_or("")));
-    }
-  }
+  m_catalog.SetBundleDescriptions(bundles);
   ProjectAsyncImpl<TID>::OnAssetBundleInfoLoaded(bundles);
 }
 
 template <class TID>
 void ProjectAsyncWithAssetLibraries<TID>::UnloadUnregister() {
   ProjectAsyncImpl<TID>::UnloadUnregister();
-  m_assetLibraryIDToLibraryName.reset();
   while (!m_loadedAssetLibraries.empty()) Release(m_loadedAssetLibraries.begin()->first);
   // Bundles opened for import trees whose libraries were never loaded.
   for (auto& [ordinal, bundle] : m_assetLibraryIDToAssetBundle) bundle->Unload(true);
   m_assetLibraryIDToAssetBundle.clear();
-  m_assetLibraryIDToAssetBundleInfo.clear();
+  m_catalog.Forget();
 }
 
 template <class TID>
@@ -422,8 +345,8 @@ VornEngine::Task<bool> ProjectAsyncWithAssetLibraries<TID>::LoadLibraryAsync(std
     co_await RegisterAssetLibraryAsync(ordinal, library, true, token);
     co_return true;
   }
-  auto described = m_assetLibraryIDToAssetBundleInfo.find(ordinal);
-  if (described == m_assetLibraryIDToAssetBundleInfo.end()) {
+  auto described = m_catalog.BundleDescriptions().find(ordinal);
+  if (described == m_catalog.BundleDescriptions().end()) {
     throw VornEngine::InvalidOperationException(
         fmt::format("asset bundle with asset library ID = {0} was not imported", ordinal));
   }
@@ -505,8 +428,8 @@ ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsAsync(std::string path, bool
   token.ThrowIfCancellationRequested();
   // The project's own description of that ordinal, so one object stands for it.
   if (description) {
-    auto known = m_assetLibraryIDToAssetBundleInfo.find(description->Ordinal);
-    if (known != m_assetLibraryIDToAssetBundleInfo.end() && known->second->UniqueName == description->UniqueName) {
+    auto known = m_catalog.BundleDescriptions().find(description->Ordinal);
+    if (known != m_catalog.BundleDescriptions().end() && known->second->UniqueName == description->UniqueName) {
       description = known->second;
     }
   }
@@ -522,7 +445,7 @@ ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsAsync(std::string path, bool
     description = std::make_shared<AssetBundleInfo>();
     description->UniqueName = path;
     description->Ordinal = AssignBundleOrdinal(*bundle, path);
-    m_assetLibraryIDToAssetBundleInfo[description->Ordinal] = description;
+    m_catalog.BundleDescriptions()[description->Ordinal] = description;
     VornEngine::Debug::Log("Asset bundle " + path + " has been assigned ID " + std::to_string(description->Ordinal));
   }
   co_return co_await LoadImportItemsFromAssetBundleAsync(description, bundle, token);

@@ -16,6 +16,7 @@
 #include "platform/engine/Ref.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetLibrariesListAsset.h"
+#include "project_store/LibraryCatalog.h"
 #include "project_store/AssetLibraryAsset.h"
 #include "project_store/IAssetBundleLoader.h"
 #include "project_store/IProjectAsyncWithAssetLibraries.h"
@@ -36,24 +37,26 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   using IDMap = std::unordered_map<std::int32_t, TID>;
 
   // "BuiltInAssets/BuiltInAssetLibrary" while none (or a blank one) is set.
-  std::string BuiltInLibraryName() override;
-  void SetBuiltInLibraryName(std::string name) override { m_builtInLibraryName = std::move(name); }
+  std::string BuiltInLibraryName() override { return m_catalog.BuiltInLibraryName(); }
+  void SetBuiltInLibraryName(std::string name) override { m_catalog.SetBuiltInLibraryName(std::move(name)); }
   // "Scenes/" + the active scene's name + "/SceneAssetLibrary" while none (or a blank one) is set.
-  std::string SceneDepsAssetLibraryName() override;
-  void SetSceneDepsAssetLibraryName(std::string name) override { m_sceneDepsLibraryName = std::move(name); }
+  std::string SceneDepsAssetLibraryName() override { return m_catalog.SceneDepsAssetLibraryName(); }
+  void SetSceneDepsAssetLibraryName(std::string name) override {
+    m_catalog.SetSceneDepsAssetLibraryName(std::move(name));
+  }
 
   // ---- Ordinals (the identifier map's ranges; each test reads the ordinal as unsigned) ----
-  static bool IsStaticLibrary(std::int32_t ordinal);   // below 21000
-  static bool IsBuiltinLibrary(std::int32_t ordinal);  // 21000 to 21034
-  static bool IsSceneLibrary(std::int32_t ordinal);    // 21035 to 23534
-  static bool IsBundledLibrary(std::int32_t ordinal);  // 23535 to 44534
+  static bool IsStaticLibrary(std::int32_t ordinal) { return LibraryCatalog::IsStaticLibrary(ordinal); }
+  static bool IsBuiltinLibrary(std::int32_t ordinal) { return LibraryCatalog::IsBuiltinLibrary(ordinal); }
+  static bool IsSceneLibrary(std::int32_t ordinal) { return LibraryCatalog::IsSceneLibrary(ordinal); }
+  static bool IsBundledLibrary(std::int32_t ordinal) { return LibraryCatalog::IsBundledLibrary(ordinal); }
   // ordinal x 65536 + local identifier, in 32 bits: bundled ordinals past 32767 wrap to negative values, as stored
   // files have them.
   static std::int32_t ToPersistentID(std::int32_t ordinal, std::int32_t localID);
 
   // The resource name of an ordinal's library asset: the static name map's; the built-in or scene name, followed by
   // k + 1 for the k-th library after the first; a bundle description's bundle name; "" for none.
-  std::string LibraryName(std::int32_t ordinal);
+  std::string LibraryName(std::int32_t ordinal) { return m_catalog.LibraryName(ordinal); }
 
   // The ordinal of a bundle new to the open project: 23535 + the number of its text asset "BundleID" (line ends
   // left out). The number comes from the bundle, so one that gives no bundled ordinal, or one another description
@@ -63,11 +66,11 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   std::int32_t AssignBundleOrdinal(VornEngine::AssetBundle& bundle, const std::string& name);
 
   // The application's list of static libraries; while none is set, the resource "Lists/AssetLibrariesList".
-  AssetLibrariesListAsset* StaticAssetLibraries() const { return m_staticAssetLibraries.Get(); }
-  void SetStaticAssetLibraries(AssetLibrariesListAsset* list) { m_staticAssetLibraries = list; }
+  AssetLibrariesListAsset* StaticAssetLibraries() const { return m_catalog.StaticAssetLibraries(); }
+  void SetStaticAssetLibraries(AssetLibrariesListAsset* list) { m_catalog.SetStaticAssetLibraries(list); }
   // The static library names by ordinal: the first entry of an ordinal wins, its name without the last ".asset" and
   // what follows. Built on first use and kept; without a list it is empty and looked for again next time.
-  const std::map<std::int32_t, std::string>& AssetLibraryIDToLibraryName();
+  const std::map<std::int32_t, std::string>& AssetLibraryIDToLibraryName() { return m_catalog.StaticLibraryNames(); }
   // The static library names in ordinal order, a frame after the call.
   VornEngine::Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token ct) override;
 
@@ -139,15 +142,11 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   void UnloadUnregister() override;
 
  private:
-  std::string m_builtInLibraryName;
-  std::string m_sceneDepsLibraryName;
+  LibraryCatalog m_catalog;
   std::map<std::int32_t, VornEngine::Ref<AssetLibraryAsset>> m_loadedAssetLibraries;
-  std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>> m_assetLibraryIDToAssetBundleInfo;
   std::map<std::int32_t, std::shared_ptr<VornEngine::AssetBundle>> m_assetLibraryIDToAssetBundle;
   // The loader of the shipped bundles, for a set-up that registers none.
   std::unique_ptr<IAssetBundleLoader> m_shippedBundles;
-  VornEngine::Ref<AssetLibrariesListAsset> m_staticAssetLibraries;
-  std::optional<std::map<std::int32_t, std::string>> m_assetLibraryIDToLibraryName;
 
   // Loads and registers the chain of libraries from its first ordinal until one is missing; the first missing is
   // warned about with the message.

@@ -37,6 +37,7 @@
 #include "project_store/ProjectItem.h"
 #include "project_store/ProtobufSerializer.h"
 #include "project_store/Project.h"
+#include "project_store/ProjectGuids.h"
 #include "project_store/QvSLDeps.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/RuntimePrefab.h"
@@ -150,6 +151,7 @@ void RegisterProjectStoreTypes() {
   module.Component<QvSLDeps<>, VornEngine::ScriptBehaviour>(kNamespace, "QvSLDeps");
   module.Component<QvSLDepsGuids, VornEngine::ScriptBehaviour>(kNamespace, "QvSLDepsGuids");
   module.Component<Project<>, VornEngine::ScriptBehaviour>(kNamespace, "Project");
+  module.Component<ProjectGuids, VornEngine::ScriptBehaviour>(kNamespace, "ProjectGuids");
   module.Component<DisableQvSLInitialization, VornEngine::ScriptBehaviour>(kNamespace, "DisableQvSLInitialization");
   // The scene markers, in the module stored scenes name them by (the shell's, which was first to put them on
   // objects).

@@ -136,4 +136,15 @@ Reflection::Value FromStoredValue(const std::shared_ptr<PersistentSurrogateBase>
   return value;
 }
 
+ParentPaths WithParentPaths(const ProjectItems& items) {
+  ParentPaths result;
+  for (const ProjectItem::Ptr& item : items) {
+    if (ProjectItem::Ptr parent = item ? item->Parent.lock() : nullptr) {
+      result.paths.push_back(parent->ToString());
+      result.items.push_back(item);
+    }
+  }
+  return result;
+}
+
 }  // namespace Arbelt::QvSL::StoreCommon

@@ -42,6 +42,13 @@ void GiveListedPreview(const ProjectItem::Ptr& item, const std::string& idText, 
 // wildcard), in folder order and child order.
 ProjectItems ChildrenMatching(const ProjectItems& folders, const std::string& pattern);
 
+// The items that have a parent, and each one's parent path: what a thumbnails-only save hands the storage.
+struct ParentPaths {
+  std::vector<std::string> paths;
+  ProjectItems items;
+};
+ParentPaths WithParentPaths(const ProjectItems& items);
+
 // A record of the type; InvalidCastException when the type is no record.
 std::shared_ptr<PersistentSurrogateBase> MakeRecord(const Reflection::TypeInfo& recordType);
 // A stored record made into a new object of the type (a record of the type itself returned as it is);

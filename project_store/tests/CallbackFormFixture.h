@@ -6,9 +6,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
+#include "core/IOC.h"
+#include "platform/engine/SceneObject.h"
+#include "project_store/FileSystemStorage.h"
+#include "project_store/Project.h"
 #include "project_store/ProjectAsyncWrapper.h"
+#include "project_store/base/QvSLIgnore.h"
 
 namespace Arbelt::QvSL::StorageTesting {
 
@@ -45,6 +51,39 @@ class WithCallbackForm : public WithRealTimeWaits<Base> {
   }
 
   std::unique_ptr<ProjectAsyncWrapper<std::int64_t>> facade;
+};
+
+// A component (the 64-bit one unless told) on its own object over the real callback storage, beside the fixture's
+// task store and shared state.
+template <class Base, class Component = Project<>, class TID = std::int64_t>
+class WithComponent : public WithRealTimeWaits<Base> {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    callbacks = std::make_unique<FileSystemStorage<TID>>();
+    QvCommon::IOC::Register<IStorage<TID>>(callbacks.get());
+    holder = VornEngine::SceneObject::Create("Project");
+    holder->AddComponent<QvSLIgnore>();
+    project = holder->AddComponent<Component>();
+  }
+  void TearDown() override {
+    if (holder) VornEngine::Object::DestroyImmediate(holder);
+    QvCommon::IOC::Unregister<IStorage<TID>>(callbacks.get());
+    callbacks.reset();
+    Base::TearDown();
+  }
+
+  // Opens (and so creates) the project through the component given.
+  template <class C>
+  void OpenThrough(C& component, const std::string& name) {
+    auto opened = component.OpenProject(name, OpenProjectFlags::None, {});
+    this->Done(opened);
+    ASSERT_FALSE(opened->HasError()) << opened->Error().ToString();
+  }
+
+  std::unique_ptr<FileSystemStorage<TID>> callbacks;
+  VornEngine::SceneObject* holder = nullptr;
+  Component* project = nullptr;
 };
 
 }  // namespace Arbelt::QvSL::StorageTesting

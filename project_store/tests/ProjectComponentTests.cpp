@@ -25,23 +25,8 @@ namespace {
 using TID = std::int64_t;
 using VornEngine::SceneObject;
 
-// The component on its own object over the real callback storage, beside the fixture's task store and shared state.
-class ProjectComponentTest : public WithRealTimeWaits<ProjectAsyncTest<TID>> {
+class ProjectComponentTest : public WithComponent<ProjectAsyncTest<TID>> {
  protected:
-  void SetUp() override {
-    ProjectAsyncTest<TID>::SetUp();
-    callbacks = std::make_unique<FileSystemStorage<TID>>();
-    QvCommon::IOC::Register<IStorage<TID>>(callbacks.get());
-    holder = SceneObject::Create("Project");
-    holder->AddComponent<QvSLIgnore>();
-    project = holder->AddComponent<Project<>>();
-  }
-  void TearDown() override {
-    if (holder) VornEngine::Object::DestroyImmediate(holder);
-    QvCommon::IOC::Unregister<IStorage<TID>>(callbacks.get());
-    callbacks.reset();
-    ProjectAsyncTest<TID>::TearDown();
-  }
   // A project made and opened through the component, with one text asset saved beforehand.
   void OpenDemo(OpenProjectFlags flags = OpenProjectFlags::Default) {
     SaveAsset("Demo", "", "Cube", 1);
@@ -51,9 +36,6 @@ class ProjectComponentTest : public WithRealTimeWaits<ProjectAsyncTest<TID>> {
   }
   ProjectItem::Ptr Assets() { return project->Root()->Get("/Assets"); }
 
-  std::unique_ptr<FileSystemStorage<TID>> callbacks;
-  SceneObject* holder = nullptr;
-  Project<>* project = nullptr;
   std::vector<std::string> order;
 };
 
@@ -160,6 +142,23 @@ struct OpenCase {
   bool newSceneEvents;
 };
 
+TEST_F(ProjectComponentTest, ACallbackDestroyingTheComponentEndsTheCompletionAtTheHandle) {
+  bool evented = false;
+  (void)project->ListProjectsCompleted().Subscribe(
+      [&](const Error&, const std::vector<IProject::InfoPtr>&) { evented = true; });
+  auto running = project->GetProjects([&](const Error&, const std::vector<IProject::InfoPtr>&) {
+    VornEngine::Object::DestroyImmediate(holder);
+    holder = nullptr;
+  });
+  auto queued = project->DeleteProject("B", {});
+  Done(running);
+  EXPECT_FALSE(running->HasError()) << running->Error().ToString();
+  // The event and the queue went with the component; the queued operation was ended by the destruction.
+  EXPECT_FALSE(evented);
+  ASSERT_TRUE(queued->IsCompleted());
+  EXPECT_EQ(queued->Error().ErrorCode, Error::E_InvalidOperation);
+}
+
 TEST_F(ProjectComponentTest, OpeningOverAnOpenProjectHandlesTheSceneByItsFlags) {
   const OpenCase cases[] = {
       {"ClearScene", OpenProjectFlags::ClearScene, true, false},
@@ -221,6 +220,23 @@ TEST_F(ProjectComponentTest, RenameRenamesTheLoadedObjectAndTheFile) {
   EXPECT_EQ(loaded->Name(), "Box");
   EXPECT_TRUE(Files::FileExists(P() + "/Assets/Box.txt"));
   EXPECT_FALSE(Files::FileExists(P() + "/Assets/Cube.txt"));
+}
+
+TEST_F(ProjectComponentTest, ARefusedRenameGivesTheItemItsOldNameAndLeavesTheLoadedObject) {
+  OpenDemo();
+  SaveAsset("Demo", "", "Box", 2);
+  RuntimeTextAsset* loaded = Loaded(1);
+  const std::string loadedName = loaded->Name();
+  auto cube = Assets()->Get("/Assets/Cube.txt");
+  // The name is taken: the storage refuses before anything moves.
+  cube->SetName(std::string("Box"));
+  auto renamed = project->Rename(cube, "Cube", {});
+  Done(renamed);
+  EXPECT_TRUE(renamed->HasError());
+  ExpectLog(VornEngine::LogType::Error, "Box.txt\" already exists");
+  EXPECT_EQ(cube->Name(), std::optional<std::string>("Cube"));
+  EXPECT_EQ(loaded->Name(), loadedName);
+  EXPECT_TRUE(Files::FileExists(P() + "/Assets/Cube.txt"));
 }
 
 TEST_F(ProjectComponentTest, MoveAndDeleteChangeTheTreeOnlyOnSuccess) {

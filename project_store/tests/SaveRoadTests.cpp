@@ -69,15 +69,8 @@ class SaveRoadTest : public StoreRoadsTest<TID> {
           saves.push_back(fmt::format("begin {0}", args.Payload.size()));
         });
   }
-  void TearDown() override {
-    for (VornEngine::Object* object : made) VornEngine::Object::DestroyImmediate(object);
-    StoreRoadsTest<TID>::TearDown();
-  }
   VornEngine::Material* Material(const std::string& name) {
-    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
-    material->SetName(name);
-    made.push_back(material);
-    return material;
+    return this->Made(VornEngine::Material::Create(VornEngine::Shader::Find("Standard")), name);
   }
   // A folder of the open project, on disk and in the tree.
   ProjectItem::Ptr Folder(const std::string& name) {
@@ -101,7 +94,6 @@ class SaveRoadTest : public StoreRoadsTest<TID> {
     return names;
   }
 
-  std::vector<VornEngine::Object*> made;
   Strings saves;
 };
 
@@ -381,23 +373,17 @@ TYPED_TEST(SaveRoadTest, DeepDependenciesAreTheSameSynchronouslyAndByBatchesAndP
   auto* lid = VornEngine::SceneObject::Create("Lid");
   lid->Transform()->SetParent(crate->Transform(), false);
   lid->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
-  const auto names = [](const VornObjects& objects) {
-    Strings found;
-    for (const auto& object : objects) found.push_back(object->Name());
-    std::sort(found.begin(), found.end());
-    return found;
-  };
   // The material's shader is a dependency too, though no save makes one.
   const Strings expected{"Grain", "Standard", "Wood"};
   IProjectUtils& utils = this->Utils();
   // The synchronous form never waits for the loop it runs on, whatever the batch size.
   for (int batch : {0, 1}) {
     QvSLSettings::ProjectFindDeepDependenciesPerBatch = batch;
-    EXPECT_EQ(names(utils.FindDeepDependencies(crate)), expected) << batch;
+    EXPECT_EQ(SortedNames(utils.FindDeepDependencies(crate)), expected) << batch;
     auto pending = utils.FindDeepDependenciesAsync(crate, {});
     // A batch of one yields before the first frame ends; none never does.
     EXPECT_EQ(pending.IsCompleted(), batch == 0) << batch;
-    EXPECT_EQ(names(this->Await(std::move(pending))), expected) << batch;
+    EXPECT_EQ(SortedNames(this->Await(std::move(pending))), expected) << batch;
   }
   QvSLSettings::ProjectFindDeepDependenciesPerBatch = INT_MAX;
 
