@@ -47,12 +47,7 @@ Toggle* NewToggle(const char* name, RectTransform& row, VornEngine::UI::ToggleGr
 
 SceneObject* PlykitToolbarTemplate::Create() {
   RectTransform* root = NewPart("PlykitToolbar", nullptr);
-  // Scene windows stretch the bar over their view: the toggles keep their preferred size in the top left corner
-  // instead of sharing out the whole view.
-  auto* row = root->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildAlignment(VornEngine::UI::TextAnchor::UpperLeft);
+  root->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   auto* group = root->SceneObject()->AddComponent<VornEngine::UI::ToggleGroup>();
   PlykitToolbar::Controls controls;
   controls.objectToggle = NewToggle("Object", *root, group);

@@ -6,9 +6,6 @@
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/RectTransform.h"
-#include "ui_controls/RectTransformExtensions.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Toggle.h"
 
@@ -41,24 +38,6 @@ class PlykitToolbarTest : public PlykitToolTest {
   SceneObject* bar = nullptr;
   int m_valueChanges = 0;
 };
-
-// A scene window stretches the bar over its whole view: the toggles keep their size in its top left corner, so the
-// scene stays visible around them.
-TEST_F(PlykitToolbarTest, ABarStretchedOverAWindowKeepsItsTogglesAtTheirSize) {
-  SceneObject* window = SceneObject::Create("Scene");
-  auto* view = window->AddComponent<VornEngine::UI::RectTransform>();
-  view->SetSizeDelta({800, 600});
-  auto* rect = bar->GetComponent<VornEngine::UI::RectTransform>();
-  rect->SetParent(view, false);
-  UIControls::RectTransformExtensions::Stretch(*rect);
-  VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-  for (const char* name : {"Object", "Face", "PivotRotation"}) {
-    SCOPED_TRACE(name);
-    const VornEngine::Rect toggle = Get(name)->GetComponent<VornEngine::UI::RectTransform>()->Rect();
-    EXPECT_FLOAT_EQ(toggle.width, PlykitToolbarTemplate::kToggleSize);
-    EXPECT_FLOAT_EQ(toggle.height, PlykitToolbarTemplate::kToggleSize);
-  }
-}
 
 TEST_F(PlykitToolbarTest, TogglesSetTheModeAndThePivotSettings) {
   Get("Edge")->SetIsOn(true);
