@@ -34,7 +34,7 @@ using Arbelt::QvCommon::RuntimeTools;
 using VornEngine::KeyCode;
 using VornEngine::SceneObject;
 
-class ToolExampleTest : public ExampleMenuTest {
+class ToolsExampleTest : public ExampleMenuTest {
  protected:
   // The scenes without a project: loaded and run until the editor takes input.
   void LoadToolScene(const std::string& scene) {
@@ -53,7 +53,7 @@ class ToolExampleTest : public ExampleMenuTest {
   }
 };
 
-TEST_F(ToolExampleTest, NumberKeysSetTheToolStateAndEachChangeIsLogged) {
+TEST_F(ToolsExampleTest, NumberKeysSetTheToolStateAndEachChangeIsLogged) {
   LoadToolScene("Arbelt.DaRevadi.Examples.Scene22");
   struct State {
     RuntimeTool tool;
@@ -109,7 +109,7 @@ TEST_F(ToolExampleTest, NumberKeysSetTheToolStateAndEachChangeIsLogged) {
   }
 }
 
-TEST_F(ToolExampleTest, TheActiveToolIsLoggedByNameAndItsEndAsDeactivated) {
+TEST_F(ToolsExampleTest, TheActiveToolIsLoggedByNameAndItsEndAsDeactivated) {
   LoadToolScene("Arbelt.DaRevadi.Examples.Scene22");
   SceneObject* handle = SceneObject::Create("Handle");
   Tools().SetActiveTool(handle);
@@ -124,10 +124,10 @@ TEST_F(ToolExampleTest, TheActiveToolIsLoggedByNameAndItsEndAsDeactivated) {
   EXPECT_NE(lines[2], lines[3]);
 }
 
-class SelectionStepTest : public ToolExampleTest {
+class SelectionStepTest : public ToolsExampleTest {
  protected:
   void SetUp() override {
-    ToolExampleTest::SetUp();
+    ToolsExampleTest::SetUp();
     LoadToolScene("Arbelt.DaRevadi.Examples.Scene21");
     example = VornEngine::FindFirst<SelectionExample>();
     ASSERT_NE(example, nullptr);
@@ -210,10 +210,10 @@ TEST_F(SelectionStepTest, AnEmptyListLeavesTheIndexAndAShrunkListIsSteppedWithin
   EXPECT_EQ(example->GetPrevious(), more[0]) << "an index past the end steps back to the last";
 }
 
-class LockAxisExampleTest : public ToolExampleTest {
+class LockAxisExampleTest : public ToolsExampleTest {
  protected:
   void SetUp() override {
-    ToolExampleTest::SetUp();
+    ToolsExampleTest::SetUp();
     Start("Arbelt.DaRevadi.Examples.Scene23");
     menus.emplace();
     target = FindObject("Target");
