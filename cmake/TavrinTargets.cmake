@@ -33,6 +33,11 @@ function(tavrin_tests)
   # The tests' own sources are mostly the test framework's templates: -O1 compiles them about a quarter faster than
   # -O2, and what they measure runs in the libraries, which keep the tree's level.
   target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  # Under AddressSanitizer the checks' code is most of a test source's compile time, and the tests' own code needs
+  # no optimising to drive the checked libraries: -O0 compiles the test sources a quarter faster there.
+  if(TAVRIN_SANITIZE AND NOT TAVRIN_SANITIZE STREQUAL "thread")
+    target_compile_options(${ARG_NAME} PRIVATE -O0)
+  endif()
   # Most of a test source's compile time is the headers it shares with its neighbours (the test framework's, the
   # engine's), so the sources compile several to one unit and parse those headers once a batch. A test file's
   # file-local names must then differ from those of the other files of its binary (testing/README.md).
