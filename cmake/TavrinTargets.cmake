@@ -14,6 +14,9 @@ function(tavrin_library)
   tavrin_warnings(${ARG_NAME})
 endfunction()
 
+# Test sources a compile unit (see tavrin_tests).
+set(TAVRIN_TEST_UNITY_BATCH 8)
+
 # One test binary per folder, from every .cpp in its tests/ folder. In the ThreadSanitizer tree only those of
 # TAVRIN_THREAD_TESTS are built and run (cmake/TavrinSanitize.cmake); the others stay targets, so that the folders'
 # own settings on them still apply, but are left out of the build and of the tests.
@@ -30,6 +33,18 @@ function(tavrin_tests)
   # The tests' own sources are mostly the test framework's templates: -O1 compiles them about a quarter faster than
   # -O2, and what they measure runs in the libraries, which keep the tree's level.
   target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  # Under AddressSanitizer the checks' code is most of a test source's compile time, and the tests' own code needs
+  # no optimising to drive the checked libraries: -O0 compiles the test sources a quarter faster there.
+  if(TAVRIN_SANITIZE AND NOT TAVRIN_SANITIZE STREQUAL "thread")
+    target_compile_options(${ARG_NAME} PRIVATE -O0)
+  endif()
+  # Most of a test source's compile time is the headers it shares with its neighbours (the test framework's, the
+  # engine's), so the sources compile several to one unit and parse those headers once a batch. A test file's
+  # file-local names must then differ from those of the other files of its binary (testing/README.md).
+  set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVRIN_TEST_UNITY_BATCH})
+  # A unit includes its sources as if they were headers, and GCC then takes a test on a fixture of the file's anonymous
+  # namespace for a header's type with internal linkage.
+  target_compile_options(${ARG_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(TAVRIN_SANITIZE STREQUAL "thread")
     if(NOT ARG_NAME IN_LIST TAVRIN_THREAD_TESTS)
       set_target_properties(${ARG_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -49,7 +49,7 @@ class RuntimeObjectsTest : public Tavrin::Testing::EngineTest {
       options.messages[message] = [message](VornEngine::Object& target) {
         Listener::Received().push_back(target.Name() + ":" + message);
       };
-    Reflection::Registry::Module("Tavrin.Tests")
+    ::Reflection::Registry::Module("Tavrin.Tests")
         .Component<Listener, VornEngine::ScriptBehaviour>("Tavrin.Tests", "Listener", options);
     editor = IOC::Resolve<IQvE>();
     ASSERT_NE(editor, nullptr);

@@ -56,11 +56,11 @@ TEST(NewAssetNameTest, AskForALetterFirstThenTheNameRule) {
   }
 }
 
-enum class FormKind { ViewModel, Window };
+enum class SceneFormKind { ViewModel, Window };
 
 // Both forms over the store double's tree "Assets" > "b", "A" > "Other" (a scene), "Scene1" (a scene), "tex.png",
 // the messages going to a recording window manager; the saves run through the editor's real commands.
-class SaveSceneDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<FormKind> {
+class SaveSceneDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<SceneFormKind> {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -79,7 +79,7 @@ class SaveSceneDialogTest : public DaRevadi::Testing::ShellTest, public ::testin
     QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
     Start({.windows = {.builtIn = ProjectDialogsTemplates::BuiltInContents()}});
     QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
-    if (GetParam() == FormKind::ViewModel) {
+    if (GetParam() == SceneFormKind::ViewModel) {
       viewModel = VornEngine::SceneObject::Create("SaveScene")->AddComponent<ViewModels::SaveSceneViewModel>();
       viewModel->PropertyChanged().Subscribe([this](auto*, const auto& args) {
         if (args.PropertyName == "ActivateInputField") ++focusRequests;
@@ -250,9 +250,9 @@ TEST_P(SaveSceneDialogTest, AFailedSaveIsReported) {
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "Stored value failed")) << "the editor logs the failure";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, SaveSceneDialogTest, ::testing::Values(FormKind::ViewModel, FormKind::Window),
-                         [](const ::testing::TestParamInfo<FormKind>& info) {
-                           return info.param == FormKind::ViewModel ? "ViewModel" : "Window";
+INSTANTIATE_TEST_SUITE_P(BothForms, SaveSceneDialogTest, ::testing::Values(SceneFormKind::ViewModel, SceneFormKind::Window),
+                         [](const ::testing::TestParamInfo<SceneFormKind>& info) {
+                           return info.param == SceneFormKind::ViewModel ? "ViewModel" : "Window";
                          });
 
 class SaveSceneViewTest : public DaRevadi::Testing::ShellTest {};

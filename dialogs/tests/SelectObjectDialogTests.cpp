@@ -41,11 +41,11 @@ using Names = std::vector<std::string>;
 using Double = Tavrin::Testing::ProjectAsyncDouble;
 using Previews = std::vector<QvSL::PreviewBytes>;
 
-enum class FormKind { ViewModel, Window };
+enum class SelectFormKind { ViewModel, Window };
 
 // Both forms over a store double with "Assets" > "A" > "Nested" > "Red material", "Blue" (two materials) and "Clip"
 // (a shader), and a scene of exposed objects: "Cube", "Sphere" > "Child", and "Stored", which is a stored asset.
-class SelectObjectDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<FormKind> {
+class SelectObjectDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<SelectFormKind> {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -100,7 +100,7 @@ class SelectObjectDialogTest : public DaRevadi::Testing::ShellTest, public ::tes
   }
   // Opens the dialog for the type, as an opener does: the type is set before the first frame.
   void Open(const Reflection::TypeInfo& type) {
-    if (GetParam() == FormKind::ViewModel) {
+    if (GetParam() == SelectFormKind::ViewModel) {
       viewModel = VornEngine::SceneObject::Create("SelectObject")->AddComponent<ViewModels::SelectObjectViewModel>();
       dialog = viewModel;
     } else {
@@ -338,7 +338,7 @@ TEST_P(SelectObjectDialogTest, TheFallbackServiceGoesWithTheDialog) {
   EXPECT_EQ(QvCommon::IOC::Resolve<ISelectObjectDialog>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, SelectObjectDialogTest, ::testing::Values(FormKind::ViewModel, FormKind::Window));
+INSTANTIATE_TEST_SUITE_P(BothForms, SelectObjectDialogTest, ::testing::Values(SelectFormKind::ViewModel, SelectFormKind::Window));
 
 // The view-model form's double click: the row's choice, then a close with true, whose OK path still decides.
 class SelectObjectViewModelTest : public SelectObjectDialogTest {};
@@ -362,7 +362,7 @@ TEST_P(SelectObjectViewModelTest, ADoubleClickChoosesTheRowAndClosesWithTrue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ViewModel, SelectObjectViewModelTest, ::testing::Values(FormKind::ViewModel));
+INSTANTIATE_TEST_SUITE_P(ViewModel, SelectObjectViewModelTest, ::testing::Values(SelectFormKind::ViewModel));
 
 // The window form's filter waits for typing to pause.
 class SelectObjectWindowTest : public SelectObjectDialogTest {};
@@ -427,7 +427,7 @@ TEST_P(SelectObjectWindowTest, TheObjectEditorsPickReachesItsProperty) {
   EXPECT_EQ(QvCommon::IOC::Resolve<ISelectObjectDialog>(), nullptr) << "gone with its window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, SelectObjectWindowTest, ::testing::Values(FormKind::Window));
+INSTANTIATE_TEST_SUITE_P(Window, SelectObjectWindowTest, ::testing::Values(SelectFormKind::Window));
 
 }  // namespace
 }  // namespace Arbelt::DaRevadi

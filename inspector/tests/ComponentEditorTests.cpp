@@ -27,7 +27,7 @@ namespace {
 
 using VornEngine::SceneObject;
 
-class Lamp : public VornEngine::Behaviour {
+class BlockLamp : public VornEngine::Behaviour {
  public:
   float Power() const { return m_power; }
   void SetPower(float value) { m_power = value; }
@@ -36,7 +36,7 @@ class Lamp : public VornEngine::Behaviour {
  private:
   float m_power = 1;
 };
-class LampGizmo : public VornEngine::Component {};
+class BlockLampGizmo : public VornEngine::Component {};
 // A component without an "enabled" property.
 class Plate : public VornEngine::Component {
  public:
@@ -50,17 +50,17 @@ struct LampRows {
 };
 LampRows g_lampRows;
 
-class LampDescriptor : public ComponentDescriptorBase<Lamp, LampGizmo> {
+class BlockLampDescriptor : public ComponentDescriptorBase<BlockLamp, BlockLampGizmo> {
  public:
   std::vector<PropertyDescriptor> GetProperties(ComponentEditor* editor, const Reflection::Value&) override {
-    const Reflection::TypeInfo& lamp = Reflection::TypeOf<Lamp>();
+    const Reflection::TypeInfo& lamp = Reflection::TypeOf<BlockLamp>();
     std::vector<PropertyDescriptor> rows;
     rows.emplace_back("Power", editor->Components(), lamp.GetProperty("power"));
     rows.emplace_back("Enabled", editor->Components(), lamp.GetProperty("enabled"));
     if (g_lampRows.faulty) {
       rows.emplace_back("No member", editor->Components(), nullptr);
       rows.emplace_back("An event", editor->Components(), lamp.GetEvent("Changed"));
-      rows.emplace_back("Bare", editor->Components(), Reflection::TypeOf<Lamp>().GetProperty("marker"));
+      rows.emplace_back("Bare", editor->Components(), Reflection::TypeOf<BlockLamp>().GetProperty("marker"));
       rows.emplace_back("Power again", editor->Components(), lamp.GetProperty("power"));
     }
     return rows;
@@ -84,13 +84,13 @@ class ComponentEditorTest : public Tavrin::Testing::EngineTest {
   static void RegisterTypes() {
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Tests.ComponentEditor");
     module.Class<Marker>("Tests.ComponentEditor", "Marker");
-    module.Component<Lamp, VornEngine::Behaviour>("Tests.ComponentEditor", "Lamp")
-        .Property("power", &Lamp::Power, &Lamp::SetPower)
-        .Property("marker", [](const Lamp&) { return Marker(); })
-        .Event("Changed", &Lamp::Changed);
-    module.Component<LampGizmo, VornEngine::Component>("Tests.ComponentEditor", "LampGizmo");
+    module.Component<BlockLamp, VornEngine::Behaviour>("Tests.ComponentEditor", "Lamp")
+        .Property("power", &BlockLamp::Power, &BlockLamp::SetPower)
+        .Property("marker", [](const BlockLamp&) { return Marker(); })
+        .Event("Changed", &BlockLamp::Changed);
+    module.Component<BlockLampGizmo, VornEngine::Component>("Tests.ComponentEditor", "BlockLampGizmo");
     module.Component<Plate, VornEngine::Component>("Tests.ComponentEditor", "Plate").Field("width", &Plate::width);
-    module.Class<LampDescriptor>("Tests.ComponentEditor", "LampDescriptor").Implements<IComponentDescriptor>();
+    module.Class<BlockLampDescriptor>("Tests.ComponentEditor", "BlockLampDescriptor").Implements<IComponentDescriptor>();
   }
   void MakeMap() {
     map = SceneObject::Create("Editors")->AddComponent<EditorsMap>();
@@ -107,13 +107,13 @@ class ComponentEditorTest : public Tavrin::Testing::EngineTest {
     Tick();
     return editor;
   }
-  static Lamp* MakeLamp(const char* name, float power) {
-    Lamp* lamp = SceneObject::Create(name)->AddComponent<Lamp>();
+  static BlockLamp* MakeLamp(const char* name, float power) {
+    BlockLamp* lamp = SceneObject::Create(name)->AddComponent<BlockLamp>();
     lamp->SetPower(power);
     return lamp;
   }
-  static int Gizmos(const Lamp* lamp) {
-    return static_cast<int>(lamp->SceneObject()->GetComponents<LampGizmo>().size());
+  static int Gizmos(const BlockLamp* lamp) {
+    return static_cast<int>(lamp->SceneObject()->GetComponents<BlockLampGizmo>().size());
   }
   static int SceneWindows() {
     int count = 0;
@@ -122,7 +122,7 @@ class ComponentEditorTest : public Tavrin::Testing::EngineTest {
     return count;
   }
   static int Rows(const ComponentEditor* editor) { return editor->m_editorsPanel->ChildCount(); }
-  static const Reflection::DataMemberInfo* Power() { return Reflection::TypeOf<Lamp>().GetProperty("power"); }
+  static const Reflection::DataMemberInfo* Power() { return Reflection::TypeOf<BlockLamp>().GetProperty("power"); }
   QvCommon::IRuntimeUndo* Undo() { return QvCommon::IOC::Resolve<QvCommon::IQvE>()->Undo(); }
 
   Tavrin::Testing::SettingsComponentDouble settings;
@@ -131,16 +131,16 @@ class ComponentEditorTest : public Tavrin::Testing::EngineTest {
 };
 
 TEST_F(ComponentEditorTest, OneBlockEditsEveryTargetAndEachChangeIsOneUndoStep) {
-  Lamp* first = MakeLamp("First", 5);
-  Lamp* second = MakeLamp("Second", 6);
+  BlockLamp* first = MakeLamp("First", 5);
+  BlockLamp* second = MakeLamp("Second", 6);
   // Undo brings removed components back through the objects' markers.
   first->SceneObject()->AddComponent<QvCommon::ExposeToEditor>();
   second->SceneObject()->AddComponent<QvCommon::ExposeToEditor>();
-  ComponentEditor* editor = Block<Lamp>({first, second});
+  ComponentEditor* editor = Block<BlockLamp>({first, second});
   EXPECT_EQ(editor->m_header->GetText(), "Lamp");
   ASSERT_NE(editor->GetPropertyEditor(Power()), nullptr);
   EXPECT_EQ(editor->GetPropertyEditor(Power())->Targets().size(), 2u);
-  EXPECT_EQ(editor->GetPropertyEditor(Reflection::TypeOf<Lamp>().GetProperty("enabled")), nullptr)
+  EXPECT_EQ(editor->GetPropertyEditor(Reflection::TypeOf<BlockLamp>().GetProperty("enabled")), nullptr)
       << "the enabled flag is edited in the header only";
   EXPECT_EQ(Rows(editor), 1);
 
@@ -165,29 +165,29 @@ TEST_F(ComponentEditorTest, OneBlockEditsEveryTargetAndEachChangeIsOneUndoStep) 
   Tick();
   Tick();
   ASSERT_TRUE(firstObject && secondObject);
-  EXPECT_EQ(firstObject->GetComponent<Lamp>(), nullptr);
-  EXPECT_EQ(secondObject->GetComponent<Lamp>(), nullptr);
+  EXPECT_EQ(firstObject->GetComponent<BlockLamp>(), nullptr);
+  EXPECT_EQ(secondObject->GetComponent<BlockLamp>(), nullptr);
   EXPECT_EQ(held.Get(), nullptr) << "the block went with its components";
   Undo()->Undo();
-  ASSERT_NE(firstObject->GetComponent<Lamp>(), nullptr);
-  ASSERT_NE(secondObject->GetComponent<Lamp>(), nullptr);
-  EXPECT_EQ(secondObject->GetComponent<Lamp>()->Power(), 1);
+  ASSERT_NE(firstObject->GetComponent<BlockLamp>(), nullptr);
+  ASSERT_NE(secondObject->GetComponent<BlockLamp>(), nullptr);
+  EXPECT_EQ(secondObject->GetComponent<BlockLamp>()->Power(), 1);
 }
 
 TEST_F(ComponentEditorTest, TheExpandedStateIsKeptPerTypeAcrossARestart) {
-  ComponentEditor* editor = Block<Lamp>({MakeLamp("Lamp", 2)});
+  ComponentEditor* editor = Block<BlockLamp>({MakeLamp("Lamp", 2)});
   EXPECT_TRUE(editor->IsComponentExpanded());
   editor->m_expander->SetIsOn(false);
   Tick();
   EXPECT_EQ(Rows(editor), 0) << "a collapsed block holds no property editors";
-  EXPECT_EQ(VornEngine::SettingsStore::GetInt("AB_CE_EXP_" + Reflection::TypeOf<Lamp>().QualifiedName(), -1), 0);
+  EXPECT_EQ(VornEngine::SettingsStore::GetInt("AB_CE_EXP_" + Reflection::TypeOf<BlockLamp>().QualifiedName(), -1), 0);
 
   QvCommon::IOC::Unregister<QvCommon::ISettingsComponent>(&settings);
   RestartEngine();
   RegisterTypes();
   QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);
   MakeMap();
-  editor = Block<Lamp>({MakeLamp("Lamp", 2)});
+  editor = Block<BlockLamp>({MakeLamp("Lamp", 2)});
   EXPECT_FALSE(editor->IsComponentExpanded());
   EXPECT_FALSE(editor->m_expander->IsOn());
   EXPECT_EQ(Rows(editor), 0);
@@ -200,8 +200,8 @@ TEST_F(ComponentEditorTest, GizmosFollowTheSceneWindowsTheExpanderAndTheEnabledF
   Tick();
   const int windows = SceneWindows();
   ASSERT_GE(windows, 1);
-  Lamp* lamp = MakeLamp("Lamp", 2);
-  ComponentEditor* editor = Block<Lamp>({lamp});
+  BlockLamp* lamp = MakeLamp("Lamp", 2);
+  ComponentEditor* editor = Block<BlockLamp>({lamp});
   EXPECT_EQ(Gizmos(lamp), windows) << "one gizmo per scene window";
 
   auto* second = SceneObject::Create("Second scene")->AddComponent<QvCommon::RuntimeWindow>();
@@ -237,8 +237,8 @@ TEST_F(ComponentEditorTest, HeaderButtonsFollowTheSettingsTheComponentAndTheProj
   editorSettings.ShowExpander = false;
   editorSettings.ShowResetButton = false;
   editorSettings.IsExpandedByDefault = false;
-  Lamp* lamp = MakeLamp("Lamp", 2);
-  ComponentEditor* editor = Block<Lamp>({lamp});
+  BlockLamp* lamp = MakeLamp("Lamp", 2);
+  ComponentEditor* editor = Block<BlockLamp>({lamp});
   EXPECT_TRUE(editor->m_expander->IsOn()) << "without an expander the block stays open";
   EXPECT_FALSE(editor->m_expander->Interactable());
   EXPECT_EQ(Rows(editor), 1);
@@ -249,7 +249,7 @@ TEST_F(ComponentEditorTest, HeaderButtonsFollowTheSettingsTheComponentAndTheProj
   // A stored object's component cannot be removed here.
   project.objectItems[lamp->SceneObject()] = std::make_shared<QvSL::ProjectItem>();
   QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
-  editor = Block<Lamp>({lamp});
+  editor = Block<BlockLamp>({lamp});
   EXPECT_FALSE(editor->m_removeButton->SceneObject()->ActiveSelf());
 
   // A component without an enabled flag: no toggle; its rows come from the map's fallback.
@@ -264,7 +264,7 @@ TEST_F(ComponentEditorTest, FaultyRowsAreLoggedAndTheRestIsBuilt) {
   SceneObject* bare = SceneObject::CreateTemplate("Bare");
   map->AddMapping(Reflection::TypeOf<Marker>(), *bare, true, true);
   g_lampRows.faulty = true;
-  ComponentEditor* editor = Block<Lamp>({MakeLamp("Lamp", 2)});
+  ComponentEditor* editor = Block<BlockLamp>({MakeLamp("Lamp", 2)});
   ExpectLog(VornEngine::LogType::Error, "desciptor.MemberInfo is null");
   ExpectLog(VornEngine::LogType::Error, "descriptor.MemberType is null");
   ExpectLog(VornEngine::LogType::Error, "editor Bare is not PropertyEditor");
@@ -272,7 +272,7 @@ TEST_F(ComponentEditorTest, FaultyRowsAreLoggedAndTheRestIsBuilt) {
 }
 
 TEST_F(ComponentEditorTest, ComponentsAreRequired) {
-  ComponentEditor* editor = Block<Lamp>({MakeLamp("Lamp", 2)});
+  ComponentEditor* editor = Block<BlockLamp>({MakeLamp("Lamp", 2)});
   try {
     editor->SetComponent(Reflection::Value());
     ADD_FAILURE() << "no component";
@@ -281,7 +281,7 @@ TEST_F(ComponentEditorTest, ComponentsAreRequired) {
   }
   EXPECT_THROW(editor->SetComponents({}), VornEngine::ArgumentException);
   // A block whose component is destroyed removes itself.
-  VornEngine::Ref<ComponentEditor> held(Block<Lamp>({MakeLamp("Other", 2)}));
+  VornEngine::Ref<ComponentEditor> held(Block<BlockLamp>({MakeLamp("Other", 2)}));
   VornEngine::Object::DestroyImmediate(SceneObject::Find("Other"));
   Tick();
   Tick();

@@ -35,11 +35,11 @@
 namespace Arbelt::DaRevadi {
 namespace {
 
-enum class Finish { Matte = 2, Gloss = 5 };
+enum class TemplateFinish { Matte = 2, Gloss = 5 };
 
 struct Sample {
   bool on = false;
-  Finish finish = Finish::Matte;
+  TemplateFinish finish = TemplateFinish::Matte;
   int count = 0;
   float size = 0;
   VornEngine::Vector2 v2;
@@ -58,7 +58,7 @@ class EditorsMapTemplatesTest : public Tavrin::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Tests.Templates");
-    module.Enum<Finish>("Tests.Templates", "Finish", {{"Matte", Finish::Matte}, {"Gloss", Finish::Gloss}});
+    module.Enum<TemplateFinish>("Tests.Templates", "Finish", {{"Matte", TemplateFinish::Matte}, {"Gloss", TemplateFinish::Gloss}});
     module.Class<Sample>("Tests.Templates", "Sample")
         .Field("on", &Sample::on)
         .Field("finish", &Sample::finish)
@@ -129,9 +129,9 @@ TEST_F(EditorsMapTemplatesTest, EachFilledSlotGivesAWorkingEditorForItsRowKind) 
   const RowCase cases[] = {
       {"bool", Type<bool>(), Registry::Member(&Sample::on), Is<BoolEditor>(), Nothing,
        [](PropertyEditor& e) { As<BoolEditor>(e).m_input->SetIsOn(true); }, [](const Sample& s) { return s.on; }},
-      {"enum", Type<Finish>(), Registry::Member(&Sample::finish), Is<EnumEditor>(), Nothing,
+      {"enum", Type<TemplateFinish>(), Registry::Member(&Sample::finish), Is<EnumEditor>(), Nothing,
        [](PropertyEditor& e) { As<EnumEditor>(e).m_input->SetValue(1); },
-       [](const Sample& s) { return s.finish == Finish::Gloss; }},
+       [](const Sample& s) { return s.finish == TemplateFinish::Gloss; }},
       {"int", Type<int>(), Registry::Member(&Sample::count), Is<IntEditor>(), Nothing,
        [](PropertyEditor& e) { Enter(As<IntEditor>(e).m_input.Get(), "7"); },
        [](const Sample& s) { return s.count == 7; }},

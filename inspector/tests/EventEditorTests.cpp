@@ -25,7 +25,7 @@ class Nudged : public VornEvent<float> {};
 using Clicked = Button::ButtonClickedEvent;
 
 // Events are read as copies and written whole, as the inspector sees every event member.
-class Panel : public VornEngine::ScriptBehaviour {
+class EventPanel : public VornEngine::ScriptBehaviour {
  public:
   std::shared_ptr<Clicked> OnClick() const { return std::make_shared<Clicked>(m_click); }
   void SetOnClick(std::shared_ptr<Clicked> event) { m_click = *event; }
@@ -65,9 +65,9 @@ class EventEditorTest : public Testing::CompositeEditorTest {
           .GenericOf(definition, {&Reflection::TypeOf<float>()});
     }
     module.Class<Nudged>("Tests.Events", "Nudged").Base<VornEvent<float>>();
-    module.Component<Panel, VornEngine::ScriptBehaviour>("Tests.Events", "Panel")
-        .Property("OnClick", &Panel::OnClick, &Panel::SetOnClick)
-        .Property("OnNudge", &Panel::OnNudge, &Panel::SetOnNudge);
+    module.Component<EventPanel, VornEngine::ScriptBehaviour>("Tests.Events", "Panel")
+        .Property("OnClick", &EventPanel::OnClick, &EventPanel::SetOnClick)
+        .Property("OnNudge", &EventPanel::OnNudge, &EventPanel::SetOnNudge);
     module.Component<Receiver, VornEngine::ScriptBehaviour>("Tests.Events", "Receiver")
         .Method("Ping", &Receiver::Ping)
         .Method("Take", &Receiver::Take)
@@ -76,8 +76,8 @@ class EventEditorTest : public Testing::CompositeEditorTest {
         .Property("Size", &Receiver::Size, &Receiver::SetSize)
         .Property("Title", &Receiver::Title, &Receiver::SetTitle)
         .Property("Length", &Receiver::Length);
-    first = VornEngine::SceneObject::Create("First")->AddComponent<Panel>();
-    second = VornEngine::SceneObject::Create("Second")->AddComponent<Panel>();
+    first = VornEngine::SceneObject::Create("First")->AddComponent<EventPanel>();
+    second = VornEngine::SceneObject::Create("Second")->AddComponent<EventPanel>();
     receiver = VornEngine::SceneObject::Create("Receiver")->AddComponent<Receiver>();
   }
   // The named calls, stored on the event.
@@ -105,8 +105,8 @@ class EventEditorTest : public Testing::CompositeEditorTest {
     Tick();
     return editor;
   }
-  static const Reflection::MemberInfo& Click() { return Reflection::Registry::Member(&Panel::OnClick); }
-  static const Reflection::MemberInfo& Nudge() { return Reflection::Registry::Member(&Panel::OnNudge); }
+  static const Reflection::MemberInfo& Click() { return Reflection::Registry::Member(&EventPanel::OnClick); }
+  static const Reflection::MemberInfo& Nudge() { return Reflection::Registry::Member(&EventPanel::OnNudge); }
   ObjectValues Both() const { return {Reflection::Value(first), Reflection::Value(second)}; }
   static int Entries(VornEventBaseEditor* editor) { return editor->m_panel->SceneObject()->Transform()->ChildCount(); }
   static PersistentCallEditor* Entry(VornEventBaseEditor* editor, int index) {
@@ -118,8 +118,8 @@ class EventEditorTest : public Testing::CompositeEditorTest {
     return texts;
   }
 
-  Panel* first = nullptr;
-  Panel* second = nullptr;
+  EventPanel* first = nullptr;
+  EventPanel* second = nullptr;
   Receiver* receiver = nullptr;
 };
 

@@ -49,7 +49,7 @@ class ObjectCommandTest : public PlykitToolTest {
   }
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectNearCommandPoint(const Vector3& actual, const Vector3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -134,7 +134,7 @@ TEST_F(ObjectCommandTest, MergeKeepsTheFirstSelectedAndOneUndoBringsBothBack) {
   Undo()->Undo();
   EXPECT_EQ(FaceCount(*first), faces);
   EXPECT_FALSE(Destroyed(second));
-  ExpectNear(first->Transform()->Position(), {1, 0, 0});
+  ExpectNearCommandPoint(first->Transform()->Position(), {1, 0, 0});
   EXPECT_FALSE(Undo()->CanUndo());
   Undo()->Redo();
   EXPECT_EQ(FaceCount(*first), 2 * faces);
@@ -192,22 +192,22 @@ TEST_F(ObjectCommandTest, ScaleMultipliesEachAxisAndMoveSendsEveryObjectToOnePla
   // The command changes what the current tool's handle moves.
   editor->Tools()->SetCurrent(QvCommon::RuntimeTool::Scale);
   tool->ScaleObject({2, 2, 2}, Quaternion::Euler(0, 90, 0));
-  ExpectNear(a->Transform()->LocalScale(), {2, 6, 2});
-  ExpectNear(b->Transform()->LocalScale(), {2, 2, 2});
+  ExpectNearCommandPoint(a->Transform()->LocalScale(), {2, 6, 2});
+  ExpectNearCommandPoint(b->Transform()->LocalScale(), {2, 2, 2});
   Undo()->Undo();
-  ExpectNear(a->Transform()->LocalScale(), {1, 3, 1});
-  ExpectNear(b->Transform()->LocalScale(), {1, 1, 1});
+  ExpectNearCommandPoint(a->Transform()->LocalScale(), {1, 3, 1});
+  ExpectNearCommandPoint(b->Transform()->LocalScale(), {1, 1, 1});
   EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"Scale Object", "Scale Object", "Undo Scale Object",
                                                     "Undo Scale Object"}));
 
   editor->Tools()->SetCurrent(QvCommon::RuntimeTool::Move);
   tool->MoveToObject({5, 6, 7});
-  ExpectNear(a->Transform()->Position(), {5, 6, 7});
-  ExpectNear(b->Transform()->Position(), {5, 6, 7});
+  ExpectNearCommandPoint(a->Transform()->Position(), {5, 6, 7});
+  ExpectNearCommandPoint(b->Transform()->Position(), {5, 6, 7});
   EXPECT_EQ(TakeToasts().at(0), "Move Object");
   Undo()->Undo();
-  ExpectNear(a->Transform()->Position(), {0, 0, 0});
-  ExpectNear(b->Transform()->Position(), {3, 0, 0});
+  ExpectNearCommandPoint(a->Transform()->Position(), {0, 0, 0});
+  ExpectNearCommandPoint(b->Transform()->Position(), {3, 0, 0});
 
   editor->Tools()->SetCurrent(QvCommon::RuntimeTool::Rotate);
   tool->RotateObject(Quaternion::Euler(0, 90, 0));
@@ -226,11 +226,11 @@ TEST_F(ObjectCommandTest, AHandleTargetOutsideTheSelectionIsUndoneToo) {
                       VornEngine::Ref<VornEngine::Transform>(outside->Transform())});
 
   tool->MoveToObject({0, 9, 0});
-  ExpectNear(selected->Transform()->Position(), {0, 9, 0});
-  ExpectNear(outside->Transform()->Position(), {0, 9, 0});
+  ExpectNearCommandPoint(selected->Transform()->Position(), {0, 9, 0});
+  ExpectNearCommandPoint(outside->Transform()->Position(), {0, 9, 0});
   Undo()->Undo();
-  ExpectNear(selected->Transform()->Position(), {0, 0, 0});
-  ExpectNear(outside->Transform()->Position(), {3, 0, 0});
+  ExpectNearCommandPoint(selected->Transform()->Position(), {0, 0, 0});
+  ExpectNearCommandPoint(outside->Transform()->Position(), {3, 0, 0});
 }
 
 TEST_F(ObjectCommandTest, TypedTransformsNeedASelection) {
@@ -340,10 +340,10 @@ TEST_F(ObjectCommandTest, TheQueriesAnswerForTheSelection) {
   PKMesh* b = Cube({3, 0, 0}, "B");
   SceneObject* plain = Plain();
   EXPECT_FALSE(tool->HasAllObjectsSelected());
-  ExpectNear(tool->GetBounds(true), {0, 0, 0});
+  ExpectNearCommandPoint(tool->GetBounds(true), {0, 0, 0});
 
   Select({a->SceneObject(), b->SceneObject()});
-  ExpectNear(tool->GetBounds(true), {4, 1, 1});
+  ExpectNearCommandPoint(tool->GetBounds(true), {4, 1, 1});
   EXPECT_FALSE(tool->HasMirrorModifier());
   b->SceneObject()->AddComponent<Tavrin::Testing::MeshModifierDouble>()->MirrorY = true;
   EXPECT_TRUE(tool->HasMirrorModifier());
@@ -361,7 +361,7 @@ TEST_F(ObjectCommandTest, TheQueriesAnswerForTheSelection) {
 
   SelectInFaceMode(*a, {0, 1, 2, 3, 4, 5});
   EXPECT_TRUE(tool->HasAllConnectedSelected());
-  ExpectNear(tool->GetBounds(false), {1, 1, 1});
+  ExpectNearCommandPoint(tool->GetBounds(false), {1, 1, 1});
 }
 
 }  // namespace

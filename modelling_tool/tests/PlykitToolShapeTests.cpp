@@ -29,7 +29,7 @@ using VornEngine::Quaternion;
 
 constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectNearShapePoint(const Vector3& actual, const Vector3& expected) {
   EXPECT_NEAR(actual.x, expected.x, kTolerance);
   EXPECT_NEAR(actual.y, expected.y, kTolerance);
   EXPECT_NEAR(actual.z, expected.z, kTolerance);
@@ -134,7 +134,7 @@ TEST_F(ShapeTest, EveryPlacementBranchPutsTheShapeWhereTheViewAsks) {
     Vector3 position{99, 99, 99};
     Quaternion rotation = Quaternion::Euler(10, 20, 30);
     tool->GetPositionAndRotation(c.withWindow ? window : nullptr, position, rotation, false);
-    ExpectNear(position, c.expectedPosition);
+    ExpectNearShapePoint(position, c.expectedPosition);
     ExpectSameRotation(rotation, c.expectedEuler ? Quaternion::Euler(*c.expectedEuler) : Quaternion::identity);
     for (SceneObject* object : made) VornEngine::Object::DestroyImmediate(object);
     for (QvHandles::BaseHandle* handle : std::vector<QvHandles::BaseHandle*>{move, rotate, scale})
@@ -155,8 +155,8 @@ TEST_F(ShapeTest, ATerrainTurnsTheShapeOnlyWhenAsked) {
   Vector3 position;
   Quaternion rotation;
   tool->GetPositionAndRotation(window, position, rotation, true);
-  ExpectNear(position, {0, 5, 0});
-  ExpectNear(rotation * Vector3::up, Vector3(-1, 1, 0).Normalized());
+  ExpectNearShapePoint(position, {0, 5, 0});
+  ExpectNearShapePoint(rotation * Vector3::up, Vector3(-1, 1, 0).Normalized());
   tool->GetPositionAndRotation(window, position, rotation, false);
   ExpectSameRotation(rotation, Quaternion::identity);
 }
@@ -192,7 +192,7 @@ TEST_F(ShapeTest, TheTwoCreationPathsKeepTheirDifferences) {
   ASSERT_NE(shape, nullptr);
   SceneObject* object = shape->SceneObject();
   ASSERT_NE(object->GetComponent<PKMesh>(), nullptr);
-  ExpectNear(object->Transform()->Position(), {4, 5, 6});
+  ExpectNearShapePoint(object->Transform()->Position(), {4, 5, 6});
   ExpectSameRotation(object->Transform()->Rotation(), handleRotation);
   EXPECT_EQ(object->GetComponent<VornEngine::MeshRenderer>()->ShadowCastingMode(), VornEngine::ShadowCastingMode::On);
   EXPECT_EQ(QvCommon::Stats::vertexCount, -1);
@@ -204,7 +204,7 @@ TEST_F(ShapeTest, TheTwoCreationPathsKeepTheirDifferences) {
   SceneObject* primitive = tool->CreatePrimitive(PKShapeType::Cube, options);
   Undo()->EndRecord();
   ASSERT_NE(primitive, nullptr);
-  ExpectNear(primitive->Transform()->Position(), {4, 5, 6});
+  ExpectNearShapePoint(primitive->Transform()->Position(), {4, 5, 6});
   ExpectSameRotation(primitive->Transform()->Rotation(), Quaternion::identity);
   EXPECT_EQ(primitive->GetComponent<VornEngine::MeshRenderer>()->ShadowCastingMode(),
             VornEngine::ShadowCastingMode::TwoSided);

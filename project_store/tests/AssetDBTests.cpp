@@ -23,7 +23,6 @@ namespace {
 using Formats::Guid;
 using VornEngine::LogType;
 using VornEngine::Object;
-using TestIds::Id;
 
 
 template <class TID>
@@ -36,53 +35,53 @@ TYPED_TEST(AssetDBTest, NullAndUnknownIdentifiers) {
   auto& db = this->db;
   EXPECT_EQ(db.NullID(), TID{});
   EXPECT_TRUE(db.IsNullID(TID{}));
-  EXPECT_FALSE(db.IsNullID(Id<TID>(1)));
+  EXPECT_FALSE(db.IsNullID(TestIds::Id<TID>(1)));
   if constexpr (std::is_same_v<TID, std::int64_t>) {
     EXPECT_FALSE(db.IsNullID(-1));
   }
-  EXPECT_EQ(db.CreateID(this->text), Id<TID>(99));
+  EXPECT_EQ(db.CreateID(this->text), TestIds::Id<TID>(99));
   // Nobody registered it: it counts as dynamic and maps nothing.
-  EXPECT_TRUE(db.IsDynamicResourceID(Id<TID>(5)));
-  EXPECT_FALSE(db.IsMapped(Id<TID>(5)));
+  EXPECT_TRUE(db.IsDynamicResourceID(TestIds::Id<TID>(5)));
+  EXPECT_FALSE(db.IsMapped(TestIds::Id<TID>(5)));
   EXPECT_FALSE(db.IsMapped(this->text));
   EXPECT_FALSE(db.IsMapped(static_cast<Object*>(nullptr)));
   EXPECT_EQ(db.ToID(this->text), TID{});
   EXPECT_EQ(db.ToID(nullptr), TID{});
-  EXPECT_EQ(FromID<RuntimeTextAsset>(db, Id<TID>(5)), nullptr);
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, TestIds::Id<TID>(5)), nullptr);
 }
 
 TYPED_TEST(AssetDBTest, DynamicStaticAndSceneObjectsAreFoundButSceneObjectsAreNotMapped) {
   using TID = TypeParam;
   auto& db = this->db;
-  db.RegisterDynamicResource(Id<TID>(1), this->text);
-  db.RegisterStaticResource(7, Id<TID>(2), this->binary);
-  db.RegisterSceneObject(Id<TID>(3), this->other);
+  db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  db.RegisterStaticResource(7, TestIds::Id<TID>(2), this->binary);
+  db.RegisterSceneObject(TestIds::Id<TID>(3), this->other);
 
-  EXPECT_EQ(db.ToID(this->text), Id<TID>(1));
-  EXPECT_EQ(db.ToID(this->binary), Id<TID>(2));
-  EXPECT_EQ(db.ToID(this->other), Id<TID>(3));
-  EXPECT_EQ(FromID<RuntimeTextAsset>(db, Id<TID>(1)), this->text);
-  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, Id<TID>(2)), this->binary);
-  EXPECT_EQ(FromID<RuntimeTextAsset>(db, Id<TID>(3)), this->other);
-  EXPECT_TRUE(db.IsStaticResourceID(Id<TID>(2)));
-  EXPECT_FALSE(db.IsDynamicResourceID(Id<TID>(2)));
-  EXPECT_EQ(db.GetAssetLibraryID(Id<TID>(2)), 7);
-  EXPECT_EQ(db.GetAssetLibraryID(Id<TID>(1)), -1);
+  EXPECT_EQ(db.ToID(this->text), TestIds::Id<TID>(1));
+  EXPECT_EQ(db.ToID(this->binary), TestIds::Id<TID>(2));
+  EXPECT_EQ(db.ToID(this->other), TestIds::Id<TID>(3));
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, TestIds::Id<TID>(1)), this->text);
+  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, TestIds::Id<TID>(2)), this->binary);
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, TestIds::Id<TID>(3)), this->other);
+  EXPECT_TRUE(db.IsStaticResourceID(TestIds::Id<TID>(2)));
+  EXPECT_FALSE(db.IsDynamicResourceID(TestIds::Id<TID>(2)));
+  EXPECT_EQ(db.GetAssetLibraryID(TestIds::Id<TID>(2)), 7);
+  EXPECT_EQ(db.GetAssetLibraryID(TestIds::Id<TID>(1)), -1);
 
   for (Object* mapped : {static_cast<Object*>(this->text), static_cast<Object*>(this->binary)}) {
     EXPECT_TRUE(db.IsMapped(mapped));
     EXPECT_TRUE(db.IsMapped(db.ToID(mapped)));
   }
   EXPECT_FALSE(db.IsMapped(this->other));
-  EXPECT_FALSE(db.IsMapped(Id<TID>(3)));
+  EXPECT_FALSE(db.IsMapped(TestIds::Id<TID>(3)));
 
   db.UnregisterSceneObjects();
   EXPECT_EQ(db.ToID(this->other), TID{});
   EXPECT_EQ(db.GetDynamicResources().size(), 1u);
-  db.UnregisterStaticResource(Id<TID>(2));
+  db.UnregisterStaticResource(TestIds::Id<TID>(2));
   EXPECT_EQ(db.ToID(this->binary), TID{});
-  EXPECT_EQ(db.GetAssetLibraryID(Id<TID>(2)), -1);
-  db.UnregisterDynamicResource(Id<TID>(1));
+  EXPECT_EQ(db.GetAssetLibraryID(TestIds::Id<TID>(2)), -1);
+  db.UnregisterDynamicResource(TestIds::Id<TID>(1));
   EXPECT_EQ(db.ToID(this->text), TID{});
   EXPECT_TRUE(db.GetDynamicResources().empty());
 }
@@ -90,20 +89,20 @@ TYPED_TEST(AssetDBTest, DynamicStaticAndSceneObjectsAreFoundButSceneObjectsAreNo
 TYPED_TEST(AssetDBTest, AWrongTypeWarnsAndTheLookupGoesOnToTheLibraryObjects) {
   using TID = TypeParam;
   auto& db = this->db;
-  db.RegisterDynamicResource(Id<TID>(1), this->text);
-  db.RegisterStaticResource(4, Id<TID>(1), this->binary);
-  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, Id<TID>(1)), this->binary);
+  db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  db.RegisterStaticResource(4, TestIds::Id<TID>(1), this->binary);
+  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, TestIds::Id<TID>(1)), this->binary);
   std::string idText;
   if constexpr (std::is_same_v<TID, std::int64_t>) {
     idText = "1";
   } else {
-    idText = Id<TID>(1).ToString();
+    idText = TestIds::Id<TID>(1).ToString();
   }
   this->ExpectLog(LogType::Warning, "AssetDB: asset with id " + idText +
                                         " has wrong type RuntimeTextAsset. Expected type is RuntimeBinaryAsset");
 
-  db.UnregisterDynamicResource(Id<TID>(1));
-  EXPECT_EQ(FromID<RuntimeTextAsset>(db, Id<TID>(1)), nullptr);
+  db.UnregisterDynamicResource(TestIds::Id<TID>(1));
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, TestIds::Id<TID>(1)), nullptr);
   if constexpr (std::is_same_v<TID, std::int64_t>) {
     this->ExpectLog(LogType::Warning,
                     "AssetDB: asset 1 has wrong type RuntimeBinaryAsset. Expected type is RuntimeTextAsset. Asset "
@@ -118,44 +117,44 @@ TYPED_TEST(AssetDBTest, ADuplicateIsRefusedWithNothingChanged) {
   using TID = TypeParam;
   using Map = typename AssetDB<TID>::ObjectMap;
   auto& db = this->db;
-  db.RegisterDynamicResource(Id<TID>(1), this->text);
+  db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
 
   // The same identifier with a new object, and a new identifier with an object already registered.
-  EXPECT_THROW(db.RegisterDynamicResource(Id<TID>(1), this->other), VornEngine::ArgumentException);
-  EXPECT_THROW(db.RegisterDynamicResource(Id<TID>(2), this->text), VornEngine::ArgumentException);
-  EXPECT_THROW(db.RegisterSceneObject(Id<TID>(3), this->text), VornEngine::ArgumentException);
+  EXPECT_THROW(db.RegisterDynamicResource(TestIds::Id<TID>(1), this->other), VornEngine::ArgumentException);
+  EXPECT_THROW(db.RegisterDynamicResource(TestIds::Id<TID>(2), this->text), VornEngine::ArgumentException);
+  EXPECT_THROW(db.RegisterSceneObject(TestIds::Id<TID>(3), this->text), VornEngine::ArgumentException);
   EXPECT_EQ(db.ToID(this->other), TID{});
-  EXPECT_FALSE(db.IsMapped(Id<TID>(2)));
-  EXPECT_FALSE(db.IsMapped(Id<TID>(3)));
+  EXPECT_FALSE(db.IsMapped(TestIds::Id<TID>(2)));
+  EXPECT_FALSE(db.IsMapped(TestIds::Id<TID>(3)));
   EXPECT_TRUE(db.IsMapped(this->text));
 
   // A batch with one bad entry registers none of its good ones.
-  EXPECT_THROW(db.RegisterDynamicResources(Map{{Id<TID>(4), this->binary}, {Id<TID>(5), this->text}}),
+  EXPECT_THROW(db.RegisterDynamicResources(Map{{TestIds::Id<TID>(4), this->binary}, {TestIds::Id<TID>(5), this->text}}),
                VornEngine::ArgumentException);
-  EXPECT_THROW(db.RegisterSceneObjects(Map{{Id<TID>(4), this->binary}, {Id<TID>(1), this->other}}),
+  EXPECT_THROW(db.RegisterSceneObjects(Map{{TestIds::Id<TID>(4), this->binary}, {TestIds::Id<TID>(1), this->other}}),
                VornEngine::ArgumentException);
   EXPECT_EQ(db.ToID(this->binary), TID{});
-  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, Id<TID>(4)), nullptr);
+  EXPECT_EQ(FromID<RuntimeBinaryAsset>(db, TestIds::Id<TID>(4)), nullptr);
   EXPECT_EQ(db.GetDynamicResources().size(), 1u);
 
-  db.RegisterStaticResource(1, Id<TID>(6), this->binary);
-  EXPECT_THROW(db.RegisterStaticResource(1, Id<TID>(6), this->other), VornEngine::ArgumentException);
-  db.RegisterStaticResource(2, Id<TID>(7), this->binary);  // an object mapped already is tolerated
-  EXPECT_EQ(db.ToID(this->binary), Id<TID>(6));
-  EXPECT_EQ(db.GetAssetLibraryID(Id<TID>(7)), 2);
+  db.RegisterStaticResource(1, TestIds::Id<TID>(6), this->binary);
+  EXPECT_THROW(db.RegisterStaticResource(1, TestIds::Id<TID>(6), this->other), VornEngine::ArgumentException);
+  db.RegisterStaticResource(2, TestIds::Id<TID>(7), this->binary);  // an object mapped already is tolerated
+  EXPECT_EQ(db.ToID(this->binary), TestIds::Id<TID>(6));
+  EXPECT_EQ(db.GetAssetLibraryID(TestIds::Id<TID>(7)), 2);
 }
 
 TYPED_TEST(AssetDBTest, ReplacingAnIdentifierChangesOnlyTheInstanceEntry) {
   using TID = TypeParam;
   auto& db = this->db;
-  db.RegisterDynamicResource(Id<TID>(1), this->text);
-  EXPECT_FALSE(db.TryToReplaceID(this->text, Id<TID>(1)));
-  EXPECT_FALSE(db.TryToReplaceID(this->binary, Id<TID>(1)));
-  EXPECT_FALSE(db.TryToReplaceID(nullptr, Id<TID>(1)));
-  EXPECT_TRUE(db.TryToReplaceID(this->text, Id<TID>(2)));
-  EXPECT_EQ(db.ToID(this->text), Id<TID>(2));
-  EXPECT_EQ(FromID<RuntimeTextAsset>(db, Id<TID>(1)), this->text);
-  EXPECT_FALSE(db.IsMapped(Id<TID>(2)));
+  db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  EXPECT_FALSE(db.TryToReplaceID(this->text, TestIds::Id<TID>(1)));
+  EXPECT_FALSE(db.TryToReplaceID(this->binary, TestIds::Id<TID>(1)));
+  EXPECT_FALSE(db.TryToReplaceID(nullptr, TestIds::Id<TID>(1)));
+  EXPECT_TRUE(db.TryToReplaceID(this->text, TestIds::Id<TID>(2)));
+  EXPECT_EQ(db.ToID(this->text), TestIds::Id<TID>(2));
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, TestIds::Id<TID>(1)), this->text);
+  EXPECT_FALSE(db.IsMapped(TestIds::Id<TID>(2)));
 }
 
 TYPED_TEST(AssetDBTest, UnregisteringWarnsForDeadObjectsAndTheBatchFormsDoNot) {
@@ -163,20 +162,20 @@ TYPED_TEST(AssetDBTest, UnregisteringWarnsForDeadObjectsAndTheBatchFormsDoNot) {
   using Map = typename AssetDB<TID>::ObjectMap;
   auto& db = this->db;
   RuntimeTextAsset* doomed = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-  db.RegisterDynamicResource(Id<TID>(1), doomed);
-  db.RegisterDynamicResource(Id<TID>(2), this->text);
-  db.RegisterDynamicResource(Id<TID>(3), nullptr);
+  db.RegisterDynamicResource(TestIds::Id<TID>(1), doomed);
+  db.RegisterDynamicResource(TestIds::Id<TID>(2), this->text);
+  db.RegisterDynamicResource(TestIds::Id<TID>(3), nullptr);
   Object::DestroyImmediate(doomed);
   EXPECT_EQ(db.GetDynamicResources().size(), 3u);  // every registered one, the dead included
 
-  db.UnregisterDynamicResource(Id<TID>(1));
+  db.UnregisterDynamicResource(TestIds::Id<TID>(1));
   this->ExpectLog(LogType::Warning, "obj with persistent id ");
-  db.UnregisterDynamicResource(Id<TID>(8));  // absent: nothing
-  db.UnregisterDynamicResources(Map{{Id<TID>(2), this->text}, {Id<TID>(3), nullptr}});
+  db.UnregisterDynamicResource(TestIds::Id<TID>(8));  // absent: nothing
+  db.UnregisterDynamicResources(Map{{TestIds::Id<TID>(2), this->text}, {TestIds::Id<TID>(3), nullptr}});
   EXPECT_EQ(this->TakeAllLogs(LogType::Warning), 0);
   EXPECT_TRUE(db.GetDynamicResources().empty());
   EXPECT_EQ(db.ToID(this->text), TID{});
-  db.RegisterDynamicResource(Id<TID>(2), this->text);  // the instance entry went too
+  db.RegisterDynamicResource(TestIds::Id<TID>(2), this->text);  // the instance entry went too
 }
 
 TYPED_TEST(AssetDBTest, UnloadingUnusedAssetsCallsBackOnceWhenDone) {

@@ -61,7 +61,6 @@ namespace Arbelt::QvSL {
 namespace {
 
 using QvCommon::IOC;
-using TestIds::Id;
 using Reflection::TypeOf;
 using Reflection::Value;
 using VornEngine::Object;
@@ -177,7 +176,7 @@ class HierarchyRecordTest : public Tavrin::Testing::EngineTest {
   }
 
   int next = 1000;
-  AssetDB<TID> db{[this](Object*) { return Id<TID>(next++); }};
+  AssetDB<TID> db{[this](Object*) { return TestIds::Id<TID>(next++); }};
   std::shared_ptr<TypeMap<TID>> typeMap;
   VornObjectFactory factory;
   ProtobufSerializer serializer;
@@ -189,7 +188,7 @@ TYPED_TEST_SUITE(HierarchyRecordTest, IdentifierTypes);
 TYPED_TEST(HierarchyRecordTest, ATemplateReadsItsHierarchyAndRebuildsItUnderANewParent) {
   using TID = TypeParam;
   auto* mesh = this->template Asset<VornEngine::Mesh>("Shared mesh");
-  this->db.RegisterDynamicResource(Id<TID>(7), mesh);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(7), mesh);
   auto* material = this->template Asset<VornEngine::Material>("Made at run time");
   material->SetColor("_Color", VornEngine::Color(1, 0.5f, 0, 1));
   SceneObject* root = this->Make("Root");
@@ -207,7 +206,7 @@ TYPED_TEST(HierarchyRecordTest, ATemplateReadsItsHierarchyAndRebuildsItUnderANew
   EXPECT_EQ(record->Data->size(), 3u + 3u + 2u);  // three objects, their transforms, a filter and a renderer
   // The mesh is the project's: a dependency. The material no item holds travels inside, with its own identifier;
   // nothing of the hierarchy is a dependency.
-  EXPECT_EQ(record->Dependencies, std::vector<TID>{Id<TID>(7)});
+  EXPECT_EQ(record->Dependencies, std::vector<TID>{TestIds::Id<TID>(7)});
   ASSERT_EQ(record->EmbeddedAssets->size(), 1u);
   EXPECT_EQ(record->EmbeddedAssets->at(0)->name, "Made at run time");
   ASSERT_EQ(record->EmbeddedAssetIds->size(), 1u);
@@ -216,7 +215,7 @@ TYPED_TEST(HierarchyRecordTest, ATemplateReadsItsHierarchyAndRebuildsItUnderANew
   EXPECT_FALSE(this->db.IsMapped(record->Identifiers->at(0)));
   GetDepsContext<TID> deps;
   record->GetDeps(deps);
-  EXPECT_TRUE(deps.Dependencies.Contains(Id<TID>(7)));
+  EXPECT_TRUE(deps.Dependencies.Contains(TestIds::Id<TID>(7)));
 
   SceneObject* parent = this->Make("Parent");
   SceneObject* copy = this->Rebuild(*record, parent);
@@ -282,7 +281,7 @@ TYPED_TEST(HierarchyRecordTest, TheRebuildFollowsTheEnginesComponentRules) {
   const auto twice = [](Record& record, std::size_t index) {
     auto& components = *record.Descriptors->at(0)->Components;
     auto copy = std::make_shared<PersistentDescriptor<TID>>(*components.at(index));
-    copy->PersistentID = Id<TID>(4000);
+    copy->PersistentID = TestIds::Id<TID>(4000);
     components.push_back(copy);
     const auto& ids = *record.Identifiers;
     const std::size_t at = std::find(ids.begin(), ids.end(), components.at(index)->PersistentID) - ids.begin();
@@ -349,16 +348,16 @@ TYPED_TEST(HierarchyRecordTest, TheRecordsEdgeCases) {
                VornEngine::InvalidCastException);
 
   // The path of a descriptor: its ancestors' identifiers, nearest first.
-  auto root = std::make_shared<Descriptor>(Formats::Guid(), Id<TID>(2), "Root");
-  auto child = std::make_shared<Descriptor>(Formats::Guid(), Id<TID>(5), "Child");
-  auto leaf = std::make_shared<Descriptor>(Formats::Guid(), Id<TID>(9), "Leaf");
+  auto root = std::make_shared<Descriptor>(Formats::Guid(), TestIds::Id<TID>(2), "Root");
+  auto child = std::make_shared<Descriptor>(Formats::Guid(), TestIds::Id<TID>(5), "Child");
+  auto leaf = std::make_shared<Descriptor>(Formats::Guid(), TestIds::Id<TID>(9), "Leaf");
   root->Children = std::vector{child};
   child->Components = std::vector{leaf};
   SetDescriptorParents(root);
   SetDescriptorParents(child);
   const Formats::Guid none;
-  EXPECT_EQ(leaf->ToString(), "Descriptor InstanceId = " + IdText(Id<TID>(9)) + ", Type = " + none.ToString() +
-                                  ", Path = /" + IdText(Id<TID>(5)) + "/" + IdText(Id<TID>(2)) +
+  EXPECT_EQ(leaf->ToString(), "Descriptor InstanceId = " + IdText(TestIds::Id<TID>(9)) + ", Type = " + none.ToString() +
+                                  ", Path = /" + IdText(TestIds::Id<TID>(5)) + "/" + IdText(TestIds::Id<TID>(2)) +
                                   ", Children = 0 Components = 0, RuntimeTypeGuid = " + none.ToString());
   EXPECT_NE(root->ToString().find("Path = /, Children = 1 Components = 0"), std::string::npos) << root->ToString();
 
@@ -419,18 +418,18 @@ TYPED_TEST(HierarchyRecordTest, TheRestoreWarnsOfWhatItCannotPlaceAndGoesOn) {
   auto unknown = std::make_shared<PersistentRuntimeSerializableObject<TID>>();
   unknown->AssemblyQualifiedName = "Nowhere.Nothing, Nowhere";
   record->EmbeddedAssets = std::vector<std::shared_ptr<PersistentObject<TID>>>{unknown};
-  record->EmbeddedAssetIds = std::vector{Id<TID>(1)};
+  record->EmbeddedAssetIds = std::vector{TestIds::Id<TID>(1)};
   auto missing = std::make_shared<PersistentSceneObject<TID>>();
   auto present = std::make_shared<PersistentSceneObject<TID>>();
   present->layer = 3;
   record->Data = std::vector<std::shared_ptr<PersistentObject<TID>>>{missing, present};
-  record->Identifiers = std::vector{Id<TID>(2), Id<TID>(3)};
-  this->db.RegisterDynamicResource(Id<TID>(3), target);
+  record->Identifiers = std::vector{TestIds::Id<TID>(2), TestIds::Id<TID>(3)};
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(3), target);
   record->WriteTo(Value(target));
-  this->db.UnregisterDynamicResource(Id<TID>(3));
+  this->db.UnregisterDynamicResource(TestIds::Id<TID>(3));
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "Unable to resolve vorn type for Arbelt.QvSL.PersistentRuntimeSerializableObject"));
   EXPECT_TRUE(this->TakeLog(VornEngine::LogType::Warning, "objects does not have object with instance id " +
-                                                              IdText(Id<TID>(2)) + " however PersistentData of type"));
+                                                              IdText(TestIds::Id<TID>(2)) + " however PersistentData of type"));
   EXPECT_EQ(target->Layer(), 3);
 }
 
@@ -514,14 +513,14 @@ TYPED_TEST(HierarchyRecordTest, AHierarchyDeeperThanTheWireAllowsIsRefused) {
   EXPECT_FALSE(this->db.IsMapped(record->Identifiers->at(0)));  // the failed read unregistered what it reached
   // A tree of that form made by hand: at the limit it travels, one level more is a wire failure, not a crash.
   const auto tree = [](int levels) {
-    auto top = std::make_shared<Descriptor>(Formats::Guid::NewGuid(), Id<TID>(1), "Level 1");
+    auto top = std::make_shared<Descriptor>(Formats::Guid::NewGuid(), TestIds::Id<TID>(1), "Level 1");
     auto at = top;
     for (int i = 2; i <= levels; ++i) {
-      auto below = std::make_shared<Descriptor>(Formats::Guid::NewGuid(), Id<TID>(i), "Level");
+      auto below = std::make_shared<Descriptor>(Formats::Guid::NewGuid(), TestIds::Id<TID>(i), "Level");
       at->Children = std::vector{below};
       at = below;
     }
-    at->Components = std::vector{std::make_shared<Descriptor>(Formats::Guid::NewGuid(), Id<TID>(999), "Part")};
+    at->Components = std::vector{std::make_shared<Descriptor>(Formats::Guid::NewGuid(), TestIds::Id<TID>(999), "Part")};
     auto made = std::make_shared<PersistentRuntimeTemplate<TID>>();
     made->Descriptors = std::vector{top};
     return made;
@@ -546,7 +545,7 @@ struct SceneWithBlock {
     mesh->m_tris = std::vector<std::shared_ptr<IntArray>>{};
     mesh->m_topology = std::vector<std::int32_t>{};
     record->EmbeddedAssets = std::vector<std::shared_ptr<PersistentObject<TID>>>{material, mesh};
-    record->EmbeddedAssetIds = std::vector{Id<TID>(1), Id<TID>(2)};
+    record->EmbeddedAssetIds = std::vector{TestIds::Id<TID>(1), TestIds::Id<TID>(2)};
   }
   std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> Save(ISerializer& serializer) {
     auto standard = Serialize(serializer, std::shared_ptr<PersistentObject<TID>>(record));

@@ -27,7 +27,7 @@ Guid G(int n) {
 }
 
 template <class TID>
-TID Id(int n) {
+TID ItemId(int n) {
   if constexpr (std::is_same_v<TID, std::int64_t>) {
     return n;
   } else {
@@ -43,7 +43,7 @@ TYPED_TEST_SUITE(AssetItemTest, IdentifierTypes);
 TYPED_TEST(AssetItemTest, IdentifiersPartsAndDependenciesAnswerOnlyForTheirOwnKind) {
   using TID = TypeParam;
   constexpr bool integer = std::is_same_v<TID, std::int64_t>;
-  AssetItem<TID> item(G(1), Id<TID>(7), std::vector<TID>{Id<TID>(2)}, std::vector<TID>{Id<TID>(5), Id<TID>(9)},
+  AssetItem<TID> item(G(1), ItemId<TID>(7), std::vector<TID>{ItemId<TID>(2)}, std::vector<TID>{ItemId<TID>(5), ItemId<TID>(9)},
                       std::vector<std::int32_t>{3});
   EXPECT_FALSE(item.IsFolder());
   EXPECT_EQ(item.GetTypeGuid(), G(1));
@@ -53,7 +53,7 @@ TYPED_TEST(AssetItemTest, IdentifiersPartsAndDependenciesAnswerOnlyForTheirOwnKi
   EXPECT_EQ(item.ItemGUID(), integer ? Guid() : G(7));
   item.SetItemID(8);
   item.SetItemGUID(G(8));
-  EXPECT_EQ(item.ID, Id<TID>(8));
+  EXPECT_EQ(item.ID, ItemId<TID>(8));
 
   const auto parts = item.Parts();
   ASSERT_TRUE(parts.has_value());
@@ -73,7 +73,7 @@ TYPED_TEST(AssetItemTest, IdentifiersPartsAndDependenciesAnswerOnlyForTheirOwnKi
   EXPECT_EQ(guids.has_value(), !integer);
   item.SetDependencies(std::vector<std::int64_t>{4});
   item.SetDependenciesGuids(std::vector<Guid>{G(4)});
-  EXPECT_EQ(item.DependencyIDs, std::vector<TID>{Id<TID>(4)});
+  EXPECT_EQ(item.DependencyIDs, std::vector<TID>{ItemId<TID>(4)});
   item.SetDependencies(std::nullopt);
   item.SetDependenciesGuids(std::nullopt);
   EXPECT_FALSE(item.DependencyIDs.has_value());
@@ -83,15 +83,15 @@ TYPED_TEST(AssetItemTest, IdentifiersPartsAndDependenciesAnswerOnlyForTheirOwnKi
   EXPECT_EQ(preview->ItemID, integer ? 8 : 0);
   EXPECT_EQ(preview->ItemGUID, integer ? Guid() : G(8));
   EXPECT_EQ(preview->PreviewData, std::vector<std::uint8_t>{1});
-  EXPECT_EQ(preview->template ConvertToGenericPreview<TID>().ID, Id<TID>(8));
-  EXPECT_EQ(Preview<>(Preview<TID>{Id<TID>(3), std::vector<std::uint8_t>{2}}).template ConvertToGenericPreview<TID>().ID,
-            Id<TID>(3));
+  EXPECT_EQ(preview->template ConvertToGenericPreview<TID>().ID, ItemId<TID>(8));
+  EXPECT_EQ(Preview<>(Preview<TID>{ItemId<TID>(3), std::vector<std::uint8_t>{2}}).template ConvertToGenericPreview<TID>().ID,
+            ItemId<TID>(3));
 }
 
 TYPED_TEST(AssetItemTest, ConversionsToTheLegacyFormAndBackKeepEverySavedField) {
   using TID = TypeParam;
-  auto item = std::make_shared<AssetItem<TID>>(G(1), Id<TID>(7), std::vector<TID>{Id<TID>(2)},
-                                               std::vector<TID>{Id<TID>(5)}, std::nullopt);
+  auto item = std::make_shared<AssetItem<TID>>(G(1), ItemId<TID>(7), std::vector<TID>{ItemId<TID>(2)},
+                                               std::vector<TID>{ItemId<TID>(5)}, std::nullopt);
   item->SetName("Cube");
   item->Ext = ".prefab";
   item->SetCustomDataOffset(40);
@@ -106,7 +106,7 @@ TYPED_TEST(AssetItemTest, ConversionsToTheLegacyFormAndBackKeepEverySavedField) 
 
   const auto back = std::dynamic_pointer_cast<AssetItem<TID>>(LegacyAssetItem::ConvertToGenericAssetItem(legacy));
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->ID, Id<TID>(7));
+  EXPECT_EQ(back->ID, ItemId<TID>(7));
   EXPECT_EQ(back->DependencyIDs, item->DependencyIDs);
   EXPECT_EQ(back->EmbeddedIDs, item->EmbeddedIDs);
   EXPECT_EQ(back->GetTypeGuid(), G(1));

@@ -30,7 +30,6 @@ using Formats::Guid;
 using VornEngine::Object;
 using VornEngine::Ref;
 using QvCommon::IOC;
-using TestIds::Id;
 
 
 // A record graph node that refers to identifiers, nested records and live objects, with the protected helpers
@@ -96,10 +95,10 @@ TYPED_TEST(PersistentSurrogateTest, GetDepsVisitsEachRecordOnceAndEndsOnACycle) 
   using TID = TypeParam;
   auto first = std::make_shared<NodeRecord<TID>>();
   auto second = std::make_shared<NodeRecord<TID>>();
-  first->Target = Id<TID>(3);
-  first->Targets = std::vector<TID>{Id<TID>(1), TID{}, Id<TID>(3), Id<TID>(2)};
+  first->Target = TestIds::Id<TID>(3);
+  first->Targets = std::vector<TID>{TestIds::Id<TID>(1), TID{}, TestIds::Id<TID>(3), TestIds::Id<TID>(2)};
   first->Child = second;
-  second->Target = Id<TID>(4);
+  second->Target = TestIds::Id<TID>(4);
   second->Child = first;  // a cycle
 
   GetDepsContext<TID> context;
@@ -108,7 +107,7 @@ TYPED_TEST(PersistentSurrogateTest, GetDepsVisitsEachRecordOnceAndEndsOnACycle) 
   EXPECT_EQ(first->walks, 1);
   EXPECT_EQ(second->walks, 1);
   // The null identifier is skipped; the rest in the order met, each once.
-  EXPECT_EQ(context.Dependencies.Items(), (std::vector<TID>{Id<TID>(3), Id<TID>(1), Id<TID>(2), Id<TID>(4)}));
+  EXPECT_EQ(context.Dependencies.Items(), (std::vector<TID>{TestIds::Id<TID>(3), TestIds::Id<TID>(1), TestIds::Id<TID>(2), TestIds::Id<TID>(4)}));
   EXPECT_EQ(context.VisitedObjects.Count(), 2u);
 
   context.Clear();
@@ -163,33 +162,33 @@ TYPED_TEST(PersistentSurrogateTest, NestedValuesCollectThroughTheirRecordsWhenPr
 
   // Nested records collect their identifiers, present elements only.
   GetDepsContext<TID> ids;
-  nested->Target = Id<TID>(5);
+  nested->Target = TestIds::Id<TID>(5);
   NodeRecord<TID>::AddSurrogateDeps(std::vector<std::shared_ptr<NodeRecord<TID>>>{nullptr, nested}, ids);
-  EXPECT_EQ(ids.Dependencies.Items(), std::vector<TID>{Id<TID>(5)});
+  EXPECT_EQ(ids.Dependencies.Items(), std::vector<TID>{TestIds::Id<TID>(5)});
 }
 
 TYPED_TEST(PersistentSurrogateTest, ToIDTranslatesObjectsAndCollectionsInOrder) {
   using TID = TypeParam;
-  this->db.RegisterDynamicResource(Id<TID>(1), this->text);
-  this->db.RegisterDynamicResource(Id<TID>(2), this->binary);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(2), this->binary);
   NodeRecord<TID> record;
-  EXPECT_EQ(record.ToID(this->text), Id<TID>(1));
+  EXPECT_EQ(record.ToID(this->text), TestIds::Id<TID>(1));
   EXPECT_EQ(record.ToID(nullptr), TID{});
   EXPECT_EQ(record.ToID(this->other), TID{});  // not mapped
 
   std::vector<Object*> pointers{this->binary, nullptr, this->text};
-  EXPECT_EQ(record.ToID(pointers), (std::vector<TID>{Id<TID>(2), TID{}, Id<TID>(1)}));
+  EXPECT_EQ(record.ToID(pointers), (std::vector<TID>{TestIds::Id<TID>(2), TID{}, TestIds::Id<TID>(1)}));
   std::optional<std::vector<Ref<RuntimeTextAsset>>> refs = std::vector<Ref<RuntimeTextAsset>>{this->text, this->other};
-  EXPECT_EQ(record.ToID(refs), (std::vector<TID>{Id<TID>(1), TID{}}));
+  EXPECT_EQ(record.ToID(refs), (std::vector<TID>{TestIds::Id<TID>(1), TID{}}));
   EXPECT_EQ(record.ToID(std::optional<std::vector<Object*>>()), std::nullopt);
 }
 
 TYPED_TEST(PersistentSurrogateTest, FromIDClearsOnTheNullIdentifierAndKeepsTheFallbackOnAnUnknownOne) {
   using TID = TypeParam;
   auto* gone = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-  this->db.RegisterDynamicResource(Id<TID>(1), this->text);
-  this->db.RegisterDynamicResource(Id<TID>(2), this->binary);
-  this->db.RegisterDynamicResource(Id<TID>(3), gone);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(2), this->binary);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(3), gone);
   Object::DestroyImmediate(gone);
   NodeRecord<TID> record;
   RuntimeTextAsset* fallback = this->other;
@@ -201,10 +200,10 @@ TYPED_TEST(PersistentSurrogateTest, FromIDClearsOnTheNullIdentifierAndKeepsTheFa
   };
   const std::array<Case, 5> cases{{
       {"null identifier clears", TID{}, nullptr},
-      {"found", Id<TID>(1), this->text},
-      {"unknown keeps", Id<TID>(9), fallback},
-      {"another type keeps", Id<TID>(2), fallback},
-      {"destroyed keeps", Id<TID>(3), fallback},
+      {"found", TestIds::Id<TID>(1), this->text},
+      {"unknown keeps", TestIds::Id<TID>(9), fallback},
+      {"another type keeps", TestIds::Id<TID>(2), fallback},
+      {"destroyed keeps", TestIds::Id<TID>(3), fallback},
   }};
   for (const Case& c : cases) {
     EXPECT_EQ(record.template FromID<RuntimeTextAsset>(c.id, fallback), c.expected) << c.what;
@@ -212,7 +211,7 @@ TYPED_TEST(PersistentSurrogateTest, FromIDClearsOnTheNullIdentifierAndKeepsTheFa
   this->TakeAllLogs(VornEngine::LogType::Warning);  // the wrong-type warning
 
   // Collections: a longer id array than the fallback uses null for the extra elements.
-  std::optional<std::vector<TID>> ids = std::vector<TID>{Id<TID>(9), TID{}, Id<TID>(1), Id<TID>(9)};
+  std::optional<std::vector<TID>> ids = std::vector<TID>{TestIds::Id<TID>(9), TID{}, TestIds::Id<TID>(1), TestIds::Id<TID>(9)};
   std::vector<RuntimeTextAsset*> current{this->other, this->other};
   EXPECT_EQ(record.template FromID<RuntimeTextAsset>(ids, current),
             (std::vector<RuntimeTextAsset*>{this->other, nullptr, this->text, nullptr}));
@@ -229,8 +228,8 @@ TYPED_TEST(PersistentSurrogateTest, TheIdentifierMapIsResolvedOnFirstUseNotWhenA
 
   NodeRecord<TID> record;
   IOC::Register<IAssetDB<TID>>(&this->db);
-  this->db.RegisterDynamicResource(Id<TID>(1), this->text);
-  EXPECT_EQ(record.ToID(this->text), Id<TID>(1));
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+  EXPECT_EQ(record.ToID(this->text), TestIds::Id<TID>(1));
 }
 
 TYPED_TEST(PersistentSurrogateTest, AssignConvertsCollectionsInOrderAndKeepsNull) {

@@ -15,7 +15,6 @@
 namespace Arbelt::QvSL::StorageTesting {
 namespace {
 
-using TestIds::Id;
 using VornEngine::CancellationTokenSource;
 using VornEngine::LogType;
 using Strings = std::vector<std::string>;
@@ -82,9 +81,9 @@ TYPED_TEST(ProjectAsyncTest, OpeningUnregistersClearsTheSceneByItsFlagsAndCaches
       {F::Default, true, true, true, true},
   };
   this->SaveAsset("B", "", "Plain", 1);
-  this->SaveAsset("B", "Sub", "Template", 2, std::vector<TypeParam>{Id<TypeParam>(20), Id<TypeParam>(21)});
+  this->SaveAsset("B", "Sub", "Template", 2, std::vector<TypeParam>{TestIds::Id<TypeParam>(20), TestIds::Id<TypeParam>(21)});
   // A later item's embedded identifier replaces an earlier entry.
-  this->SaveAsset("B", "Sub", "Zeta", 3, std::vector<TypeParam>{Id<TypeParam>(21)});
+  this->SaveAsset("B", "Sub", "Zeta", 3, std::vector<TypeParam>{TestIds::Id<TypeParam>(21)});
   (void)this->Await(this->storage->CreateProjectAsync("A", {}));
   auto& store = *this->store;
   for (const Case& c : cases) {
@@ -105,7 +104,7 @@ TYPED_TEST(ProjectAsyncTest, OpeningUnregistersClearsTheSceneByItsFlagsAndCaches
     auto opened = this->Await(store.OpenProjectAsync("B", c.flags, {}));
     EXPECT_EQ(opened->Name, "B");
     EXPECT_TRUE(this->db.GetDynamicResources().empty());
-    EXPECT_FALSE(this->db.IsMapped(Id<TypeParam>(7)));
+    EXPECT_FALSE(this->db.IsMapped(TestIds::Id<TypeParam>(7)));
     EXPECT_EQ(newSceneEvents, c.newScene ? 1 : 0);
     EXPECT_EQ(store.LoadedScene(), c.projectOpen ? nullptr : scene);
     this->Tick();
@@ -118,12 +117,12 @@ TYPED_TEST(ProjectAsyncTest, OpeningUnregistersClearsTheSceneByItsFlagsAndCaches
     for (const auto& item : this->state->ProjectItemsCache()) EXPECT_TRUE(dynamic_cast<AssetItem<TypeParam>*>(item.get()));
     for (int n : {1, 2, 3, 20, 21}) {
       std::shared_ptr<ProjectItem> item;
-      ASSERT_TRUE(this->state->TryGetProjectItemFromCache(Id<TypeParam>(n), item)) << n;
-      cached[Id<TypeParam>(n)] = item->m_name.value_or("?");
+      ASSERT_TRUE(this->state->TryGetProjectItemFromCache(TestIds::Id<TypeParam>(n), item)) << n;
+      cached[TestIds::Id<TypeParam>(n)] = item->m_name.value_or("?");
     }
-    EXPECT_EQ(cached[Id<TypeParam>(1)], "Plain");
-    EXPECT_EQ(cached[Id<TypeParam>(20)], "Template");
-    EXPECT_EQ(cached[Id<TypeParam>(21)], "Zeta");
+    EXPECT_EQ(cached[TestIds::Id<TypeParam>(1)], "Plain");
+    EXPECT_EQ(cached[TestIds::Id<TypeParam>(20)], "Template");
+    EXPECT_EQ(cached[TestIds::Id<TypeParam>(21)], "Zeta");
     EXPECT_EQ(this->state->ProjectItemsCache().size(), 5u);
     EXPECT_EQ(store.RootFolder()->Flatten(true, false).size(), 3u);
   }
@@ -157,7 +156,7 @@ TYPED_TEST(ProjectAsyncTest, TwoAssetsOfOneIdentifierOpenWithTheFirstAndAWarning
   (void)this->Await(store.OpenProjectAsync("B", OpenProjectFlags::Default, {}));
   EXPECT_TRUE(store.IsOpened());
   ASSERT_EQ(this->state->ProjectItemsCache().size(), 1u);
-  const auto first = this->state->At(Id<TypeParam>(4));
+  const auto first = this->state->At(TestIds::Id<TypeParam>(4));
   const auto flat = store.RootFolder()->Flatten(true, false);
   ASSERT_EQ(flat.size(), 2u);
   EXPECT_EQ(first, flat[0]);
@@ -189,14 +188,14 @@ TYPED_TEST(ProjectAsyncTest, ClosingForgetsTheProjectClearsTheSceneAndRaisesWith
   this->Settle(refused);
   EXPECT_TRUE(refused.IsCanceled());
   EXPECT_TRUE(store.IsOpened());
-  EXPECT_TRUE(this->db.IsMapped(Id<TypeParam>(1)));
+  EXPECT_TRUE(this->db.IsMapped(TestIds::Id<TypeParam>(1)));
 
   this->Await(store.CloseProjectAsync({}));
   EXPECT_FALSE(store.IsOpened());
   EXPECT_EQ(store.RootFolder(), nullptr);
   EXPECT_EQ(this->state->ProjectPath(), "");
   EXPECT_TRUE(this->state->ProjectItemsCache().empty());
-  EXPECT_FALSE(this->db.IsMapped(Id<TypeParam>(1)));
+  EXPECT_FALSE(this->db.IsMapped(TestIds::Id<TypeParam>(1)));
   this->Tick();
   EXPECT_FALSE(object) << "closing destroys what was loaded";
   EXPECT_EQ(this->TakeEvents(), (Strings{"Close A"}));
@@ -207,19 +206,19 @@ TYPED_TEST(ProjectAsyncTest, UnloadingTakesOutProjectObjectsOnlyAndUnloadAllEnds
   auto& store = *this->store;
   this->RecordEvents();
   auto* library = VornEngine::DataAsset::Create<RuntimeTextAsset>();
-  this->db.RegisterStaticResource(3, Id<TID>(30), library);
+  this->db.RegisterStaticResource(3, TestIds::Id<TID>(30), library);
   auto libraryItem = this->TextItem("Library", 30);
   VornEngine::Ref<VornEngine::Object> own = this->Loaded(1);
   VornEngine::Ref<VornEngine::Object> part = this->Loaded(2);
   auto template_ = this->TextItem("Template", 1);
-  template_->EmbeddedIDs = std::vector<TID>{Id<TID>(2)};
+  template_->EmbeddedIDs = std::vector<TID>{TestIds::Id<TID>(2)};
 
   this->Await(store.UnloadAsync({libraryItem, template_}, {}));
   EXPECT_TRUE(this->TakeLog(LogType::Warning, "Unable to unload " + libraryItem->ToString() +
                                                   ". It is possible to unload dynamic resources only"));
-  EXPECT_TRUE(this->db.IsMapped(Id<TID>(30)));
-  EXPECT_FALSE(this->db.IsMapped(Id<TID>(1)));
-  EXPECT_FALSE(this->db.IsMapped(Id<TID>(2)));
+  EXPECT_TRUE(this->db.IsMapped(TestIds::Id<TID>(30)));
+  EXPECT_FALSE(this->db.IsMapped(TestIds::Id<TID>(1)));
+  EXPECT_FALSE(this->db.IsMapped(TestIds::Id<TID>(2)));
   this->Tick();
   EXPECT_TRUE(library->IsAlive());
   EXPECT_FALSE(own);

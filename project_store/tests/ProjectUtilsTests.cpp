@@ -19,7 +19,6 @@ namespace Arbelt::QvSL::StorageTesting {
 namespace {
 
 using Reflection::TypeOf;
-using TestIds::Id;
 
 class GlossMaterial : public VornEngine::Material {};
 class Ab : public VornEngine::DataAsset {};
@@ -127,21 +126,21 @@ TYPED_TEST(ProjectUtilsTest, ConversionsBetweenItemsIdentifiersAndObjects) {
   }
 
   // An identifier of the other type is refused before anything changes.
-  utils.SetPersistentID(material, Reflection::Value(Id<TID>(5)));
-  EXPECT_EQ(utils.ToPersistentID(material).template Get<TID>(), Id<TID>(5));
+  utils.SetPersistentID(material, Reflection::Value(TestIds::Id<TID>(5)));
+  EXPECT_EQ(utils.ToPersistentID(material).template Get<TID>(), TestIds::Id<TID>(5));
   using Other = std::conditional_t<std::is_same_v<TID, std::int64_t>, Formats::Guid, std::int64_t>;
-  EXPECT_THROW(utils.SetPersistentID(material, Reflection::Value(Id<Other>(6))), VornEngine::InvalidCastException);
-  EXPECT_EQ(utils.ToPersistentID(material).template Get<TID>(), Id<TID>(5));
+  EXPECT_THROW(utils.SetPersistentID(material, Reflection::Value(TestIds::Id<Other>(6))), VornEngine::InvalidCastException);
+  EXPECT_EQ(utils.ToPersistentID(material).template Get<TID>(), TestIds::Id<TID>(5));
 
   // A loaded object reaches its item through the cache, and the item its object.
   RuntimeTextAsset* loaded = this->Loaded(5);
-  EXPECT_EQ(utils.ToPersistentID(loaded).template Get<TID>(), Id<TID>(5));
+  EXPECT_EQ(utils.ToPersistentID(loaded).template Get<TID>(), TestIds::Id<TID>(5));
   EXPECT_EQ(utils.ToProjectItem(loaded), nullptr);
-  this->state->SetAt(Id<TID>(5), material);
+  this->state->SetAt(TestIds::Id<TID>(5), material);
   EXPECT_EQ(utils.ToProjectItem(loaded), material);
   EXPECT_EQ(QvSL::FromProjectItem<RuntimeTextAsset>(utils, material), loaded);
-  EXPECT_EQ(QvSL::FromPersistentID<RuntimeTextAsset>(utils, Id<TID>(5)), loaded);
-  EXPECT_EQ(QvSL::FromPersistentID<RuntimeTextAsset>(utils, Id<TID>(7)), nullptr);
+  EXPECT_EQ(QvSL::FromPersistentID<RuntimeTextAsset>(utils, TestIds::Id<TID>(5)), loaded);
+  EXPECT_EQ(QvSL::FromPersistentID<RuntimeTextAsset>(utils, TestIds::Id<TID>(7)), nullptr);
 }
 
 TYPED_TEST(ProjectUtilsTest, ItemsDependentOnOthersAreFoundThroughChains) {
@@ -153,11 +152,11 @@ TYPED_TEST(ProjectUtilsTest, ItemsDependentOnOthersAreFoundThroughChains) {
     return asset;
   };
   auto texture = item("Texture", 1, std::nullopt);
-  auto material = item("Material", 2, std::vector<TID>{Id<TID>(1)});
-  auto prefab = item("Prefab", 3, std::vector<TID>{Id<TID>(2)});
-  auto other = item("Other", 4, std::vector<TID>{Id<TID>(9)});
+  auto material = item("Material", 2, std::vector<TID>{TestIds::Id<TID>(1)});
+  auto prefab = item("Prefab", 3, std::vector<TID>{TestIds::Id<TID>(2)});
+  auto other = item("Other", 4, std::vector<TID>{TestIds::Id<TID>(9)});
   // The prefab is cached under a part's identifier too: it is still found once.
-  this->state->SetAt(Id<TID>(30), prefab);
+  this->state->SetAt(TestIds::Id<TID>(30), prefab);
 
   ProjectItems found = this->Utils().GetProjectItemsDependentOn({texture});
   std::vector<std::string> names;

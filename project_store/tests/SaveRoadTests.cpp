@@ -26,7 +26,6 @@
 namespace Arbelt::QvSL::StorageTesting {
 namespace {
 
-using TestIds::Id;
 using VornEngine::LogType;
 using Strings = std::vector<std::string>;
 
@@ -166,7 +165,7 @@ TYPED_TEST(SaveRoadTest, TheChecksFailBeforeAnythingIsWritten) {
   EXPECT_EQ(this->saves, (Strings{"begin 1", "0 user failed", "begin 1", "0 user failed", "begin 1",
                                   "0 user failed", "begin 1", "0 user failed"}));
   EXPECT_FALSE(this->db.IsMapped(material));
-  (void)Id<TID>(0);
+  (void)TestIds::Id<TID>(0);
 }
 
 TYPED_TEST(SaveRoadTest, AnEmptyFolderArrayAndAnUnsavedTypeLeaveTheRestInTheirFolders) {
@@ -243,10 +242,10 @@ TYPED_TEST(SaveRoadTest, OverwritingALibraryAssetCollectsNoIdentifiers) {
 
   store.identifiersAsked.clear();
   const Formats::Guid prefabGuid = store.Utils().ToGuid(&Reflection::TypeOf<VornEngine::SceneObject>());
-  auto libraryItem = this->storage->CreateAssetItem(Id<TID>(40), prefabGuid, "Rig", ".qvprefab", store.RootFolder());
+  auto libraryItem = this->storage->CreateAssetItem(TestIds::Id<TID>(40), prefabGuid, "Rig", ".qvprefab", store.RootFolder());
   // One part of the library template is not mapped: a project save would ask an identifier for it.
   const std::vector<VornEngine::Object*> parts{rig, rig->Transform(), arm};
-  for (std::size_t i = 0; i < parts.size(); ++i) this->db.RegisterStaticResource(1, Id<TID>(40 + int(i)), parts[i]);
+  for (std::size_t i = 0; i < parts.size(); ++i) this->db.RegisterStaticResource(1, TestIds::Id<TID>(40 + int(i)), parts[i]);
   this->Await(store.SaveAsync(ProjectItems{libraryItem}, {rig}, {}));
   EXPECT_TRUE(store.identifiersAsked.empty());
   this->db.UnregisterStaticResources();
@@ -335,11 +334,11 @@ TYPED_TEST(SaveRoadTest, LoadingPassesUncachedDependenciesOnWarnsOfMissingObject
   const ProjectItems items =
       this->Await(store.SaveAsync(ProjectItems{store.RootFolder()}, {}, {box, text}, std::nullopt, false, {}));
   ASSERT_EQ(items.size(), 2u);
-  this->storage->SetDependencyIDs(items[1], std::vector<TID>{Id<TID>(77)});
+  this->storage->SetDependencyIDs(items[1], std::vector<TID>{TestIds::Id<TID>(77)});
   // An item of a saved type the factory cannot make on its own (a component): its object is missing.
   const Reflection::TypeInfo& filterType = Reflection::TypeOf<VornEngine::MeshFilter>();
   auto filterItem =
-      this->storage->CreateAssetItem(Id<TID>(78), this->Utils().ToGuid(&filterType), "Filter", ".qvmes",
+      this->storage->CreateAssetItem(TestIds::Id<TID>(78), this->Utils().ToGuid(&filterType), "Filter", ".qvmes",
                                      store.RootFolder());
   const Reflection::TypeInfo* filterRecord = this->typeMap->ToPersistentType(&filterType);
   ASSERT_TRUE(filterRecord);
@@ -349,7 +348,7 @@ TYPED_TEST(SaveRoadTest, LoadingPassesUncachedDependenciesOnWarnsOfMissingObject
                                        store.ProjectInfo(), false, {}));
 
   const VornObjects loaded = this->Await(store.LoadAsync({items[0], items[1], filterItem}, {}));
-  EXPECT_EQ(store.unresolved, (std::unordered_set<TID>{Id<TID>(77)}));
+  EXPECT_EQ(store.unresolved, (std::unordered_set<TID>{TestIds::Id<TID>(77)}));
   EXPECT_EQ(store.LoadedScene(), items[0]);
   EXPECT_EQ(loaded[0].Get(), nullptr);
   ASSERT_TRUE(loaded[1]);

@@ -18,7 +18,6 @@
 namespace Arbelt::QvSL::StorageTesting {
 namespace {
 
-using TestIds::Id;
 using Strings = std::vector<std::string>;
 
 // An open project "P" holding the folders A (with the material asset Cube, its object loaded) and B.
@@ -99,17 +98,17 @@ TYPED_TEST(TreeEditTest, FoldersAreCreatedAndItemsRenamedMovedAndDeletedInTreeAn
   const TypeParam id = this->CubeID();
   auto* asset = dynamic_cast<AssetItem<TypeParam>*>(this->cube.get());
   ASSERT_NE(asset, nullptr);
-  asset->EmbeddedIDs = std::vector<TypeParam>{Id<TypeParam>(5)};
+  asset->EmbeddedIDs = std::vector<TypeParam>{TestIds::Id<TypeParam>(5)};
   VornEngine::Ref<VornEngine::Object> part = this->Loaded(5);
-  this->state->AddProjectItemToCache(Id<TypeParam>(5), this->cube);
+  this->state->AddProjectItemToCache(TestIds::Id<TypeParam>(5), this->cube);
   this->state->SetLoadedScene(this->cube);
   this->Await(store.DeleteAsync({this->b}, {}));
   EXPECT_EQ(this->Tree(), (Strings{"/Assets", "/Assets/A"}));
   EXPECT_FALSE(Files::DirectoryExists(assets + "/B"));
   EXPECT_FALSE(this->state->ContainsProjectItemWithKey(id));
-  EXPECT_FALSE(this->state->ContainsProjectItemWithKey(Id<TypeParam>(5)));
+  EXPECT_FALSE(this->state->ContainsProjectItemWithKey(TestIds::Id<TypeParam>(5)));
   EXPECT_FALSE(this->db.IsMapped(this->cubeObject.Get()));
-  EXPECT_FALSE(this->db.IsMapped(Id<TypeParam>(5)));
+  EXPECT_FALSE(this->db.IsMapped(TestIds::Id<TypeParam>(5)));
   EXPECT_EQ(this->state->LoadedScene(), nullptr);
   EXPECT_TRUE(this->TickUntil([&] { return !this->cubeObject; }));
   if (part) VornEngine::Object::DestroyImmediate(part.Get());

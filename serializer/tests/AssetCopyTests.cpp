@@ -40,7 +40,6 @@ namespace Arbelt::QvSL {
 namespace {
 
 using QvCommon::IOC;
-using TestIds::Id;
 using VornEngine::Color;
 using VornEngine::Mesh;
 using VornEngine::MeshTopology;
@@ -174,7 +173,7 @@ TYPED_TEST(AssetCopyTest, AMeshRecordWithoutTopologiesSetsTrianglesAndAStaticMes
   EXPECT_EQ(restored->GetTopology(1), MeshTopology::Triangles);
   EXPECT_EQ(restored->GetTriangles(1), (std::vector<int>{1, 2, 3}));
 
-  this->db.RegisterStaticResource(1, Id<TID>(7), saved);
+  this->db.RegisterStaticResource(1, TestIds::Id<TID>(7), saved);
   PersistentMesh<TID> builtIn;
   builtIn.ReadFrom(Reflection::Value(saved));
   EXPECT_EQ(builtIn.name, "Panel");
@@ -378,7 +377,7 @@ class MaterialCopyTest : public AssetCopyTest<TID> {
     material->SetFloat("_Glossiness", 0.75f);
     if (albedo == nullptr) {
       albedo = this->Keep(Texture2D::Create(2, 2));
-      this->db.RegisterDynamicResource(Id<TID>(5), albedo);
+      this->db.RegisterDynamicResource(TestIds::Id<TID>(5), albedo);
     }
     material->SetTexture("_MainTex", albedo);
     material->SetTextureOffset("_MainTex", {0.25f, 0.5f});
@@ -419,7 +418,7 @@ TYPED_TEST(MaterialCopyTest, AMaterialRestoresShaderKeywordsValuesTexturesAndQue
   // The texture is a dependency both of the record and of the live material.
   GetDepsContext<TID> deps;
   record.GetDeps(deps);
-  EXPECT_TRUE(deps.Dependencies.Contains(Id<TID>(5)));
+  EXPECT_TRUE(deps.Dependencies.Contains(TestIds::Id<TID>(5)));
   GetDepsFromContext live;
   record.GetDepsFrom(Reflection::Value(restored), live);
   EXPECT_TRUE(live.Dependencies.Contains(VornEngine::Ref<Object>(this->albedo)));
@@ -571,19 +570,19 @@ TYPED_TEST(AssetCopyTest, ASpriteCarriesAnUnmappedTextureInsideAndAMappedOneById
   EXPECT_EQ(remade->Texture()->GetPixel(5, 1), Color(0, 1, 0, 1));
 
   Texture2D* shared = this->Keep(Texture2D::Create(8, 4));
-  this->db.RegisterDynamicResource(Id<TID>(6), shared);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(6), shared);
   auto* mapped = this->Keep(VornEngine::Sprite::Create(shared, VornEngine::Rect(0, 0, 8, 4), {0, 0}));
   PersistentSprite<TID> byId;
   byId.ReadFrom(Reflection::Value(mapped));
-  EXPECT_EQ(byId.m_texture, Id<TID>(6));
+  EXPECT_EQ(byId.m_texture, TestIds::Id<TID>(6));
   EXPECT_EQ(byId.m_persistentTexture, nullptr);
   GetDepsContext<TID> deps;
   byId.GetDeps(deps);
-  EXPECT_TRUE(deps.Dependencies.Contains(Id<TID>(6)));
+  EXPECT_TRUE(deps.Dependencies.Contains(TestIds::Id<TID>(6)));
   auto* fromId = this->Keep(byId.Instantiate(nullptr).template ReferenceAs<VornEngine::Sprite>());
   EXPECT_EQ(fromId->Texture(), shared);
 
-  byId.m_texture = Id<TID>(40);  // no live texture
+  byId.m_texture = TestIds::Id<TID>(40);  // no live texture
   EXPECT_TRUE(byId.Instantiate(nullptr).IsEmpty());
 }
 
@@ -618,7 +617,7 @@ TYPED_TEST(AssetCopyTest, AClipsSamplesRoundTripAndDamagedCountsAreRefused) {
   restored->GetData(samples, 0);
   EXPECT_EQ(samples[5], -0.3f);
 
-  this->db.RegisterStaticResource(1, Id<TID>(8), clip);
+  this->db.RegisterStaticResource(1, TestIds::Id<TID>(8), clip);
   PersistentAudioClip<TID> builtIn;
   builtIn.ReadFrom(Reflection::Value(clip));
   EXPECT_EQ(builtIn.name, "Beep");

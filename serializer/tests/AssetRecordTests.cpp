@@ -14,6 +14,7 @@
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireReader.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/QvSLRecordBytes.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -21,17 +22,13 @@ namespace {
 
 using Formats::Guid;
 using Testing::Bytes;
+using Testing::Write;
 using Testing::Hex;
 using Id = std::int64_t;
 
 template <class R>
-std::shared_ptr<R> Read(const std::string& hex, std::shared_ptr<R> into = nullptr) {
+std::shared_ptr<R> ReadHex(const std::string& hex, std::shared_ptr<R> into = nullptr) {
   return Testing::ReadWith<QvSLTypeModel>(Hex(hex), std::move(into));
-}
-
-template <class R>
-Bytes Write(const R& record) {
-  return Testing::WriteWith<QvSLTypeModel>(record);
 }
 
 // A texture level no chain names.
@@ -45,10 +42,10 @@ TYPED_TEST_SUITE(AssetRecordTest, Families);
 
 TYPED_TEST(AssetRecordTest, TheTextureChainReadsEachLevelFromNoneAndMergesAPlainTextureIntoA2DTexture) {
   using Texture = PersistentTexture<TypeParam>;
-  EXPECT_EQ(typeid(*Read<Texture>("")), typeid(Texture));
-  EXPECT_EQ(typeid(*Read<Texture>("8A 40 00")), typeid(PersistentRenderTexture<TypeParam>));
-  EXPECT_EQ(typeid(*Read<Texture>("9A 40 00")), typeid(PersistentTexture3D<TypeParam>));
-  const auto texture2D = std::dynamic_pointer_cast<PersistentTexture2D<TypeParam>>(Read<Texture>("92 40 02 10 01"));
+  EXPECT_EQ(typeid(*ReadHex<Texture>("")), typeid(Texture));
+  EXPECT_EQ(typeid(*ReadHex<Texture>("8A 40 00")), typeid(PersistentRenderTexture<TypeParam>));
+  EXPECT_EQ(typeid(*ReadHex<Texture>("9A 40 00")), typeid(PersistentTexture3D<TypeParam>));
+  const auto texture2D = std::dynamic_pointer_cast<PersistentTexture2D<TypeParam>>(ReadHex<Texture>("92 40 02 10 01"));
   ASSERT_NE(texture2D, nullptr);
   EXPECT_TRUE(texture2D->m_isReadable);
 
@@ -56,7 +53,7 @@ TYPED_TEST(AssetRecordTest, TheTextureChainReadsEachLevelFromNoneAndMergesAPlain
   // is not changed.
   const auto plain = std::make_shared<Texture>();
   plain->name = "Bricks";
-  const auto merged = Read<Texture>("92 40 02 18 01", plain);
+  const auto merged = ReadHex<Texture>("92 40 02 18 01", plain);
   const auto merged2D = std::dynamic_pointer_cast<PersistentTexture2D<TypeParam>>(merged);
   ASSERT_NE(merged2D, nullptr);
   EXPECT_NE(merged.get(), plain.get());
@@ -76,13 +73,13 @@ TYPED_TEST(AssetRecordTest, AnUnlistedTextureLevelIsRefusedBeforeAnythingIsWritt
 
 TYPED_TEST(AssetRecordTest, ASpriteReadsItsInlineTextureThroughTheRootAndRefusesAnotherRecordKind) {
   using Sprite = PersistentSprite<TypeParam>;
-  const auto sprite = Read<Sprite>("12 00 1A 00 22 00 32 09 C2 40 03 92 40 00 0A 01 54");
+  const auto sprite = ReadHex<Sprite>("12 00 1A 00 22 00 32 09 C2 40 03 92 40 00 0A 01 54");
   ASSERT_NE(sprite->m_persistentTexture, nullptr);
   EXPECT_EQ(typeid(*sprite->m_persistentTexture), typeid(PersistentTexture2D<TypeParam>));
   EXPECT_EQ(sprite->m_persistentTexture->name, "T");
   // Field 6 naming a mesh, and one naming a plain texture: neither is a 2D texture.
-  EXPECT_THROW(Read<Sprite>("32 03 B2 40 00"), VornEngine::InvalidCastException);
-  EXPECT_THROW(Read<Sprite>("32 03 C2 40 00"), VornEngine::InvalidCastException);
+  EXPECT_THROW(ReadHex<Sprite>("32 03 B2 40 00"), VornEngine::InvalidCastException);
+  EXPECT_THROW(ReadHex<Sprite>("32 03 C2 40 00"), VornEngine::InvalidCastException);
 }
 
 TYPED_TEST(AssetRecordTest, ASpritesRectangleReadsOntoTheValuesHeld) {
@@ -90,7 +87,7 @@ TYPED_TEST(AssetRecordTest, ASpritesRectangleReadsOntoTheValuesHeld) {
   sprite->m_size = {4, 5};
   // m_size holds only y = 2, and m_pivot is absent.
   sprite->m_pivot = {0.5f, 0.5f};
-  const auto read = Read<PersistentSprite<TypeParam>>("1A 06 8D 10 00 00 00 40", sprite);
+  const auto read = ReadHex<PersistentSprite<TypeParam>>("1A 06 8D 10 00 00 00 40", sprite);
   EXPECT_EQ(read->m_size.x, 4);
   EXPECT_EQ(read->m_size.y, 2);
   EXPECT_EQ(read->m_pivot.x, 0.5f);
@@ -99,7 +96,7 @@ TYPED_TEST(AssetRecordTest, ASpritesRectangleReadsOntoTheValuesHeld) {
 TYPED_TEST(AssetRecordTest, MeshArraysJoinTheirRunsAndReadTheirElementsFromZero) {
   using Mesh = PersistentMesh<TypeParam>;
   // vertices (1, 0, 0), then a normal, then vertices (0, 2, 0) and a zero vertex; 256, 257, 260 and 262 skipped.
-  const auto mesh = Read<Mesh>(
+  const auto mesh = ReadHex<Mesh>(
       "0A 06 85 10 00 00 80 3F BA 10 00 80 10 07 0A 06 8D 10 00 00 00 40 0A 00 88 10 01 A0 10 01 B0 10 01");
   ASSERT_TRUE(mesh->vertices);
   ASSERT_EQ(mesh->vertices->size(), 3u);
@@ -111,14 +108,14 @@ TYPED_TEST(AssetRecordTest, MeshArraysJoinTheirRunsAndReadTheirElementsFromZero)
   EXPECT_EQ(mesh->normals->size(), 1u);
 
   // m_topology packed (0 and 3), then unpacked, appends; so does blendShapeFrameCount.
-  const auto topologies = Read<Mesh>("2A 02 00 03 28 02 42 01 02 40 01");
+  const auto topologies = ReadHex<Mesh>("2A 02 00 03 28 02 42 01 02 40 01");
   EXPECT_EQ(topologies->m_topology, (std::vector<std::int32_t>{0, 3, 2}));
   EXPECT_EQ(topologies->blendShapeFrameCount, (std::vector<std::int32_t>{2, 1}));
 
   // The bounds read onto the bounds held: a sub-item with only extents keeps the centre.
   auto centred = std::make_shared<Mesh>();
   centred->bounds.center = {1, 2, 3};
-  const auto bounded = Read<Mesh>("AA 10 09 92 10 06 85 10 00 00 80 3F", centred);
+  const auto bounded = ReadHex<Mesh>("AA 10 09 92 10 06 85 10 00 00 80 3F", centred);
   EXPECT_EQ(bounded->bounds.center.z, 3);
   EXPECT_EQ(bounded->bounds.extents.x, 1);
 
@@ -126,7 +123,7 @@ TYPED_TEST(AssetRecordTest, MeshArraysJoinTheirRunsAndReadTheirElementsFromZero)
   auto empty = std::make_shared<Mesh>();
   empty->normals.emplace();
   EXPECT_EQ(Write(*empty), Hex("AA 10 06 82 10 00 92 10 00"));
-  EXPECT_FALSE(Read<Mesh>("AA 10 06 82 10 00 92 10 00")->normals);
+  EXPECT_FALSE(ReadHex<Mesh>("AA 10 06 82 10 00 92 10 00")->normals);
 }
 
 // The index lists drop a null entry while the topologies keep every entry, so after a null the two arrays no longer
@@ -164,7 +161,7 @@ TYPED_TEST(AssetRecordTest, ListsAppendToTheEntriesHeldAndANullBlendShapeFrameFa
   mesh->blendShapeFrames.emplace(2, nullptr);
   for (auto& frame : *mesh->blendShapeFrames) frame = std::make_shared<PersistentBlendShapeFrame<TypeParam>>();
   const auto framesHeld = mesh->blendShapeFrames;
-  const auto appended = Read<PersistentMesh<TypeParam>>("4A 05 0D 00 00 80 3F 4A 00", mesh);
+  const auto appended = ReadHex<PersistentMesh<TypeParam>>("4A 05 0D 00 00 80 3F 4A 00", mesh);
   ASSERT_EQ(appended->blendShapeFrames->size(), 4u);
   EXPECT_EQ((*appended->blendShapeFrames)[0], (*framesHeld)[0]);
   EXPECT_EQ((*appended->blendShapeFrames)[2]->Weight, 1);
@@ -181,21 +178,21 @@ TYPED_TEST(AssetRecordTest, ListsAppendToTheEntriesHeldAndANullBlendShapeFrameFa
   auto material = std::make_shared<PersistentMaterial<TypeParam>>();
   material->m_textureOffset = std::vector<VornEngine::Vector2>{{3, 3}};
   material->m_keywords = std::vector<std::optional<std::string>>{"_EMISSION"};
-  const auto more = Read<PersistentMaterial<TypeParam>>("22 01 41 4A 00 4A 06 85 10 00 00 80 3F", material);
+  const auto more = ReadHex<PersistentMaterial<TypeParam>>("22 01 41 4A 00 4A 06 85 10 00 00 80 3F", material);
   EXPECT_EQ(more->m_textureOffset->size(), 3u);
   EXPECT_EQ(more->m_textureOffset->back().x, 1);
   EXPECT_EQ(more->m_keywords, (std::vector<std::optional<std::string>>{"_EMISSION", "A"}));
 }
 
 TYPED_TEST(AssetRecordTest, TwoByteBlocksJoinAndPackedSamplesRead) {
-  const auto texture = Read<PersistentTexture2D<TypeParam>>("0A 03 01 02 03 0A 02 04 05");
+  const auto texture = ReadHex<PersistentTexture2D<TypeParam>>("0A 03 01 02 03 0A 02 04 05");
   EXPECT_EQ(texture->m_bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Read<PersistentTexture2D<TypeParam>>("0A 00")->m_bytes, std::vector<std::uint8_t>{});
+  EXPECT_EQ(ReadHex<PersistentTexture2D<TypeParam>>("0A 00")->m_bytes, std::vector<std::uint8_t>{});
 
   // One packed field of three floats, then an unpacked sample.
-  const auto clip = Read<PersistentAudioClip<TypeParam>>("0A 0C 00 00 00 00 00 00 00 3F 00 00 00 00 0D 00 00 80 3F");
+  const auto clip = ReadHex<PersistentAudioClip<TypeParam>>("0A 0C 00 00 00 00 00 00 00 3F 00 00 00 00 0D 00 00 80 3F");
   EXPECT_EQ(clip->m_data, (std::vector<float>{0, 0.5f, 0, 1}));
-  const auto unnamed = Read<PersistentAudioClip<TypeParam>>("");
+  const auto unnamed = ReadHex<PersistentAudioClip<TypeParam>>("");
   EXPECT_FALSE(unnamed->m_name);
   EXPECT_FALSE(unnamed->m_data);
 }
@@ -205,11 +202,11 @@ TYPED_TEST(AssetRecordTest, AnAvatarReadsIntoTheDescriptionItHoldsAndLeavesANull
   avatar->humanDescription = std::make_shared<PersistentHumanDescription<TypeParam>>();
   const auto description = avatar->humanDescription;
   description->armStretch = 0.25f;
-  const auto read = Read<PersistentAvatar<TypeParam>>("12 06 A5 11 00 00 00 3F", avatar);
+  const auto read = ReadHex<PersistentAvatar<TypeParam>>("12 06 A5 11 00 00 00 3F", avatar);
   EXPECT_EQ(read->humanDescription, description);
   EXPECT_EQ(description->armStretch, 0.25f);
   EXPECT_EQ(description->feetSpacing, 0.5f);
-  EXPECT_EQ(Read<PersistentAvatar<TypeParam>>("08 01")->humanDescription, nullptr);
+  EXPECT_EQ(ReadHex<PersistentAvatar<TypeParam>>("08 01")->humanDescription, nullptr);
 }
 
 // Store files are input: what they can make a read build stays within the reader's budget and depth.

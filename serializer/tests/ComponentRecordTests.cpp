@@ -50,7 +50,6 @@ namespace {
 using Formats::Guid;
 using QvCommon::IOC;
 using Testing::Hex;
-using TestIds::Id;
 using VornEngine::Object;
 using VornEngine::SceneObject;
 
@@ -88,16 +87,16 @@ class ComponentRecordTest : public TestIds::AssetDBFixture<TID> {
     red = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
     blue = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
     anchor = SceneObject::Create("anchor");
-    this->db.RegisterDynamicResource(Id<TID>(3), mesh);
-    this->db.RegisterDynamicResource(Id<TID>(4), red);
-    this->db.RegisterDynamicResource(Id<TID>(5), blue);
-    this->db.RegisterDynamicResource(Id<TID>(6), anchor);
-    this->db.RegisterDynamicResource(Id<TID>(7), anchor->Transform());
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(3), mesh);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(4), red);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(5), blue);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(6), anchor);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(7), anchor->Transform());
     physicMaterial = VornEngine::DataAsset::Create<VornEngine::PhysicMaterial>();
     terrainData = VornEngine::DataAsset::Create<VornEngine::TerrainData>();
-    this->db.RegisterDynamicResource(Id<TID>(8), physicMaterial);
-    this->db.RegisterDynamicResource(Id<TID>(9), terrainData);
-    this->db.RegisterDynamicResource(Id<TID>(10), owner->Transform());
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(8), physicMaterial);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(9), terrainData);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(10), owner->Transform());
   }
   void TearDown() override {
     made.insert(made.end(), {owner, restoredOwner, mesh, red, blue, anchor, physicMaterial, terrainData});
@@ -225,13 +224,13 @@ TYPED_TEST(ComponentRecordTest, UnusedFieldsAndBehaviourTagsAreSkipped) {
 TYPED_TEST(ComponentRecordTest, SharedMaterialsAppendToTheArrayHeldAndAnEmptyArrayWritesNothing) {
   using TID = TypeParam;
   PersistentRenderer<TID> renderer;
-  renderer.sharedMaterials = std::vector<TID>{Id<TID>(5), TID{}, Id<TID>(7)};
+  renderer.sharedMaterials = std::vector<TID>{TestIds::Id<TID>(5), TID{}, TestIds::Id<TID>(7)};
   const Testing::Bytes bytes = Testing::WriteWith<QvSLTypeModel>(renderer);
   auto held = std::make_shared<PersistentRenderer<TID>>();
-  held->sharedMaterials = std::vector<TID>{Id<TID>(1), Id<TID>(2)};
+  held->sharedMaterials = std::vector<TID>{TestIds::Id<TID>(1), TestIds::Id<TID>(2)};
   const auto back = Testing::ReadWith<QvSLTypeModel>(bytes, held);
   EXPECT_EQ(back->sharedMaterials,
-            (std::vector<TID>{Id<TID>(1), Id<TID>(2), Id<TID>(5), TID{}, Id<TID>(7)}));
+            (std::vector<TID>{TestIds::Id<TID>(1), TestIds::Id<TID>(2), TestIds::Id<TID>(5), TID{}, TestIds::Id<TID>(7)}));
 
   renderer.sharedMaterials = std::vector<TID>{};
   EXPECT_TRUE(Testing::WriteWith<QvSLTypeModel>(renderer).empty());
@@ -281,7 +280,7 @@ TYPED_TEST(ComponentRecordTest, TheTransformMeshFilterAndBehaviourCopyTheirMembe
   EXPECT_EQ(this->template CopyIntoFresh<PersistentMeshFilter<TID>>(*filter)->SharedMesh(), this->mesh);
   // An identifier of no live object keeps the mesh the filter has.
   PersistentMeshFilter<TID> unknown;
-  unknown.sharedMesh = Id<TID>(42);
+  unknown.sharedMesh = TestIds::Id<TID>(42);
   auto* kept = this->anchor->template AddComponent<VornEngine::MeshFilter>();
   kept->SetSharedMesh(this->mesh);
   unknown.WriteTo(Reflection::Value(static_cast<Object*>(kept)));
@@ -342,7 +341,7 @@ TYPED_TEST(ComponentRecordTest, TheMeshRendererCopiesEveryMemberOfItsBaseAndItsO
   GetDepsContext<TID> ids;
   record.GetDeps(ids);
   EXPECT_EQ(ids.Dependencies.Items(),
-            (std::vector<TID>{Id<TID>(6), Id<TID>(7), Id<TID>(4), Id<TID>(5), Id<TID>(3)}));
+            (std::vector<TID>{TestIds::Id<TID>(6), TestIds::Id<TID>(7), TestIds::Id<TID>(4), TestIds::Id<TID>(5), TestIds::Id<TID>(3)}));
 }
 
 TYPED_TEST(ComponentRecordTest, ARigidBodyLeavesOutZerosAndAbsentRecordsAndAMeshColliderSkips258) {

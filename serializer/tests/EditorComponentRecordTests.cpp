@@ -69,7 +69,7 @@ std::shared_ptr<PersistentVector3<TID>> Position(float x, float y, float z) {
 
 // The rows whose bytes both families share: no identifier, or only the empty one.
 template <class TID>
-std::vector<GoldenRow> SharedRows() {
+std::vector<GoldenRow> EditorSharedRows() {
   using Script = PersistentScriptBehaviour<TID>;
   using Mesh = PersistentPKMesh<TID>;
   using Marker = PersistentExposeToEditor<TID>;
@@ -131,9 +131,9 @@ std::vector<GoldenRow> SharedRows() {
   };
 }
 
-std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = SharedRows<Id>();
-  for (GoldenRow& row : SharedRows<Guid>()) {
+std::vector<GoldenRow> EditorAllRows() {
+  std::vector<GoldenRow> rows = EditorSharedRows<Id>();
+  for (GoldenRow& row : EditorSharedRows<Guid>()) {
     row.name = "Guid-keyed: " + row.name;
     rows.push_back(std::move(row));
   }
@@ -174,7 +174,7 @@ std::vector<GoldenRow> AllRows() {
 }
 
 TEST(EditorComponentRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  Testing::ExpectGoldenRows(AllRows());
+  Testing::ExpectGoldenRows(EditorAllRows());
 }
 
 template <class TID>

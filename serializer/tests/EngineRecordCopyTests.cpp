@@ -27,7 +27,6 @@ namespace Arbelt::QvSL {
 namespace {
 
 using QvCommon::IOC;
-using TestIds::Id;
 using VornEngine::Object;
 using VornEngine::SceneObject;
 using VornEngine::UI::PersistentListenerMode;
@@ -40,8 +39,8 @@ class EngineRecordCopyTest : public TestIds::AssetDBFixture<TID> {
   void SetUp() override {
     TestIds::AssetDBFixture<TID>::SetUp();
     IOC::Register<IAssetDB<TID>>(&this->db);
-    this->db.RegisterDynamicResource(Id<TID>(1), this->text);
-    this->db.RegisterDynamicResource(Id<TID>(2), this->binary);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(2), this->binary);
   }
   void TearDown() override {
     IOC::Unregister<IAssetDB<TID>>(&this->db);
@@ -106,15 +105,15 @@ TYPED_TEST(EngineRecordCopyTest, AnEventRecordCarriesTheListenerCallsWithTargets
   record.ReadFrom(Reflection::Value(saved));
   ASSERT_TRUE(record.m_calls);
   ASSERT_EQ(record.m_calls->size(), 2u);
-  EXPECT_EQ((*record.m_calls)[0]->m_Target, Id<TID>(1));
+  EXPECT_EQ((*record.m_calls)[0]->m_Target, TestIds::Id<TID>(1));
   EXPECT_EQ((*record.m_calls)[0]->m_MethodName, "Refresh");
   EXPECT_EQ((*record.m_calls)[0]->m_Mode, 1);
-  EXPECT_EQ((*record.m_calls)[1]->m_Target, Id<TID>(2));
+  EXPECT_EQ((*record.m_calls)[1]->m_Target, TestIds::Id<TID>(2));
   EXPECT_EQ((*record.m_calls)[1]->m_CallState, 1);
-  EXPECT_EQ((*record.m_calls)[1]->m_Arguments->m_ObjectArgument, Id<TID>(1));
+  EXPECT_EQ((*record.m_calls)[1]->m_Arguments->m_ObjectArgument, TestIds::Id<TID>(1));
   GetDepsContext<TID> ids;
   record.GetDeps(ids);
-  EXPECT_EQ(ids.Dependencies.Items(), (std::vector<TID>{Id<TID>(1), Id<TID>(2)}));
+  EXPECT_EQ(ids.Dependencies.Items(), (std::vector<TID>{TestIds::Id<TID>(1), TestIds::Id<TID>(2)}));
   GetDepsFromContext objects;
   record.GetDepsFrom(Reflection::Value(saved), objects);
   ASSERT_EQ(objects.Dependencies.Count(), 2u);
@@ -131,7 +130,7 @@ TYPED_TEST(EngineRecordCopyTest, ACallNamingAMemberThatIsNotInvocableBindsNothin
   using TID = TypeParam;
   // As a file could hold it: a real target and a method that is no invocable member of it.
   auto call = std::make_shared<PersistentPersistentCall<TID>>();
-  call->m_Target = Id<TID>(1);
+  call->m_Target = TestIds::Id<TID>(1);
   call->m_MethodName = "DestroyImmediate";
   call->m_Mode = static_cast<std::int32_t>(PersistentListenerMode::Void);
   call->m_CallState = static_cast<std::int32_t>(VornEventCallState::RuntimeOnly);

@@ -73,7 +73,7 @@ std::shared_ptr<PersistentParticleSystemNestedBurst<TID>> BurstAtOne() {
 
 // The rows both families share: no identifier, or only the empty one.
 template <class TID>
-std::vector<GoldenRow> SharedRows() {
+std::vector<GoldenRow> ParticleModuleSharedRows() {
   using Emission = PersistentParticleSystemNestedEmissionModule<TID>;
   using CustomData = PersistentParticleSystemNestedCustomDataModule<TID>;
   using Lights = PersistentParticleSystemNestedLightsModule<TID>;
@@ -119,7 +119,7 @@ std::vector<GoldenRow> SharedRows() {
 }
 
 TEST(ParticleModuleRecordTest, EveryRowWritesItsBytesInBothFamilies) {
-  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+  std::vector<GoldenRow> rows = Testing::BothFamilies(ParticleModuleSharedRows<Id>(), ParticleModuleSharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> own = {
       {"two planes 7 and 0, the zero written", "08 07 08 00",

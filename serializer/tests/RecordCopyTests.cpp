@@ -28,7 +28,6 @@ using CopyTests::CopyAsset;
 using CopyTests::CopyComponent;
 using CopyTests::Finish;
 using QvCommon::IOC;
-using TestIds::Id;
 using VornEngine::Object;
 using VornEngine::Ref;
 using VornEngine::Vector3;
@@ -42,8 +41,8 @@ class RecordCopyTest : public TestIds::AssetDBFixture<TID> {
     module.Component<CopyComponent, VornEngine::Component>("Tests", "CopyComponent");
     module.Component<CopyAsset, VornEngine::DataAsset>("Tests", "CopyAsset");
     IOC::Register<IAssetDB<TID>>(&this->db);
-    this->db.RegisterDynamicResource(Id<TID>(1), this->text);
-    this->db.RegisterDynamicResource(Id<TID>(2), this->binary);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(1), this->text);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(2), this->binary);
     holder = VornEngine::SceneObject::Create("holder");
     live = holder->AddComponent<CopyComponent>();
   }
@@ -80,8 +79,8 @@ TYPED_TEST(RecordCopyTest, ALiveObjectCopiedThroughItsRecordAndItsBytesGivesBack
   record.ReadFrom(Reflection::Value(this->live));
   EXPECT_EQ(record.count, 7);
   EXPECT_EQ(record.finish, 5);
-  EXPECT_EQ(record.target, Id<TID>(1));
-  EXPECT_EQ(record.targets, (std::vector<TID>{Id<TID>(2), TID{}, Id<TID>(1)}));
+  EXPECT_EQ(record.target, TestIds::Id<TID>(1));
+  EXPECT_EQ(record.targets, (std::vector<TID>{TestIds::Id<TID>(2), TID{}, TestIds::Id<TID>(1)}));
   ASSERT_NE(record.onPress, nullptr);
   EXPECT_EQ(record.onPress->methods, (std::vector<std::optional<std::string>>{"Open", "Close"}));
   EXPECT_EQ(record.note, std::nullopt);  // nocopy: only hand-written steps fill it
@@ -108,7 +107,7 @@ TYPED_TEST(RecordCopyTest, ALiveObjectCopiedThroughItsRecordAndItsBytesGivesBack
 TYPED_TEST(RecordCopyTest, WritingResolvesReferencesWithTheCurrentMemberAsFallback) {
   using TID = TypeParam;
   auto* gone = VornEngine::DataAsset::Create<CopyAsset>();
-  this->db.RegisterDynamicResource(Id<TID>(3), gone);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(3), gone);
   Object::DestroyImmediate(gone);
   struct Case {
     const char* what;
@@ -116,9 +115,9 @@ TYPED_TEST(RecordCopyTest, WritingResolvesReferencesWithTheCurrentMemberAsFallba
     Object* expected;
   };
   const Case cases[] = {
-      {"mapped", Id<TID>(2), this->binary},
-      {"unmapped keeps the current value", Id<TID>(9), this->other},
-      {"destroyed keeps the current value", Id<TID>(3), this->other},
+      {"mapped", TestIds::Id<TID>(2), this->binary},
+      {"unmapped keeps the current value", TestIds::Id<TID>(9), this->other},
+      {"destroyed keeps the current value", TestIds::Id<TID>(3), this->other},
       {"the null identifier clears", TID{}, nullptr},
   };
   for (const Case& c : cases) {
@@ -154,11 +153,11 @@ TYPED_TEST(RecordCopyTest, DependenciesAreCollectedInDeclarationOrder) {
   using TID = TypeParam;
   // target is declared before targets, whose field number is lower.
   TestComponentRecord<TID> record;
-  record.target = Id<TID>(4);
-  record.targets = std::vector<TID>{Id<TID>(5), TID{}, Id<TID>(4), Id<TID>(6)};
+  record.target = TestIds::Id<TID>(4);
+  record.targets = std::vector<TID>{TestIds::Id<TID>(5), TID{}, TestIds::Id<TID>(4), TestIds::Id<TID>(6)};
   GetDepsContext<TID> ids;
   record.GetDeps(ids);
-  EXPECT_EQ(ids.Dependencies.Items(), (std::vector<TID>{Id<TID>(4), Id<TID>(5), Id<TID>(6)}));
+  EXPECT_EQ(ids.Dependencies.Items(), (std::vector<TID>{TestIds::Id<TID>(4), TestIds::Id<TID>(5), TestIds::Id<TID>(6)}));
 
   auto* gone = VornEngine::DataAsset::Create<CopyAsset>();
   this->live->SetTarget(this->other);
@@ -194,7 +193,7 @@ class AssetCopier : public RecordCopier<TestAssetRecord<TID>> {
     Base::template Cast<CopyAsset>(object).weight = record.weight;
   }
   void GetDeps(TestAssetRecord<TID>& record, GetDepsContext<TID>& context) override {
-    Base::AddDep(record, Id<TID>(8), context);
+    Base::AddDep(record, TestIds::Id<TID>(8), context);
   }
   void GetDepsFrom(TestAssetRecord<TID>& record, const Reflection::Value& object,
                    GetDepsFromContext& context) override {
@@ -225,7 +224,7 @@ TYPED_TEST(RecordCopyTest, ASavedTypeAboveTheRecordLayerIsCopiedByItsRegisteredC
   EXPECT_EQ(asset->weight, 4.0f);
   GetDepsContext<TID> ids;
   record.GetDeps(ids);
-  EXPECT_EQ(ids.Dependencies.Items(), std::vector<TID>{Id<TID>(8)});
+  EXPECT_EQ(ids.Dependencies.Items(), std::vector<TID>{TestIds::Id<TID>(8)});
   GetDepsFromContext objects;
   record.GetDepsFrom(Reflection::Value(asset), objects);
   ASSERT_EQ(objects.Dependencies.Count(), 1u);

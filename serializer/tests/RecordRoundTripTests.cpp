@@ -13,23 +13,16 @@
 #include "platform/formats/WireReader.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/QvSLRecordBytes.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
 namespace {
 
 using Testing::Bytes;
+using Testing::Write;
+using Testing::Read;
 using Id = std::int64_t;
-
-template <class R>
-Bytes Write(const R& record) {
-  return Testing::WriteWith<QvSLTypeModel>(record);
-}
-
-template <class R>
-std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
-  return Testing::ReadWith<QvSLTypeModel>(bytes, std::move(into));
-}
 
 TEST(RecordRoundTripTest, AVectorWritesItsNonZeroComponentsAsFloatsAndReadsBack) {
   PersistentVector3<Id> vector;

@@ -16,6 +16,7 @@
 #include "platform/formats/WireDataException.h"
 #include "platform/formats/WireWriter.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/QvSLRecordBytes.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -23,18 +24,10 @@ namespace {
 
 using Formats::Guid;
 using Testing::Bytes;
+using Testing::Write;
+using Testing::Read;
 using Testing::Hex;
 using Id = std::int64_t;
-
-template <class R>
-std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
-  return Testing::ReadWith<QvSLTypeModel>(bytes, std::move(into));
-}
-
-template <class R>
-Bytes Write(const R& record) {
-  return Testing::WriteWith<QvSLTypeModel>(record);
-}
 
 // A distinct identifier of either family.
 template <class TID>

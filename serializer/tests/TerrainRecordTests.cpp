@@ -24,6 +24,7 @@
 #include "platform/terrain/TerrainLayer.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/QvSLRecordBytes.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -31,21 +32,12 @@ namespace {
 
 using QvCommon::IOC;
 using Testing::Bytes;
+using Testing::Write;
+using Testing::Read;
 using Testing::Hex;
-using TestIds::Id;
 using VornEngine::Object;
 using VornEngine::TerrainData;
 using VornEngine::TerrainLayer;
-
-template <class R>
-std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
-  return Testing::ReadWith<QvSLTypeModel>(bytes, std::move(into));
-}
-
-template <class R>
-Bytes Write(const R& record) {
-  return Testing::WriteWith<QvSLTypeModel>(record);
-}
 
 template <class TID>
 class TerrainRecordTest : public TestIds::AssetDBFixture<TID> {
@@ -55,10 +47,10 @@ class TerrainRecordTest : public TestIds::AssetDBFixture<TID> {
     IOC::Register<IAssetDB<TID>>(&this->db);
     for (int i = 0; i < 3; ++i) {
       layers.push_back(VornEngine::DataAsset::Create<TerrainLayer>());
-      this->db.RegisterDynamicResource(Id<TID>(10 + i), layers.back());
+      this->db.RegisterDynamicResource(TestIds::Id<TID>(10 + i), layers.back());
     }
     tree = VornEngine::SceneObject::Create("tree");
-    this->db.RegisterDynamicResource(Id<TID>(20), tree);
+    this->db.RegisterDynamicResource(TestIds::Id<TID>(20), tree);
     saved = VornEngine::DataAsset::Create<TerrainData>();
     target = VornEngine::DataAsset::Create<TerrainData>();
   }
@@ -116,7 +108,7 @@ class TerrainRecordTest : public TestIds::AssetDBFixture<TID> {
 using IdentifierTypes = ::testing::Types<std::int64_t, Formats::Guid>;
 TYPED_TEST_SUITE(TerrainRecordTest, IdentifierTypes);
 
-void ExpectGolden(const char* hex, const Bytes& written, const Bytes& rewritten) {
+void ExpectTerrainGolden(const char* hex, const Bytes& written, const Bytes& rewritten) {
   SCOPED_TRACE(hex);
   const Bytes expected = Hex(hex);
   EXPECT_EQ(written, expected);
@@ -126,25 +118,25 @@ void ExpectGolden(const char* hex, const Bytes& written, const Bytes& rewritten)
 }
 
 template <class R>
-void ExpectGolden(const char* hex, const R& record) {
+void ExpectTerrainGolden(const char* hex, const R& record) {
   const Bytes written = Write(record);
-  ExpectGolden(hex, written, Write(*Read<R>(written)));
+  ExpectTerrainGolden(hex, written, Write(*Read<R>(written)));
 }
 
 TYPED_TEST(TerrainRecordTest, GoldenBytes) {
   using Object = PersistentObject<TypeParam>;
   PersistentTerrainData<TypeParam> data;
   data.m_data = std::vector<float>{1.0f};
-  ExpectGolden<Object>("B2 41 05 3D 00 00 80 3F", data);
+  ExpectTerrainGolden<Object>("B2 41 05 3D 00 00 80 3F", data);
   PersistentTerrainLayer<TypeParam> layer;
   layer.metallic = 0.5f;
-  ExpectGolden<Object>("BA 41 06 B5 10 00 00 00 3F", layer);
+  ExpectTerrainGolden<Object>("BA 41 06 B5 10 00 00 00 3F", layer);
   // A terrain of zeros writes its chain alone; an empty index array is an empty message.
-  ExpectGolden<Object>("AA 40 06 A2 40 03 CA 40 00", PersistentTerrain<TypeParam>());
+  ExpectTerrainGolden<Object>("AA 40 06 A2 40 03 CA 40 00", PersistentTerrain<TypeParam>());
   PersistentTerrainData<TypeParam> details;
   details.m_details = std::vector{std::make_shared<IntArray>()};
   details.m_data = std::vector<float>{0, 0};
-  ExpectGolden("3D 00 00 00 00 3D 00 00 00 00 82 01 00", details);
+  ExpectTerrainGolden("3D 00 00 00 00 3D 00 00 00 00 82 01 00", details);
 }
 
 TYPED_TEST(TerrainRecordTest, HeightsReadPackedAndUnpackedRunsInStreamOrder) {
@@ -169,10 +161,10 @@ TYPED_TEST(TerrainRecordTest, TerrainDataCopiesEveryGridOutAndIntoANewTerrainDat
   EXPECT_EQ(record.m_heightMapWidth, 5);
   EXPECT_EQ(record.m_heightMapHeight, 5);
   EXPECT_EQ(record.m_terrainLayersLength, 3);
-  EXPECT_EQ(record.terrainLayers, (std::vector<TID>{Id<TID>(10), Id<TID>(11), Id<TID>(12)}));
+  EXPECT_EQ(record.terrainLayers, (std::vector<TID>{TestIds::Id<TID>(10), TestIds::Id<TID>(11), TestIds::Id<TID>(12)}));
   GetDepsContext<TID> ids;
   record.GetDeps(ids);
-  EXPECT_TRUE(ids.Dependencies.Contains(Id<TID>(20)));
+  EXPECT_TRUE(ids.Dependencies.Contains(TestIds::Id<TID>(20)));
 
   const auto back = std::dynamic_pointer_cast<PersistentTerrainData<TID>>(
       Read<PersistentObject<TID>>(Write(static_cast<const PersistentObject<TID>&>(record))));
@@ -274,10 +266,10 @@ TYPED_TEST(TerrainRecordTest, ATerrainAndATerrainLayerRoundTripThroughTheirRecor
   terrain->SetShadowCastingMode(VornEngine::ShadowCastingMode::Off);
   terrain->SetDrawInstanced(true);
   terrain->SetEnabled(false);
-  this->db.RegisterDynamicResource(Id<TID>(30), this->saved);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(30), this->saved);
   PersistentTerrain<TID> record;
   record.ReadFrom(Reflection::Value(terrain));
-  EXPECT_EQ(record.terrainData, Id<TID>(30));
+  EXPECT_EQ(record.terrainData, TestIds::Id<TID>(30));
   const auto back = Read<PersistentTerrain<TID>>(Write(record));
   auto* other = VornEngine::SceneObject::Create("copy")->AddComponent<VornEngine::Terrain>();
   back->WriteTo(Reflection::Value(other));

@@ -26,12 +26,12 @@ using Formats::Guid;
 using Id = std::int64_t;
 
 template <class R>
-Bytes Write(const R& record) {
+Bytes WriteTestModel(const R& record) {
   return Testing::WriteWith<TestModelRoutines>(record);
 }
 
 template <class R>
-std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
+std::shared_ptr<R> ReadTestModel(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
   return Testing::ReadWith<TestModelRoutines>(bytes, std::move(into));
 }
 
@@ -43,10 +43,10 @@ TEST(TestModelTest, AThreeLevelRecordNestsItsSubtypeFieldsAndRunsEachHookOnceInT
   leaf.leafFlag = true;
   const int writes = g_testBeforeWrites;
   const int reads = g_testAfterReads;
-  const Bytes bytes = Write(static_cast<const TestRoot<Id>&>(leaf));
+  const Bytes bytes = WriteTestModel(static_cast<const TestRoot<Id>&>(leaf));
   // 1024 { 1025 { leafFlag } middleNumber } rootText rootId
   EXPECT_EQ(bytes, (Bytes{0x82, 0x40, 0x07, 0x8A, 0x40, 0x02, 0x08, 0x01, 0x08, 0x02, 0x0A, 0x01, 'r', 0x10, 0x09}));
-  auto back = std::dynamic_pointer_cast<TestLeaf<Id>>(Read<TestRoot<Id>>(bytes));
+  auto back = std::dynamic_pointer_cast<TestLeaf<Id>>(ReadTestModel<TestRoot<Id>>(bytes));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->rootText, "r");
   EXPECT_EQ(back->rootId, 9);
@@ -55,7 +55,7 @@ TEST(TestModelTest, AThreeLevelRecordNestsItsSubtypeFieldsAndRunsEachHookOnceInT
   EXPECT_EQ(g_testBeforeWrites - writes, 1);
   EXPECT_EQ(g_testAfterReads - reads, 1);
   // A level's own routine writes only its own fields and runs no hook.
-  EXPECT_EQ(Write(static_cast<const TestMiddle<Id>&>(leaf)), (Bytes{0x8A, 0x40, 0x02, 0x08, 0x01, 0x08, 0x02}));
+  EXPECT_EQ(WriteTestModel(static_cast<const TestMiddle<Id>&>(leaf)), (Bytes{0x8A, 0x40, 0x02, 0x08, 0x01, 0x08, 0x02}));
   EXPECT_EQ(g_testBeforeWrites - writes, 1);
 }
 
@@ -64,7 +64,7 @@ TEST(TestModelTest, AMiddleRecordGivenByTheCallerMergesIntoTheLeafTheDataNames) 
   middle->middleNumber = 4;
   middle->rootText = "m";
   // 1024 { 1025 { leafFlag } }
-  auto read = Read<TestRoot<Guid>>(Bytes{0x82, 0x40, 0x05, 0x8A, 0x40, 0x02, 0x08, 0x01}, middle);
+  auto read = ReadTestModel<TestRoot<Guid>>(Bytes{0x82, 0x40, 0x05, 0x8A, 0x40, 0x02, 0x08, 0x01}, middle);
   auto leaf = std::dynamic_pointer_cast<TestLeaf<Guid>>(read);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->middleNumber, 4);
@@ -73,9 +73,9 @@ TEST(TestModelTest, AMiddleRecordGivenByTheCallerMergesIntoTheLeafTheDataNames) 
   const TestMiddle<Guid>& callerRecord = *middle;
   EXPECT_EQ(typeid(callerRecord), typeid(TestMiddle<Guid>));
   // A sibling given by the caller, or sibling tags in the data, never merge.
-  EXPECT_THROW(Read<TestRoot<Guid>>(Bytes{0x82, 0x40, 0x00}, std::make_shared<TestSibling<Guid>>()),
+  EXPECT_THROW(ReadTestModel<TestRoot<Guid>>(Bytes{0x82, 0x40, 0x00}, std::make_shared<TestSibling<Guid>>()),
                Formats::WireDataException);
-  EXPECT_THROW(Read<TestRoot<Guid>>(Bytes{0x8A, 0x40, 0x00, 0x82, 0x40, 0x00}), Formats::WireDataException);
+  EXPECT_THROW(ReadTestModel<TestRoot<Guid>>(Bytes{0x8A, 0x40, 0x00, 0x82, 0x40, 0x00}), Formats::WireDataException);
 }
 
 TEST(TestModelTest, EveryKindRoundTripsInBothFamilies) {
@@ -109,7 +109,7 @@ TEST(TestModelTest, EveryKindRoundTripsInBothFamilies) {
   kinds.ids = std::vector<Guid>{Guid()};
   kinds.textList = std::vector<std::optional<std::string>>{""};
   kinds.dates = std::vector<Formats::DateTime>{Formats::DateTime()};
-  auto back = Read<TestKinds<Guid>>(Write(kinds));
+  auto back = ReadTestModel<TestKinds<Guid>>(WriteTestModel(kinds));
   EXPECT_TRUE(back->aBool);
   EXPECT_EQ(back->aShort, -2);
   EXPECT_EQ(back->aByte, 200);
@@ -143,20 +143,20 @@ TEST(TestModelTest, EveryKindRoundTripsInBothFamilies) {
 TEST(TestModelTest, IdsReadPackedOnlyInTheSixtyFourBitFamily) {
   // field 36 as a packed block of 1, 2
   const Bytes packed{0xA2, 0x02, 0x02, 0x01, 0x02};
-  EXPECT_EQ(Read<TestKinds<Id>>(packed)->ids, (std::vector<Id>{1, 2}));
-  EXPECT_THROW(Read<TestKinds<Guid>>(packed), Formats::WireDataException);
+  EXPECT_EQ(ReadTestModel<TestKinds<Id>>(packed)->ids, (std::vector<Id>{1, 2}));
+  EXPECT_THROW(ReadTestModel<TestKinds<Guid>>(packed), Formats::WireDataException);
   // Empty Guids are left out as single members and written as elements (after the date-time, always written, and
   // the always field).
   TestKinds<Guid> kinds;
   kinds.ids = std::vector<Guid>{Guid()};
-  EXPECT_EQ(Write(kinds), (Bytes{0x8A, 0x01, 0x04, 0x08, 0x01, 0x10, 0x0F, 0xA8, 0x01, 0x00, 0xA2, 0x02, 0x00}));
+  EXPECT_EQ(WriteTestModel(kinds), (Bytes{0x8A, 0x01, 0x04, 0x08, 0x01, 0x10, 0x0F, 0xA8, 0x01, 0x00, 0xA2, 0x02, 0x00}));
 }
 
 TEST(TestModelTest, AlwaysFieldsAreWrittenAtZeroAndNullListEntriesFailAfterTheirHeader) {
   TestKinds<Id> kinds;
   // The date-time (the smallest one) and the always field.
   const Bytes defaults{0x8A, 0x01, 0x04, 0x08, 0x01, 0x10, 0x0F, 0xA8, 0x01, 0x00};
-  EXPECT_EQ(Write(kinds), defaults);
+  EXPECT_EQ(WriteTestModel(kinds), defaults);
   kinds.recordList = std::vector<std::shared_ptr<TestKinds<Id>>>{nullptr};
   Bytes bytes;
   Formats::WireWriter writer(bytes);
@@ -171,24 +171,24 @@ TEST(TestModelTest, FieldsTypedBelowTheRootGoThroughItAndAreCastChecked) {
   auto leaf = std::make_shared<TestLeaf<Id>>();
   leaf->middleNumber = 3;
   kinds.aMiddle = leaf;
-  auto back = Read<TestKinds<Id>>(Write(kinds));
+  auto back = ReadTestModel<TestKinds<Id>>(WriteTestModel(kinds));
   ASSERT_NE(std::dynamic_pointer_cast<TestLeaf<Id>>(back->aMiddle), nullptr);
   EXPECT_EQ(back->aMiddle->middleNumber, 3);
   // Field 20 holding a sibling's data, or no subtype at all, is not a TestMiddle.
-  EXPECT_THROW(Read<TestKinds<Id>>(Bytes{0xA2, 0x01, 0x03, 0x8A, 0x40, 0x00}), VornEngine::InvalidCastException);
-  EXPECT_THROW(Read<TestKinds<Id>>(Bytes{0xA2, 0x01, 0x00}), VornEngine::InvalidCastException);
+  EXPECT_THROW(ReadTestModel<TestKinds<Id>>(Bytes{0xA2, 0x01, 0x03, 0x8A, 0x40, 0x00}), VornEngine::InvalidCastException);
+  EXPECT_THROW(ReadTestModel<TestKinds<Id>>(Bytes{0xA2, 0x01, 0x00}), VornEngine::InvalidCastException);
 }
 
 TEST(TestModelTest, RepeatedRunsAppendAndARecordFieldGivenTwiceReadsIntoOneRecord) {
   // ints: 1, then another field, then 2 as a packed block; aRecord twice with anInt then aBool.
-  auto back = Read<TestKinds<Id>>(Bytes{0xF8, 0x01, 0x01, 0x08, 0x01, 0xFA, 0x01, 0x01, 0x02, 0x9A, 0x01, 0x02, 0x30,
+  auto back = ReadTestModel<TestKinds<Id>>(Bytes{0xF8, 0x01, 0x01, 0x08, 0x01, 0xFA, 0x01, 0x01, 0x02, 0x9A, 0x01, 0x02, 0x30,
                                         0x05, 0x9A, 0x01, 0x02, 0x08, 0x01});
   EXPECT_EQ(back->ints, (std::vector<std::int32_t>{1, 2}));
   ASSERT_NE(back->aRecord, nullptr);
   EXPECT_EQ(back->aRecord->anInt, 5);
   EXPECT_TRUE(back->aRecord->aBool);
   // Reading into a filled record appends to its arrays.
-  auto again = Read<TestKinds<Id>>(Bytes{0xF8, 0x01, 0x03}, back);
+  auto again = ReadTestModel<TestKinds<Id>>(Bytes{0xF8, 0x01, 0x03}, back);
   EXPECT_EQ(again->ints, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
@@ -205,7 +205,7 @@ TEST(TestModelTest, ALevelWithoutALayoutRefusesToWriteOrRead) {
     EXPECT_EQ(message.rfind("No stored layout yet for ", 0), 0u) << message;
     EXPECT_NE(message.find("TestPending<"), std::string::npos) << message;
   }
-  EXPECT_THROW(Read<TestRoot<Guid>>(Bytes{0x92, 0x40, 0x00}), VornEngine::NotSupportedException);
+  EXPECT_THROW(ReadTestModel<TestRoot<Guid>>(Bytes{0x92, 0x40, 0x00}), VornEngine::NotSupportedException);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Vesk_FontAsset.h"
 #include "project_store/tests/AssetDBFixture.h"
 #include "serializer/QvSLTypeModel.h"
+#include "serializer/tests/QvSLRecordBytes.h"
 #include "serializer/tests/RecordBytes.h"
 
 namespace Arbelt::QvSL {
@@ -25,23 +26,14 @@ namespace {
 
 using QvCommon::IOC;
 using Testing::Bytes;
+using Testing::Write;
+using Testing::Read;
 using Testing::Hex;
-using TestIds::Id;
 using VornEngine::Object;
-
-template <class R>
-std::shared_ptr<R> Read(const Bytes& bytes, std::shared_ptr<R> into = nullptr) {
-  return Testing::ReadWith<QvSLTypeModel>(bytes, std::move(into));
-}
-
-template <class R>
-Bytes Write(const R& record) {
-  return Testing::WriteWith<QvSLTypeModel>(record);
-}
 
 // Through the object root, as the store writes them: bytes, a read of them writing the same bytes, framing.
 template <class TID>
-void ExpectGolden(const char* hex, const PersistentObject<TID>& record) {
+void ExpectTextAssetGolden(const char* hex, const PersistentObject<TID>& record) {
   SCOPED_TRACE(hex);
   const Bytes expected = Hex(hex);
   const Bytes written = Write(record);
@@ -70,21 +62,21 @@ TYPED_TEST(TextAssetRecordTest, GoldenBytes) {
   using TID = TypeParam;
   PersistentVesk_FontAsset<TID> italic;
   italic.italicStyle = 255;
-  ExpectGolden<TID>("82 42 07 8A 40 04 A8 10 FF 01", italic);
-  ExpectGolden<TID>("82 42 03 8A 40 00", PersistentVesk_FontAsset<TID>());
+  ExpectTextAssetGolden<TID>("82 42 07 8A 40 04 A8 10 FF 01", italic);
+  ExpectTextAssetGolden<TID>("82 42 03 8A 40 00", PersistentVesk_FontAsset<TID>());
   PersistentVesk_FontAsset<TID> hashed;
   hashed.hashCode = 9;
   hashed.m_Version = "";
   hashed.creationSettings = std::make_shared<PersistentFontAssetCreationSettings<TID>>();
-  ExpectGolden<TID>("82 42 0C 8A 40 06 BA 10 00 AA 13 00 80 10 09", hashed);
-  ExpectGolden<TID>("82 42 03 92 40 00", PersistentVesk_SpriteAsset<TID>());
-  ExpectGolden<TID>("FA 41 00", PersistentVesk_StyleSheet<TID>());
+  ExpectTextAssetGolden<TID>("82 42 0C 8A 40 06 BA 10 00 AA 13 00 80 10 09", hashed);
+  ExpectTextAssetGolden<TID>("82 42 03 92 40 00", PersistentVesk_SpriteAsset<TID>());
+  ExpectTextAssetGolden<TID>("FA 41 00", PersistentVesk_StyleSheet<TID>());
   PersistentVesk_ColorGradient<TID> gradient;
   gradient.topLeft = std::make_shared<PersistentColor<TID>>();
   gradient.bottomLeft = std::make_shared<PersistentColor<TID>>();
   gradient.bottomRight = std::make_shared<PersistentColor<TID>>();
   gradient.bottomRight->a = 1;
-  ExpectGolden<TID>("E2 41 0F 8A 10 00 9A 10 00 A2 10 06 9D 10 00 00 80 3F", gradient);
+  ExpectTextAssetGolden<TID>("E2 41 0F 8A 10 00 9A 10 00 A2 10 06 9D 10 00 00 80 3F", gradient);
 }
 
 TYPED_TEST(TextAssetRecordTest, AFontAssetFieldReadIntoAPlainTextAssetKeepsItsBaseFields) {
@@ -107,9 +99,9 @@ TYPED_TEST(TextAssetRecordTest, AFontAssetAndAGradientCopyOutAndIntoNewAssets) {
   auto* atlas = VornEngine::DataAsset::Create<VornEngine::Texture2D>();
   auto* material = VornEngine::DataAsset::Create<VornEngine::Material>();
   auto* fallback = VornEngine::DataAsset::Create<VornEngine::UI::Vesk_FontAsset>();
-  this->db.RegisterDynamicResource(Id<TID>(5), atlas);
-  this->db.RegisterDynamicResource(Id<TID>(6), material);
-  this->db.RegisterDynamicResource(Id<TID>(7), fallback);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(5), atlas);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(6), material);
+  this->db.RegisterDynamicResource(TestIds::Id<TID>(7), fallback);
   auto* saved = VornEngine::DataAsset::Create<VornEngine::UI::Vesk_FontAsset>();
   saved->SetName("Sans");
   saved->SetHashCode(11);
@@ -124,8 +116,8 @@ TYPED_TEST(TextAssetRecordTest, AFontAssetAndAGradientCopyOutAndIntoNewAssets) {
   saved->SetFallbackFontAssetTable({fallback});
   PersistentVesk_FontAsset<TID> record;
   record.ReadFrom(Reflection::Value(saved));
-  EXPECT_EQ(record.material, Id<TID>(6));
-  EXPECT_EQ(record.atlasTextures, (std::vector<TID>{Id<TID>(5), TID{}}));
+  EXPECT_EQ(record.material, TestIds::Id<TID>(6));
+  EXPECT_EQ(record.atlasTextures, (std::vector<TID>{TestIds::Id<TID>(5), TID{}}));
 
   auto* restored = VornEngine::DataAsset::Create<VornEngine::UI::Vesk_FontAsset>();
   Read<PersistentObject<TID>>(Write(static_cast<const PersistentObject<TID>&>(record)))

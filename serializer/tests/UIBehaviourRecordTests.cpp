@@ -76,7 +76,7 @@ std::shared_ptr<R> Vector(float x, float y) {
 
 // The rows whose bytes both families share: no identifier.
 template <class TID>
-std::vector<GoldenRow> SharedRows() {
+std::vector<GoldenRow> UIBehaviourSharedRows() {
   using UIB = PersistentUIBehaviour<TID>;
   using Scroll = PersistentScrollRect<TID>;
   using Events = PersistentEventSystem<TID>;
@@ -196,8 +196,8 @@ std::vector<GoldenRow> SharedRows() {
   };
 }
 
-std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+std::vector<GoldenRow> UIBehaviourAllRows() {
+  std::vector<GoldenRow> rows = Testing::BothFamilies(UIBehaviourSharedRows<Id>(), UIBehaviourSharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a scroll view's content 7 and vertical bar 9", "80 11 07 D0 11 09",
@@ -220,7 +220,7 @@ std::vector<GoldenRow> AllRows() {
 }
 
 TEST(UIBehaviourRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  Testing::ExpectGoldenRows(AllRows());
+  Testing::ExpectGoldenRows(UIBehaviourAllRows());
 }
 
 template <class TID>

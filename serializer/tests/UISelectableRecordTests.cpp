@@ -57,7 +57,7 @@ std::shared_ptr<PersistentDropdownNestedOptionData<TID>> Option(const char* text
 
 // The rows whose bytes both families share: no identifier.
 template <class TID>
-std::vector<GoldenRow> SharedRows() {
+std::vector<GoldenRow> SelectableSharedRows() {
   using Selectable = PersistentSelectable<TID>;
   using Button = PersistentButton<TID>;
   using Toggle = PersistentToggle<TID>;
@@ -120,8 +120,8 @@ std::vector<GoldenRow> SharedRows() {
   };
 }
 
-std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+std::vector<GoldenRow> SelectableAllRows() {
+  std::vector<GoldenRow> rows = Testing::BothFamilies(SelectableSharedRows<Id>(), SelectableSharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a selectable's neighbour above 5, target graphic 4 and image 6", "FA 10 03 88 10 05 A0 11 04 B0 11 06",
@@ -157,7 +157,7 @@ std::vector<GoldenRow> AllRows() {
 }
 
 TEST(UISelectableRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) {
-  Testing::ExpectGoldenRows(AllRows());
+  Testing::ExpectGoldenRows(SelectableAllRows());
 }
 
 template <class TID>

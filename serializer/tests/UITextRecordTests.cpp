@@ -37,7 +37,7 @@ using Id = std::int64_t;
 namespace UI = VornEngine::UI;
 
 template <class TID>
-std::vector<GoldenRow> SharedRows() {
+std::vector<GoldenRow> UITextSharedRows() {
   using Text = PersistentVesk_Text<TID>;
   using UIText = PersistentTyxoVui<TID>;
   return {
@@ -69,8 +69,8 @@ std::vector<GoldenRow> SharedRows() {
   };
 }
 
-std::vector<GoldenRow> AllRows() {
-  std::vector<GoldenRow> rows = Testing::BothFamilies(SharedRows<Id>(), SharedRows<Guid>());
+std::vector<GoldenRow> UITextAllRows() {
+  std::vector<GoldenRow> rows = Testing::BothFamilies(UITextSharedRows<Id>(), UITextSharedRows<Guid>());
   const std::string guid = "12 09 00 01 02 03 04 05 06 07 11 08 09 0A 0B 0C 0D 0E 0F";
   const std::vector<GoldenRow> ownRows = {
       {"a text's font 5 and style sheet 7", "0A 00 F0 13 05 D0 14 07",
@@ -85,7 +85,7 @@ std::vector<GoldenRow> AllRows() {
   return rows;
 }
 
-TEST(UITextRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) { Testing::ExpectGoldenRows(AllRows()); }
+TEST(UITextRecordTest, EveryRowWritesItsBytesReadsBackAndFramesAsProtocolBuffers) { Testing::ExpectGoldenRows(UITextAllRows()); }
 
 template <class TID>
 struct UnlistedText : PersistentVesk_Text<TID> {};

@@ -15,12 +15,12 @@ using Strings = std::vector<std::string>;
 //   ├ 10
 //   │ └ 100
 //   └ 11
-TreeTest::Children Sample() {
+TreeTest::Children ViewSample() {
   return {{1, std::vector<int>{10, 11}}, {10, std::vector<int>{100}}, {2, std::vector<int>{}}, {3, std::nullopt}};
 }
 
 TEST_F(TreeTest, ExpansionLoadsFilledChildrenKeepsEmptyOnesExpandableAndDropsNullOnes) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   EXPECT_TRUE(tree->Expand(Value(1)));
   EXPECT_EQ(Order(), (IntList{1, 10, 11, 2, 3}));
   EXPECT_EQ(ParentOf(10), 1);
@@ -39,7 +39,7 @@ TEST_F(TreeTest, ExpansionLoadsFilledChildrenKeepsEmptyOnesExpandableAndDropsNul
 }
 
 TEST_F(TreeTest, WithoutAnExpandingHandlerExpansionOnlyMarksTheItem) {
-  MakeTree({1, 2}, Sample());
+  MakeTree({1, 2}, ViewSample());
   tree->ItemExpanding.Clear();
   tree->Expand(Value(1));
   EXPECT_TRUE(tree->IsExpanded(Value(1)));
@@ -48,7 +48,7 @@ TEST_F(TreeTest, WithoutAnExpandingHandlerExpansionOnlyMarksTheItem) {
 }
 
 TEST_F(TreeTest, CollapsingRemovesNestedDescendantsAndRaisesCollapsedOnlyForExpandedItems) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   tree->Expand(Value(1));
   tree->Expand(Value(10));
   EXPECT_EQ(Order(), (IntList{1, 10, 100, 11, 2, 3}));
@@ -67,7 +67,7 @@ TEST_F(TreeTest, CollapsingRemovesNestedDescendantsAndRaisesCollapsedOnlyForExpa
 }
 
 TEST_F(TreeTest, SetItemsCollapsesEveryExpandedRecordFirst) {
-  MakeTree({1, 2}, Sample());
+  MakeTree({1, 2}, ViewSample());
   tree->Expand(Value(1));
   log.clear();
   tree->SetItems(ItemList{Value(5)});
@@ -76,7 +76,7 @@ TEST_F(TreeTest, SetItemsCollapsesEveryExpandedRecordFirst) {
 }
 
 TEST_F(TreeTest, AddChildShowsTheExpanderOfACollapsedParentAndAppendsUnderAnExpandedOne) {
-  MakeTree({1, 2, 4}, Sample());
+  MakeTree({1, 2, 4}, ViewSample());
   tree->AddChild(Value(4), Value(40));
   EXPECT_TRUE(TreeRowOf(4)->CanExpand());
   EXPECT_EQ(Order(), (IntList{1, 2, 4}));
@@ -92,7 +92,7 @@ TEST_F(TreeTest, AddChildShowsTheExpanderOfACollapsedParentAndAppendsUnderAnExpa
 }
 
 TEST_F(TreeTest, MovingTheLastChildsAwayHidesTheOldParentsExpander) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   tree->Expand(Value(1));
   tree->Expand(Value(2));
   tree->ChangeParent(Value(2), Value(11));
@@ -125,7 +125,7 @@ TEST_F(TreeTest, RemoveChildTakesALoadedItemAwayEvenWhenItsRowIsOutOfView) {
 }
 
 TEST_F(TreeTest, ChangeParentToAParentThatIsNotLoadedTakesTheRowsAway) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   tree->Expand(Value(1));
   tree->Expand(Value(10));
   tree->ChangeParent(Value(55), Value(10));
@@ -134,7 +134,7 @@ TEST_F(TreeTest, ChangeParentToAParentThatIsNotLoadedTakesTheRowsAway) {
 }
 
 TEST_F(TreeTest, ChangeParentIntoANonExpandableRowExpandsItSilently) {
-  MakeTree({1, 4}, Sample());
+  MakeTree({1, 4}, ViewSample());
   log.clear();
   tree->ChangeParent(Value(4), Value(1));
   EXPECT_EQ(log, (Strings{"expanded 4"}));
@@ -159,7 +159,7 @@ TEST_F(TreeTest, DropsIntoBeforeAndAfterRowsCarryTheSubtreeInOrder) {
                         Case{"a child before a root", 11, 1, 0.1f, {11, 1, 10, 2, 3}, -1},
                         Case{"a root after a child", 2, 11, 0.9f, {1, 10, 11, 2, 3}, 1}}) {
     SCOPED_TRACE(c.name);
-    MakeTree({1, 2, 3}, Sample());
+    MakeTree({1, 2, 3}, ViewSample());
     tree->Expand(Value(1));
     Tick();
     DragAndDrop(PointOn(c.from), PointOn(c.onto, c.down));
@@ -172,7 +172,7 @@ TEST_F(TreeTest, DropsIntoBeforeAndAfterRowsCarryTheSubtreeInOrder) {
 }
 
 TEST_F(TreeTest, DropsIntoOwnSubtreeOrOntoThemselvesAreRefused) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   tree->Expand(Value(1));
   Tick();
   Record();
@@ -185,7 +185,7 @@ TEST_F(TreeTest, DropsIntoOwnSubtreeOrOntoThemselvesAreRefused) {
 }
 
 TEST_F(TreeTest, SiblingMovesMadeInCodeKeepTheirPlace) {
-  MakeTree({1, 2, 3}, Sample());
+  MakeTree({1, 2, 3}, ViewSample());
   tree->Expand(Value(1));
   tree->SetNextSibling(Value(10), Value(3));
   EXPECT_EQ(Order(), (IntList{1, 10, 3, 11, 2}));
@@ -206,7 +206,7 @@ TEST_F(TreeTest, AChildThatIsItsOwnAncestorIsSkippedWithAWarning) {
 }
 
 TEST_F(TreeTest, AThrowingExpandingHandlerLeavesParentEventsOn) {
-  MakeTree({1}, Sample());
+  MakeTree({1}, ViewSample());
   tree->ItemExpanding.Clear();
   tree->ItemExpanding.Subscribe([](VornEngine::Object*, VirtualizingItemExpandingArgs& args) {
     args.Children = ItemList{Value(10)};

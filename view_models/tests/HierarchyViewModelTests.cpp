@@ -38,7 +38,7 @@ using QvCommon::ExposeToEditor;
 using Item = HierarchyViewModel::Item;
 using Action = UIControls::HierarchicalDataChangedAction;
 
-class HierarchyViewModelTest : public Testing::ShellTest {
+class HierarchyViewModelTest : public DaRevadi::Testing::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();

@@ -67,7 +67,7 @@ using VornEngine::SceneObject;
 namespace UI = VornEngine::UI;
 using namespace LayoutRects;
 
-struct Device {
+struct ScreenSize {
   const char* name;
   int width;  // landscape pixels
   int height;
@@ -75,7 +75,7 @@ struct Device {
 };
 
 // Phones (under 6.5 inches) and tablets, at 16:9 and 4:3.
-const Device kDevices[] = {
+const ScreenSize kDevices[] = {
     {"phone 16:9", 1920, 1080, 400},
     {"phone 4:3", 1600, 1200, 400},
     {"tablet 16:9", 2560, 1440, 250},
@@ -83,8 +83,8 @@ const Device kDevices[] = {
 };
 
 // And a phone longer than 16:9, whose canvas is narrower than a dialog's built width upright and lower held sideways.
-std::vector<Device> WithLongPhone() {
-  std::vector<Device> devices(std::begin(kDevices), std::end(kDevices));
+std::vector<ScreenSize> WithLongPhone() {
+  std::vector<ScreenSize> devices(std::begin(kDevices), std::end(kDevices));
   devices.push_back({"phone 19.5:9", 2340, 1080, 400});
   return devices;
 }
@@ -670,7 +670,7 @@ class MainSceneLayoutTest : public Testing::EngineTest {
 
 TEST_F(MainSceneLayoutTest, EveryWorkspaceKeepsTheLayoutRulesOnPhonesAndTabletsBothWays) {
   const bool orientations[] = {false, true};
-  for (const Device& device : WithLongPhone()) {
+  for (const ScreenSize& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       ASSERT_NE(manager, nullptr);
@@ -703,7 +703,7 @@ TEST_F(MainSceneLayoutTest, AToastShowsItsWholeMessage) {
   const std::string message = "Render saved as /home/someone/.local/share/tavrin/export/export.png";
   std::size_t letters = 0;
   for (char c : message) letters += c != ' ' ? 1 : 0;
-  for (const Device& screen : {Device{"1280x720", 1280, 720, 96}, Device{"tablet", 2048, 1536, 264}}) {
+  for (const ScreenSize& screen : {ScreenSize{"1280x720", 1280, 720, 96}, ScreenSize{"tablet", 2048, 1536, 264}}) {
     SCOPED_TRACE(screen.name);
     Load(screen.width, screen.height, screen.dpi);
     Arbelt::QvCommon::Toast::ShowToast(message);
@@ -718,7 +718,7 @@ TEST_F(MainSceneLayoutTest, AToastShowsItsWholeMessage) {
 
 // On a desktop window the materials panel shows its frame beside its buttons, whole and readable, short and tall.
 TEST_F(MainSceneLayoutTest, TheMaterialsPanelShowsItsControlsOnDesktopWindows) {
-  for (const Device& window : {Device{"1280x720", 1280, 720, 96}, Device{"1600x1000", 1600, 1000, 96}}) {
+  for (const ScreenSize& window : {ScreenSize{"1280x720", 1280, 720, 96}, ScreenSize{"1600x1000", 1600, 1000, 96}}) {
     SCOPED_TRACE(window.name);
     Load(window.width, window.height, window.dpi);
     manager->Mode->SetValue(UIModalManager::Materials);
@@ -731,7 +731,7 @@ TEST_F(MainSceneLayoutTest, TheMaterialsPanelShowsItsControlsOnDesktopWindows) {
 // The gizmo is as many pixels large on every screen: on a small desktop window, whose canvas units are few pixels,
 // the tool column goes lower rather than reach it.
 TEST_F(MainSceneLayoutTest, TheToolColumnStaysClearOfTheGizmoOnSmallWindows) {
-  for (const Device& window : {Device{"800x450", 800, 450, 96}, Device{"1280x720", 1280, 720, 96}}) {
+  for (const ScreenSize& window : {ScreenSize{"800x450", 800, 450, 96}, ScreenSize{"1280x720", 1280, 720, 96}}) {
     SCOPED_TRACE(window.name);
     Load(window.width, window.height, window.dpi);
     CheckGizmoUncovered();
@@ -765,7 +765,7 @@ TEST_F(MainSceneLayoutTest, AnOpenMenuDrawsOverTheSceneBarAndTheHoldButton) {
 // A small desktop window grows the bars' labels as a phone does: each whole on its control, opened at that size or
 // resized to it.
 TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
-  for (const Device& window : {Device{"800x450", 800, 450, 96}}) {
+  for (const ScreenSize& window : {ScreenSize{"800x450", 800, 450, 96}}) {
    for (const bool resized : {false, true}) {
     SCOPED_TRACE(std::string(window.name) + (resized ? ", resized" : ""));
     Load(resized ? 1600 : window.width, resized ? 1000 : window.height, window.dpi);
@@ -810,12 +810,12 @@ TEST_F(MainSceneLayoutTest, TheBarsLabelsReadWholeOnSmallWindows) {
 // readable names would not fit across, the icons stand alone and a mode change's toast names the mode.
 TEST_F(MainSceneLayoutTest, TheModeBarNamesItsModes) {
   struct Screen {
-    Device device;
+    ScreenSize device;
     bool portrait;
     bool notch;
     bool named;
   };
-  const Device smallPhone{"small phone", 1280, 720, 400};
+  const ScreenSize smallPhone{"small phone", 1280, 720, 400};
   const Screen screens[] = {
       {{"desktop", 1600, 1000, 96}, false, false, true}, {{"small window", 800, 450, 96}, false, false, true},
       {kDevices[2], false, true, true},                  {kDevices[2], true, true, true},
@@ -1032,7 +1032,7 @@ TEST_F(MainSceneLayoutTest, EveryMenuPanelAndDialogKeepsTheLayoutRules) {
       {"ActionOptionsBackdrop", [](UIModalManager&) { Arbelt::QvCommon::ActionOptionsModal::Show({}); }},
   };
   const bool orientations[] = {false, true};
-  for (const Device& device : WithLongPhone()) {
+  for (const ScreenSize& device : WithLongPhone()) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       for (const Opening& opening : openings) {
@@ -1100,7 +1100,7 @@ TEST_F(MainSceneLayoutTest, TheDialogsGrowOnAPhoneAndComeBackAsBuilt) {
 
 // Every field of the render panel's sections has its name beside it, whole and readable, and the row fits the menu.
 TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
-  for (const Device& device : kDevices) {
+  for (const ScreenSize& device : kDevices) {
     Load(device.width, device.height, device.dpi);
     manager->Mode->SetValue(UIModalManager::Rendering);
     Tick(2, 1.0f / 30);
@@ -1151,7 +1151,7 @@ TEST_F(MainSceneLayoutTest, EveryFieldOfTheRenderPanelIsLabelled) {
 
 // The render preview's frame has the shape of the picture it shows, and keeps it as the screen turns.
 TEST_F(MainSceneLayoutTest, TheRenderPreviewHasThePicturesShapeBothWays) {
-  for (const Device& device : {kDevices[0], kDevices[2]}) {
+  for (const ScreenSize& device : {kDevices[0], kDevices[2]}) {
     SCOPED_TRACE(device.name);
     Load(device.width, device.height, device.dpi);
     manager->Mode->SetValue(UIModalManager::Rendering);
@@ -1196,7 +1196,7 @@ TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeigh
       {"SelectTools", UIModalManager::Modeling, Mode::Object, [] {}},
   };
   const bool orientations[] = {false, true};
-  for (const Device& device : {kDevices[0], kDevices[3]}) {
+  for (const ScreenSize& device : {kDevices[0], kDevices[3]}) {
     for (const bool portrait : orientations) {
       Load(portrait ? device.height : device.width, portrait ? device.width : device.height, device.dpi);
       auto* tool = Arbelt::QvCommon::IOC::Resolve<Arbelt::DeDudaziv::IPlykitTool>();
@@ -1245,7 +1245,7 @@ TEST_F(MainSceneLayoutTest, GridButtonLabelsReadWholeAtFullSizeClearOfTheirNeigh
 // The UV view opens with its texture backing centred under the grid: the unit square and the picture on it lie inside
 // the view the grid is drawn in, on every device.
 TEST_F(MainSceneLayoutTest, TheUVViewOpensWithItsBackingInsideTheGrid) {
-  for (const Device& device : kDevices) {
+  for (const ScreenSize& device : kDevices) {
     SCOPED_TRACE(device.name);
     Load(device.width, device.height, device.dpi);
     manager->Mode->SetValue(UIModalManager::UVMapping);

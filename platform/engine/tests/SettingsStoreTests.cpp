@@ -25,7 +25,7 @@ using namespace VornEngine;
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadStoreFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -124,7 +124,7 @@ TEST_F(SettingsStoreTest, TheFileIsCompactJsonWithSortedKeysAndTaggedNonFiniteFl
   SettingsStore::SetFloat("B", std::numeric_limits<float>::quiet_NaN());
   SettingsStore::Save();
 
-  EXPECT_EQ(ReadFile(SettingsPath()),
+  EXPECT_EQ(ReadStoreFile(SettingsPath()),
             R"({"B":{"float":"NaN"},"a":{"int":1},"b":{"string":"x"},"c":{"float":0.1},"d":{"float":"-Infinity"}})");
   // Replaced through a temporary file, of which nothing is left.
   EXPECT_THAT(FileNames(DataFolder()), ElementsAre("settings.json"));
@@ -195,7 +195,7 @@ TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideAndNeverOverwritten) {
     std::vector<std::string> names = FileNames(DataFolder());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[0], ::testing::MatchesRegex(R"(settings\.corrupt-[0-9]{8}-[0-9]{6}\.json)"));
-    EXPECT_EQ(ReadFile(DataFolder() / names[0]), text);
+    EXPECT_EQ(ReadStoreFile(DataFolder() / names[0]), text);
     EXPECT_EQ(names[1], "settings.json");
   }
 }
@@ -213,8 +213,8 @@ TEST_F(SettingsStoreTest, OneUnreadableEntryKeepsTheRest) {
   SettingsStore::Save();
   const std::vector<std::string> names = FileNames(DataFolder());
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(ReadFile(DataFolder() / names[0]), text);
-  EXPECT_EQ(ReadFile(SettingsPath()), R"({"After":{"string":"kept"},"Before":{"int":1}})");
+  EXPECT_EQ(ReadStoreFile(DataFolder() / names[0]), text);
+  EXPECT_EQ(ReadStoreFile(SettingsPath()), R"({"After":{"string":"kept"},"Before":{"int":1}})");
   RestartEngine();
   EXPECT_EQ(SettingsStore::GetInt("Before"), 1);
 }
@@ -248,7 +248,7 @@ TEST_F(SettingsStoreTest, WhatIsNotASettingsFileIsMovedAsideUnread) {
     std::vector<std::string> names = FileNames(DataFolder());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_THAT(names[0], ::testing::StartsWith("settings.corrupt-"));
-    EXPECT_EQ(ReadFile(SettingsPath()), R"({"after":{"int":1}})");
+    EXPECT_EQ(ReadStoreFile(SettingsPath()), R"({"after":{"int":1}})");
   }
 }
 
@@ -258,7 +258,7 @@ TEST_F(SettingsStoreTest, SettingsTooLargeToReadBackAreNotSaved) {
   SettingsStore::SetString("Huge", std::string(SettingsFile::MAX_FILE_BYTES, 'x'));
   SettingsStore::Save();
   ExpectLog(LogType::Error, "more than the");
-  EXPECT_EQ(ReadFile(SettingsPath()), R"({"Kept":{"string":"old"}})");
+  EXPECT_EQ(ReadStoreFile(SettingsPath()), R"({"Kept":{"string":"old"}})");
   SettingsStore::DeleteKey("Huge");
 }
 
@@ -282,7 +282,7 @@ TEST_F(SettingsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
   RestartEngine();
   EXPECT_EQ(TakeAllLogs(LogType::Warning), 2);
   std::vector<std::string> contents;
-  for (const std::string& name : FileNames(DataFolder())) contents.push_back(ReadFile(DataFolder() / name));
+  for (const std::string& name : FileNames(DataFolder())) contents.push_back(ReadStoreFile(DataFolder() / name));
   std::sort(contents.begin(), contents.end());
   EXPECT_THAT(contents, ElementsAre("first", "second"));
 }
@@ -310,7 +310,7 @@ class FileSizeLimit {
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   SettingsStore::SetString("Kept", "old");
   SettingsStore::Save();
-  const std::string before = ReadFile(SettingsPath());
+  const std::string before = ReadStoreFile(SettingsPath());
 
   SettingsStore::SetString("Big", std::string(64 * 1024, 'x'));
   {
@@ -318,7 +318,7 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     SettingsStore::Save();
   }
   ExpectLog(LogType::Error, "could not be saved");
-  EXPECT_EQ(ReadFile(SettingsPath()), before);
+  EXPECT_EQ(ReadStoreFile(SettingsPath()), before);
   EXPECT_THAT(FileNames(DataFolder()), ElementsAre("settings.json"));
 
   // Nothing was lost in memory: the next save writes it all.

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> TextBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 TEST(Base64Test, MatchesTheStandardVectors) {
   // RFC 4648 section 10.
@@ -17,8 +17,8 @@ TEST(Base64Test, MatchesTheStandardVectors) {
       {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : vectors) {
-    EXPECT_EQ(Formats::Base64::Encode(Bytes(plain)), encoded);
-    EXPECT_EQ(Formats::Base64::Decode(encoded), Bytes(plain)) << encoded;
+    EXPECT_EQ(Formats::Base64::Encode(TextBytes(plain)), encoded);
+    EXPECT_EQ(Formats::Base64::Decode(encoded), TextBytes(plain)) << encoded;
   }
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
@@ -29,8 +29,8 @@ TEST(Base64Test, MatchesTheStandardVectors) {
 }
 
 TEST(Base64Test, DecodingSkipsWhiteSpaceOnly) {
-  EXPECT_EQ(Formats::Base64::Decode(" Zm9v\r\nYmFy\t"), Bytes("foobar"));
-  EXPECT_EQ(Formats::Base64::Decode("Zm8=\n"), Bytes("fo"));
+  EXPECT_EQ(Formats::Base64::Decode(" Zm9v\r\nYmFy\t"), TextBytes("foobar"));
+  EXPECT_EQ(Formats::Base64::Decode("Zm8=\n"), TextBytes("fo"));
   const char* bad[] = {"Zm9v!", "Zm9", "Z", "Zm9vY", "=Zm8", "Z===", "Zm8=Zm8=", "Zm=8", "Zm8==", "Zm9v-_", "Zm\x80v"};
   for (const char* text : bad) EXPECT_THROW(Formats::Base64::Decode(text), VornEngine::FormatException) << text;
 }

@@ -87,7 +87,7 @@ TEST_F(PolyMeshComponentTests, CommitWritesTheFiltersMeshInEitherOrder) {
 }
 
 template <typename T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+bool BitwiseEqual(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
 }
 
@@ -125,13 +125,13 @@ TEST_F(PolyMeshComponentTests, RebuildWritesWhatACompileThenARefreshWrites) {
 
     const VornEngine::Mesh& got = *rebuilt->EngineMesh();
     const VornEngine::Mesh& want = *reference->EngineMesh();
-    EXPECT_TRUE(SameBits(got.VertexData(), want.VertexData()));
-    EXPECT_TRUE(SameBits(got.NormalData(), want.NormalData()));
-    EXPECT_TRUE(SameBits(got.TangentData(), want.TangentData()));
-    EXPECT_TRUE(SameBits(got.ColorData(), want.ColorData()));
-    EXPECT_TRUE(SameBits(got.UVData(0), want.UVData(0)));
+    EXPECT_TRUE(BitwiseEqual(got.VertexData(), want.VertexData()));
+    EXPECT_TRUE(BitwiseEqual(got.NormalData(), want.NormalData()));
+    EXPECT_TRUE(BitwiseEqual(got.TangentData(), want.TangentData()));
+    EXPECT_TRUE(BitwiseEqual(got.ColorData(), want.ColorData()));
+    EXPECT_TRUE(BitwiseEqual(got.UVData(0), want.UVData(0)));
     EXPECT_EQ(got.UVDimension(0), want.UVDimension(0));
-    EXPECT_TRUE(SameBits(got.IndexData(0), want.IndexData(0)));
+    EXPECT_TRUE(BitwiseEqual(got.IndexData(0), want.IndexData(0)));
     const VornEngine::Bounds gotBox = got.Bounds();
     const VornEngine::Bounds wantBox = want.Bounds();
     EXPECT_EQ(std::memcmp(&gotBox, &wantBox, sizeof gotBox), 0);

@@ -21,7 +21,7 @@ namespace Tavrin::Samples::Testing {
 namespace {
 
 using Arbelt::UIControls::VirtualizingListBox;
-using Demo = Arbelt::UIControls::VirtualizingListBoxDemo;
+using ListDemo = Arbelt::UIControls::VirtualizingListBoxDemo;
 using Reflection::Value;
 using VornEngine::LogType;
 
@@ -33,7 +33,7 @@ class VirtualizingListBoxDemoTest : public SampleSceneTest {
     Advance(2);
     box = FindComponent<VirtualizingListBox>("Canvas/Virtualizing List");
     ASSERT_NE(box, nullptr);
-    demo = box->GetComponent<Demo>();
+    demo = box->GetComponent<ListDemo>();
   }
 
   int CountInfo(const std::string& text) const {
@@ -42,16 +42,16 @@ class VirtualizingListBoxDemoTest : public SampleSceneTest {
       return log.type == LogType::Log && log.message == text;
     }));
   }
-  std::vector<int> IndexesOf(const Demo::Items& items) const {
+  std::vector<int> IndexesOf(const ListDemo::Items& items) const {
     std::vector<int> indexes;
     if (items) {
-      for (const auto& item : items->As<std::shared_ptr<Demo::Item>>()) indexes.push_back(item->Index());
+      for (const auto& item : items->As<std::shared_ptr<ListDemo::Item>>()) indexes.push_back(item->Index());
     }
     return indexes;
   }
 
   VirtualizingListBox* box = nullptr;
-  Demo* demo = nullptr;
+  ListDemo* demo = nullptr;
 };
 
 TEST_F(VirtualizingListBoxDemoTest, TheStartItemsAreLoggedOnceAndShownByNumberInTheRows) {
@@ -80,10 +80,10 @@ TEST_F(VirtualizingListBoxDemoTest, EverySetRaisesItsNoticeAndANullListLogsNothi
   const int logsBefore = static_cast<int>(Logs().size());
   demo->SetItems(nullptr);
   EXPECT_EQ(static_cast<int>(Logs().size()), logsBefore);
-  const Demo::Items same = demo->SelectedItems();
+  const ListDemo::Items same = demo->SelectedItems();
   demo->SetSelectedItems(same);
   demo->SetSelectedItems(same);
-  Demo::Item item;
+  ListDemo::Item item;
   int indexNotices = 0;
   VornEngine::ScopedConnection itemConnection = item.PropertyChanged().Subscribe([&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs&) { ++indexNotices; });
   item.SetIndex(0);
@@ -96,9 +96,9 @@ TEST_F(VirtualizingListBoxDemoTest, EverySetRaisesItsNoticeAndANullListLogsNothi
 using IEnumerableToIEnumerableOfItemAdapterTest = SampleSceneTest;
 
 TEST_F(IEnumerableToIEnumerableOfItemAdapterTest, PassesSequencesKeepsNullAndRefusesOtherValues) {
-  const Demo::IEnumerableToIEnumerableOfItemAdapter adapter;
+  const ListDemo::IEnumerableToIEnumerableOfItemAdapter adapter;
   EXPECT_TRUE(adapter.Convert(Value(), nullptr).IsEmpty());
-  const auto items = ::Binding::Sequence::Of(std::vector<Value>{Value(std::make_shared<Demo::Item>())});
+  const auto items = ::Binding::Sequence::Of(std::vector<Value>{Value(std::make_shared<ListDemo::Item>())});
   EXPECT_EQ(adapter.Convert(Value(items), nullptr).SharedAs<::Binding::Sequence>(), items);
   EXPECT_THROW(adapter.Convert(Value(5), nullptr), VornEngine::InvalidCastException);
 }

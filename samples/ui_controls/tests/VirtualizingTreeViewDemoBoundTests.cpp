@@ -24,7 +24,7 @@ using Arbelt::UIControls::HierarchicalDataChangedEventArgs;
 using Arbelt::UIControls::INotifyHierarchicalDataChanged;
 using Arbelt::UIControls::ItemList;
 using Arbelt::UIControls::VirtualizingTreeView;
-using Demo = Arbelt::UIControls::VirtualizingTreeViewDemo_Bound;
+using BoundDemo = Arbelt::UIControls::VirtualizingTreeViewDemo_Bound;
 using Item = DataItemViewModel::Ptr;
 using Reflection::Value;
 
@@ -45,7 +45,7 @@ std::vector<std::string> Names(const std::vector<Item>& items) {
 // The view model on an object of an empty scene: the contract without the tree.
 class BoundContractTest : public SampleSceneTest {
  protected:
-  Demo& NewDemo() { return *VornEngine::SceneObject::Create("Demo")->AddComponent<Demo>(); }
+  BoundDemo& NewDemo() { return *VornEngine::SceneObject::Create("Demo")->AddComponent<BoundDemo>(); }
 };
 
 TEST_F(BoundContractTest, EachEditRaisesItsNoticesInOrder) {
@@ -56,25 +56,25 @@ TEST_F(BoundContractTest, EachEditRaisesItsNoticesInOrder) {
   struct Case {
     const char* what;
     int children;  // the parent's children, "c0", "c1" ..., before the edit
-    std::function<void(Demo&, const Item& parent, const Item& x)> edit;
+    std::function<void(BoundDemo&, const Item& parent, const Item& x)> edit;
     std::vector<std::string> notices;
     std::vector<std::string> after;  // the parent's children
   };
   const std::vector<Case> cases{
-      {"add after two children", 2, [](Demo& d, const Item& p, const Item& x) { d.Add(p, x); },
+      {"add after two children", 2, [](BoundDemo& d, const Item& p, const Item& x) { d.Add(p, x); },
        {notice(kAdd, "x", "p")}, {"c0", "c1", "x"}},
-      {"insert at 0 before one child", 1, [](Demo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
+      {"insert at 0 before one child", 1, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
        {notice(kAdd, "x", "p"), notice(kNext, "x", "c0")}, {"x", "c0"}},
-      {"insert at the end", 1, [](Demo& d, const Item& p, const Item& x) { d.Insert(p, x, 1); },
+      {"insert at the end", 1, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 1); },
        {notice(kAdd, "x", "p"), notice(kPrev, "x", "c0")}, {"c0", "x"}},
-      {"insert into an empty parent", 0, [](Demo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
+      {"insert into an empty parent", 0, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
        {notice(kAdd, "x", "p")}, {"x"}},
-      {"remove a root", 0, [](Demo& d, const Item&, const Item& x) { d.Remove(nullptr, x); },
+      {"remove a root", 0, [](BoundDemo& d, const Item&, const Item& x) { d.Remove(nullptr, x); },
        {notice(kRemove, "x", "-")}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Demo& demo = NewDemo();
+    BoundDemo& demo = NewDemo();
     const Item parent = Make("p"), x = Make("x");
     demo.Add(nullptr, parent);
     demo.Add(nullptr, x);
@@ -95,7 +95,7 @@ TEST_F(BoundContractTest, EachEditRaisesItsNoticesInOrder) {
 }
 
 TEST_F(BoundContractTest, RemoveLeavesTheParentAndAnswersFollowTheTree) {
-  Demo& demo = NewDemo();
+  BoundDemo& demo = NewDemo();
   const Item parent = Make("p"), child = Make("c");
   demo.Add(nullptr, parent);
   demo.Add(parent, child);
@@ -109,7 +109,7 @@ TEST_F(BoundContractTest, RemoveLeavesTheParentAndAnswersFollowTheTree) {
 }
 
 TEST_F(BoundContractTest, SelectedItemsRaisesOncePerNewSequence) {
-  Demo& demo = NewDemo();
+  BoundDemo& demo = NewDemo();
   int raised = 0;
   VornEngine::ScopedConnection connection = demo.PropertyChanged().Subscribe(
       [&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
@@ -160,7 +160,7 @@ TEST_F(DataItemLogTest, ARenameFromANonEmptyNameIsLogged) {
 }
 
 TEST_F(DataItemLogTest, TheAdapterSkipsForeignElementsAndRefusesNonSequences) {
-  const Demo::IEnumerableToIEnumerableOfDataItemViewModelAdapter adapter;
+  const BoundDemo::IEnumerableToIEnumerableOfDataItemViewModelAdapter adapter;
   EXPECT_TRUE(adapter.Convert(Value(), nullptr).IsEmpty());
   const Item a = Make("a");
   const auto mixed = ::Binding::Sequence::Of(std::vector<Value>{Value(a), Value(5), Value(std::string("x"))});
@@ -177,7 +177,7 @@ class VirtualizingTreeViewDemoBoundTest : public SampleSceneTest {
     Advance(2);
     tree = FindComponent<VirtualizingTreeView>("Canvas/Virtualizing List");
     ASSERT_NE(tree, nullptr);
-    demo = tree->GetComponent<Demo>();
+    demo = tree->GetComponent<BoundDemo>();
     ASSERT_NE(demo, nullptr);
   }
   Item Root(int index) { return (*demo->GetChildren(nullptr))[index]; }
@@ -193,7 +193,7 @@ class VirtualizingTreeViewDemoBoundTest : public SampleSceneTest {
   }
 
   VirtualizingTreeView* tree = nullptr;
-  Demo* demo = nullptr;
+  BoundDemo* demo = nullptr;
 };
 
 TEST_F(VirtualizingTreeViewDemoBoundTest, RowsFollowTheViewModel) {

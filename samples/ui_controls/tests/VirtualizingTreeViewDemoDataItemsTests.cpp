@@ -24,7 +24,7 @@ namespace {
 using Arbelt::UIControls::DataItem;
 using Arbelt::UIControls::ItemList;
 using Arbelt::UIControls::VirtualizingTreeView;
-using Demo = Arbelt::UIControls::VirtualizingTreeViewDemo_DataItems;
+using DataItemsDemo = Arbelt::UIControls::VirtualizingTreeViewDemo_DataItems;
 using Item = DataItem::Ptr;
 using Reflection::Value;
 
@@ -35,7 +35,7 @@ class DataItemsDemoTest : public SampleSceneTest {
     LoadSample("Arbelt.UIControls.VirtualizingTreeView_DataItems");
     Advance(2);
     tree = FindComponent<VirtualizingTreeView>("Canvas/Virtualizing List");
-    demo = FindComponent<Demo>("VirtualizingTreeViewDemo_DataItems");
+    demo = FindComponent<DataItemsDemo>("VirtualizingTreeViewDemo_DataItems");
     filter = FindComponent<VornEngine::UI::Vesk_InputField>("Canvas/Filter");
     ASSERT_TRUE(tree && demo && filter);
   }
@@ -66,7 +66,7 @@ class DataItemsDemoTest : public SampleSceneTest {
   }
 
   VirtualizingTreeView* tree = nullptr;
-  Demo* demo = nullptr;
+  DataItemsDemo* demo = nullptr;
   VornEngine::UI::Vesk_InputField* filter = nullptr;
 };
 
