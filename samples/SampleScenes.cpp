@@ -133,6 +133,9 @@ constexpr std::array kScenes{
                 "there, escape clears it; the editor's selection stays as it is"},
     SampleScene{"Arbelt.DaRevadi.Demo.Previews", &BuildPreviewsScene,
                 "the preview picture of a cube drawn into an image at the lower right corner, made again on space"},
+    SampleScene{"Arbelt.DaRevadi.Demo.StoredPreviews", &BuildStoredPreviewsScene,
+                "over the sample store: the stored preview of every asset of the open project in a row at the lower "
+                "right corner, the default icon for an asset without one"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

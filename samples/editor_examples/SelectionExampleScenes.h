@@ -14,4 +14,7 @@ void BuildInspectorScene();
 // The preview picture of a cube in an image at the screen's lower right corner, made again on space.
 void BuildPreviewsScene();
 
+// Over the sample store: a row of the stored previews of the open project's assets at the lower right corner.
+void BuildStoredPreviewsScene();
+
 }  // namespace Tavrin::Samples
