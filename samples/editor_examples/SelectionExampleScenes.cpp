@@ -13,6 +13,7 @@
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -98,6 +99,15 @@ void BuildStoredPreviewsScene() {
   auto* previews = examples.AddComponent<ShowPreviewsExample>();
   previews->m_panel = panel->Transform();
   previews->m_previewUIPrefab = templateImage;
+}
+
+void BuildSceneParametersScene() {
+  EditorExampleOptions options;
+  options.beforeEditor = [](VornEngine::SceneObject& examples) {
+    examples.AddComponent<SceneParametersOverrideExample>();
+  };
+  BuildEditorExampleScene(options);
+  CreateCube("Cube");
 }
 
 }  // namespace Tavrin::Samples
