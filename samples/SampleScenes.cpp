@@ -142,6 +142,12 @@ constexpr std::array kScenes{
                 "there, escape clears it; the editor's selection stays as it is"},
     SampleScene{"Arbelt.DaRevadi.Demo.Previews", &BuildPreviewsScene,
                 "the preview picture of a cube drawn into an image at the lower right corner, made again on space"},
+    SampleScene{"Arbelt.DaRevadi.Demo.StoredPreviews", &BuildStoredPreviewsScene,
+                "over the sample store: the stored preview of every asset of the open project in a row at the lower "
+                "right corner, the default icon for an asset without one"},
+    SampleScene{"Arbelt.DaRevadi.Demo.SceneParameters", &BuildSceneParametersScene,
+                "the Scene window set up from outside: an orthographic camera along the x axis, no panning, no box "
+                "selection or scale handle, a tab that cannot be closed and the orientation gizmo at the lower right"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

@@ -16,6 +16,9 @@
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
+#include "samples/editor_examples/CallbackProjectRegistration.h"
+#include "samples/editor_examples/ShowPreviewsExample.h"
+#include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
@@ -99,6 +102,11 @@ void RegisterEditorExamples() {
       .Implements<Arbelt::DaRevadi::IComponentDescriptor>();
   module.Component<SetKnownGameObjectsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "SetKnownGameObjectsExample");
   module.Component<CreatePreviewExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "CreatePreviewExample");
+  module.Component<ShowPreviewsExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "ShowPreviewsExample");
+  module.Component<SceneParametersOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                    "SceneParametersOverrideExample");
+  module.Component<CallbackProjectRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
+                                                                             "CallbackProjectRegistration");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "platform/ui/Canvas.h"
@@ -11,7 +12,11 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/SelectDisplayFieldsExample.h"
+#include "samples/editor_examples/SampleProjectService.h"
+#include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
+#include "samples/editor_examples/ShowPreviewsExample.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/engine/DataAsset.h"
 
 namespace Tavrin::Samples {
@@ -64,6 +69,45 @@ void BuildPreviewsScene() {
   auto* preview = examples.AddComponent<CreatePreviewExample>();
   preview->m_image = image;
   preview->m_object = CreateCube("Previewed");
+}
+
+void BuildStoredPreviewsScene() {
+  EditorExampleOptions options;
+  options.project = CreateSampleProjectService();
+  VornEngine::SceneObject& examples = BuildEditorExampleScene(std::move(options));
+  examples.AddComponent<CallbackProjectRegistration>()->Register();
+  auto* canvas = VornEngine::UI::UIFactory::CreateCanvas("StoredPreviews");
+  VornEngine::UI::Image* background =
+      VornEngine::UI::UIFactory::CreateImage(canvas->SceneObject()->GetComponent<VornEngine::UI::RectTransform>());
+  background->SetColor({0.0f, 0.0f, 0.0f, 0.25f});
+  VornEngine::SceneObject* panel = background->SceneObject();
+  auto* rect = panel->GetComponent<VornEngine::UI::RectTransform>();
+  // A row of thumbnails along the lower right corner, above the status bar, growing to the left.
+  rect->SetAnchorMin({1.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 0.0f});
+  rect->SetPivot({1.0f, 0.0f});
+  rect->SetAnchoredPosition({-16.0f, 40.0f});
+  rect->SetSizeDelta({400.0f, 72.0f});
+  auto* grid = panel->AddComponent<VornEngine::UI::GridLayoutGroup>();
+  grid->SetCellSize({64.0f, 64.0f});
+  grid->SetSpacing({8.0f, 8.0f});
+  grid->SetChildAlignment(VornEngine::UI::TextAnchor::LowerRight);
+  grid->SetStartCorner(VornEngine::UI::GridLayoutGroup::Corner::LowerRight);
+  // Off every canvas, so the template itself is never drawn.
+  VornEngine::UI::Image* templateImage = VornEngine::UI::UIFactory::CreateImage(nullptr);
+  templateImage->SceneObject()->SetName("PreviewUI");
+  auto* previews = examples.AddComponent<ShowPreviewsExample>();
+  previews->m_panel = panel->Transform();
+  previews->m_previewUIPrefab = templateImage;
+}
+
+void BuildSceneParametersScene() {
+  EditorExampleOptions options;
+  options.beforeEditor = [](VornEngine::SceneObject& examples) {
+    examples.AddComponent<SceneParametersOverrideExample>();
+  };
+  BuildEditorExampleScene(options);
+  CreateCube("Cube");
 }
 
 }  // namespace Tavrin::Samples

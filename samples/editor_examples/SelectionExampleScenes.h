@@ -1,5 +1,6 @@
 #pragma once
-// The example scenes of what outside code selects and inspects, each on the editor example base
+// The example scenes of what outside code selects, inspects and sets up in the editor's windows, each on the editor
+// example base
 // (EditorExampleScene.h).
 
 namespace Tavrin::Samples {
@@ -13,5 +14,12 @@ void BuildInspectorScene();
 
 // The preview picture of a cube in an image at the screen's lower right corner, made again on space.
 void BuildPreviewsScene();
+
+// Over the sample store: a row of the stored previews of the open project's assets at the lower right corner.
+void BuildStoredPreviewsScene();
+
+// Every Scene window with an orthographic camera along the x axis, no panning and its orientation gizmo at the
+// lower right.
+void BuildSceneParametersScene();
 
 }  // namespace Tavrin::Samples
