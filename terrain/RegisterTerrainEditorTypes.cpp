@@ -13,6 +13,7 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainAreaProjector.h"
 #include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
@@ -55,6 +56,8 @@ void RegisterTerrainEditorTypes() {
   module.Interface<ITerrainAreaProjector>(kNamespace, "ITerrainAreaProjector");
   module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>(kNamespace, "TerrainProjectorBase");
   module.Component<TerrainProjector, TerrainProjectorBase>(kNamespace, "TerrainProjector");
+  module.Component<TerrainAreaProjector, VornEngine::ScriptBehaviour>(kNamespace, "TerrainAreaProjector")
+      .Implements<ITerrainAreaProjector>();
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
