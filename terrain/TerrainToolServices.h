@@ -39,9 +39,21 @@ class ITerrainGridTool {
   virtual void ClearHoles() = 0;
 };
 
+class TerrainAreaHandle;
+
+// Lifts a rectangle of the edited terrain through one area handle per scene window; its page switches it on and
+// gives it the brush.
 class ITerrainAreaTool {
  public:
   virtual ~ITerrainAreaTool() = default;
+  virtual bool IsActive() const = 0;
+  virtual void SetIsActive(bool value) = 0;
+  virtual VornEngine::Texture2D* Brush() const = 0;
+  virtual void SetBrush(VornEngine::Texture2D* texture) = 0;
+  // Percent, 0 to 100.
+  virtual float BrushOpacity() const = 0;
+  virtual void SetBrushOpacity(float value) = 0;
+  virtual std::vector<TerrainAreaHandle*> Handles() const = 0;
 };
 
 // Top-down silhouettes of scene objects: a covered pixel has alpha 1, the background alpha 0.
