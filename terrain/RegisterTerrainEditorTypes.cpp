@@ -13,6 +13,11 @@
 #include "platform/terrain/RegisterTerrainTypes.h"
 #include "serializer/base/RegisterSerializerBaseTypes.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainAreaEditor.h"
+#include "terrain/TerrainAreaHandle.h"
+#include "terrain/TerrainAreaHandleInput.h"
+#include "terrain/TerrainAreaProjector.h"
+#include "terrain/TerrainAreaTool.h"
 #include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushSource.h"
 #include "terrain/TerrainComponentEditor.h"
@@ -55,6 +60,13 @@ void RegisterTerrainEditorTypes() {
   module.Interface<ITerrainAreaProjector>(kNamespace, "ITerrainAreaProjector");
   module.Component<TerrainProjectorBase, VornEngine::ScriptBehaviour>(kNamespace, "TerrainProjectorBase");
   module.Component<TerrainProjector, TerrainProjectorBase>(kNamespace, "TerrainProjector");
+  module.Component<TerrainAreaProjector, VornEngine::ScriptBehaviour>(kNamespace, "TerrainAreaProjector")
+      .Implements<ITerrainAreaProjector>();
+  module.Component<TerrainAreaHandle, QvHandles::BaseHandle>(kNamespace, "TerrainAreaHandle");
+  module.Component<TerrainAreaHandleInput, QvHandles::BaseHandleInput>(kNamespace, "TerrainAreaHandleInput");
+  module.Component<TerrainAreaTool, QvCommon::EditorExtension>(kNamespace, "TerrainAreaTool")
+      .Implements<ITerrainAreaTool>();
+  module.Component<TerrainAreaEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainAreaEditor");
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();

@@ -14,6 +14,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "terrain/TerrainAreaEditor.h"
+#include "terrain/TerrainAreaTool.h"
+#include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainPaintPanelTemplates.h"
@@ -80,6 +83,16 @@ void BuildTabs(TerrainEditor& editor, RectTransform& root) {
   }
 }
 
+// The Area page: the brush panel along its top, the tool following it. Asleep while it is put together, so the page
+// wakes with its panel set.
+void BuildAreaPage(RectTransform& page) {
+  const bool active = page.SceneObject()->ActiveSelf();
+  page.SceneObject()->SetActive(false);
+  TerrainBrushEditor* panel = TerrainBrushEditorTemplate::Create(page);
+  page.SceneObject()->AddComponent<TerrainAreaEditor>()->m_terrainBrushEditor = panel;
+  page.SceneObject()->SetActive(active);
+}
+
 // The Paint page: the selector along its top, the tools' panels below.
 void BuildPaintPage(TerrainEditor& editor, RectTransform& page) {
   RectTransform* row = Part("Tool", page, {0, 1}, {1, 1}, {0, -kRowHeight}, {0, 0});
@@ -112,6 +125,7 @@ TerrainEditor* BuildContent(RectTransform* parent) {
     RectTransform* page = Stretched(name, *pages);
     if (std::string(name) == "Paint") BuildPaintPage(*editor, *page);
     if (std::string(name) == "Grid") TerrainGridTemplates::BuildPage(*page);
+    if (std::string(name) == "Area") BuildAreaPage(*page);
     editor->m_editors.emplace_back(page->SceneObject());
   }
   return editor;
@@ -158,6 +172,9 @@ TerrainInit* TerrainEditorTemplates::CreateExtension() {
   init->m_terrainView = CreateWindow()->SceneObject();
   init->m_terrainComponentEditor = CreateComponentEditor()->SceneObject();
   TerrainGridTemplates::CreateGridTool(host->Transform());
+  SceneObject* areaTool = SceneObject::Create("TerrainAreaTool");
+  areaTool->Transform()->SetParent(host->Transform(), false);
+  areaTool->AddComponent<TerrainAreaTool>();
   host->SetActive(true);
   return init;
 }

@@ -21,6 +21,7 @@
 #include "platform/terrain/Terrain.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "terrain/ITerrainSettings.h"
+#include "terrain/TerrainAreaProjector.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainDataExt.h"
 #include "terrain/TerrainProjector.h"
@@ -164,11 +165,14 @@ bool TerrainInit::CanOpenTerrainEditor() {
 TerrainProjectorBase* TerrainInit::InstantiateTerrainProjector() { return CreateTerrainProjector(); }
 
 ITerrainAreaProjector* TerrainInit::InstantiateTerrainAreaProjector() {
-  if (!m_terrainAreaProjector)
-    if (VornEngine::SceneObject* prefab = m_terrainAreaProjectorPrefab.Get())
-      m_terrainAreaProjector = VornEngine::Object::Instantiate(prefab);
+  // The area tool destroys the projector when it goes off; one queued for destruction is gone by the end of the
+  // frame, so a tool switched on again in the same frame gets a new one instead of that.
   VornEngine::SceneObject* projector = m_terrainAreaProjector.Get();
-  return projector ? projector->GetComponentInChildren<ITerrainAreaProjector>(true) : nullptr;
+  if (!projector || projector->IsDestroyQueued()) {
+    projector = CreateTerrainAreaProjector()->SceneObject();
+    m_terrainAreaProjector = projector;
+  }
+  return projector->GetComponent<TerrainAreaProjector>();
 }
 
 }  // namespace Arbelt::QvTerrain

@@ -2,7 +2,8 @@
 // The terrain editor's extension. Once the editor exists it registers the window type "TerrainEditor" (at most one
 // window), the inspector's terrain block (unless the terrain type is mapped already), the create-menu entry "3D
 // Object/…Terrain" and the styling of its templates, and it serves the brush projector (a new one per request) and
-// the area tool's projector (one, made on first request) as IOC fallbacks until the editor closes.
+// the area tool's projector (one, made on first request and again once destroyed) as IOC fallbacks until the editor
+// closes.
 
 #include <vector>
 
@@ -30,7 +31,6 @@ class TerrainInit : public QvCommon::EditorExtension {
   VornEngine::Ref<VornEngine::SceneObject> m_terrainView;
   VornEngine::Ref<VornEngine::SceneObject> m_terrainComponentEditor;
   std::vector<VornEngine::Ref<VornEngine::SceneObject>> m_prefabs;
-  VornEngine::Ref<VornEngine::SceneObject> m_terrainAreaProjectorPrefab;
 
   // A default terrain with its collider, added to the scene through the placement model and selected; none when
   // nothing could be made.
@@ -43,7 +43,7 @@ class TerrainInit : public QvCommon::EditorExtension {
   static bool CanOpenTerrainEditor();
 
   TerrainProjectorBase* InstantiateTerrainProjector();
-  // The one area projector: made from its template on the first call. None without a template.
+  // The one area projector: made on the first call and again after it was destroyed.
   ITerrainAreaProjector* InstantiateTerrainAreaProjector();
 
  protected:

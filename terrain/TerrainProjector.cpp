@@ -156,8 +156,8 @@ void TerrainProjector::Enable(bool enabled) {
   if (decal && decal->Enabled() != enabled) decal->SetEnabled(enabled);
 }
 
-TerrainProjectorBase* CreateTerrainProjector() {
-  VornEngine::SceneObject* object = VornEngine::SceneObject::Create("TerrainProjector");
+VornEngine::SceneObject* CreateBrushDecalObject(std::string name) {
+  VornEngine::SceneObject* object = VornEngine::SceneObject::Create(std::move(name));
   VornEngine::Transform* transform = object->Transform();
   transform->SetLocalRotation(VornEngine::Quaternion::Euler(90, 0, 0));
   transform->SetLocalScale({1, 1, kProjectionDepth});
@@ -165,7 +165,11 @@ TerrainProjectorBase* CreateTerrainProjector() {
       QvCommon::GraphicsUtility::CreateCube(VornEngine::Color::white, VornEngine::Vector3::zero, 1));
   object->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(
       VornEngine::Material::Create(VornEngine::Shader::Find(kDecalShader)));
-  return object->AddComponent<TerrainProjector>();
+  return object;
+}
+
+TerrainProjectorBase* CreateTerrainProjector() {
+  return CreateBrushDecalObject("TerrainProjector")->AddComponent<TerrainProjector>();
 }
 
 }  // namespace Arbelt::QvTerrain

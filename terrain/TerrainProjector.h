@@ -6,6 +6,7 @@
 // While its object is inactive the projector does nothing. Main thread only.
 
 #include <memory>
+#include <string>
 
 #include "core/InterfaceRef.h"
 #include "platform/engine/Behaviour.h"
@@ -17,6 +18,7 @@
 #include "platform/terrain/Terrain.h"
 
 namespace VornEngine {
+class SceneObject;
 class Texture2D;
 }  // namespace VornEngine
 
@@ -86,6 +88,10 @@ class TerrainProjector : public TerrainProjectorBase {
  private:
   VornEngine::Ref<VornEngine::Renderer> m_decal;
 };
+
+// A new object of a unit box whose renderer draws the brush decal material, turned so that its local z points down
+// and stretched to the projection depth along it.
+VornEngine::SceneObject* CreateBrushDecalObject(std::string name);
 
 // A new projector on its own object: a box whose renderer draws the brush decal material, turned so that its local z
 // points down, the projection depth.

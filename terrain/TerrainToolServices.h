@@ -39,9 +39,21 @@ class ITerrainGridTool {
   virtual void ClearHoles() = 0;
 };
 
+class TerrainAreaHandle;
+
+// Lifts a rectangle of the edited terrain through one area handle per scene window; its page switches it on and
+// gives it the brush.
 class ITerrainAreaTool {
  public:
   virtual ~ITerrainAreaTool() = default;
+  virtual bool IsActive() const = 0;
+  virtual void SetIsActive(bool value) = 0;
+  virtual VornEngine::Texture2D* Brush() const = 0;
+  virtual void SetBrush(VornEngine::Texture2D* texture) = 0;
+  // Percent, 0 to 100.
+  virtual float BrushOpacity() const = 0;
+  virtual void SetBrushOpacity(float value) = 0;
+  virtual std::vector<TerrainAreaHandle*> Handles() const = 0;
 };
 
 // Top-down silhouettes of scene objects: a covered pixel has alpha 1, the background alpha 0.
@@ -62,9 +74,23 @@ class ITerrainCutoutMaskRenderer {
                                                    const VornEngine::Vector3& centre) = 0;
 };
 
+// The area tool's decal: the brush image stretched over the area, lying flat on the terrain.
 class ITerrainAreaProjector {
  public:
   virtual ~ITerrainAreaProjector() = default;
+  virtual VornEngine::Texture2D* Brush() const = 0;
+  virtual void SetBrush(VornEngine::Texture2D* texture) = 0;
+  // The decal colour's alpha, 0 to 1.
+  virtual float BrushOpacity() const = 0;
+  virtual void SetBrushOpacity(float value) = 0;
+  // World position.
+  virtual VornEngine::Vector3 Position() const = 0;
+  virtual void SetPosition(const VornEngine::Vector3& value) = 0;
+  // The footprint in world x and z; y reads the projection depth and is ignored when set.
+  virtual VornEngine::Vector3 Scale() const = 0;
+  virtual void SetScale(const VornEngine::Vector3& value) = 0;
+  // Destroys the decal's object; the terrain extension makes a new projector on the next request.
+  virtual void Destroy() = 0;
 };
 
 }  // namespace Arbelt::QvTerrain

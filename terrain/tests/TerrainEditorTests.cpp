@@ -97,7 +97,7 @@ TEST_F(TerrainEditorTest, TheInitialTabIsTheCustomToolSetBeforeTheWindowAndMissi
   EXPECT_EQ(ShownPages(*content), std::vector<int>{4});
   EXPECT_EQ(TabsOn(*content), std::vector<int>{4});
   EXPECT_TRUE(Tab(*content, EditorType::Grid).SceneObject()->ActiveSelf()) << "the grid tool is there";
-  EXPECT_FALSE(Tab(*content, EditorType::Area).SceneObject()->ActiveSelf()) << "no area tool";
+  EXPECT_TRUE(Tab(*content, EditorType::Area).SceneObject()->ActiveSelf()) << "the area tool is there";
 
   editor->Tools()->SetCustom(Reflection::Value(std::string("another tool")));
   TerrainEditor* other = NewEditor();

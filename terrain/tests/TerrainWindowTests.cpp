@@ -13,6 +13,8 @@
 #include "platform/reflection/Registry.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
+#include "platform/graphics/Texture2D.h"
+#include "terrain/TerrainAreaProjector.h"
 #include "terrain/TerrainBrush.h"
 #include "terrain/TerrainComponentEditor.h"
 #include "terrain/TerrainProjector.h"
@@ -167,7 +169,7 @@ TEST_F(TerrainWindowTest, WithoutOptionalServicesTheExtensionSkipsTheirStepsAndS
   TerrainProjectorBase* second = QvCommon::IOC::Resolve<TerrainProjectorBase>();
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second) << "a new projector per request";
-  EXPECT_EQ(QvCommon::IOC::Resolve<ITerrainAreaProjector>(), nullptr) << "no area tool yet";
+  EXPECT_NE(QvCommon::IOC::Resolve<ITerrainAreaProjector>(), nullptr) << "made in code, no template needed";
   EXPECT_FALSE(TerrainInit::CanOpenTerrainEditor()) << "no window manager";
   VornEngine::Terrain* created = TerrainInit::CreateTerrain();
   ASSERT_NE(created, nullptr) << "made without a placement service, just not placed";
@@ -175,6 +177,38 @@ TEST_F(TerrainWindowTest, WithoutOptionalServicesTheExtensionSkipsTheirStepsAndS
   // The fixture unregisters them again.
   QvCommon::IOC::Register<QvCommon::ISettingsComponent>(&settings);
   QvCommon::IOC::Register<DaRevadi::Models::IPlacementModel>(&placement);
+}
+
+// The area tool destroys the projector when it goes off and may come on again within the same frame: the extension
+// must then hand out a new projector, not the one about to go.
+TEST_F(TerrainWindowTest, TheAreaProjectorIsSharedUntilDestroyedAndMadeAgainAfter) {
+  ITerrainAreaProjector* projector = QvCommon::IOC::Resolve<ITerrainAreaProjector>();
+  ASSERT_NE(projector, nullptr);
+  EXPECT_EQ(QvCommon::IOC::Resolve<ITerrainAreaProjector>(), projector) << "one projector for every request";
+
+  VornEngine::Texture2D* brush = VornEngine::Texture2D::Create(4, 4);
+  projector->SetBrush(brush);
+  projector->SetBrushOpacity(0.25f);
+  projector->SetPosition({3, 4, 5});
+  projector->SetScale({6, 99, 8});
+  auto* component = dynamic_cast<TerrainAreaProjector*>(projector);
+  ASSERT_NE(component, nullptr);
+  const VornEngine::Vector3 local = component->Transform()->LocalScale();
+  EXPECT_EQ(local, VornEngine::Vector3(6, 8, 1000)) << "footprint in local x and y, the depth kept, value y ignored";
+  EXPECT_EQ(projector->Scale(), VornEngine::Vector3(6, 1000, 8));
+  EXPECT_EQ(projector->Position(), VornEngine::Vector3(3, 4, 5));
+  EXPECT_EQ(projector->Brush(), brush);
+  EXPECT_FLOAT_EQ(projector->BrushOpacity(), 0.25f);
+
+  projector->Destroy();
+  ITerrainAreaProjector* next = QvCommon::IOC::Resolve<ITerrainAreaProjector>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, projector) << "a projector queued for destruction is not handed out again";
+  VornEngine::Ref<TerrainAreaProjector> old = component;
+  Tick();
+  EXPECT_FALSE(old) << "the old one went at the end of the frame";
+  EXPECT_EQ(QvCommon::IOC::Resolve<ITerrainAreaProjector>(), next);
+  VornEngine::Object::DestroyImmediate(brush);
 }
 
 }  // namespace
