@@ -3,12 +3,16 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
 #include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Record.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Ref.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/ISerializer.h"
 #include "project_store/base/RegisteredTypeMap.h"
@@ -129,6 +133,23 @@ bool AnimationSnapshot::Load(RuntimeAnimation& animation, const State& state) {
     VornEngine::Debug::LogException(exception);
   }
   return false;
+}
+
+void AnimationSnapshot::RecordChange(QvCommon::IRuntimeUndo& undo, RuntimeAnimation& animation, State before,
+                                     State after, std::function<void()> loaded) {
+  const auto restore = [target = VornEngine::Ref<RuntimeAnimation>(&animation),
+                        loaded = std::move(loaded)](const State& state) {
+    if (target && Load(*target, state) && loaded) loaded();
+  };
+  undo.CreateRecord(
+      [restore, after = std::move(after)](QvCommon::Record&) {
+        restore(after);
+        return true;
+      },
+      [restore, before = std::move(before)](QvCommon::Record&) {
+        restore(before);
+        return true;
+      });
 }
 
 }  // namespace Arbelt::DaRevadi

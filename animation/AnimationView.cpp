@@ -28,7 +28,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/reflection/Registry.h"
 #include "platform/ui/EventSystem.h"
 #include "view_models/base/IInspectorModel.h"
 
@@ -404,11 +403,7 @@ void AnimationView::OnInspectorBeginEdit() {
   if (m_isEditing || !m_inspector || !clip || clip->Properties().empty()) return;
   const std::vector<VornEngine::Component*> components = m_inspector->TargetComponents();
   if (components.empty() || !components.front()) return;
-  const Reflection::TypeInfo* type = Reflection::Registry::Find(typeid(*components.front()));
-  const bool animated =
-      std::any_of(clip->Properties().begin(), clip->Properties().end(),
-                  [type](const PropertyPtr& row) { return row && type && row->ComponentType() == type; });
-  if (!animated) return;
+  if (!clip->AnimatesTypeOf(*components.front())) return;
   BeginOutsideEdit();
   m_isEditing = true;
 }
@@ -437,21 +432,10 @@ void AnimationView::EndChange() {
   AnimationSnapshot::State after = AnimationSnapshot::Save(*target);
   QvCommon::IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr;
   if (!undo || before.empty()) return;
-  // The step outlives the window and maybe the component: both are held by Refs.
-  const auto restore = [window = VornEngine::Ref<AnimationView>(this),
-                        animation = VornEngine::Ref<RuntimeAnimation>(target)](const AnimationSnapshot::State& state) {
-    if (!animation || !AnimationSnapshot::Load(*animation, state)) return;
-    if (window) window->Refresh();
-  };
-  undo->CreateRecord(
-      [restore, after](QvCommon::Record&) {
-        restore(after);
-        return true;
-      },
-      [restore, before](QvCommon::Record&) {
-        restore(before);
-        return true;
-      });
+  AnimationSnapshot::RecordChange(*undo, *target, std::move(before), std::move(after),
+                                  [window = VornEngine::Ref<AnimationView>(this)] {
+                                    if (window) window->Refresh();
+                                  });
 }
 
 void AnimationView::Refresh() {
