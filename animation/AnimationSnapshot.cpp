@@ -1,5 +1,6 @@
 #include "animation/AnimationSnapshot.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -32,6 +33,21 @@ struct Recording {
   const Reflection::TypeInfo* clipRecord = nullptr;
   bool IsComplete() const { return serializer && animationRecord && clipRecord; }
 };
+
+// Without this a change that cannot be undone would pass unnoticed; once per missing piece, since every clip change
+// asks again.
+void WarnOnceOfWhatIsMissing(const Recording& recording) {
+  static std::atomic<bool> serializerWarned{false};
+  static std::atomic<bool> recordsWarned{false};
+  const char* kPrefix = "Animation changes cannot be undone: ";
+  if (!recording.serializer && !serializerWarned.exchange(true))
+    VornEngine::Debug::LogWarning(std::string(kPrefix) + "no record serializer is registered.");
+  if ((!recording.animationRecord || !recording.clipRecord) && !recordsWarned.exchange(true))
+    VornEngine::Debug::LogWarning(std::string(kPrefix) + "the type map names no record for " +
+                                  (recording.animationRecord ? Reflection::TypeOf<RuntimeAnimationClip>().FullName()
+                                                             : Reflection::TypeOf<RuntimeAnimation>().FullName()) +
+                                  ".");
+}
 
 Recording Find() {
   Recording recording;
@@ -94,7 +110,10 @@ void LogFailure(const std::exception& exception) {
 
 AnimationSnapshot::State AnimationSnapshot::Save(const RuntimeAnimation& animation) {
   const Recording recording = Find();
-  if (!recording.IsComplete()) return {};
+  if (!recording.IsComplete()) {
+    WarnOnceOfWhatIsMissing(recording);
+    return {};
+  }
   auto& live = const_cast<RuntimeAnimation&>(animation);
   State state;
   state.push_back(Bytes(*recording.serializer, *NewRecord(*recording.animationRecord), *recording.animationRecord,

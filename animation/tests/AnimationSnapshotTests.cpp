@@ -101,6 +101,10 @@ TEST_F(AnimationSnapshotTest, ADamagedSnapshotLeavesEverythingAsItWasAndSaysWhy)
 TEST_F(AnimationSnapshotTest, WithoutASerializerThereIsNoSnapshotAndNothingToRestore) {
   QvCommon::IOC::Unregister<QvSL::ISerializer>(&services.serializer);
   EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
+  EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
+  // The only test of this binary without a serializer, so the one warning of the process is this test's.
+  ExpectLog(VornEngine::LogType::Warning, "Animation changes cannot be undone: no record serializer is registered.");
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "no record serializer")) << "warned once";
   Change();
   EXPECT_FALSE(AnimationSnapshot::Load(*animation, {}));
   ExpectChanged();
