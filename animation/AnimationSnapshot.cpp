@@ -11,6 +11,7 @@
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
 #include "core/Record.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Ref.h"
@@ -92,14 +93,21 @@ Records ReadAll(const Recording& recording, const AnimationSnapshot::State& stat
   return records;
 }
 
-// Element i + 1 belongs to clip i; clips past the state's end are left as they are.
+// Element i + 1 belongs to clip i; clips past the state's end are left as they are. A clip destroyed since the
+// snapshot (its entry now null, its record there) is made anew, so undoing past its deletion loses nothing.
 void Write(RuntimeAnimation& animation, const Records& records) {
   records.animation->WriteTo(Reflection::Value(&animation));
-  const RuntimeAnimation::ClipList& list = animation.Clips();
+  RuntimeAnimation::ClipList list = animation.Clips();
+  bool recreated = false;
   for (std::size_t i = 0; i < list.size() && i < records.clips.size(); ++i) {
-    if (RuntimeAnimationClip* clip = list[i].Get(); clip && records.clips[i])
-      records.clips[i]->WriteTo(Reflection::Value(clip));
+    if (!records.clips[i]) continue;
+    if (!list[i]) {
+      list[i] = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+      recreated = true;
+    }
+    records.clips[i]->WriteTo(Reflection::Value(list[i].Get()));
   }
+  if (recreated) animation.SetClips(list, animation.ClipIndex());
 }
 
 void LogFailure(const std::exception& exception) {

@@ -98,6 +98,18 @@ TEST_F(AnimationSnapshotTest, ADamagedSnapshotLeavesEverythingAsItWasAndSaysWhy)
   EXPECT_GE(TakeAllLogs(VornEngine::LogType::Error), 1);
 }
 
+TEST_F(AnimationSnapshotTest, AClipDestroyedSinceTheSnapshotComesBackAsANewClip) {
+  const AnimationSnapshot::State state = AnimationSnapshot::Save(*animation);
+  VornEngine::Object::DestroyImmediate(walk);
+  ASSERT_TRUE(AnimationSnapshot::Load(*animation, state));
+  const RuntimeAnimation::ClipList clips = animation->Clips();
+  ASSERT_EQ(clips.size(), 3u);
+  ASSERT_TRUE(clips[0]);
+  EXPECT_EQ(clips[0]->Properties().size(), 1u) << "filled from the snapshot";
+  EXPECT_FALSE(clips[1]) << "an entry that was null stays null";
+  EXPECT_EQ(clips[2].Get(), run);
+}
+
 TEST_F(AnimationSnapshotTest, WithoutASerializerThereIsNoSnapshotAndNothingToRestore) {
   QvCommon::IOC::Unregister<QvSL::ISerializer>(&services.serializer);
   EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
