@@ -1,14 +1,20 @@
 #include "animation/AnimationSnapshot.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
 #include "core/IOC.h"
+#include "core/IRuntimeUndo.h"
+#include "core/Record.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Ref.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/ISerializer.h"
 #include "project_store/base/RegisteredTypeMap.h"
@@ -28,6 +34,21 @@ struct Recording {
   const Reflection::TypeInfo* clipRecord = nullptr;
   bool IsComplete() const { return serializer && animationRecord && clipRecord; }
 };
+
+// Without this a change that cannot be undone would pass unnoticed; once per missing piece, since every clip change
+// asks again.
+void WarnOnceOfWhatIsMissing(const Recording& recording) {
+  static std::atomic<bool> serializerWarned{false};
+  static std::atomic<bool> recordsWarned{false};
+  const char* kPrefix = "Animation changes cannot be undone: ";
+  if (!recording.serializer && !serializerWarned.exchange(true))
+    VornEngine::Debug::LogWarning(std::string(kPrefix) + "no record serializer is registered.");
+  if ((!recording.animationRecord || !recording.clipRecord) && !recordsWarned.exchange(true))
+    VornEngine::Debug::LogWarning(std::string(kPrefix) + "the type map names no record for " +
+                                  (recording.animationRecord ? Reflection::TypeOf<RuntimeAnimationClip>().FullName()
+                                                             : Reflection::TypeOf<RuntimeAnimation>().FullName()) +
+                                  ".");
+}
 
 Recording Find() {
   Recording recording;
@@ -72,14 +93,21 @@ Records ReadAll(const Recording& recording, const AnimationSnapshot::State& stat
   return records;
 }
 
-// Element i + 1 belongs to clip i; clips past the state's end are left as they are.
+// Element i + 1 belongs to clip i; clips past the state's end are left as they are. A clip destroyed since the
+// snapshot (its entry now null, its record there) is made anew, so undoing past its deletion loses nothing.
 void Write(RuntimeAnimation& animation, const Records& records) {
   records.animation->WriteTo(Reflection::Value(&animation));
-  const RuntimeAnimation::ClipList& list = animation.Clips();
+  RuntimeAnimation::ClipList list = animation.Clips();
+  bool recreated = false;
   for (std::size_t i = 0; i < list.size() && i < records.clips.size(); ++i) {
-    if (RuntimeAnimationClip* clip = list[i].Get(); clip && records.clips[i])
-      records.clips[i]->WriteTo(Reflection::Value(clip));
+    if (!records.clips[i]) continue;
+    if (!list[i]) {
+      list[i] = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+      recreated = true;
+    }
+    records.clips[i]->WriteTo(Reflection::Value(list[i].Get()));
   }
+  if (recreated) animation.SetClips(list, animation.ClipIndex());
 }
 
 void LogFailure(const std::exception& exception) {
@@ -90,7 +118,10 @@ void LogFailure(const std::exception& exception) {
 
 AnimationSnapshot::State AnimationSnapshot::Save(const RuntimeAnimation& animation) {
   const Recording recording = Find();
-  if (!recording.IsComplete()) return {};
+  if (!recording.IsComplete()) {
+    WarnOnceOfWhatIsMissing(recording);
+    return {};
+  }
   auto& live = const_cast<RuntimeAnimation&>(animation);
   State state;
   state.push_back(Bytes(*recording.serializer, *NewRecord(*recording.animationRecord), *recording.animationRecord,
@@ -129,6 +160,23 @@ bool AnimationSnapshot::Load(RuntimeAnimation& animation, const State& state) {
     VornEngine::Debug::LogException(exception);
   }
   return false;
+}
+
+void AnimationSnapshot::RecordChange(QvCommon::IRuntimeUndo& undo, RuntimeAnimation& animation, State before,
+                                     State after, std::function<void()> loaded) {
+  const auto restore = [target = VornEngine::Ref<RuntimeAnimation>(&animation),
+                        loaded = std::move(loaded)](const State& state) {
+    if (target && Load(*target, state) && loaded) loaded();
+  };
+  undo.CreateRecord(
+      [restore, after = std::move(after)](QvCommon::Record&) {
+        restore(after);
+        return true;
+      },
+      [restore, before = std::move(before)](QvCommon::Record&) {
+        restore(before);
+        return true;
+      });
 }
 
 }  // namespace Arbelt::DaRevadi

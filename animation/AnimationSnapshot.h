@@ -5,9 +5,11 @@
 // registered serializer.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Arbelt::QvCommon {
+class IRuntimeUndo;
 class RuntimeAnimation;
 }
 
@@ -24,6 +26,11 @@ class AnimationSnapshot {
   // Writes the state back into the same component and its clips (null entries skipped). A state that does not read
   // changes nothing, logs the error and gives false; an empty one does nothing.
   static bool Load(QvCommon::RuntimeAnimation& animation, const State& state);
+  // One undo step whose undo loads `before` and whose redo loads `after` into the same component, which the step
+  // holds by Ref so that it outlives whoever recorded it; `loaded` runs after each load that succeeded (it must hold
+  // what it touches weakly too).
+  static void RecordChange(QvCommon::IRuntimeUndo& undo, QvCommon::RuntimeAnimation& animation, State before,
+                           State after, std::function<void()> loaded);
 };
 
 }  // namespace Arbelt::DaRevadi

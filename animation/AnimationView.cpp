@@ -26,8 +26,8 @@
 #include "handles/BaseHandle.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/reflection/Registry.h"
 #include "platform/ui/EventSystem.h"
 #include "view_models/base/IInspectorModel.h"
 
@@ -199,6 +199,8 @@ void AnimationView::SetTarget(RuntimeAnimation* target) {
   m_hasTarget = target != nullptr;
   if (target) {
     m_targetConnections.push_back(target->ClipsChanged.Subscribe(std::function<void()>([this] { UpdateClips(); })));
+    m_targetConnections.push_back(
+        target->ClipIndexChanged.Subscribe(std::function<void()>([this] { RebuildRotationUpdater(); })));
   }
   if (m_propertiesView) m_propertiesView->Target = target;
   if (m_timelineView) m_timelineView->SetTarget(target);
@@ -253,12 +255,27 @@ void AnimationView::SetCurrentClip(RuntimeAnimationClip* clip, bool force) {
   if (!force && clip && clip == CurrentClip()) return;
   if (m_propertiesView) m_propertiesView->SetClip(clip);
   if (m_timelineView) m_timelineView->SetClip(clip);
+  if (RuntimeAnimation* target = m_target.Get(); target && clip) {
+    const auto& list = target->Clips();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [clip](const auto& entry) { return entry.Get() == clip; });
+    if (found != list.end()) target->SetClipIndex(static_cast<int>(found - list.begin()));
+    target->Refresh();
+  }
+  RebuildRotationUpdater();
+}
+
+void AnimationView::RebuildRotationUpdater() {
+  m_localEulerUpdater.reset();
   RuntimeAnimation* target = m_target.Get();
+  RuntimeAnimationClip* clip = CurrentClip();
   if (!target || !clip) return;
-  const auto& list = target->Clips();
-  const auto found = std::find_if(list.begin(), list.end(), [clip](const auto& entry) { return entry.Get() == clip; });
-  if (found != list.end()) target->SetClipIndex(static_cast<int>(found - list.begin()));
-  target->Refresh();
+  try {
+    m_localEulerUpdater.emplace(*target, *clip);
+  } catch (const VornEngine::ArgumentException&) {
+    // An object the editor does not expose still animates; only the stepped rotation is left out. No log: this
+    // runs on every clip change.
+  }
 }
 
 void AnimationView::UpdateGroup() {
@@ -322,6 +339,8 @@ void AnimationView::UpdateOverride() {
     m_currentSample = timeline->CurrentSample();
     if (m_frameInput) m_frameInput->SetTextWithoutNotify(std::to_string(m_currentSample));
   }
+  if (m_localEulerUpdater && m_timelineView && !m_isEditing && !(m_inspector && m_inspector->IsEditing()))
+    m_localEulerUpdater->Update(m_timelineView->CurrentSample());
   // Held by a Ref: a target destroyed meanwhile (or by an undo of its creation) reads as none.
   if (!m_targetGameObject && m_hasTargetGameObject) {
     SetTargetGameObject(nullptr);
@@ -384,11 +403,7 @@ void AnimationView::OnInspectorBeginEdit() {
   if (m_isEditing || !m_inspector || !clip || clip->Properties().empty()) return;
   const std::vector<VornEngine::Component*> components = m_inspector->TargetComponents();
   if (components.empty() || !components.front()) return;
-  const Reflection::TypeInfo* type = Reflection::Registry::Find(typeid(*components.front()));
-  const bool animated =
-      std::any_of(clip->Properties().begin(), clip->Properties().end(),
-                  [type](const PropertyPtr& row) { return row && type && row->ComponentType() == type; });
-  if (!animated) return;
+  if (!clip->AnimatesTypeOf(*components.front())) return;
   BeginOutsideEdit();
   m_isEditing = true;
 }
@@ -409,6 +424,7 @@ void AnimationView::EndChange() {
   RuntimeAnimation* target = m_target.Get();
   if (!target) return;
   target->Refresh();
+  RebuildRotationUpdater();
   // A change whose beginning left no snapshot has nothing to go back to.
   if (!m_state) return;
   AnimationSnapshot::State before = std::move(*m_state);
@@ -416,21 +432,10 @@ void AnimationView::EndChange() {
   AnimationSnapshot::State after = AnimationSnapshot::Save(*target);
   QvCommon::IRuntimeUndo* undo = Editor() ? Editor()->Undo() : nullptr;
   if (!undo || before.empty()) return;
-  // The step outlives the window and maybe the component: both are held by Refs.
-  const auto restore = [window = VornEngine::Ref<AnimationView>(this),
-                        animation = VornEngine::Ref<RuntimeAnimation>(target)](const AnimationSnapshot::State& state) {
-    if (!animation || !AnimationSnapshot::Load(*animation, state)) return;
-    if (window) window->Refresh();
-  };
-  undo->CreateRecord(
-      [restore, after](QvCommon::Record&) {
-        restore(after);
-        return true;
-      },
-      [restore, before](QvCommon::Record&) {
-        restore(before);
-        return true;
-      });
+  AnimationSnapshot::RecordChange(*undo, *target, std::move(before), std::move(after),
+                                  [window = VornEngine::Ref<AnimationView>(this)] {
+                                    if (window) window->Refresh();
+                                  });
 }
 
 void AnimationView::Refresh() {

@@ -12,6 +12,7 @@
 #include "animation/AnimationPropertiesView.h"
 #include "animation/AnimationSnapshot.h"
 #include "animation/AnimationTimelineView.h"
+#include "animation/LocalEulerAnglesUpdater.h"
 #include "animation/RuntimeAnimation.h"
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Connection.h"
@@ -82,6 +83,7 @@ class AnimationView : public QvCommon::RuntimeWindow {
   void SetCurrentClip(QvCommon::RuntimeAnimationClip* clip, bool force = false);
   void UpdatePrompt();
   void UpdateGroup();
+  void RebuildRotationUpdater();
   void SaveCurrentClip();
   void ReadTarget();
 
@@ -130,6 +132,7 @@ class AnimationView : public QvCommon::RuntimeWindow {
   int m_currentSample = 0;
   // The snapshot taken when a change of the clip began; none between changes.
   std::optional<AnimationSnapshot::State> m_state;
+  std::optional<LocalEulerAnglesUpdater> m_localEulerUpdater;
   VornEngine::Ref<VornEngine::SceneObject> m_targetGameObject;
   VornEngine::Ref<QvCommon::RuntimeAnimation> m_target;
   // A target (object) was set: the Ref reading as none then means it was destroyed.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
+
+#include "platform/reflection/Registry.h"
 
 namespace Arbelt::QvCommon {
 namespace {
@@ -34,6 +37,13 @@ void RuntimeAnimationClip::OnEnable() {
 
 void RuntimeAnimationClip::OnDestroy() {
   if (m_clip) Object::Destroy(m_clip.Get());
+}
+
+bool RuntimeAnimationClip::AnimatesTypeOf(const VornEngine::Component& component) const {
+  const Reflection::TypeInfo* type = Reflection::Registry::Find(typeid(component));
+  return type && std::any_of(m_properties.begin(), m_properties.end(), [type](const auto& property) {
+           return property && property->ComponentType() == type;
+         });
 }
 
 void RuntimeAnimationClip::Add(const std::shared_ptr<RuntimeAnimationProperty>& property) {

@@ -22,6 +22,8 @@ class RuntimeAnimationClip : public VornEngine::DataAsset {
   VornEngine::AnimationClip* Clip() const { return m_clip.Get(); }
   // The live list, not a copy.
   RuntimeAnimationProperty::List& Properties() { return m_properties; }
+  // A property of the clip is bound to the component's exact type (a derived type does not count).
+  bool AnimatesTypeOf(const VornEngine::Component& component) const;
 
   // Appends the property and binds its curve, or its children's.
   void Add(const std::shared_ptr<RuntimeAnimationProperty>& property);

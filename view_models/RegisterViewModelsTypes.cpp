@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "animation/RegisterAnimationTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "platform/binding/AdapterAttribute.h"
@@ -15,6 +16,7 @@
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/AnimationViewModel.h"
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/BoolToImageAlphaConverter.h"
 #include "view_models/ContextMenuEventArgs.h"
@@ -194,6 +196,7 @@ void RegisterViewModelsTypes() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::Models::RegisterViewModelsBaseTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
+  Arbelt::QvCommon::RegisterAnimationTypes();
   constexpr const char* kViewModels = "Arbelt.DaRevadi.ViewModels";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DaRevadi");
   module.Component<ViewModelBase, VornEngine::ScriptBehaviour>(kViewModels, "ViewModelBase")
@@ -246,6 +249,17 @@ void RegisterViewModelsTypes() {
       .Property("IsActive", &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::IsActive,
                 &::Arbelt::DaRevadi::Binding::Adapters::IsActiveProperty::SetIsActive);
   RegisterContextMenuTypes(module);
+  module.Component<AnimationViewModel, ViewModel>(kViewModels, "AnimationViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("TargetGameObject", &AnimationViewModel::TargetGameObject, &AnimationViewModel::SetTargetGameObject)
+      .Property("Target", &AnimationViewModel::Target, &AnimationViewModel::SetTarget)
+      .Property("CurrentClip", &AnimationViewModel::CurrentClip, &AnimationViewModel::SetCurrentClip)
+      .Property("IsEditing", &AnimationViewModel::IsEditing, &AnimationViewModel::SetIsEditing)
+      .Method("OnSaveCurrentClip", &AnimationViewModel::OnSaveCurrentClip, ::Binding::Bindable())
+      .Method("OnClipBeginModify", &AnimationViewModel::OnClipBeginModify, ::Binding::Bindable())
+      .Method("OnClipModified", &AnimationViewModel::OnClipModified, ::Binding::Bindable());
+  module.Component<AnimationSelectPropertiesViewModel, ViewModel>(kViewModels, "AnimationSelectPropertiesViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>());
   module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Property("Pointer", &SceneViewModel::Pointer, &SceneViewModel::SetPointer)

@@ -98,9 +98,25 @@ TEST_F(AnimationSnapshotTest, ADamagedSnapshotLeavesEverythingAsItWasAndSaysWhy)
   EXPECT_GE(TakeAllLogs(VornEngine::LogType::Error), 1);
 }
 
+TEST_F(AnimationSnapshotTest, AClipDestroyedSinceTheSnapshotComesBackAsANewClip) {
+  const AnimationSnapshot::State state = AnimationSnapshot::Save(*animation);
+  VornEngine::Object::DestroyImmediate(walk);
+  ASSERT_TRUE(AnimationSnapshot::Load(*animation, state));
+  const RuntimeAnimation::ClipList clips = animation->Clips();
+  ASSERT_EQ(clips.size(), 3u);
+  ASSERT_TRUE(clips[0]);
+  EXPECT_EQ(clips[0]->Properties().size(), 1u) << "filled from the snapshot";
+  EXPECT_FALSE(clips[1]) << "an entry that was null stays null";
+  EXPECT_EQ(clips[2].Get(), run);
+}
+
 TEST_F(AnimationSnapshotTest, WithoutASerializerThereIsNoSnapshotAndNothingToRestore) {
   QvCommon::IOC::Unregister<QvSL::ISerializer>(&services.serializer);
   EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
+  EXPECT_TRUE(AnimationSnapshot::Save(*animation).empty());
+  // The only test of this binary without a serializer, so the one warning of the process is this test's.
+  ExpectLog(VornEngine::LogType::Warning, "Animation changes cannot be undone: no record serializer is registered.");
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "no record serializer")) << "warned once";
   Change();
   EXPECT_FALSE(AnimationSnapshot::Load(*animation, {}));
   ExpectChanged();

@@ -12,6 +12,7 @@
 #include "animation/AnimationSnapshot.h"
 #include "animation/AnimationTemplates.h"
 #include "animation/AnimationView.h"
+#include "animation/LocalEulerAnglesUpdater.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
 #include "core/ExposeToEditor.h"
@@ -22,6 +23,7 @@
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "handles/PositionHandle.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -272,6 +274,42 @@ TEST_F(AnimationViewTest, TheFrameFieldTakesOnlyWholeNumbers) {
   }
   window->m_frameInput->OnEndEdit().Invoke("20");
   EXPECT_EQ(window->TimelineView()->CurrentSample(), 20);
+}
+
+TEST_F(AnimationViewTest, SteppingTurnsTheObjectByItsEulerCurvesOnlyOutsideAnEdit) {
+  RuntimeAnimationClip* clip = SavedClip("Turn");
+  auto euler = std::make_shared<RuntimeAnimationProperty>(Position(cube));
+  euler->PropertyName = "localEulerAngles";
+  euler->AnimationPropertyName = "m_LocalEuler";
+  ASSERT_TRUE(euler->TryToCreateChildren());
+  for (const auto& axis : *euler->Children)
+    axis->Curve->SetKeys({VornEngine::Keyframe{0, 0}, VornEngine::Keyframe{1, 0}});
+  euler->Children->at(1)->Curve->SetKeys({VornEngine::Keyframe{0, 0}, VornEngine::Keyframe{1, 90}});
+  clip->Add(euler);
+  Animate(cube, {clip});
+  window->SetTargetGameObject(cube);
+  Tick();
+  const auto turn = [this] { return cube->Transform()->LocalEulerAngles().y; };
+
+  window->TimelineView()->SetSample(30);
+  Tick();
+  EXPECT_NEAR(turn(), 45.0f, 1e-3f);
+
+  SceneObject* handles = SceneObject::Create("Handles");
+  handles->SetActive(false);
+  QvCommon::RuntimeTools& tools = *window->Editor()->Tools();
+  tools.SetActiveTool(handles->AddComponent<QvHandles::PositionHandle>());
+  Tick();
+  cube->Transform()->SetLocalEulerAngles({0, 10, 0});
+  window->TimelineView()->SetSample(60);
+  Tick();
+  EXPECT_NEAR(turn(), 10.0f, 1e-3f) << "a drag keeps the angles the user gives";
+  tools.SetActiveTool(nullptr);
+  Tick();
+  EXPECT_NEAR(turn(), 90.0f, 1e-3f);
+
+  SceneObject* bare = SceneObject::Create("Bare");
+  EXPECT_THROW(LocalEulerAnglesUpdater(*bare->AddComponent<RuntimeAnimation>(), *clip), VornEngine::ArgumentException);
 }
 
 TEST_F(AnimationViewTest, AnotherTargetStopsThePreviousPlaybackAndADestroyedOneBringsThePromptBack) {

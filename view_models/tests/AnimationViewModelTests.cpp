@@ -1,0 +1,166 @@
+// The animation window's view model on a small editor: the target follows the selection, the editing flag follows
+// inspector edits and handle drags, clip changes are undo steps of snapshots, and the clip is saved on request.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animation/RuntimeAnimation.h"
+#include "animation/RuntimeAnimationClip.h"
+#include "animation/tests/SnapshotServices.h"
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
+#include "core/RuntimeTools.h"
+#include "handles/PositionHandle.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "testing/EngineTest.h"
+#include "view_models/AnimationViewModel.h"
+#include "view_models/base/IInspectorModel.h"
+#include "view_models/tests/RecordingStudio.h"
+
+namespace Arbelt::DaRevadi::ViewModels {
+namespace {
+
+using QvCommon::RuntimeAnimation;
+using QvCommon::RuntimeAnimationClip;
+using QvCommon::RuntimeAnimationProperty;
+using VornEngine::SceneObject;
+
+class AnimationViewModelTest : public Tavrin::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    services.Register();
+    studio = Testing::RecordingStudio::Start();
+    inspector = QvCommon::IOC::Resolve<Models::IInspectorModel>();
+    ASSERT_NE(inspector, nullptr) << "the editor's own inspector model";
+    cube = SceneObject::Create("Cube");
+    cube->AddComponent<QvCommon::ExposeToEditor>();
+    clip = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+    clip->SetName("Walk");
+    services.Save(clip);
+    animation = cube->AddComponent<RuntimeAnimation>();
+    animation->SetClips({clip}, 0);
+    vm = SceneObject::Create("Animation")->AddComponent<AnimationViewModel>();
+    vm->PropertyChanged().Subscribe(
+        [this](auto*, const ::Binding::PropertyChangedEventArgs& args) { notices.push_back(args.PropertyName); });
+  }
+  void TearDown() override {
+    services.Unregister();
+    EngineTest::TearDown();
+  }
+  // The cube's position, its x keyed at 0 and 1 s.
+  std::shared_ptr<RuntimeAnimationProperty> Position() const {
+    auto position = std::make_shared<RuntimeAnimationProperty>();
+    position->ComponentTypeName = "VornEngine.Transform,VornEngine.CoreModule";
+    position->PropertyName = "localPosition";
+    position->AnimationPropertyName = "m_LocalPosition";
+    position->Component = Reflection::Value(cube->Transform());
+    EXPECT_TRUE(position->TryToCreateChildren());
+    position->Children->front()->Curve->SetKeys({VornEngine::Keyframe{0, 0}, VornEngine::Keyframe{1, 1}});
+    return position;
+  }
+  void Select(SceneObject* object) { studio->Selection()->SetActiveGameObject(object); }
+  void InspectorEdits(VornEngine::Component* component) {
+    inspector->NotifyBeginEdit(Models::ObjectValues{Reflection::Value(component)});
+  }
+  QvCommon::RuntimeTools& Tools() const { return *studio->Tools(); }
+  QvCommon::IRuntimeUndo& Undo() const { return *studio->Undo(); }
+
+  DaRevadi::Testing::SnapshotServices services;
+  Testing::RecordingStudio* studio = nullptr;
+  Models::IInspectorModel* inspector = nullptr;
+  SceneObject* cube = nullptr;
+  RuntimeAnimationClip* clip = nullptr;
+  RuntimeAnimation* animation = nullptr;
+  AnimationViewModel* vm = nullptr;
+  std::vector<std::string> notices;
+};
+
+TEST_F(AnimationViewModelTest, TheTargetFollowsTheSelectionAndItsAnimationComponent) {
+  Select(cube);
+  EXPECT_EQ(vm->TargetGameObject(), cube);
+  vm->UpdateTargetAnimation();
+  EXPECT_EQ(vm->Target(), animation);
+  vm->SetTarget(animation);
+  Select(nullptr);
+  vm->UpdateTargetAnimation();
+  EXPECT_EQ(vm->Target(), nullptr);
+  EXPECT_EQ(notices, (std::vector<std::string>{"TargetGameObject", "Target", "TargetGameObject", "Target"}))
+      << "raised on a change only";
+}
+
+TEST_F(AnimationViewModelTest, OnlyAnInspectorEditOfAnAnimatedTypeCountsAsEditing) {
+  clip->Add(Position());
+  vm->SetTarget(animation);
+  vm->SetCurrentClip(clip);
+  InspectorEdits(cube->GetComponent<QvCommon::ExposeToEditor>());
+  EXPECT_FALSE(vm->IsEditing()) << "the clip animates no ExposeToEditor";
+  inspector->NotifyEndEdit(std::nullopt);
+
+  InspectorEdits(cube->Transform());
+  EXPECT_TRUE(vm->IsEditing());
+  inspector->NotifyEndEdit(std::nullopt);
+  EXPECT_FALSE(vm->IsEditing());
+}
+
+TEST_F(AnimationViewModelTest, AHandleDragKeepsEditingPastTheInspectorsEndUntilTheFrameAfterIt) {
+  clip->Add(Position());
+  vm->SetCurrentClip(clip);
+  SceneObject* handles = SceneObject::Create("Handles");
+  handles->SetActive(false);
+  Tools().SetActiveTool(handles->AddComponent<QvHandles::PositionHandle>());
+  Tick();
+  EXPECT_TRUE(vm->IsEditing());
+  InspectorEdits(cube->Transform());
+  inspector->NotifyEndEdit(std::nullopt);
+  EXPECT_TRUE(vm->IsEditing()) << "the handle is still down";
+  Tools().SetActiveTool(nullptr);
+  EXPECT_TRUE(vm->IsEditing());
+  Tick();
+  EXPECT_FALSE(vm->IsEditing());
+}
+
+TEST_F(AnimationViewModelTest, AClipChangeIsOneUndoStepThatRestoresTheClipAndRaisesCurrentClip) {
+  vm->SetTarget(animation);
+  vm->SetCurrentClip(clip);
+  vm->OnClipBeginModify();
+  clip->Add(Position());
+  vm->OnClipModified();
+
+  notices.clear();
+  Undo().Undo();
+  EXPECT_TRUE(clip->Properties().empty());
+  EXPECT_FALSE(Undo().CanUndo()) << "one step";
+  EXPECT_NE(std::find(notices.begin(), notices.end(), "CurrentClip"), notices.end());
+  Undo().Redo();
+  ASSERT_EQ(clip->Properties().size(), 1u);
+  const RuntimeAnimationProperty& x = *clip->Properties().front()->Children->front();
+  ASSERT_EQ(x.Curve->length(), 2) << "the keyframes come back";
+  EXPECT_FLOAT_EQ(x.Curve->keys()[1].value, 1.0f);
+}
+
+TEST_F(AnimationViewModelTest, AModifyWithoutABeginRecordsNothing) {
+  vm->SetTarget(animation);
+  vm->OnClipModified();
+  EXPECT_FALSE(Undo().CanUndo());
+}
+
+TEST_F(AnimationViewModelTest, TheCurrentClipIsSavedOnRequest) {
+  vm->OnSaveCurrentClip();
+  EXPECT_TRUE(studio->saved.empty()) << "no clip";
+  vm->SetCurrentClip(clip);
+  vm->OnSaveCurrentClip();
+  ASSERT_EQ(studio->saved.size(), 1u);
+  EXPECT_EQ(studio->saved.front(), (std::vector<VornEngine::Object*>{clip}));
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::ViewModels
