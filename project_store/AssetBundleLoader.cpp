@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/IOC.h"
 #include "platform/device/Files.h"
 #include "platform/engine/AppFolders.h"
 #include "platform/engine/Debug.h"
@@ -72,6 +73,12 @@ void AssetBundleLoader::Load(const std::string& name, std::function<void(Bundle)
     std::vector<std::function<void(Bundle)>> waiting = std::exchange(done.waiting, {});
     for (auto& waiter : waiting) waiter(bundle);
   });
+}
+
+IAssetBundleLoader& RegisteredOrShipped(std::unique_ptr<IAssetBundleLoader>& shipped) {
+  if (IAssetBundleLoader* registered = QvCommon::IOC::Resolve<IAssetBundleLoader>()) return *registered;
+  if (!shipped) shipped = std::make_unique<AssetBundleLoader>();
+  return *shipped;
 }
 
 }  // namespace Arbelt::QvSL

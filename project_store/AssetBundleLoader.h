@@ -37,4 +37,7 @@ class AssetBundleLoader final : public IAssetBundleLoader {
   std::shared_ptr<std::map<std::string, Opening>> m_bundles = std::make_shared<std::map<std::string, Opening>>();
 };
 
+// The loader registered in IOC, else the shipped bundles' one, made in shipped on first use.
+IAssetBundleLoader& RegisteredOrShipped(std::unique_ptr<IAssetBundleLoader>& shipped);
+
 }  // namespace Arbelt::QvSL

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/reflection/Registry.h"
 #include "platform/reflection/TypeOf.h"
 #include "serializer/base/HierarchyRebuild.h"
 #include "serializer/base/PersistentObject.h"
@@ -158,6 +159,26 @@ void UnloadItems(ItemIdentifiers<TID>& items, IAssetDB<TID>& db, const ProjectIt
   }
 }
 
+template <StoreID TID>
+void CacheLibraryObjects(IAssetDB<TID>& db, ITypeMap<>& types, IProjectAsyncState<TID>& state,
+                         const std::unordered_set<TID>& unresolved, const MakeLibraryItem<TID>& make) {
+  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
+  for (const TID& id : unresolved) {
+    VornEngine::Object* object = db.FromID(id, anyObject);
+    if (!object) continue;
+    const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
+    if (typeGuid.IsEmpty()) continue;
+    state.AddProjectItemToCache(id, make(id, typeGuid, *object));
+  }
+}
+
+template void CacheLibraryObjects<std::int64_t>(IAssetDB<std::int64_t>&, ITypeMap<>&, IProjectAsyncState<std::int64_t>&,
+                                                const std::unordered_set<std::int64_t>&,
+                                                const MakeLibraryItem<std::int64_t>&);
+template void CacheLibraryObjects<Formats::Guid>(IAssetDB<Formats::Guid>&, ITypeMap<>&,
+                                                 IProjectAsyncState<Formats::Guid>&,
+                                                 const std::unordered_set<Formats::Guid>&,
+                                                 const MakeLibraryItem<Formats::Guid>&);
 template void UnloadItems<std::int64_t>(ItemIdentifiers<std::int64_t>&, IAssetDB<std::int64_t>&, const ProjectItems&);
 template void UnloadItems<Formats::Guid>(ItemIdentifiers<Formats::Guid>&, IAssetDB<Formats::Guid>&,
                                          const ProjectItems&);

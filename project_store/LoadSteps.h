@@ -6,6 +6,7 @@
 // fronts differ in how they wait: for dependencies, for the storage and libraries and for a record's writing.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -71,6 +72,14 @@ class LoadSteps {
 // parts (scene objects and components go with their root); any other item is a warning only.
 template <StoreID TID>
 void UnloadItems(ItemIdentifiers<TID>& items, IAssetDB<TID>& db, const ProjectItems& assetItems);
+
+// Caches an asset item (made by make) for each unresolved identifier whose object the map gives now that its library
+// is loaded and whose type the type map knows, so the records referring to it can be written.
+template <StoreID TID>
+using MakeLibraryItem = std::function<ProjectItem::Ptr(const TID&, Formats::Guid typeGuid, VornEngine::Object&)>;
+template <StoreID TID>
+void CacheLibraryObjects(IAssetDB<TID>& db, ITypeMap<>& types, IProjectAsyncState<TID>& state,
+                         const std::unordered_set<TID>& unresolved, const MakeLibraryItem<TID>& make);
 
 extern template class LoadSteps<std::int64_t>;
 extern template class LoadSteps<Formats::Guid>;

@@ -8,6 +8,7 @@
 #include "core/PathHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/graphics/AssetBundle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -15,7 +16,9 @@
 #include "platform/reflection/TypeOf.h"
 #include "project_store/DependencyWalks.h"
 #include "project_store/DuplicateSteps.h"
-#include "project_store/IAssetBundleLoader.h"
+#include "project_store/AssetBundleLoader.h"
+#include "project_store/AssetLibraryInfo.h"
+#include "project_store/BundleLibrary.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/StoreCommon.h"
@@ -1235,6 +1238,15 @@ IProject::Handle<ProjectItems> Project<TID>::Import(ProjectItems, ProjectEventHa
 }
 
 
+template <class TID>
+void Project<TID>::CacheLibraryObjects(IAssetDB<TID>& db, const std::unordered_set<TID>& unresolved) {
+  ComponentItems items(*this);
+  QvSL::CacheLibraryObjects<TID>(db, TypeMap(), State(), unresolved,
+                                 [&items](const TID& id, Formats::Guid typeGuid, VornEngine::Object& object) {
+                                   return items.CreateAssetItem(id, typeGuid, object.Name(), "");
+                                 });
+}
+
 void Project<void>::GenerateIdentifiers(int count,
                                         std::function<void(const Error&, std::vector<std::int64_t>)> callback) {
   if (count < 1) return callback(Error::NoError(), {});
@@ -1247,6 +1259,163 @@ void Project<void>::GenerateIdentifiers(int count,
     return callback(error, {});
   }
   callback(Error::NoError(), std::move(*ids));
+}
+
+// ---- The 64-bit component's libraries ----
+
+void Project<void>::Awake_Internal() {
+  Project<std::int64_t>::Awake_Internal();
+  m_libraryDB = QvCommon::IOC::Resolve<IAssetDB<>>();
+}
+
+IAssetDB<>& Project<void>::LibraryDB() const {
+  if (!m_libraryDB) {
+    throw VornEngine::InvalidOperationException("The project component needs a library-aware asset database.");
+  }
+  return *m_libraryDB;
+}
+
+void Project<void>::LoadLibrary(std::int32_t ordinal, bool loadIIDtoPID, bool loadPIDtoObj,
+                                std::function<void(bool)> done) {
+  IAssetDB<>& db = LibraryDB();
+  if (db.IsLibraryLoaded(ordinal)) {
+    VornEngine::Debug::LogError("Already loaded");
+    return done(false);
+  }
+  if (LibraryCatalog::IsStaticLibrary(ordinal)) {
+    const auto& names = m_libraries.StaticLibraryNames();
+    auto named = names.find(ordinal);
+    if (named == names.end()) {
+      VornEngine::Debug::LogError("Unable to load static library " + std::to_string(ordinal));
+      return done(false);
+    }
+    return db.LoadLibrary(named->second, ordinal, loadIIDtoPID, loadPIDtoObj, std::move(done));
+  }
+  if (LibraryCatalog::IsBuiltinLibrary(ordinal) || LibraryCatalog::IsSceneLibrary(ordinal)) {
+    return db.LoadLibrary(LibraryName(ordinal), ordinal, loadIIDtoPID, loadPIDtoObj, std::move(done));
+  }
+  if (LibraryCatalog::IsBundledLibrary(ordinal)) {
+    return LoadBundledLibrary(ordinal, loadIIDtoPID, loadPIDtoObj, std::move(done));
+  }
+  throw VornEngine::ArgumentException("could load static or bundled library", "ordinal");
+}
+
+void Project<void>::LoadBundledLibrary(std::int32_t ordinal, bool loadIIDtoPID, bool loadPIDtoObj,
+                                       std::function<void(bool)> done) {
+  auto described = m_libraries.BundleDescriptions().find(ordinal);
+  if (described == m_libraries.BundleDescriptions().end()) {
+    throw VornEngine::InvalidOperationException("asset bundle with ordinal = " + std::to_string(ordinal) +
+                                                " was not imported");
+  }
+  std::shared_ptr<AssetBundleInfo> description = described->second;
+  const std::string name = description->UniqueName.value_or(std::string());
+  // The loader refuses a name that is not one plain file name of the streaming folder.
+  RegisteredOrShipped(m_shippedBundles)
+      .Load(name, [this, alive = Alive(), ordinal, loadIIDtoPID, loadPIDtoObj, description, name,
+                   done](std::shared_ptr<VornEngine::AssetBundle> bundle) {
+        if (!*alive) return;
+        if (!bundle) {
+          VornEngine::Debug::LogError("Unable to load asset bundle " + name);
+          return done(false);
+        }
+        AssetLibraryAsset* library = ToAssetLibraryAsset(*bundle, *description);
+        m_ordinalToAssetBundle[ordinal] = LoadedBundle{bundle, library};
+        done(LibraryDB().AddLibrary(library, ordinal, loadIIDtoPID, loadPIDtoObj));
+      });
+}
+
+void Project<void>::DoLoadAssetLibraries(std::vector<std::int32_t> ordinals, std::function<void()> done) {
+  if (ordinals.empty()) return done();
+  auto left = std::make_shared<std::size_t>(ordinals.size());
+  auto finished = [left, done] {
+    if (--*left == 0) done();
+  };
+  for (std::int32_t ordinal : ordinals) {
+    const std::string name = LibraryName(ordinal);
+    if (name.empty()) {
+      finished();
+      continue;
+    }
+    LoadLibrary(ordinal, true, true, [name, finished](bool loaded) {
+      if (!loaded) VornEngine::Debug::LogWarning("Asset Library '" + name + "' was not loaded");
+      finished();
+    });
+  }
+}
+
+void Project<void>::LoadChain(std::int32_t first, std::int32_t ordinal, std::int32_t last, const char* firstMissing,
+                              std::function<void()> done) {
+  if (ordinal > last) return done();
+  LibraryDB().LoadLibrary(LibraryName(ordinal), ordinal, true, true,
+                          [this, alive = Alive(), first, ordinal, last, firstMissing, done](bool loaded) {
+                            if (!*alive) return;
+                            if (loaded) return LoadChain(first, ordinal + 1, last, firstMissing, done);
+                            if (ordinal == first) VornEngine::Debug::LogWarning(firstMissing);
+                            done();
+                          });
+}
+
+void Project<void>::LoadLibraryWithSceneDependencies(std::function<void(const Error&)> done) {
+  if (!m_libraryDB) return done(Error::NoError());
+  auto scenes = [this, done] {
+    auto finished = [done] { done(Error::NoError()); };
+    if (IsLibraryLoaded(AssetLibraryInfo::SCENELIB_FIRST)) return finished();
+    LoadChain(AssetLibraryInfo::SCENELIB_FIRST, AssetLibraryInfo::SCENELIB_FIRST, AssetLibraryInfo::SCENELIB_LAST,
+              "Library with scene dependencies was not loaded", finished);
+  };
+  if (IsLibraryLoaded(AssetLibraryInfo::BUILTIN_FIRST)) return scenes();
+  LoadChain(AssetLibraryInfo::BUILTIN_FIRST, AssetLibraryInfo::BUILTIN_FIRST, AssetLibraryInfo::BUILTIN_LAST,
+            "Builtin library was not loaded", scenes);
+}
+
+template <class IDs>
+std::vector<std::int32_t> Project<void>::UnloadedLibrariesOf(const IDs& ids, bool unmappedOnly) const {
+  IAssetDB<>& db = LibraryDB();
+  std::vector<std::int32_t> ordinals;
+  std::unordered_set<std::int32_t> seen;
+  for (std::int64_t id : ids) {
+    if (!db.IsStaticResourceID(id) || (unmappedOnly && db.IsMapped(id))) continue;
+    const std::int32_t ordinal = db.ToOrdinal(id);
+    if (!db.IsLibraryLoaded(ordinal) && seen.insert(ordinal).second) ordinals.push_back(ordinal);
+  }
+  return ordinals;
+}
+
+void Project<void>::ResolveDependencies(const ProjectItems&, std::unordered_set<std::int64_t> unresolved,
+                                        std::function<void(const Error&)> done) {
+  if (!m_libraryDB) return done(Error::NoError());
+  std::vector<std::int32_t> ordinals = UnloadedLibrariesOf(unresolved, false);
+  DoLoadAssetLibraries(std::move(ordinals), [this, alive = Alive(), unresolved = std::move(unresolved), done] {
+    if (!*alive) return;
+    CacheLibraryObjects(LibraryDB(), unresolved);
+    done(Error::NoError());
+  });
+}
+
+void Project<void>::LoadAllAssetLibraries(const ProjectItems& items, std::function<void(const Error&)> done) {
+  if (!m_libraryDB) return done(Error::NoError());
+  std::vector<std::int64_t> ids;
+  for (const ItemPtr& item : items) {
+    if (item) ids.push_back(GetID(*item));
+  }
+  DoLoadAssetLibraries(UnloadedLibrariesOf(ids, true), [alive = Alive(), done] {
+    if (*alive) done(Error::NoError());
+  });
+}
+
+void Project<void>::ReleaseBundles() {
+  for (auto& [ordinal, loaded] : std::exchange(m_ordinalToAssetBundle, {})) {
+    loaded.bundle->Unload(true);
+    // A bundle's library is made here, not by the bundle.
+    if (loaded.library) VornEngine::Object::DestroyImmediate(loaded.library.Get());
+  }
+}
+
+void Project<void>::UnloadUnregister() {
+  if (m_libraryDB) m_libraryDB->UnloadLibraries();
+  ReleaseBundles();
+  Project<std::int64_t>::UnloadUnregister();
+  m_libraries.Forget();
 }
 
 template class Project<std::int64_t>;

@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "project_store/IAssetBundleLoader.h"
 #include "project_store/IProject.h"
 #include "project_store/IProjectAsyncState.h"
 #include "project_store/IStorage.h"
@@ -247,6 +249,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   virtual void LoadAllAssetLibraries(const ProjectItems&, std::function<void(const Error&)> done) {
     done(Error::NoError());
   }
+  // The task form's step: a cached item for each unresolved identifier whose library object db now answers.
+  void CacheLibraryObjects(IAssetDB<TID>& db, const std::unordered_set<TID>& unresolved);
   // Lets the identifier type read the project record's bundle descriptions before the tree is asked for.
   virtual void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>&) {}
 
@@ -255,6 +259,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   IProjectAsyncState<TID>& State() const;
   IAssetDB<TID>& AssetDB() const;
   ITypeMap<>& TypeMap() const;
+  // False once the component is destroyed: what answers later must not touch it.
+  std::shared_ptr<const bool> Alive() const { return m_alive; }
 
  private:
   // One accepted operation: how it completes, and whether it has.
@@ -388,19 +394,59 @@ class Project<void> : public Project<std::int64_t> {
   // with the counter put back when the dynamic identifiers are exhausted or no project is open.
   void GenerateIdentifiers(int count, std::function<void(const Error&, std::vector<std::int64_t>)> callback) override;
 
+  // ---- Libraries loaded into the asset database ----
+  // Loads the ordinal's library: done learns whether it was added. A loaded ordinal ("Already loaded") and a static
+  // one the list does not name ("Unable to load static library N") are logged errors and false; a bundled one
+  // loads its bundle from its description through the registered loader (else the shipped bundles), false with
+  // "Unable to load asset bundle " + name when there is none. InvalidOperationException for a bundled ordinal
+  // without description, ArgumentException naming "ordinal" for one of no library kind.
+  void LoadLibrary(std::int32_t ordinal, bool loadIIDtoPID, bool loadPIDtoObj, std::function<void(bool)> done);
+  // Every named ordinal's library at once; done when all have answered. One that did not load is warned about as
+  // "Asset Library '" + name + "' was not loaded".
+  void DoLoadAssetLibraries(std::vector<std::int32_t> ordinals, std::function<void()> done);
+
  protected:
+  // The base's services, then the library-aware asset database (IAssetDB<>). Without one there are no libraries:
+  // the three hooks below answer at once, as the generic component's do.
+  void Awake_Internal() override;
+  // The built-in chain from 21000 unless it is loaded, then the scene chain from 21035 the same way: each link
+  // loaded until the first that does not load, which is warned about when it is a chain's first.
+  void LoadLibraryWithSceneDependencies(std::function<void(const Error&)> done) override;
+  // The unloaded libraries of the unresolved static identifiers, then a cached item for each identifier they answer.
+  void ResolveDependencies(const ProjectItems& items, std::unordered_set<std::int64_t> unresolved,
+                           std::function<void(const Error&)> done) override;
+  // The unloaded libraries of the chosen items' unmapped static identifiers.
+  void LoadAllAssetLibraries(const ProjectItems& items, std::function<void(const Error&)> done) override;
   // The open project's bundle descriptions by ordinal, the first of an ordinal kept.
   void OnGetProjectCompleted(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles) override {
     m_libraries.SetBundleDescriptions(bundles);
   }
-  // Forgets the static names and the bundle descriptions with the project's objects.
-  void UnloadUnregister() override {
-    Project<std::int64_t>::UnloadUnregister();
-    m_libraries.Forget();
-  }
+  // The libraries unloaded first (a bundle's with its bundle and what it made), then the project's objects; the
+  // static names and the bundle descriptions forgotten.
+  void UnloadUnregister() override;
 
  private:
+  // A bundle loaded for a library, and the library made from it.
+  struct LoadedBundle {
+    std::shared_ptr<VornEngine::AssetBundle> bundle;
+    VornEngine::Ref<AssetLibraryAsset> library;
+  };
+
+  IAssetDB<>& LibraryDB() const;
+  bool IsLibraryLoaded(std::int32_t ordinal) const { return m_libraryDB && m_libraryDB->IsLibraryLoaded(ordinal); }
+  void LoadBundledLibrary(std::int32_t ordinal, bool loadIIDtoPID, bool loadPIDtoObj, std::function<void(bool)> done);
+  // The ordinals of the static identifiers whose libraries are not loaded, each once, in first-seen order.
+  template <class IDs>
+  std::vector<std::int32_t> UnloadedLibrariesOf(const IDs& ids, bool unmappedOnly) const;
+  // Loads the chain's links from ordinal on until one does not load; its first missing is warned about.
+  void LoadChain(std::int32_t first, std::int32_t ordinal, std::int32_t last, const char* firstMissing,
+                 std::function<void()> done);
+  void ReleaseBundles();
+
   LibraryCatalog m_libraries;
+  IAssetDB<>* m_libraryDB = nullptr;
+  std::map<std::int32_t, LoadedBundle> m_ordinalToAssetBundle;
+  std::unique_ptr<IAssetBundleLoader> m_shippedBundles;
 };
 
 extern template class Project<std::int64_t>;

@@ -32,6 +32,7 @@
 #include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/LoadSteps.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/StorageException.h"
@@ -303,18 +304,11 @@ VornEngine::Task<> ProjectAsyncWithAssetLibraries<TID>::ResolveDependenciesAsync
   co_await LoadAssetLibrariesAsync(std::move(ordinals), ct);
   ct.ThrowIfCancellationRequested();
   if (unresolved.empty()) co_return;
-  IAssetDB<TID>& db = this->AssetDB();
-  ITypeMap<>& types = this->TypeMap();
-  IProjectAsyncState<TID>& state = this->ProjectState();
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-  for (const TID& id : unresolved) {
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    if (!object) continue;
-    const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
-    if (typeGuid.IsEmpty()) continue;
-    state.AddProjectItemToCache(
-        id, this->Storage().CreateAssetItem(id, typeGuid, object->Name(), this->GetExt(object), nullptr));
-  }
+  CacheLibraryObjects<TID>(this->AssetDB(), this->TypeMap(), this->ProjectState(), unresolved,
+                           [this](const TID& id, Formats::Guid typeGuid, VornEngine::Object& object) {
+                             return this->Storage().CreateAssetItem(id, typeGuid, object.Name(),
+                                                                    this->GetExt(&object), nullptr);
+                           });
 }
 
 template <class TID>
@@ -367,11 +361,7 @@ VornEngine::Task<bool> ProjectAsyncWithAssetLibraries<TID>::LoadLibraryAsync(std
 template <class TID>
 VornEngine::Task<std::shared_ptr<VornEngine::AssetBundle>> ProjectAsyncWithAssetLibraries<TID>::LoadBundleAsync(
     const std::string& name) {
-  IAssetBundleLoader* loader = QvCommon::IOC::Resolve<IAssetBundleLoader>();
-  if (!loader) {
-    if (!m_shippedBundles) m_shippedBundles = std::make_unique<AssetBundleLoader>();
-    loader = m_shippedBundles.get();
-  }
+  IAssetBundleLoader* loader = &RegisteredOrShipped(m_shippedBundles);
   VornEngine::TaskCompletionSource<std::shared_ptr<VornEngine::AssetBundle>> opened;
   loader->Load(name, [opened](std::shared_ptr<VornEngine::AssetBundle> bundle) mutable {
     opened.TrySetResult(std::move(bundle));
