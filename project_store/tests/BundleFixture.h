@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/formats/ZipWriter.h"
 #include "platform/graphics/AssetBundle.h"
+#include "project_store/AssetBundleInfo.h"
 
 namespace Arbelt::QvSL::BundleTesting {
 
@@ -37,6 +39,19 @@ inline std::shared_ptr<VornEngine::AssetBundle> OpenBundle(const std::filesystem
   auto task = opened.GetTask();
   EXPECT_TRUE(task.Wait(std::chrono::seconds(20))) << "the bundle did not open";
   return task.IsCompleted() ? task.Result() : nullptr;
+}
+
+// A bundle of a text asset ("note.txt") and a model ("chair.obj") shipped in the streaming folder under the name, and
+// a description of it under the ordinal (not yet given identifiers).
+inline std::shared_ptr<AssetBundleInfo> ShipPropsBundle(const std::filesystem::path& dataFolder, const std::string& name,
+                                                        std::int32_t ordinal) {
+  WriteBundle(dataFolder / "streaming" / name, dataFolder / (name + "-source"),
+              {{"note.txt", "n"}, {"chair.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng leg\nf 1 2 3\n"}});
+  std::ofstream(dataFolder / "streaming" / (name + ".manifest")) << "";
+  auto description = std::make_shared<AssetBundleInfo>();
+  description->UniqueName = name;
+  description->Ordinal = ordinal;
+  return description;
 }
 
 }  // namespace Arbelt::QvSL::BundleTesting

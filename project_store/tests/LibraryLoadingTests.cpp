@@ -210,13 +210,7 @@ class BundleLibraryLoadingTest : public LibraryLoadingTest {
   }
   // A shipped bundle of a text asset and a model, and its description saved with the project under the ordinal.
   std::shared_ptr<AssetBundleInfo> Describe(const std::string& name, std::int32_t ordinal) {
-    BundleTesting::WriteBundle(DataFolder() / "streaming" / name, DataFolder() / (name + "-source"),
-                               {{"note.txt", "n"}, {"chair.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng leg\nf 1 2 3\n"}});
-    std::ofstream(DataFolder() / "streaming" / (name + ".manifest")) << "";
-    auto description = std::make_shared<AssetBundleInfo>();
-    description->UniqueName = name;
-    description->Ordinal = ordinal;
-    return description;
+    return BundleTesting::ShipPropsBundle(DataFolder(), name, ordinal);
   }
   std::unique_ptr<AssetBundleLoader> loader;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,9 +16,14 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
+#include "project_store/AssetBundleLoader.h"
 #include "project_store/AssetDB.h"
+#include "project_store/BundleIdentifiers.h"
+#include "project_store/tests/BundleFixture.h"
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/AssetItem.h"
 #include "project_store/RuntimeTextAsset.h"
@@ -176,6 +183,46 @@ TEST_F(ComponentLibraryTest, ALoadFirstLoadsTheLibrariesOfUnresolvedDependencies
   EXPECT_EQ(cached->m_name, "entry6");
   EXPECT_EQ(cached->GetTypeGuid(), project->ToGuid(&Reflection::TypeOf<RuntimeTextAsset>()));
   EXPECT_FALSE(libraries.IsLibraryLoaded(21000)) << "a load waits for no chain";
+}
+
+TEST_F(ComponentLibraryTest, ABundledLibraryLoadsFromTheProjectsDescriptionAndGoesWithItsObjectsOnClose) {
+  std::filesystem::create_directories(DataFolder() / "streaming");
+  AssetBundleLoader loader(DataFolder() / "streaming");
+  QvCommon::IOC::Register<IAssetBundleLoader>(&loader);
+  VornEngine::ScopeGuard unregister([&loader] { QvCommon::IOC::Unregister<IAssetBundleLoader>(&loader); });
+  std::shared_ptr<AssetBundleInfo> props = BundleTesting::ShipPropsBundle(DataFolder(), "props", 23542);
+  {
+    std::shared_ptr<VornEngine::AssetBundle> bundle = BundleTesting::OpenBundle(DataFolder() / "streaming" / "props");
+    ASSERT_TRUE(bundle);
+    GenerateIdentifiers(*bundle, *props);
+    bundle->Unload(true);
+  }
+  // A project file naming a bundle outside the streaming folder.
+  std::ofstream(DataFolder() / "outside.manifest") << "";
+  BundleTesting::WriteBundle(DataFolder() / "outside", DataFolder() / "outside-source", {{"note.txt", "n"}});
+  auto outside = std::make_shared<AssetBundleInfo>();
+  outside->UniqueName = "../outside";
+  outside->Ordinal = 23543;
+  auto info = this->Await(this->storage->GetOrCreateProjectAsync("P", {})).first;
+  for (const auto& description : {props, outside}) this->Await(this->storage->SaveAsync("P", description, info, {}));
+  OpenThrough(*project, "P");
+
+  EXPECT_EQ(LoadThroughComponent(23542), true);
+  std::int32_t chairID = -1;
+  for (const auto& item : *props->AssetBundleItems) {
+    if (item->Path == "chair.obj") chairID = item->Id;
+  }
+  VornEngine::Ref<VornEngine::Object> chair =
+      libraries.FromID(libraries.ToStaticResourceID(23542, chairID), Reflection::TypeOf<VornEngine::Object>());
+  ASSERT_TRUE(dynamic_cast<VornEngine::SceneObject*>(chair.Get())) << "the chair by its description's identifier";
+
+  EXPECT_EQ(LoadThroughComponent(23543), false);
+  EXPECT_TRUE(TakeLog(LogType::Error, "Unable to load asset bundle ../outside"));
+  EXPECT_FALSE(libraries.IsLibraryLoaded(23543));
+
+  project->CloseProject();
+  EXPECT_FALSE(libraries.IsLibraryLoaded(23542));
+  EXPECT_FALSE(chair) << "the bundle's objects went with it";
 }
 
 }  // namespace
