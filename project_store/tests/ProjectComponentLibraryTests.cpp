@@ -168,16 +168,17 @@ TEST_F(ComponentLibraryTest, ALoadFirstLoadsTheLibrariesOfUnresolvedDependencies
   ASSERT_FALSE(saved->HasError());
   ASSERT_EQ(saved->Result().size(), 1u);
   ProjectItem::Ptr item = saved->Result()[0];
-  // The asset refers to a library object nothing has loaded.
+  // The asset refers to a library object nothing has loaded, and (a damaged file) to an ordinal no library has.
   const std::int64_t leaf = libraries.ToStaticResourceID(4, 6);
-  std::dynamic_pointer_cast<AssetItem<>>(item)->SetDependencies(std::vector<std::int64_t>{leaf});
+  const std::int64_t damaged = libraries.ToStaticResourceID(50000, 1);
+  std::dynamic_pointer_cast<AssetItem<>>(item)->SetDependencies(std::vector<std::int64_t>{leaf, damaged});
   project->Unload({item});
   ProjectItem::Ptr cached;
   ASSERT_FALSE(state->TryGetProjectItemFromCache(leaf, cached));
 
   auto loaded = project->Load({item}, {});
   Done(loaded);
-  EXPECT_FALSE(loaded->HasError());
+  EXPECT_FALSE(loaded->HasError()) << loaded->Error().ErrorText;
   EXPECT_TRUE(libraries.IsLibraryLoaded(4));
   ASSERT_TRUE(state->TryGetProjectItemFromCache(leaf, cached));
   EXPECT_EQ(cached->m_name, "entry6");
