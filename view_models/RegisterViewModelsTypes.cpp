@@ -16,6 +16,7 @@
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/AnimationViewBinding.h"
 #include "view_models/AnimationViewModel.h"
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/BoolToImageAlphaConverter.h"
@@ -258,6 +259,8 @@ void RegisterViewModelsTypes() {
       .Method("OnSaveCurrentClip", &AnimationViewModel::OnSaveCurrentClip, ::Binding::Bindable())
       .Method("OnClipBeginModify", &AnimationViewModel::OnClipBeginModify, ::Binding::Bindable())
       .Method("OnClipModified", &AnimationViewModel::OnClipModified, ::Binding::Bindable());
+  module.Component<::Arbelt::DaRevadi::Binding::AnimationViewBinding, UIControls::ControlBinding>(
+      "Arbelt.DaRevadi.Binding", "AnimationViewBinding");
   module.Component<AnimationSelectPropertiesViewModel, ViewModel>(kViewModels, "AnimationSelectPropertiesViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>());
   module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
