@@ -16,6 +16,7 @@
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/AnimationSelectPropertiesView.h"
 #include "view_models/AnimationViewBinding.h"
 #include "view_models/AnimationViewModel.h"
 #include "view_models/BaseLayoutStorageModel.h"
@@ -263,6 +264,9 @@ void RegisterViewModelsTypes() {
       "Arbelt.DaRevadi.Binding", "AnimationViewBinding");
   module.Component<AnimationSelectPropertiesViewModel, ViewModel>(kViewModels, "AnimationSelectPropertiesViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>());
+  module.Component<Views::AnimationSelectPropertiesView, Views::View>("Arbelt.DaRevadi.Views",
+                                                                      "AnimationSelectPropertiesView")
+      .Implements<IAnimationSelectPropertiesDialog>();
   module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Property("Pointer", &SceneViewModel::Pointer, &SceneViewModel::SetPointer)
