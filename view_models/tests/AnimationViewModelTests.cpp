@@ -194,6 +194,13 @@ TEST_F(BoundAnimationWindowTest, TheViewModelAndTheWindowAgreeOnTargetAndClip) {
   EXPECT_EQ(vm->CurrentClip(), clip) << "the clip the window chose reached the view model";
   EXPECT_EQ(window->CurrentClip(), clip);
 
+  studio->saved.clear();
+  VornEngine::Object::DestroyImmediate(window->SceneObject());
+  ASSERT_EQ(studio->saved.size(), 1u) << "the window going saves its clip once";
+  EXPECT_EQ(studio->saved.front(), (std::vector<VornEngine::Object*>{clip}));
+}
+
+TEST_F(BoundAnimationWindowTest, TheWindowFollowsTheViewModelsSelection) {
   studio->Selection()->SetActiveGameObject(nullptr);
   EXPECT_EQ(window->Target(), nullptr);
   EXPECT_EQ(vm->Target(), nullptr);
