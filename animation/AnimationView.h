@@ -63,8 +63,8 @@ class AnimationView : public QvCommon::RuntimeWindow {
   QvCommon::RuntimeAnimation* Target() const { return m_target.Get(); }
   void SetTarget(QvCommon::RuntimeAnimation* target);
   QvCommon::RuntimeAnimationClip* CurrentClip() const;
-  // A clip that is not one of the target's (none, or the one shown) reads the target again and shows its clip anew:
-  // that is how a view model reports a clip its undo step wrote back.
+  // None, the clip shown or one that is not the target's reads the target again and shows its clip anew: that is
+  // how a view model reports a clip its undo step wrote back.
   void SetCurrentClip(QvCommon::RuntimeAnimationClip* clip);
   // The user is changing the animated object outside the window: true leaves the preview, false records (in record
   // mode) and enters the preview again.
