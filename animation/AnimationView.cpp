@@ -82,7 +82,7 @@ void AnimationView::OnFirstFrame() {
 
 void AnimationView::OnDestroyOverride() {
   RuntimeWindow::OnDestroyOverride();
-  SaveCurrentClip();
+  OnSaveCurrentClip();
   SubscribeControls(false);
   for (VornEngine::Connection& connection : m_connections) connection.Disconnect();
   for (VornEngine::Connection& connection : m_targetConnections) connection.Disconnect();
@@ -180,9 +180,11 @@ void AnimationView::SubscribeControls(bool subscribe) {
 // ---- Target and clips ----
 
 void AnimationView::SetTargetGameObject(VornEngine::SceneObject* object) {
+  const bool changed = m_targetGameObject.Get() != object;
   m_targetGameObject = object;
   m_hasTargetGameObject = object != nullptr;
   ReadTarget();
+  if (changed) TargetGameObjectChanged.Raise();
 }
 
 void AnimationView::ReadTarget() {
@@ -192,7 +194,8 @@ void AnimationView::ReadTarget() {
 
 void AnimationView::SetTarget(RuntimeAnimation* target) {
   RuntimeAnimation* old = m_target.Get();
-  if (old && old != target && !(Editor() && Editor()->IsPlaying())) old->SetIsPlaying(false);
+  const bool changed = old != target;
+  if (old && changed && !(Editor() && Editor()->IsPlaying())) old->SetIsPlaying(false);
   for (VornEngine::Connection& connection : m_targetConnections) connection.Disconnect();
   m_targetConnections.clear();
   m_target = target;
@@ -205,6 +208,7 @@ void AnimationView::SetTarget(RuntimeAnimation* target) {
   if (m_propertiesView) m_propertiesView->Target = target;
   if (m_timelineView) m_timelineView->SetTarget(target);
   UpdateClips();
+  if (changed) TargetChanged.Raise();
 }
 
 std::vector<RuntimeAnimationClip*> AnimationView::Clips() const {
@@ -220,14 +224,14 @@ RuntimeAnimationClip* AnimationView::CurrentClip() const {
 }
 
 void AnimationView::UpdateClips() {
-  SaveCurrentClip();
+  OnSaveCurrentClip();
   RuntimeAnimation* target = m_target.Get();
   const std::vector<RuntimeAnimationClip*> clips = Clips();
   if (target && !clips.empty()) {
     SetIsOn(m_previewToggle, target->IsInPreviewMode(), false);
     auto current = std::find(clips.begin(), clips.end(), CurrentClip());
     if (current == clips.end()) {
-      SetCurrentClip(clips.front());
+      ShowClip(clips.front());
       current = clips.begin();
     }
     if (VornEngine::UI::Dropdown* dropDown = m_animationsDropDown.Get()) {
@@ -244,15 +248,27 @@ void AnimationView::UpdateClips() {
     m_currentSample = 0;
     SetIsOn(m_dopesheetToggle, true, true);
     if (m_animationsDropDown) m_animationsDropDown->ClearOptions();
-    SetCurrentClip(nullptr);
+    ShowClip(nullptr);
   }
   if (m_samplesInput) m_samplesInput->SetTextWithoutNotify(std::to_string(kSamplesPerSecond));
   UpdateGroup();
   UpdatePrompt();
 }
 
-void AnimationView::SetCurrentClip(RuntimeAnimationClip* clip, bool force) {
-  if (!force && clip && clip == CurrentClip()) return;
+void AnimationView::SetCurrentClip(RuntimeAnimationClip* clip) {
+  const std::vector<RuntimeAnimationClip*> clips = Clips();
+  if (clip && clip != CurrentClip() && std::find(clips.begin(), clips.end(), clip) != clips.end()) {
+    ShowClip(clip);
+    return;
+  }
+  Refresh();
+  // Tells the binder which clip is shown instead of the one given.
+  if (CurrentClip() != clip) CurrentClipChanged.Raise();
+}
+
+void AnimationView::ShowClip(RuntimeAnimationClip* clip, bool force) {
+  RuntimeAnimationClip* previous = CurrentClip();
+  if (!force && clip && clip == previous) return;
   if (m_propertiesView) m_propertiesView->SetClip(clip);
   if (m_timelineView) m_timelineView->SetClip(clip);
   if (RuntimeAnimation* target = m_target.Get(); target && clip) {
@@ -263,6 +279,7 @@ void AnimationView::SetCurrentClip(RuntimeAnimationClip* clip, bool force) {
     target->Refresh();
   }
   RebuildRotationUpdater();
+  if (clip != previous) CurrentClipChanged.Raise();
 }
 
 void AnimationView::RebuildRotationUpdater() {
@@ -307,7 +324,11 @@ void AnimationView::UpdatePrompt() {
   prompt->SetText(text);
 }
 
-void AnimationView::SaveCurrentClip() {
+void AnimationView::OnSaveCurrentClip() {
+  if (SaveCurrentClip.HasSubscribers()) {
+    SaveCurrentClip.Raise();
+    return;
+  }
   RuntimeAnimationClip* clip = CurrentClip();
   auto* studio = QvCommon::IOC::Resolve<QvCommon::IQvStudio>();
   if (clip && studio) studio->SaveAssets({clip}, {});
@@ -323,13 +344,9 @@ bool AnimationView::IsHandleActive() const {
 void AnimationView::UpdateOverride() {
   RuntimeWindow::UpdateOverride();
   if (IsHandleActive()) {
-    if (!m_isEditing) {
-      BeginOutsideEdit();
-      m_isEditing = true;
-    }
-  } else if (m_isEditing && !(m_inspector && m_inspector->IsEditing())) {
-    EndOutsideEdit();
-    m_isEditing = false;
+    SetIsEditing(true);
+  } else if (!(m_inspector && m_inspector->IsEditing())) {
+    SetIsEditing(false);
   }
   RuntimeAnimation* target = m_target.Get();
   SetIsOn(m_previewToggle, target && target->IsInPreviewMode(), true);
@@ -351,6 +368,16 @@ void AnimationView::UpdateOverride() {
 }
 
 // ---- Editing and recording ----
+
+void AnimationView::SetIsEditing(bool value) {
+  if (m_isEditing == value) return;
+  m_isEditing = value;
+  if (value) {
+    BeginOutsideEdit();
+  } else {
+    EndOutsideEdit();
+  }
+}
 
 void AnimationView::BeginOutsideEdit() {
   RuntimeAnimation* target = m_target.Get();
@@ -403,21 +430,23 @@ void AnimationView::OnInspectorBeginEdit() {
   if (m_isEditing || !m_inspector || !clip || clip->Properties().empty()) return;
   const std::vector<VornEngine::Component*> components = m_inspector->TargetComponents();
   if (components.empty() || !components.front()) return;
-  if (!clip->AnimatesTypeOf(*components.front())) return;
-  BeginOutsideEdit();
-  m_isEditing = true;
+  if (clip->AnimatesTypeOf(*components.front())) SetIsEditing(true);
 }
 
 void AnimationView::OnInspectorEndEdit() {
-  if (!m_isEditing || IsHandleActive()) return;
-  EndOutsideEdit();
-  m_isEditing = false;
+  if (!IsHandleActive()) SetIsEditing(false);
 }
 
 // ---- Undo ----
 
+// A bound view model records the step (from the same two events); the window records one only while unbound, so
+// no change is recorded twice.
+bool AnimationView::RecordsOwnSteps() const { return !ClipModified.HasSubscribers(); }
+
 void AnimationView::BeginChange() {
-  if (RuntimeAnimation* target = m_target.Get()) m_state = AnimationSnapshot::Save(*target);
+  ClipBeginModify.Raise();
+  RuntimeAnimation* target = m_target.Get();
+  if (target && RecordsOwnSteps()) m_state = AnimationSnapshot::Save(*target);
 }
 
 void AnimationView::EndChange() {
@@ -425,6 +454,7 @@ void AnimationView::EndChange() {
   if (!target) return;
   target->Refresh();
   RebuildRotationUpdater();
+  ClipModified.Raise();
   // A change whose beginning left no snapshot has nothing to go back to.
   if (!m_state) return;
   AnimationSnapshot::State before = std::move(*m_state);
@@ -440,7 +470,7 @@ void AnimationView::EndChange() {
 
 void AnimationView::Refresh() {
   ReadTarget();
-  SetCurrentClip(CurrentClip(), true);
+  ShowClip(CurrentClip(), true);
 }
 
 // ---- First clip ----
@@ -507,7 +537,7 @@ void AnimationView::AssignClip(RuntimeAnimationClip* clip) {
   if (!animation) return;
   animation->SetClips({VornEngine::Ref<RuntimeAnimationClip>(clip)}, 0);
   ReadTarget();
-  SetCurrentClip(clip);
+  ShowClip(clip);
   if (auto* marker = object->GetComponent<QvCommon::ExposeToEditor>()) marker->ReloadComponentEditor(animation, true);
   animation->Refresh();
   UpdatePrompt();
@@ -556,8 +586,8 @@ void AnimationView::OnClipChosen(int index) {
   const auto found =
       std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == clips[index]; });
   target->SetClipIndex(static_cast<int>(found - list.begin()));
-  SaveCurrentClip();
-  SetCurrentClip(clips[static_cast<std::size_t>(index)]);
+  OnSaveCurrentClip();
+  ShowClip(clips[static_cast<std::size_t>(index)]);
 }
 
 void AnimationView::OnAddKeyframe() {

@@ -3,7 +3,9 @@
 // the frame field, the animated property tree and the timeline kept on the same clip. It turns every change of the
 // clip into one undo step of snapshots, writes keyframes when a property row is edited (and, in record mode, when
 // the object is moved with a handle or edited in the inspector), and offers to create the first clip while the
-// object has none.
+// object has none. Bound to a view model (something handling ClipModified), it leaves the undo steps to that view
+// model and raises ClipBeginModify and ClipModified instead; saving the clip likewise goes to SaveCurrentClip's
+// handlers once there are any.
 
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/RuntimeWindow.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -54,12 +57,27 @@ class AnimationView : public QvCommon::RuntimeWindow {
   // The editing area, dimmed while no clip is current.
   VornEngine::Ref<VornEngine::UI::CanvasGroup> m_group;
 
-  // ---- Target ----
+  // ---- Target (bindable; each raises its event on a change) ----
   VornEngine::SceneObject* TargetGameObject() const { return m_targetGameObject.Get(); }
   void SetTargetGameObject(VornEngine::SceneObject* object);
   QvCommon::RuntimeAnimation* Target() const { return m_target.Get(); }
   void SetTarget(QvCommon::RuntimeAnimation* target);
   QvCommon::RuntimeAnimationClip* CurrentClip() const;
+  // None, the clip shown or one that is not the target's reads the target again and shows its clip anew: that is
+  // how a view model reports a clip its undo step wrote back.
+  void SetCurrentClip(QvCommon::RuntimeAnimationClip* clip);
+  // The user is changing the animated object outside the window: true leaves the preview, false records (in record
+  // mode) and enters the preview again.
+  bool IsEditing() const { return m_isEditing; }
+  void SetIsEditing(bool value);
+  VornEngine::Event<> TargetGameObjectChanged;
+  VornEngine::Event<> TargetChanged;
+  VornEngine::Event<> CurrentClipChanged;
+
+  // ---- For the view model ----
+  VornEngine::Event<> ClipBeginModify;
+  VornEngine::Event<> ClipModified;
+  VornEngine::Event<> SaveCurrentClip;
   // The target's clips without its null entries.
   std::vector<QvCommon::RuntimeAnimationClip*> Clips() const;
 
@@ -80,11 +98,11 @@ class AnimationView : public QvCommon::RuntimeWindow {
   void Subscribe();
   void SubscribeControls(bool subscribe);
   void UpdateClips();
-  void SetCurrentClip(QvCommon::RuntimeAnimationClip* clip, bool force = false);
+  void ShowClip(QvCommon::RuntimeAnimationClip* clip, bool force = false);
   void UpdatePrompt();
   void UpdateGroup();
   void RebuildRotationUpdater();
-  void SaveCurrentClip();
+  void OnSaveCurrentClip();
   void ReadTarget();
 
   // ---- Editing and recording ----
@@ -97,6 +115,7 @@ class AnimationView : public QvCommon::RuntimeWindow {
   bool IsHandleActive() const;
 
   // ---- Undo ----
+  bool RecordsOwnSteps() const;
   void BeginChange();
   void EndChange();
   // The target read again and its current clip shown anew, after its records were written back.

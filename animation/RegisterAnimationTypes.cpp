@@ -67,7 +67,18 @@ void RegisterAnimationTypes() {
   editor.Component<DaRevadi::AnimationPropertiesView, VornEngine::ScriptBehaviour>(kEditor, "AnimationPropertiesView");
   editor.Component<DaRevadi::AnimationComponentView, VornEngine::ScriptBehaviour>(kEditor, "AnimationComponentView");
   editor.Component<DaRevadi::AnimationCreateView, VornEngine::ScriptBehaviour>(kEditor, "AnimationCreateView");
-  editor.Component<DaRevadi::AnimationView, QvCommon::RuntimeWindow>(kEditor, "AnimationView");
+  editor.Component<DaRevadi::AnimationView, QvCommon::RuntimeWindow>(kEditor, "AnimationView")
+      .Property("TargetGameObject", &DaRevadi::AnimationView::TargetGameObject,
+                &DaRevadi::AnimationView::SetTargetGameObject)
+      .Property("Target", &DaRevadi::AnimationView::Target, &DaRevadi::AnimationView::SetTarget)
+      .Property("CurrentClip", &DaRevadi::AnimationView::CurrentClip, &DaRevadi::AnimationView::SetCurrentClip)
+      .Property("IsEditing", &DaRevadi::AnimationView::IsEditing, &DaRevadi::AnimationView::SetIsEditing)
+      .Event("TargetGameObjectChanged", &DaRevadi::AnimationView::TargetGameObjectChanged)
+      .Event("TargetChanged", &DaRevadi::AnimationView::TargetChanged)
+      .Event("CurrentClipChanged", &DaRevadi::AnimationView::CurrentClipChanged)
+      .Event("ClipBeginModify", &DaRevadi::AnimationView::ClipBeginModify)
+      .Event("ClipModified", &DaRevadi::AnimationView::ClipModified)
+      .Event("SaveCurrentClip", &DaRevadi::AnimationView::SaveCurrentClip);
   editor.Component<DaRevadi::AnimationViewImpl, VornEngine::ScriptBehaviour>(kEditor, "AnimationViewImpl");
   editor.Interface<DaRevadi::IAnimationSelectPropertiesDialog>(kEditor, "IAnimationSelectPropertiesDialog");
   editor

@@ -16,6 +16,8 @@
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/RegisterUIControlsTypes.h"
 #include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/AnimationSelectPropertiesView.h"
+#include "view_models/AnimationViewBinding.h"
 #include "view_models/AnimationViewModel.h"
 #include "view_models/BaseLayoutStorageModel.h"
 #include "view_models/BoolToImageAlphaConverter.h"
@@ -258,8 +260,13 @@ void RegisterViewModelsTypes() {
       .Method("OnSaveCurrentClip", &AnimationViewModel::OnSaveCurrentClip, ::Binding::Bindable())
       .Method("OnClipBeginModify", &AnimationViewModel::OnClipBeginModify, ::Binding::Bindable())
       .Method("OnClipModified", &AnimationViewModel::OnClipModified, ::Binding::Bindable());
+  module.Component<::Arbelt::DaRevadi::Binding::AnimationViewBinding, UIControls::ControlBinding>(
+      "Arbelt.DaRevadi.Binding", "AnimationViewBinding");
   module.Component<AnimationSelectPropertiesViewModel, ViewModel>(kViewModels, "AnimationSelectPropertiesViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>());
+  module.Component<Views::AnimationSelectPropertiesView, Views::View>("Arbelt.DaRevadi.Views",
+                                                                      "AnimationSelectPropertiesView")
+      .Implements<IAnimationSelectPropertiesDialog>();
   module.Component<SceneViewModel, ViewModel>(kViewModels, "SceneViewModel")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Property("Pointer", &SceneViewModel::Pointer, &SceneViewModel::SetPointer)

@@ -105,14 +105,7 @@ class AnimationViewTest : public Tavrin::Testing::EngineTest {
     animation->SetClips(clips, 0);
     return animation;
   }
-  static RuntimeAnimationProperty Position(SceneObject* object) {
-    RuntimeAnimationProperty position;
-    position.ComponentTypeName = "VornEngine.Transform,VornEngine.CoreModule";
-    position.PropertyName = "localPosition";
-    position.AnimationPropertyName = "m_LocalPosition";
-    position.Component = Reflection::Value(object->Transform());
-    return position;
-  }
+  static RuntimeAnimationProperty Position(SceneObject* object) { return Testing::PositionProperty(*object); }
   bool PromptShown() const { return window->CreateView()->SceneObject()->ActiveSelf(); }
   QvCommon::IRuntimeUndo& Undo() const { return *window->Editor()->Undo(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the undo snapshots need, for the tests that take them: the record serializer, a type map naming only the two
-// animation records, and an asset database in which the tests' clips are saved assets.
+// animation records, and an asset database in which the tests' clips are saved assets; and the clip row most of
+// them animate.
 
 #include <cstdint>
 
@@ -8,6 +9,8 @@
 #include "animation/RuntimeAnimationClip.h"
 #include "core/IOC.h"
 #include "platform/formats/Guid.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/reflection/TypeOf.h"
 #include "project_store/AssetDB.h"
 #include "project_store/ProtobufSerializer.h"
@@ -16,6 +19,16 @@
 #include "serializer/base/PersistentRuntimeAnimationClip.h"
 
 namespace Arbelt::DaRevadi::Testing {
+
+// The object's local position as a clip row, without children yet.
+inline QvCommon::RuntimeAnimationProperty PositionProperty(VornEngine::SceneObject& object) {
+  QvCommon::RuntimeAnimationProperty position;
+  position.ComponentTypeName = "VornEngine.Transform,VornEngine.CoreModule";
+  position.PropertyName = "localPosition";
+  position.AnimationPropertyName = "m_LocalPosition";
+  position.Component = Reflection::Value(object.Transform());
+  return position;
+}
 
 class AnimationRecordTypes : public QvSL::ITypeMap<std::int64_t> {
  public:

@@ -1,5 +1,8 @@
 // The animation window's view model on a small editor: the target follows the selection, the editing flag follows
 // inspector edits and handle drags, clip changes are undo steps of snapshots, and the clip is saved on request.
+// Bound to the animation window, the view model's target reaches the window, a clip change is one undo step (the
+// view model's, not the window's as well), an undo shows the clip written back, and the editing flag drives the
+// window's preview.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "animation/AnimationPropertiesView.h"
+#include "animation/AnimationTemplates.h"
+#include "animation/AnimationView.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
 #include "animation/tests/SnapshotServices.h"
@@ -20,7 +26,10 @@
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIFactory.h"
 #include "testing/EngineTest.h"
+#include "view_models/AnimationViewBinding.h"
 #include "view_models/AnimationViewModel.h"
 #include "view_models/base/IInspectorModel.h"
 #include "view_models/tests/RecordingStudio.h"
@@ -58,11 +67,7 @@ class AnimationViewModelTest : public Tavrin::Testing::EngineTest {
   }
   // The cube's position, its x keyed at 0 and 1 s.
   std::shared_ptr<RuntimeAnimationProperty> Position() const {
-    auto position = std::make_shared<RuntimeAnimationProperty>();
-    position->ComponentTypeName = "VornEngine.Transform,VornEngine.CoreModule";
-    position->PropertyName = "localPosition";
-    position->AnimationPropertyName = "m_LocalPosition";
-    position->Component = Reflection::Value(cube->Transform());
+    auto position = std::make_shared<RuntimeAnimationProperty>(DaRevadi::Testing::PositionProperty(*cube));
     EXPECT_TRUE(position->TryToCreateChildren());
     position->Children->front()->Curve->SetKeys({VornEngine::Keyframe{0, 0}, VornEngine::Keyframe{1, 1}});
     return position;
@@ -160,6 +165,72 @@ TEST_F(AnimationViewModelTest, TheCurrentClipIsSavedOnRequest) {
   vm->OnSaveCurrentClip();
   ASSERT_EQ(studio->saved.size(), 1u);
   EXPECT_EQ(studio->saved.front(), (std::vector<VornEngine::Object*>{clip}));
+}
+
+// The window bound to a view model of its own, on its object (the fixture's other view model only looks on).
+class BoundAnimationWindowTest : public AnimationViewModelTest {
+ protected:
+  void SetUp() override {
+    AnimationViewModelTest::SetUp();
+    VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
+    window = VornEngine::Object::Instantiate(AnimationTemplates::CreateAnimationContent(), canvas->Transform())
+                 ->GetComponent<AnimationView>();
+    Tick();
+    // Selected first: connecting must bring the window's clip of the object into the view model.
+    Select(cube);
+    Binding::AnimationViewBinding::Bind(*window);
+    vm = window->SceneObject()->GetComponent<AnimationViewModel>();
+    // The selection is a step of its own.
+    Undo().Purge();
+  }
+  AnimationView* window = nullptr;
+};
+
+TEST_F(BoundAnimationWindowTest, TheViewModelAndTheWindowAgreeOnTargetAndClip) {
+  ASSERT_NE(vm, nullptr);
+  EXPECT_EQ(window->TargetGameObject(), cube);
+  EXPECT_EQ(vm->Target(), animation);
+  EXPECT_EQ(window->Target(), animation);
+  EXPECT_EQ(vm->CurrentClip(), clip) << "the clip the window chose reached the view model";
+  EXPECT_EQ(window->CurrentClip(), clip);
+
+  studio->saved.clear();
+  VornEngine::Object::DestroyImmediate(window->SceneObject());
+  ASSERT_EQ(studio->saved.size(), 1u) << "the window going saves its clip once";
+  EXPECT_EQ(studio->saved.front(), (std::vector<VornEngine::Object*>{clip}));
+}
+
+TEST_F(BoundAnimationWindowTest, TheWindowFollowsTheViewModelsSelection) {
+  studio->Selection()->SetActiveGameObject(nullptr);
+  EXPECT_EQ(window->Target(), nullptr);
+  EXPECT_EQ(vm->Target(), nullptr);
+  EXPECT_EQ(vm->CurrentClip(), nullptr);
+}
+
+TEST_F(BoundAnimationWindowTest, AClipChangeIsOneUndoStepAndItsUndoIsShown) {
+  window->PropertiesView()->AddProperty(DaRevadi::Testing::PositionProperty(*cube));
+  ASSERT_EQ(clip->Properties().size(), 1u);
+  const std::size_t rows = window->PropertiesView()->Props().size();
+
+  Undo().Undo();
+  EXPECT_TRUE(clip->Properties().empty());
+  EXPECT_FALSE(Undo().CanUndo()) << "recorded once, by the view model";
+  EXPECT_EQ(window->CurrentClip(), clip);
+  EXPECT_LT(window->PropertiesView()->Props().size(), rows) << "the rows show the clip written back";
+
+  Undo().Redo();
+  EXPECT_EQ(clip->Properties().size(), 1u);
+  EXPECT_EQ(window->PropertiesView()->Props().size(), rows);
+}
+
+TEST_F(BoundAnimationWindowTest, TheViewModelsEditingFlagLeavesAndResumesThePreview) {
+  animation->SetIsInPreviewMode(true);
+  vm->SetIsEditing(true);
+  EXPECT_TRUE(window->IsEditing());
+  EXPECT_FALSE(animation->IsInPreviewMode()) << "the user edits the object's own values";
+  vm->SetIsEditing(false);
+  EXPECT_FALSE(window->IsEditing());
+  EXPECT_TRUE(animation->IsInPreviewMode());
 }
 
 }  // namespace
