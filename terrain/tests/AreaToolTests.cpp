@@ -59,7 +59,7 @@ class AreaToolTest : public TopDownFixture {
     handle = tool->Handles()[0];
   }
   void TearDown() override {
-    QvCommon::IOC::Unregister<ITerrainAreaProjector>(projector);
+    if (projector) QvCommon::IOC::Unregister<ITerrainAreaProjector>(projector);
     TopDownFixture::TearDown();
   }
   // A press and release at the world point, a frame each.
@@ -214,7 +214,8 @@ TEST_F(AreaToolTest, ThePageFollowsTheBrushPanelAndTheToolGetsANewProjectorAfter
   EXPECT_FLOAT_EQ(served->BrushOpacity(), 40) << "the new projector takes the panel's opacity";
   Tick();
   VornEngine::Object::DestroyImmediate(init->SceneObject());
-  QvCommon::IOC::Register<ITerrainAreaProjector>(projector);
+  // The tool destroyed the fixture's own projector when it first went off: nothing of it is left to give back.
+  projector = nullptr;
 }
 
 }  // namespace

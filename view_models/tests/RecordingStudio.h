@@ -49,6 +49,12 @@ class RecordingStudio : public QvCommon::QvStudio {
   // The assets of each save asked for, in order.
   std::vector<std::vector<VornEngine::Object*>> saved;
 
+ protected:
+  void OnDestroy() override {
+    CancelOpenSaves();
+    QvStudio::OnDestroy();
+  }
+
  private:
   std::shared_ptr<VornEngine::TaskCompletionSource<Items>> Take() {
     auto save = m_pending.front();
