@@ -34,6 +34,7 @@
 #include "terrain/TerrainStampEditor.h"
 #include "terrain/TerrainProjector.h"
 #include "terrain/TerrainSettings.h"
+#include "terrain/TerrainSettingsEditor.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainToolState.h"
 #include "terrain/TerrainTreeEditor.h"
@@ -77,6 +78,7 @@ void RegisterTerrainEditorTypes() {
       .Property("Length", &TerrainSettings::Length, &TerrainSettings::SetLength)
       .Property("Resolution", &TerrainSettings::Resolution, &TerrainSettings::SetResolution)
       .Property("DefaultTexture", &TerrainSettings::DefaultTexture, &TerrainSettings::SetDefaultTexture);
+  module.Component<TerrainSettingsEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainSettingsEditor");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
   module.Component<TerrainToolState, VornEngine::ScriptBehaviour>(kNamespace, "TerrainToolState");

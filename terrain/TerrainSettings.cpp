@@ -64,7 +64,7 @@ void TerrainSettings::OnEditorExist() {
   QvCommon::EditorExtension::OnEditorExist();
   QvCommon::IQvE* editor = Editor();
   if (!editor) return;
-  m_playerPrefs = QvCommon::InterfaceRef<QvSL::IPlayerPrefsStorage>(QvCommon::IOC::Resolve<QvSL::IPlayerPrefsStorage>());
+  m_playerPrefs = QvCommon::InterfaceRef(QvCommon::IOC::Resolve<QvSL::IPlayerPrefsStorage>());
   FollowSelection();
   if (QvCommon::IRuntimeSelection* selection = editor->Selection())
     m_selectionChanged = selection->SelectionChanged().Subscribe([this](const QvCommon::ObjectArray&) {

@@ -13,6 +13,7 @@
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/Toast.h"
+#include "editor_shell/tests/RecordingWindowManager.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -22,6 +23,7 @@
 #include "project_store/IPlayerPrefsStorage.h"
 #include "terrain/TerrainDataExt.h"
 #include "terrain/TerrainSettings.h"
+#include "terrain/TerrainSettingsEditor.h"
 #include "terrain/tests/BrushFixture.h"
 #include "terrain/tests/TerrainWindowFixture.h"
 
@@ -291,6 +293,75 @@ TEST_F(TerrainSettingsTest, ApplyingTheDefaultTextureToAllTerrainsIsOneUndoGroup
   EXPECT_EQ(data->TerrainLayers(), ownBefore);
   EXPECT_EQ(otherData->TerrainLayers(), otherBefore);
   EXPECT_FALSE(Undo().CanUndo()) << "one group for all terrains";
+}
+
+// The Settings page of a terrain window showing the selected terrain, with the settings service the extension adds.
+class TerrainSettingsPageTest : public TerrainWindowFixture {
+ protected:
+  void SetUp() override {
+    TerrainWindowFixture::SetUp();
+    QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
+    Select({terrain->SceneObject()});
+    content = NewEditor();
+    content->SetTerrain(terrain);
+    content->m_toggles[static_cast<int>(TerrainEditor::EditorType::Settings)]->SetIsOn(true);
+    Tick();
+    page = content->m_editors[static_cast<int>(TerrainEditor::EditorType::Settings)]
+               ->GetComponent<TerrainSettingsEditor>();
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<QvCommon::IWindowManager>(&windows);
+    TerrainWindowFixture::TearDown();
+  }
+
+  QvCommon::Testing::RecordingWindowManager windows;
+  TerrainEditor* content = nullptr;
+  TerrainSettingsEditor* page = nullptr;
+};
+
+TEST_F(TerrainSettingsPageTest, TheEditorsApplyAtTheEndOfAnEditAndShowWhatTheTerrainTook) {
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->m_widthEditor.Get(), nullptr);
+  ASSERT_NE(page->m_positionEditor.Get(), nullptr);
+  EXPECT_EQ(page->m_widthEditor->Label->GetText(), "Width");
+  EXPECT_EQ(page->m_heightmapResolutionEditor->Label->GetText(), "Resolution");
+  EXPECT_EQ(page->m_positionEditor->Label->GetText(), "Position");
+  VornEngine::UI::InputField* width = page->m_widthEditor->m_input.Get();
+  ASSERT_NE(width, nullptr);
+  EXPECT_EQ(width->Text(), "32");
+  width->SetText("1000");
+  width->OnEndEdit().Invoke("1000");
+  EXPECT_EQ(data->Size().x, 500);
+  Tick();
+  EXPECT_EQ(width->Text(), "500") << "the clamped value read back";
+  Undo().Undo();
+  EXPECT_EQ(data->Size().x, 32);
+}
+
+TEST_F(TerrainSettingsPageTest, ANewDefaultTextureAsksAndYesAppliesItToTheScenesTerrains) {
+  ASSERT_NE(page, nullptr);
+  DaRevadi::TexturePicker* picker = page->m_texturePicker.Get();
+  ASSERT_NE(picker, nullptr);
+  auto* settings = QvCommon::IOC::Resolve<ITerrainSettings>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(settings->DefaultTexture(), nullptr);
+  EXPECT_EQ(picker->Texture(), settings->DefaultTexture());
+  ASSERT_NE(picker->m_objectEditor.Get(), nullptr);
+  EXPECT_EQ(picker->m_objectEditor->Label->GetText(), "Default Texture");
+  EXPECT_NE(picker->m_objectEditor->Input->Text().find(settings->DefaultTexture()->Name()), std::string::npos)
+      << "the field names the texture";
+  auto* picked = Texture2D::Create(4, 4);
+  for (const bool yes : {false, true}) {
+    picker->SetTexture(yes ? picked : Texture2D::Create(2, 2));
+    ASSERT_FALSE(windows.asked.empty());
+    EXPECT_EQ(windows.asked.back(),
+              (std::vector<std::string>{"Default terrain texture changed",
+                                        "Would you like to apply this texture to the terrain in the scene?", "Yes",
+                                        "No"}));
+    ASSERT_TRUE(windows.Press(yes ? 0 : 1));
+    EXPECT_EQ(data->TerrainLayers()[0]->DiffuseTexture() == picked, yes);
+  }
+  EXPECT_EQ(settings->DefaultTexture(), picked);
 }
 
 }  // namespace
