@@ -7,6 +7,7 @@
 #include "editor_shell/IWindowManager.h"
 #include "platform/engine/Object.h"
 #include "platform/reflection/TypeInfo.h"
+#include "terrain/TerrainDataExt.h"
 #include "terrain/TerrainEditor.h"
 
 namespace Arbelt::QvTerrain {
@@ -45,6 +46,12 @@ void TerrainSettingsEditor::OnCreate() {
   m_terrainEditor = SceneObject()->GetComponentInParent<TerrainEditor>(true);
   if (TerrainEditor* window = m_terrainEditor.Get())
     m_terrainChanged = window->TerrainChanged.Subscribe([this] { InitEditors(); });
+  // Every apply, undo and redo sets the size: the editors then show what the terrain took (clamped, rounded or
+  // given back), once the edit that caused it is over.
+  m_sizeChanged = TerrainDataExt::SizeChanged().Subscribe([this](VornEngine::Terrain& terrain) {
+    const TerrainEditor* window = m_terrainEditor.Get();
+    if (IsActiveAndEnabled() && window && window->Terrain() == &terrain) StartRoutine(ReloadEditors());
+  });
   if (DaRevadi::TexturePicker* picker = m_texturePicker.Get()) {
     picker->m_objectEditor = m_textureField;
     picker->m_texturePreview = m_texturePreview;
@@ -70,6 +77,7 @@ void TerrainSettingsEditor::InitTexturePicker() {
 
 void TerrainSettingsEditor::OnDestroy() {
   m_terrainChanged = {};
+  m_sizeChanged = {};
   m_textureChanged = {};
 }
 
@@ -81,11 +89,8 @@ void TerrainSettingsEditor::InitEditors() {
   const auto text = [this](const char* id, const char* fallback) {
     return QvCommon::ILocalizationExt::GetString(m_localization.Get(), id, fallback);
   };
-  // The terrain may take other values than those typed (clamped, rounded): once the edit is over, the editors
-  // show what it took.
   const auto refresh = [this] {
     if (ITerrainSettings* service = m_terrainSettings.Get()) service->Refresh();
-    StartRoutine(ReloadSizeEditors());
   };
   const auto bind = [&](DaRevadi::PropertyEditor* editor, const char* member, const char* id, const char* fallback) {
     if (editor) editor->Init(target, target, Member(target, member), {}, text(id, fallback), {}, {}, refresh, false);
@@ -96,11 +101,12 @@ void TerrainSettingsEditor::InitEditors() {
   bind(m_positionEditor.Get(), "Position", "ID_QvTerrain_Settings_Position", "Position");
 }
 
-VornEngine::Routine TerrainSettingsEditor::ReloadSizeEditors() {
+VornEngine::Routine TerrainSettingsEditor::ReloadEditors() {
   co_yield nullptr;
   for (DaRevadi::PropertyEditor* editor : {static_cast<DaRevadi::PropertyEditor*>(m_widthEditor.Get()),
                                            static_cast<DaRevadi::PropertyEditor*>(m_lengthEditor.Get()),
-                                           static_cast<DaRevadi::PropertyEditor*>(m_heightmapResolutionEditor.Get())})
+                                           static_cast<DaRevadi::PropertyEditor*>(m_heightmapResolutionEditor.Get()),
+                                           static_cast<DaRevadi::PropertyEditor*>(m_positionEditor.Get())})
     if (editor) editor->Reload(true);
 }
 

@@ -45,12 +45,13 @@ class TerrainSettingsEditor : public VornEngine::ScriptBehaviour {
   void InitTexturePicker();
   void InitEditors();
   void OnTextureChanged();
-  VornEngine::Routine ReloadSizeEditors();
+  VornEngine::Routine ReloadEditors();
 
   VornEngine::Ref<TerrainEditor> m_terrainEditor;
   QvCommon::InterfaceRef<ITerrainSettings> m_terrainSettings;
   QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;
   VornEngine::ScopedConnection m_terrainChanged;
+  VornEngine::ScopedConnection m_sizeChanged;
   VornEngine::ScopedConnection m_textureChanged;
 };
 

@@ -336,6 +336,8 @@ TEST_F(TerrainSettingsPageTest, TheEditorsApplyAtTheEndOfAnEditAndShowWhatTheTer
   EXPECT_EQ(width->Text(), "500") << "the clamped value read back";
   Undo().Undo();
   EXPECT_EQ(data->Size().x, 32);
+  Tick();
+  EXPECT_EQ(width->Text(), "32") << "the undone value shown";
 }
 
 TEST_F(TerrainSettingsPageTest, ANewDefaultTextureAsksAndYesAppliesItToTheScenesTerrains) {
