@@ -33,6 +33,8 @@
 #include "terrain/TerrainPaintEditor.h"
 #include "terrain/TerrainStampEditor.h"
 #include "terrain/TerrainProjector.h"
+#include "terrain/TerrainSettings.h"
+#include "terrain/TerrainSettingsEditor.h"
 #include "terrain/TerrainToolServices.h"
 #include "terrain/TerrainToolState.h"
 #include "terrain/TerrainTreeEditor.h"
@@ -68,6 +70,15 @@ void RegisterTerrainEditorTypes() {
       .Implements<ITerrainAreaTool>();
   module.Component<TerrainAreaEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainAreaEditor");
   module.Component<TerrainCutoutMaskRenderer, VornEngine::ScriptBehaviour>(kNamespace, "TerrainCutoutMaskRenderer");
+  // The Settings page's editors bind these by name.
+  module.Component<TerrainSettings, QvCommon::EditorExtension>(kNamespace, "TerrainSettings")
+      .Implements<ITerrainSettings>()
+      .Property("Position", &TerrainSettings::Position, &TerrainSettings::SetPosition)
+      .Property("Width", &TerrainSettings::Width, &TerrainSettings::SetWidth)
+      .Property("Length", &TerrainSettings::Length, &TerrainSettings::SetLength)
+      .Property("Resolution", &TerrainSettings::Resolution, &TerrainSettings::SetResolution)
+      .Property("DefaultTexture", &TerrainSettings::DefaultTexture, &TerrainSettings::SetDefaultTexture);
+  module.Component<TerrainSettingsEditor, VornEngine::ScriptBehaviour>(kNamespace, "TerrainSettingsEditor");
   module.Component<TerrainBrushSource, VornEngine::ScriptBehaviour>(kNamespace, "TerrainBrushSource");
   RegisterTerrainBrushSourceRecordCopiers();
   module.Component<TerrainToolState, VornEngine::ScriptBehaviour>(kNamespace, "TerrainToolState");

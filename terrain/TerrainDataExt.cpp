@@ -24,8 +24,6 @@ using VornEngine::TerrainData;
 
 namespace {
 
-constexpr const char* kDefaultTexture = "Textures/QvT_DefaultGrass";
-
 // The collider copies this road made, by instance id: only these may be destroyed when a fresh one replaces them.
 // Main thread only, like the writes.
 std::unordered_set<int>& ColliderCopies() {
@@ -56,7 +54,7 @@ void Edit(Terrain& terrain, TerrainDataExt::Event& changed, Write write) {
 
 VornEngine::Texture2D* DefaultTexture() {
   if (const auto* settings = QvCommon::IOC::Resolve<ITerrainSettings>()) return settings->DefaultTexture();
-  return VornEngine::Resources::Load<VornEngine::Texture2D>(kDefaultTexture);
+  return VornEngine::Resources::Load<VornEngine::Texture2D>(kBuiltInTerrainTexture);
 }
 
 }  // namespace

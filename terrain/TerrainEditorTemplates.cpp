@@ -9,6 +9,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -23,6 +24,8 @@
 #include "terrain/TerrainEditor.h"
 #include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainInit.h"
+#include "terrain/TerrainPanelRows.h"
+#include "terrain/TerrainSettingsEditor.h"
 #include "terrain/TerrainView.h"
 #include "ui_controls/RectTransformExtensions.h"
 
@@ -93,6 +96,28 @@ void BuildAreaPage(RectTransform& page) {
   page.SceneObject()->SetActive(active);
 }
 
+// The Settings page: the size, resolution and position rows, then the default texture's preview beside its field.
+// Asleep while it is put together, so the page wakes with its editors set.
+void BuildSettingsPage(RectTransform& page) {
+  using namespace TerrainPanelRows;
+  const bool active = page.SceneObject()->ActiveSelf();
+  page.SceneObject()->SetActive(false);
+  auto* editor = page.SceneObject()->AddComponent<TerrainSettingsEditor>();
+  editor->m_widthEditor = EditorRow<DaRevadi::FloatEditor>(kFloat, *Band("Width", page, 0, 1));
+  editor->m_lengthEditor = EditorRow<DaRevadi::FloatEditor>(kFloat, *Band("Length", page, 1, 1));
+  editor->m_heightmapResolutionEditor = EditorRow<DaRevadi::FloatEditor>(kFloat, *Band("Resolution", page, 2, 1));
+  editor->m_positionEditor = EditorRow<DaRevadi::Vector3Editor>(kVector3, *Band("Position", page, 3, 1));
+  RectTransform* texture = Band("DefaultTexture", page, 4, 3);
+  auto* picker = texture->SceneObject()->AddComponent<DaRevadi::TexturePicker>();
+  editor->m_textureField = EditorRow<DaRevadi::ObjectEditor>(kObject, *Band("Field", *texture, 0, 1));
+  RectTransform* preview = Band("Preview", *texture, 1, 2, 0, 0);
+  preview->SetOffsetMin({8, -3 * kRow + 8});
+  preview->SetOffsetMax({8 + 2 * kRow - 16, -kRow - 8});
+  editor->m_texturePreview = preview->SceneObject()->AddComponent<VornEngine::UI::RawImage>();
+  editor->m_texturePicker = picker;
+  page.SceneObject()->SetActive(active);
+}
+
 // The Paint page: the selector along its top, the tools' panels below.
 void BuildPaintPage(TerrainEditor& editor, RectTransform& page) {
   RectTransform* row = Part("Tool", page, {0, 1}, {1, 1}, {0, -kRowHeight}, {0, 0});
@@ -126,6 +151,7 @@ TerrainEditor* BuildContent(RectTransform* parent) {
     if (std::string(name) == "Paint") BuildPaintPage(*editor, *page);
     if (std::string(name) == "Grid") TerrainGridTemplates::BuildPage(*page);
     if (std::string(name) == "Area") BuildAreaPage(*page);
+    if (std::string(name) == "Settings") BuildSettingsPage(*page);
     editor->m_editors.emplace_back(page->SceneObject());
   }
   return editor;

@@ -15,8 +15,8 @@ namespace Arbelt::QvTerrain::TerrainPanelRows {
 inline constexpr float kRow = 48;
 
 // The editors map's slots of the editors the panels use.
-enum Slot : std::size_t { kObject = 2, kBool = 3, kEnum = 4, kFloat = 9, kRange = 10, kVector2 = 11, kColor = 15,
-                          kRangeInt = 17 };
+enum Slot : std::size_t { kObject = 2, kBool = 3, kEnum = 4, kFloat = 9, kRange = 10, kVector2 = 11, kVector3 = 12,
+                          kColor = 15, kRangeInt = 17 };
 
 // A band `rows` high from `top` rows down, between the anchors' x.
 VornEngine::UI::RectTransform* Band(const char* name, VornEngine::UI::RectTransform& parent, float top, float rows,

@@ -42,6 +42,7 @@
 #include "terrain/TerrainGridHandle.h"
 #include "terrain/TerrainGridTemplates.h"
 #include "terrain/TerrainGridTool.h"
+#include "terrain/TerrainSettings.h"
 #include "terrain/TerrainToolState.h"
 #include "terrain/tests/TopDownFixture.h"
 
@@ -285,6 +286,26 @@ TEST_F(GridToolTest, RefreshRebuildsOnlyWhatNoLongerFitsAndUndoesWithTheCallersA
   Undo().Redo();
   EXPECT_EQ(redone, 1);
   EXPECT_EQ(tool->HandleCount(), 81);
+}
+
+TEST_F(GridToolTest, AResizeFromTheSettingsIsTheGridsOneStepAndItsUndoRestoresBoth) {
+  tool->SetIsActive(true);
+  Drag({12}, 2);
+  Undo().Purge();
+  const std::vector<float> before = Surface();
+  auto* settings = SceneObject::Create("Settings")->AddComponent<TerrainSettings>();
+  settings->SetWidth(80);
+  settings->SetResolution(33);
+  settings->Refresh();
+  EXPECT_EQ(data->HeightmapResolution(), 33);
+  EXPECT_EQ(tool->HandleCount(), 9 * 5) << "laid out again over the wider terrain";
+  Undo().Undo();
+  EXPECT_FALSE(Undo().CanUndo()) << "one step, the grid tool's";
+  EXPECT_EQ(data->HeightmapResolution(), kRes);
+  EXPECT_EQ(data->Size().x, 40);
+  EXPECT_EQ(Surface(), before);
+  EXPECT_EQ(tool->HandleCount(), 25);
+  EXPECT_NEAR((*tool->State()->Grid)[12], 0.2f, 1e-5f) << "the grid's offsets come back with the heights";
 }
 
 TEST_F(GridToolTest, RefreshUsesTheEditedTerrainsOwnState) {

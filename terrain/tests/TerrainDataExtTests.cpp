@@ -213,6 +213,17 @@ class FixedSettings final : public ITerrainSettings {
  public:
   explicit FixedSettings(VornEngine::Texture2D* texture) : m_texture(texture) {}
   VornEngine::Texture2D* DefaultTexture() const override { return m_texture; }
+  VornEngine::Vector3 Position() const override { return {}; }
+  void SetPosition(const VornEngine::Vector3&) override {}
+  float Width() const override { return 0; }
+  void SetWidth(float) override {}
+  float Length() const override { return 0; }
+  void SetLength(float) override {}
+  float Resolution() const override { return 0; }
+  void SetResolution(float) override {}
+  void SetDefaultTexture(VornEngine::Texture2D*) override {}
+  void ApplyDefaultTexture() override {}
+  void Refresh() override {}
 
  private:
   VornEngine::Texture2D* m_texture;
