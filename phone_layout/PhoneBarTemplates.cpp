@@ -1,13 +1,16 @@
-// The phone's header and footer bars: one row of finger-sized cells, each a button or a toggle bound to its bar's
-// view model, showing an icon where the editor has one and a short word elsewhere.
+// The phone's header and footer bars and the floating context panel: one row of finger-sized cells, each a button
+// or a toggle bound to its bar's view model (or opening a phone window under itself), showing an icon where the
+// editor has one and a short word elsewhere.
 
 #include <string>
 #include <vector>
 
+#include "phone_layout/MobileContextPanelToggle.h"
 #include "phone_layout/MobileFooterViewModel.h"
 #include "phone_layout/MobileHeaderView.h"
 #include "phone_layout/MobileHeaderViewModel.h"
 #include "phone_layout/MobileTreeView.h"
+#include "phone_layout/MobileWindowNames.h"
 #include "phone_layout/PhoneBindings.h"
 #include "phone_layout/PhoneLayoutTemplates.h"
 #include "platform/engine/Resources.h"
@@ -62,6 +65,7 @@ struct CellSpec {
   const char* command;    // a button's
   const char* isOn;       // a toggle's, two-way
   const char* enabledBy;  // the control's interactable state
+  const char* opens = nullptr;  // a toggle opening this phone window as a drop-down under itself
 };
 
 void AddFace(RectTransform& cell, const CellSpec& spec) {
@@ -92,7 +96,7 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
   VornEngine::UI::Selectable* control = nullptr;
   std::string controlName;
   auto* binding = cell->SceneObject()->AddComponent<UIControls::SelectableBinding>();
-  if (spec.isOn) {
+  if (spec.isOn || spec.opens) {
     auto* toggle = cell->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
     // On shows in the chosen colour behind the face.
     auto* chosen = NewRect("On", cell)->SceneObject()->AddComponent<VornEngine::UI::Image>();
@@ -102,8 +106,11 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
     toggle->SetIsOnWithoutNotify(false);
     control = toggle;
     controlName = "Toggle";
-    binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
-        TwoWay("Toggle.isOn", "Toggle.onValueChanged", viewModel + spec.isOn)});
+    if (spec.opens) cell->SceneObject()->AddComponent<MobileContextPanelToggle>()->m_windowName = spec.opens;
+    if (spec.isOn) {
+      binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("Toggle.isOn", "Toggle.onValueChanged", viewModel + spec.isOn)});
+    }
   } else {
     control = cell->SceneObject()->AddComponent<VornEngine::UI::Button>();
     controlName = "Button";
@@ -158,6 +165,21 @@ SceneObject* PhoneLayoutTemplates::CreateFooterBar() {
   };
   for (const CellSpec& cell : cells) AddCell(*bar, viewModel, cell);
   return bar->SceneObject();
+}
+
+SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
+  RectTransform* panel = NewBar("ContextPanel");
+  // Under the selection's lower edge until the panel follows the selection on screen.
+  UIControls::RectTransformExtensions::SetAnchors(*panel, {0.5f, 0}, {0.5f, 0});
+  panel->SetPivot({0.5f, 0});
+  panel->SetSizeDelta({2 * kPanelCellWidth, kBarHeight});
+  panel->SetAnchoredPosition({0, 10});
+  const CellSpec cells[] = {
+      {"GameObject", nullptr, "Object", nullptr, nullptr, nullptr, MobileWindowNames::GameObject.c_str()},
+      {"AddComponent", nullptr, "Add", nullptr, nullptr, nullptr, MobileWindowNames::AddComponent.c_str()},
+  };
+  for (const CellSpec& cell : cells) AddCell(*panel, std::string(), cell);
+  return panel->SceneObject();
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -100,6 +100,7 @@ RectTransform* MobileLayer() {
   rect->SetOffsetMin({0, -kRowHeight});
   rect->SetOffsetMax({0, 0});
   trigger->m_tooltip = hint;
+  static_cast<RectTransform*>(PhoneLayoutTemplates::CreateContextPanel()->Transform())->SetParent(layer, false);
   return layer;
 }
 

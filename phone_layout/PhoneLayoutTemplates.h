@@ -15,7 +15,9 @@
 //           CanOpenInspector)
 //   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
-//           (the create-mode hint along the top edge, hidden until create mode is on)
+//           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (a row of
+//           cells at the bottom centre) > "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
+//           "MobileAddComponent" as drop-downs under themselves, MobileContextPanelToggle)
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
 //           view model's tree)
@@ -41,11 +43,14 @@ class PhoneLayoutTemplates {
   PhoneLayoutTemplates() = delete;
   // The header's and the footer's height, a fingertip.
   static constexpr float kBarHeight = 44.0f;
+  // A context panel cell: its word and a fingertip's margin.
+  static constexpr float kPanelCellWidth = 120.0f;
 
   // The phone extensions at the scene's root, inactive: activate them beside the editor object.
   static VornEngine::SceneObject* CreatePhoneExtensions();
   static VornEngine::SceneObject* CreateHeaderBar();
   static VornEngine::SceneObject* CreateFooterBar();
+  static VornEngine::SceneObject* CreateContextPanel();
   static VornEngine::SceneObject* CreateCreatorContent();
   static VornEngine::SceneObject* CreateAddComponentContent();
   static VornEngine::SceneObject* CreateComponentContent();

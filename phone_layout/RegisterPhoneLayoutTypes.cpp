@@ -18,6 +18,7 @@
 #include "phone_layout/MobileComponentView.h"
 #include "phone_layout/MobileComponentViewModel.h"
 #include "phone_layout/MobileContextMenu.h"
+#include "phone_layout/MobileContextPanelToggle.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
@@ -294,6 +295,12 @@ void RegisterPhoneLayoutTypes() {
   RegisterBars(module, kNamespace);
   RegisterAddComponent(module, kNamespace);
   RegisterGameObjectPane(module, kNamespace);
+  using G = MobileContextPanelToggle;
+  module.Component<G, VornEngine::ScriptBehaviour>(kNamespace, "MobileContextPanelToggle")
+      .Field("m_toggle", &G::m_toggle)
+      .Field("m_windowName", &G::m_windowName)
+      .Field("m_regionMinHeight", &G::m_regionMinHeight)
+      .Field("m_contentPadding", &G::m_contentPadding);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

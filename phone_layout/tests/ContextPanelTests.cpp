@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/ExposeToEditor.h"
+#include "core/RuntimeWindow.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "inspector/EditorsMap.h"
+#include "phone_layout/MobileComponentView.h"
+#include "phone_layout/MobileComponentViewModel.h"
+#include "phone_layout/MobileContextPanelToggle.h"
+#include "phone_layout/MobileWindowNames.h"
+#include "phone_layout/tests/PhoneFixture.h"
+#include "platform/binding/Template.h"
+#include "platform/graphics/Light.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+
+namespace Arbelt::DaRevadi::Testing {
+namespace {
+
+using VornEngine::SceneObject;
+
+class ContextPanelToggleTest : public PhoneTest {
+ protected:
+  void SetUp() override {
+    PhoneTest::SetUp();
+    StartPhone();
+    VornEngine::Transform* scene = manager->GetWindow(BuiltInWindowNames::Scene);
+    ASSERT_NE(scene, nullptr);
+    layer = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>()->ViewRoot()->Find("Mobile Layer");
+    ASSERT_NE(layer, nullptr);
+  }
+  VornEngine::UI::Toggle* PanelCell(const char* name) {
+    VornEngine::Transform* cell = FindUnder(layer, name);
+    return cell ? cell->SceneObject()->GetComponent<VornEngine::UI::Toggle>() : nullptr;
+  }
+  size_t OpenOf(const std::string& type) { return manager->GetWindows(type).size(); }
+
+  VornEngine::Transform* layer = nullptr;
+};
+
+TEST_F(ContextPanelToggleTest, ACellOpensItsPaneUnderItselfAndTheTapThatClosesItDoesNotReopenIt) {
+  VornEngine::UI::Toggle* object = PanelCell("GameObject");
+  ASSERT_NE(object, nullptr);
+  ASSERT_NE(PanelCell("AddComponent"), nullptr);
+  auto* opener = object->SceneObject()->GetComponent<MobileContextPanelToggle>();
+  const VornEngine::Vector2 tap = Centre(static_cast<VornEngine::UI::RectTransform*>(object->Transform()));
+
+  Click(tap);
+  ASSERT_EQ(OpenOf(MobileWindowNames::GameObject), 1u);
+  EXPECT_TRUE(object->IsOn());
+  EXPECT_EQ(opener->Window(), manager->GetWindow(MobileWindowNames::GameObject));
+
+  // The press lands outside the drop-down, which closes it; its release on the cell must not open it again.
+  Input().MoveMouse(tap);
+  Tick();
+  Input().PressMouseButton(0);
+  Tick();
+  EXPECT_EQ(OpenOf(MobileWindowNames::GameObject), 0u);
+  EXPECT_FALSE(object->IsOn());
+  EXPECT_FALSE(object->Interactable()) << "held off until the press is released";
+  Input().ReleaseMouseButton(0);
+  Tick(2, 1.0f / 30);
+  EXPECT_EQ(OpenOf(MobileWindowNames::GameObject), 0u);
+  EXPECT_FALSE(object->IsOn());
+  EXPECT_TRUE(object->Interactable());
+
+  Click(tap);
+  EXPECT_EQ(OpenOf(MobileWindowNames::GameObject), 1u) << "a fresh tap opens it again";
+  // The panel going away takes its drop-down with it.
+  object->SceneObject()->SetActive(false);
+  Tick();
+  EXPECT_EQ(OpenOf(MobileWindowNames::GameObject), 0u);
+  EXPECT_FALSE(object->IsOn());
+  EXPECT_TRUE(object->Interactable());
+  EXPECT_EQ(opener->Window(), nullptr);
+}
+
+TEST_F(ContextPanelToggleTest, ADropDownIsBoundToTheTogglesOwnEntry) {
+  SceneObject::Create("Editors Map")->AddComponent<EditorsMap>();
+  SceneObject* target = SceneObject::Create("Lamp");
+  target->AddComponent<QvCommon::ExposeToEditor>();
+  auto* light = target->AddComponent<VornEngine::Light>();
+
+  VornEngine::UI::Toggle* toggle =
+      VornEngine::UI::UIFactory::CreateToggle(static_cast<VornEngine::UI::RectTransform*>(layer), "Light");
+  toggle->SceneObject()->AddComponent<::Binding::Template>()->InitChildBindings(
+      Reflection::Value(std::make_shared<MobileComponentViewModel>(MobileComponentViewModel::Components{light})));
+  toggle->SceneObject()->AddComponent<MobileContextPanelToggle>()->m_windowName = MobileWindowNames::Component;
+  toggle->SetIsOnWithoutNotify(false);
+  toggle->SetIsOn(true);
+  Tick(2, 1.0f / 30);
+
+  VornEngine::Transform* pane = manager->GetWindow(MobileWindowNames::Component);
+  ASSERT_NE(pane, nullptr);
+  auto* view = pane->SceneObject()->GetComponentInChildren<MobileComponentView>(true);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetComponents().size(), 1u) << "not the placeholder it starts bound to";
+  EXPECT_EQ(view->GetComponents().front().Get(), light);
+}
+
+}  // namespace
+}  // namespace Arbelt::DaRevadi::Testing
