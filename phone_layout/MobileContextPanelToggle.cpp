@@ -89,13 +89,17 @@ void MobileContextPanelToggle::FitRegionToContentSize() {
     UIControls::Region* fitted = regionRef.Get();
     VornEngine::UI::RectTransform* content = contentRef.Get();
     VornEngine::UI::Toggle* toggle = m_toggle.Get();
-    if (!fitted || !content || !m_window) return;
+    // Sizing the region may resize the content again (a content that follows its region): one pass at a time.
+    if (!fitted || !content || !m_window || m_fitting) return;
+    m_fitting = true;
     const float height = content->Rect().height;
-    auto* regionRect = static_cast<VornEngine::UI::RectTransform*>(fitted->Transform());
+    // A drop-down's size is that of its region's own rectangle, which the dock panel places.
+    VornEngine::UI::RectTransform* regionRect = fitted->GetDragRegion();
     regionRect->SetSizeDelta({regionRect->SizeDelta().x, height + m_contentPadding});
     fitted->SetMinHeight(m_regionMinHeight);
     if (UIControls::DockPanel* root = fitted->Root(); root && toggle)
       root->RefreshDropdownRegion(m_window.Get(), static_cast<VornEngine::UI::RectTransform*>(toggle->Transform()));
+    m_fitting = false;
     if (height <= 0) return;
     m_contentChanged = {};
     if (m_scrollGroup) m_revealIn = 2;

@@ -55,6 +55,7 @@ class MobileContextPanelToggle : public VornEngine::ScriptBehaviour {
   VornEngine::ScopedConnection m_contentChanged;
   // Waiting for the release of the press that closed the drop-down.
   bool m_awaitingRelease = false;
+  bool m_fitting = false;
   // End-of-frame waits left before the sized content is shown.
   int m_revealIn = 0;
   VornEngine::Ref<VornEngine::UI::CanvasGroup> m_scrollGroup;

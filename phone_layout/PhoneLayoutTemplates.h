@@ -27,7 +27,7 @@
 //           "Pane" (MobileComponentView, bound to the entry's Components) > "Header" (inactive until an editor is
 //           built: "IconBox" > "Icon", "Name", "Reset", "Remove", "Pin"), "Editors" (the component editor's panel)
 //   object  "MobileGameObject" (RuntimeWindow, MobileGameObjectViewModel, MobileGameObjectView bound two-way to
-//           SelectedGameObjects, a column of rows) > "Header" > "IsActive" (BoolEditor), "Name" (InputField bound
+//           SelectedGameObjects) > "Background", "Rows" (a column along the top edge, as high as its rows) > "Header" > "IsActive" (BoolEditor), "Name" (InputField bound
 //           two-way to Name on end of edit); "Layers" (OptionsEditor); "Groups" > "Group", "GroupLocal", "Ungroup";
 //           "Template" > "CreatePrefab" (buttons of the commands, enabled by their Can… properties)
 //   menu    "MobileMainMenu" / "MobileContextMenu" (RuntimeWindow, MobileMenuViewModel, MobileMenuView, its

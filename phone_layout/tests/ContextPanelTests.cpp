@@ -50,9 +50,17 @@ TEST_F(ContextPanelToggleTest, ACellOpensItsPaneUnderItselfAndTheTapThatClosesIt
   const VornEngine::Vector2 tap = Centre(static_cast<VornEngine::UI::RectTransform*>(object->Transform()));
 
   Click(tap);
+  // Sized once its content has been laid out.
+  Tick();
   ASSERT_EQ(OpenOf(MobileWindowNames::GameObject), 1u);
   EXPECT_TRUE(object->IsOn());
   EXPECT_EQ(opener->Window(), manager->GetWindow(MobileWindowNames::GameObject));
+  // Its region holds the pane's rows and the padding, however tall the window's template was.
+  auto* rows = static_cast<VornEngine::UI::RectTransform*>(FindUnder(opener->Window(), "Rows"));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_GT(rows->Rect().height, 0.0f);
+  EXPECT_NEAR(RegionOf(opener->Window())->GetDragRegion()->Rect().height,
+              rows->Rect().height + opener->m_contentPadding, 0.5f);
 
   // The press lands outside the drop-down, which closes it; its release on the cell must not open it again.
   Input().MoveMouse(tap);
