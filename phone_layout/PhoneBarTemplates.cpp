@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "phone_layout/MobileContextPanelToggle.h"
+#include "phone_layout/MobileContextPanelViewModel.h"
 #include "phone_layout/MobileFooterViewModel.h"
 #include "phone_layout/MobileHeaderView.h"
 #include "phone_layout/MobileHeaderViewModel.h"
@@ -172,8 +173,17 @@ SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
   // Under the selection's lower edge until the panel follows the selection on screen.
   UIControls::RectTransformExtensions::SetAnchors(*panel, {0.5f, 0}, {0.5f, 0});
   panel->SetPivot({0.5f, 0});
-  panel->SetSizeDelta({2 * kPanelCellWidth, kBarHeight});
+  panel->SetSizeDelta({3 * kPanelCellWidth, kBarHeight});
   panel->SetAnchoredPosition({0, 10});
+  panel->SceneObject()->AddComponent<MobileContextPanelViewModel>();
+  VornEngine::UI::Text* name = VornEngine::UI::UIFactory::CreateText(panel, "");
+  name->SceneObject()->SetName("Name");
+  name->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  name->SetColor(Palette::kLabel);
+  name->SetRaycastTarget(false);
+  name->SceneObject()->AddComponent<MobileViewBinding<VornEngine::UI::Text>>()->SetOneWayPropertyBindings(
+      std::vector<UIControls::OneWayPropertyBindingSlim>{
+          OneWay("Text.text", "Arbelt.DaRevadi.MobileContextPanelViewModel.GameObjectName")});
   const CellSpec cells[] = {
       {"GameObject", nullptr, "Object", nullptr, nullptr, nullptr, MobileWindowNames::GameObject.c_str()},
       {"AddComponent", nullptr, "Add", nullptr, nullptr, nullptr, MobileWindowNames::AddComponent.c_str()},

@@ -16,7 +16,8 @@
 //   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
 //           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (a row of
-//           cells at the bottom centre) > "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
+//           cells at the bottom centre; MobileContextPanelViewModel) > "Name" (a Text bound to GameObjectName),
+//           "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
 //           "MobileAddComponent" as drop-downs under themselves, MobileContextPanelToggle)
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
