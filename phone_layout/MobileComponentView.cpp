@@ -5,7 +5,6 @@
 
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
-#include "core/IRuntimeSelection.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/IWindowManager.h"
 #include "inspector/ComponentEditor.h"

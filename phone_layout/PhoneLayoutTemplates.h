@@ -15,9 +15,11 @@
 //           CanOpenInspector)
 //   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
-//           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (a row of
-//           cells at the bottom centre; MobileContextPanelViewModel) > "Name" (a Text bound to GameObjectName),
-//           "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
+//           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (along the
+//           bottom edge; MobileContextPanelViewModel) > "Components" (a horizontal VirtualizingListBox bound to
+//           Components; each row's "ItemPresenter" a toggle opening "MobileComponent" bound to the entry, with a
+//           "Name" Text bound to the entry's Name), "Commands" (a row of cells) > "Name" (a Text bound to
+//           GameObjectName), "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
 //           "MobileAddComponent" as drop-downs under themselves, MobileContextPanelToggle)
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
@@ -44,8 +46,10 @@ class PhoneLayoutTemplates {
   PhoneLayoutTemplates() = delete;
   // The header's and the footer's height, a fingertip.
   static constexpr float kBarHeight = 44.0f;
-  // A context panel cell: its word and a fingertip's margin.
+  // A context panel entry: its word and a fingertip's margin.
   static constexpr float kPanelCellWidth = 120.0f;
+  // The context panel's distance to its window's edges.
+  static constexpr float kPanelMargin = 10.0f;
 
   // The phone extensions at the scene's root, inactive: activate them beside the editor object.
   static VornEngine::SceneObject* CreatePhoneExtensions();

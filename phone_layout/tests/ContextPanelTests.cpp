@@ -212,6 +212,26 @@ TEST_F(ContextPanelContentTest, AGoneComponentLosesItsEntryAloneWithOrWithoutNot
   EXPECT_EQ(LightEntry(), nullptr);
 }
 
+TEST_F(ContextPanelContentTest, AnEntrysRowOpensItsComponentPane) {
+  SceneObject* first = Lamp("First");
+  SceneObject* second = Lamp("Second");
+  SelectLamps({first, second});
+  Tick(2, 1.0f / 30);
+  MobileComponentViewModel::Ptr lights = LightEntry();
+  ASSERT_NE(lights, nullptr);
+  VornEngine::UI::Toggle* row = nullptr;
+  for (auto* opener : FindUnder(layer, "Components")->SceneObject()->GetComponentsInChildren<MobileContextPanelToggle>()) {
+    auto* label = opener->Transform()->Find("Name")->SceneObject()->GetComponent<VornEngine::UI::Text>();
+    if (label->GetText() == lights->Name()) row = opener->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
+  }
+  ASSERT_NE(row, nullptr) << "a row named after the entry";
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(row->Transform())));
+  VornEngine::Transform* pane = manager->GetWindow(MobileWindowNames::Component);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->SceneObject()->GetComponentInChildren<MobileComponentView>(true)->GetComponents(),
+            lights->GetComponents());
+}
+
 TEST_F(ContextPanelContentTest, TheInspectorStateFollowsThePhoneEditorModel) {
   EXPECT_FALSE(content->IsInspectorVisible());
   OpenInspector();
