@@ -25,8 +25,11 @@ class MobileContextPanelViewModel : public VornEngine::ScriptBehaviour, public :
   using Entries = std::shared_ptr<::Binding::ObservableCollection<MobileComponentViewModel::Ptr>>;
 
   MobileContextPanelViewModel() = default;
-  // A copy starts with nothing of the original's state.
-  MobileContextPanelViewModel& operator=(const MobileContextPanelViewModel&) { return *this; }
+  // A copy (of the panel's template) starts with nothing of the original's state.
+  MobileContextPanelViewModel& operator=(const MobileContextPanelViewModel& other) {
+    ScriptBehaviour::operator=(other);
+    return *this;
+  }
 
   // ---- Bindable properties ----
   const Entries& Components() const { return m_components; }
