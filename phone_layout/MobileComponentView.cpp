@@ -5,7 +5,6 @@
 
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
-#include "core/IRuntimeSelection.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/IWindowManager.h"
 #include "inspector/ComponentEditor.h"
@@ -25,16 +24,6 @@ VornEngine::Delegate<void()> PinHandler(MobileComponentView* view) {
   return VornEngine::Delegate<void()>::Bind(view, &MobileComponentView::Pin);
 }
 
-// "{0} objects" for several, the one's name, or nothing.
-std::string SelectionHeaderText(QvCommon::IQvE* editor) {
-  QvCommon::IRuntimeSelection* selection = editor ? editor->Selection() : nullptr;
-  if (!selection) return {};
-  std::vector<VornEngine::SceneObject*> alive;
-  for (const auto& object : selection->GameObjects())
-    if (object) alive.push_back(object.Get());
-  if (alive.size() > 1) return std::to_string(alive.size()) + " objects";
-  return alive.empty() ? std::string() : alive.front()->Name();
-}
 
 }  // namespace
 
@@ -138,7 +127,7 @@ void MobileComponentView::Pin() {
     to->SceneObject()->SetActive(true);
   }
   wm->SetHeaderIcon(pinned, wm->GetHeaderIcon(content));
-  wm->SetHeaderText(pinned, SelectionHeaderText(m_editor.Get()));
+  wm->SetHeaderText(pinned, SelectionName(m_editor.Get()));
   wm->CopyTransform(pinned, content);
   wm->DestroyWindow(content);
   wm->ActivateWindow(pinned);

@@ -5,12 +5,14 @@
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeSelection.h"
 #include "editor_shell/BuiltInWindowsSettings.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/ThemeAsset.h"
 #include "inspector/IComponentDescriptor.h"
 #include "inspector/IEditorsMap.h"
 #include "phone_layout/IMobileEditorModel.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/reflection/Registry.h"
 
 namespace Arbelt::DaRevadi {
@@ -62,5 +64,15 @@ const Reflection::TypeInfo* MobileComponentViewModel::ComponentType() const {
 }
 
 bool MobileComponentViewModel::CanPin() const { return IOC::Resolve<IMobileEditorModel>() == nullptr; }
+
+std::string SelectionName(QvCommon::IQvE* editor) {
+  QvCommon::IRuntimeSelection* selection = editor ? editor->Selection() : nullptr;
+  if (!selection) return {};
+  std::vector<VornEngine::SceneObject*> alive;
+  for (const auto& object : selection->GameObjects())
+    if (object) alive.push_back(object.Get());
+  if (alive.size() > 1) return std::to_string(alive.size()) + " objects";
+  return alive.empty() ? std::string() : alive.front()->Name();
+}
 
 }  // namespace Arbelt::DaRevadi

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IQvE.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/graphics/Sprite.h"
@@ -37,5 +38,8 @@ class MobileComponentViewModel {
   std::string m_name;
   VornEngine::Ref<VornEngine::Sprite> m_icon;
 };
+
+// The selection as a header names it: "{0} objects" for several live objects, the one's name, or empty.
+std::string SelectionName(QvCommon::IQvE* editor);
 
 }  // namespace Arbelt::DaRevadi

@@ -14,11 +14,14 @@ namespace Arbelt::DaRevadi {
 using QvCommon::IOC;
 
 void MobileGameObjectView::OnEnable() {
-  // A copy of the window template may not carry references to its own children: they are then found by name.
-  VornEngine::Transform* root = Transform()->Find("Layers");
+  // A copy of the window template may not carry references to its own children: they are then found by name,
+  // in the column of rows when there is one.
+  VornEngine::Transform* rows = Transform()->Find("Rows");
+  if (!rows) rows = Transform();
+  VornEngine::Transform* root = rows->Find("Layers");
   if (!m_layersEditorRoot && root) m_layersEditorRoot = root->SceneObject();
   if (!m_layersEditor && root) m_layersEditor = root->SceneObject()->GetComponent<OptionsEditor>();
-  VornEngine::Transform* header = Transform()->Find("Header");
+  VornEngine::Transform* header = rows->Find("Header");
   VornEngine::Transform* active = header ? header->Find("IsActive") : nullptr;
   if (!m_isActiveEditor && active) m_isActiveEditor = active->SceneObject()->GetComponent<BoolEditor>();
   m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(IOC::Resolve<QvCommon::IQvE>());

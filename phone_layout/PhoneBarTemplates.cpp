@@ -1,13 +1,17 @@
-// The phone's header and footer bars: one row of finger-sized cells, each a button or a toggle bound to its bar's
-// view model, showing an icon where the editor has one and a short word elsewhere.
+// The phone's header and footer bars and the floating context panel: one row of finger-sized cells, each a button
+// or a toggle bound to its bar's view model (or opening a phone window under itself), showing an icon where the
+// editor has one and a short word elsewhere.
 
 #include <string>
 #include <vector>
 
+#include "phone_layout/MobileContextPanelToggle.h"
+#include "phone_layout/MobileContextPanelViewModel.h"
 #include "phone_layout/MobileFooterViewModel.h"
 #include "phone_layout/MobileHeaderView.h"
 #include "phone_layout/MobileHeaderViewModel.h"
 #include "phone_layout/MobileTreeView.h"
+#include "phone_layout/MobileWindowNames.h"
 #include "phone_layout/PhoneBindings.h"
 #include "phone_layout/PhoneLayoutTemplates.h"
 #include "platform/engine/Resources.h"
@@ -21,7 +25,12 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
+#include "platform/binding/Template.h"
+#include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/VirtualizingListBox.h"
+#include "ui_controls/VirtualizingListBoxBinding.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/SelectableBinding.h"
 
 namespace Arbelt::DaRevadi {
@@ -62,6 +71,7 @@ struct CellSpec {
   const char* command;    // a button's
   const char* isOn;       // a toggle's, two-way
   const char* enabledBy;  // the control's interactable state
+  const char* opens = nullptr;  // a toggle opening this phone window as a drop-down under itself
 };
 
 void AddFace(RectTransform& cell, const CellSpec& spec) {
@@ -92,7 +102,7 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
   VornEngine::UI::Selectable* control = nullptr;
   std::string controlName;
   auto* binding = cell->SceneObject()->AddComponent<UIControls::SelectableBinding>();
-  if (spec.isOn) {
+  if (spec.isOn || spec.opens) {
     auto* toggle = cell->SceneObject()->AddComponent<VornEngine::UI::Toggle>();
     // On shows in the chosen colour behind the face.
     auto* chosen = NewRect("On", cell)->SceneObject()->AddComponent<VornEngine::UI::Image>();
@@ -102,8 +112,11 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
     toggle->SetIsOnWithoutNotify(false);
     control = toggle;
     controlName = "Toggle";
-    binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
-        TwoWay("Toggle.isOn", "Toggle.onValueChanged", viewModel + spec.isOn)});
+    if (spec.opens) cell->SceneObject()->AddComponent<MobileContextPanelToggle>()->m_windowName = spec.opens;
+    if (spec.isOn) {
+      binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
+          TwoWay("Toggle.isOn", "Toggle.onValueChanged", viewModel + spec.isOn)});
+    }
   } else {
     control = cell->SceneObject()->AddComponent<VornEngine::UI::Button>();
     controlName = "Button";
@@ -116,6 +129,18 @@ void AddCell(RectTransform& bar, const std::string& viewModel, const CellSpec& s
         OneWay(controlName + ".interactable", viewModel + spec.enabledBy)});
   }
   AddFace(*cell, spec);
+}
+
+// A "Name" label following a view-model text; it takes no taps, so they reach the control under it.
+VornEngine::UI::Text* BoundLabel(RectTransform& parent, const char* source) {
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(&parent, "");
+  label->SceneObject()->SetName("Name");
+  label->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  label->SetColor(Palette::kLabel);
+  label->SetRaycastTarget(false);
+  label->SceneObject()->AddComponent<MobileViewBinding<VornEngine::UI::Text>>()->SetOneWayPropertyBindings(
+      std::vector<UIControls::OneWayPropertyBindingSlim>{OneWay("Text.text", source)});
+  return label;
 }
 
 }  // namespace
@@ -158,6 +183,69 @@ SceneObject* PhoneLayoutTemplates::CreateFooterBar() {
   };
   for (const CellSpec& cell : cells) AddCell(*bar, viewModel, cell);
   return bar->SceneObject();
+}
+
+SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
+  RectTransform* panel = NewRect("ContextPanel", nullptr);
+  // Along the bottom edge, inside the window by a margin however narrow it is, until the panel follows the
+  // selection on screen.
+  UIControls::RectTransformExtensions::SetAnchors(*panel, {0, 0}, {1, 0});
+  panel->SetPivot({0.5f, 0});
+  panel->SetOffsetMin({kPanelMargin, kPanelMargin});
+  panel->SetOffsetMax({-kPanelMargin, kPanelMargin + 2 * kBarHeight + 2});
+  panel->SceneObject()->AddComponent<MobileContextPanelViewModel>();
+
+  // The selection's components, one toggle each opening its pane bound to the entry.
+  UIControls::ItemControlTemplates::Options options;
+  options.size = {3 * kPanelCellWidth, kBarHeight};
+  options.rowHeight = kPanelCellWidth;
+  options.mode = UIControls::VirtualizingMode::Horizontal;
+  options.activate = false;
+  UIControls::VirtualizingListBox* list = UIControls::ItemControlTemplates::CreateVirtualizingListBox(panel, options);
+  list->SceneObject()->SetName("Components");
+  // Only its rows show over the scene.
+  if (auto* listBackground = list->SceneObject()->GetComponent<VornEngine::UI::Image>())
+    listBackground->SetColor({0, 0, 0, 0});
+  auto* listRect = static_cast<RectTransform*>(list->Transform());
+  UIControls::RectTransformExtensions::SetAnchors(*listRect, {0, 1}, {1, 1});
+  listRect->SetPivot({0.5f, 1});
+  listRect->SetOffsetMin({0, -kBarHeight});
+  listRect->SetOffsetMax({0, 0});
+  auto* scroll = list->SceneObject()->GetComponentInChildren<UIControls::VirtualizingScrollRect>(true);
+  if (RectTransform* row = scroll ? scroll->ContainerTemplate() : nullptr) {
+    if (VornEngine::Transform* item = row->Find("ItemPresenter")) {
+      SceneObject* entry = item->SceneObject();
+      entry->AddComponent<::Binding::Template>()->SetViewModelTypeName("Arbelt.DaRevadi.MobileComponentViewModel");
+      auto* background = entry->AddComponent<VornEngine::UI::Image>();
+      background->SetColor(Palette::kControl);
+      auto* toggle = entry->AddComponent<VornEngine::UI::Toggle>();
+      toggle->SetTargetGraphic(background);
+      toggle->SetIsOnWithoutNotify(false);
+      entry->AddComponent<MobileContextPanelToggle>()->m_windowName = MobileWindowNames::Component;
+      VornEngine::UI::Text* name =
+          BoundLabel(*static_cast<RectTransform*>(item), "Arbelt.DaRevadi.MobileComponentViewModel.Name");
+      UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(name->Transform()));
+    }
+  }
+  auto* listBinding = list->SceneObject()->AddComponent<UIControls::VirtualizingListBoxBinding>();
+  listBinding->ViewModelItemsPropertyName = "Arbelt.DaRevadi.MobileContextPanelViewModel.Components";
+  listBinding->SetCanSelect(false);
+  list->SceneObject()->SetActive(true);
+
+  // The selection's name and the panes of the selection as a whole, along the bottom.
+  RectTransform* commands = NewBar("Commands");
+  commands->SetParent(panel, false);
+  UIControls::RectTransformExtensions::SetAnchors(*commands, {0, 0}, {1, 0});
+  commands->SetPivot({0.5f, 0});
+  commands->SetOffsetMin({0, 0});
+  commands->SetOffsetMax({0, kBarHeight});
+  BoundLabel(*commands, "Arbelt.DaRevadi.MobileContextPanelViewModel.GameObjectName");
+  const CellSpec cells[] = {
+      {"GameObject", nullptr, "Object", nullptr, nullptr, nullptr, MobileWindowNames::GameObject.c_str()},
+      {"AddComponent", nullptr, "Add", nullptr, nullptr, nullptr, MobileWindowNames::AddComponent.c_str()},
+  };
+  for (const CellSpec& cell : cells) AddCell(*commands, std::string(), cell);
+  return panel->SceneObject();
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -29,6 +29,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/OptionsEditor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -100,6 +101,7 @@ RectTransform* MobileLayer() {
   rect->SetOffsetMin({0, -kRowHeight});
   rect->SetOffsetMax({0, 0});
   trigger->m_tooltip = hint;
+  static_cast<RectTransform*>(PhoneLayoutTemplates::CreateContextPanel()->Transform())->SetParent(layer, false);
   return layer;
 }
 
@@ -284,7 +286,16 @@ SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
   object->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(QvCommon::RuntimeWindowType::Custom);
   object->AddComponent<MobileGameObjectViewModel>();
   UIFactory::CreatePanel(root)->SceneObject()->SetName("Background");
-  auto* column = object->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  // Along the top edge and as high as the rows, so the drop-down it opens in fits them.
+  RectTransform* rows = TemplateRect("Rows");
+  rows->SetParent(root, false);
+  UIControls::RectTransformExtensions::SetAnchors(*rows, {0, 1}, {1, 1});
+  rows->SetPivot({0.5f, 1});
+  rows->SetOffsetMin({0, 0});
+  rows->SetOffsetMax({0, 0});
+  rows->SceneObject()->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetVerticalFit(
+      VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  auto* column = rows->SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
   column->SetPadding({4, 4, 4, 4});
   column->SetSpacing(4);
   column->SetChildControlWidth(true);
@@ -293,7 +304,7 @@ SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
   column->SetChildForceExpandHeight(false);
   auto rowOf = [&](const char* name, bool equalCells = true) {
     RectTransform* row = TemplateRect(name);
-    row->SetParent(root, false);
+    row->SetParent(rows, false);
     row->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetPreferredHeight(kFingerHeight);
     auto* cells = row->SceneObject()->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
     cells->SetSpacing(4);

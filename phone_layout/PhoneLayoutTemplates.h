@@ -15,7 +15,12 @@
 //           CanOpenInspector)
 //   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
 //   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
-//           (the create-mode hint along the top edge, hidden until create mode is on)
+//           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (along the
+//           bottom edge; MobileContextPanelViewModel) > "Components" (a horizontal VirtualizingListBox bound to
+//           Components; each row's "ItemPresenter" a toggle opening "MobileComponent" bound to the entry, with a
+//           "Name" Text bound to the entry's Name), "Commands" (a row of cells) > "Name" (a Text bound to
+//           GameObjectName), "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
+//           "MobileAddComponent" as drop-downs under themselves, MobileContextPanelToggle)
 //   creator "MobileCreator" (RuntimeWindow, MobileCreatorViewModel, MobileCreatorView, its binding) >
 //           "Background", "Filter" (InputField bound to FilterText), "Tree" (VirtualizingTreeView bound to the
 //           view model's tree)
@@ -25,7 +30,7 @@
 //           "Pane" (MobileComponentView, bound to the entry's Components) > "Header" (inactive until an editor is
 //           built: "IconBox" > "Icon", "Name", "Reset", "Remove", "Pin"), "Editors" (the component editor's panel)
 //   object  "MobileGameObject" (RuntimeWindow, MobileGameObjectViewModel, MobileGameObjectView bound two-way to
-//           SelectedGameObjects, a column of rows) > "Header" > "IsActive" (BoolEditor), "Name" (InputField bound
+//           SelectedGameObjects) > "Background", "Rows" (a column along the top edge, as high as its rows) > "Header" > "IsActive" (BoolEditor), "Name" (InputField bound
 //           two-way to Name on end of edit); "Layers" (OptionsEditor); "Groups" > "Group", "GroupLocal", "Ungroup";
 //           "Template" > "CreatePrefab" (buttons of the commands, enabled by their Can… properties)
 //   menu    "MobileMainMenu" / "MobileContextMenu" (RuntimeWindow, MobileMenuViewModel, MobileMenuView, its
@@ -41,11 +46,16 @@ class PhoneLayoutTemplates {
   PhoneLayoutTemplates() = delete;
   // The header's and the footer's height, a fingertip.
   static constexpr float kBarHeight = 44.0f;
+  // A context panel entry: its word and a fingertip's margin.
+  static constexpr float kPanelCellWidth = 120.0f;
+  // The context panel's distance to its window's edges.
+  static constexpr float kPanelMargin = 10.0f;
 
   // The phone extensions at the scene's root, inactive: activate them beside the editor object.
   static VornEngine::SceneObject* CreatePhoneExtensions();
   static VornEngine::SceneObject* CreateHeaderBar();
   static VornEngine::SceneObject* CreateFooterBar();
+  static VornEngine::SceneObject* CreateContextPanel();
   static VornEngine::SceneObject* CreateCreatorContent();
   static VornEngine::SceneObject* CreateAddComponentContent();
   static VornEngine::SceneObject* CreateComponentContent();

@@ -18,6 +18,8 @@
 #include "phone_layout/MobileComponentView.h"
 #include "phone_layout/MobileComponentViewModel.h"
 #include "phone_layout/MobileContextMenu.h"
+#include "phone_layout/MobileContextPanelToggle.h"
+#include "phone_layout/MobileContextPanelViewModel.h"
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileCreatorViewModel.h"
@@ -35,9 +37,11 @@
 #include "phone_layout/MobileVectorEditors.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "platform/binding/BindableAttribute.h"
+#include "platform/binding/ObservableCollection.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/ui/Text.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "ui_controls/ControlBinding.h"
 #include "ui_controls/MenuCommandAttribute.h"
@@ -294,6 +298,23 @@ void RegisterPhoneLayoutTypes() {
   RegisterBars(module, kNamespace);
   RegisterAddComponent(module, kNamespace);
   RegisterGameObjectPane(module, kNamespace);
+  ::Binding::RegisterObservableCollection<MobileComponentViewModel::Ptr>(
+      module, kNamespace, "ObservableCollection<MobileComponentViewModel>");
+  using CP = MobileContextPanelViewModel;
+  module.Component<CP, VornEngine::ScriptBehaviour>(kNamespace, "MobileContextPanelViewModel")
+      .Implements<::Binding::INotifyPropertyChanged>()
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("Components", &CP::Components, &CP::SetComponents)
+      .Property("GameObjectName", &CP::GameObjectName)
+      .Property("IsInspectorVisible", &CP::IsInspectorVisible, &CP::SetIsInspectorVisible);
+  // A label following a view-model text.
+  module.Component<MobileViewBinding<VornEngine::UI::Text>, UIControls::ControlBinding>(kNamespace, "MobileTextBinding");
+  using G = MobileContextPanelToggle;
+  module.Component<G, VornEngine::ScriptBehaviour>(kNamespace, "MobileContextPanelToggle")
+      .Field("m_toggle", &G::m_toggle)
+      .Field("m_windowName", &G::m_windowName)
+      .Field("m_regionMinHeight", &G::m_regionMinHeight)
+      .Field("m_contentPadding", &G::m_contentPadding);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
