@@ -1,7 +1,7 @@
 #pragma once
 // The editor shell's runtime on an inactive start (no project, camera, light or layers), whose asset saves wait for
 // the test: each SaveAssetsAsync is recorded and ends only when the test completes or fails it. Saves still open when
-// the editor goes are cancelled, so nothing waits on them for ever.
+// the editor goes, or asked for after it went, are cancelled, so nothing waits on them for ever.
 
 #include <deque>
 #include <memory>
@@ -36,7 +36,10 @@ class RecordingStudio : public QvCommon::QvStudio {
   VornEngine::Task<Items> SaveAssetsAsync(std::vector<VornEngine::Object*> assets) override {
     saved.push_back(std::move(assets));
     m_pending.push_back(std::make_shared<VornEngine::TaskCompletionSource<Items>>());
-    return m_pending.back()->GetTask();
+    VornEngine::Task<Items> task = m_pending.back()->GetTask();
+    // A window going after the editor (as the engine ends) still saves: nothing is left to end that save later.
+    if (m_gone) CancelOpenSaves();
+    return task;
   }
   void CompleteSave() { Take()->SetResult(Items{}); }
   void FailSave(const std::string& message) {
@@ -51,6 +54,7 @@ class RecordingStudio : public QvCommon::QvStudio {
 
  protected:
   void OnDestroy() override {
+    m_gone = true;
     CancelOpenSaves();
     QvStudio::OnDestroy();
   }
@@ -62,6 +66,7 @@ class RecordingStudio : public QvCommon::QvStudio {
     return save;
   }
   std::deque<std::shared_ptr<VornEngine::TaskCompletionSource<Items>>> m_pending;
+  bool m_gone = false;
 };
 
 }  // namespace Arbelt::DaRevadi::ViewModels::Testing
