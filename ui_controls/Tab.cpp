@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui_controls/DockPanel.h"
@@ -26,6 +27,7 @@ Tab& Tab::operator=(const Tab& other) {
   m_canClose = other.m_canClose;
   m_canDrag = other.m_canDrag;
   m_maxWidth = other.m_maxWidth;
+  m_templateWidth = other.m_templateWidth;
   return *this;
 }
 
@@ -73,7 +75,18 @@ void Tab::SetIcon(VornEngine::Sprite* icon) {
 std::string Tab::Text() const { return m_parts.text ? m_parts.text->Text() : std::string(); }
 
 void Tab::SetText(const std::string& text) {
-  if (m_parts.text) m_parts.text->SetText(text);
+  VornEngine::UI::TyxoVui* label = m_parts.text.Get();
+  if (!label) return;
+  label->SetText(text);
+  // The header keeps its template's width, and widens for a caption that would not fit, up to its maximum: a fixed
+  // width cut "CustomExample" short.
+  auto* element = SceneObject()->GetComponent<VornEngine::UI::LayoutElement>();
+  auto* rect = dynamic_cast<RectTransform*>(label->Transform());
+  if (!element || !rect) return;
+  if (m_templateWidth < 0) m_templateWidth = element->PreferredWidth();
+  const float insets = rect->OffsetMin().x - rect->OffsetMax().x;
+  element->SetPreferredWidth(
+      std::clamp(label->PreferredWidth() + insets, m_templateWidth, std::max(m_templateWidth, m_maxWidth)));
 }
 
 // ---- Selection ----

@@ -174,6 +174,8 @@ class Tab : public VornEngine::UI::UIBehaviour,
   bool m_canClose = true;
   bool m_canDrag = true;
   float m_maxWidth = 200.0f;
+  // The layout width the template gave, taken at the first caption: wider captions widen the header from it.
+  float m_templateWidth = -1.0f;
 };
 
 }  // namespace Arbelt::UIControls

@@ -78,6 +78,28 @@ class TabTest : public Tavrin::Testing::EngineTest {
   Tab* tabTemplate = nullptr;
 };
 
+TEST_F(TabTest, AHeaderWidensForACaptionThatWouldNotFitUpToItsMaximum) {
+  const float templateWidth = DockTemplates::kTabPreferredWidth;
+  struct Case {
+    const char* caption;
+    float atLeast;
+    float atMost;
+  };
+  const Case cases[] = {{"A", templateWidth, templateWidth},
+                        {"CustomExample Window", templateWidth + 1, DockTemplates::kTabMaxWidth},
+                        {"A caption far too long to be shown whole in any header of the strip", DockTemplates::kTabMaxWidth,
+                         DockTemplates::kTabMaxWidth}};
+  for (const Case& c : cases) {
+    Tab* tab = NewTab(c.caption);
+    const float width = tab->GetComponent<LayoutElement>()->PreferredWidth();
+    EXPECT_GE(width, c.atLeast) << c.caption;
+    EXPECT_LE(width, c.atMost) << c.caption;
+  }
+  Tab* tab = NewTab("CustomExample Window");
+  tab->SetText("B");
+  EXPECT_EQ(tab->GetComponent<LayoutElement>()->PreferredWidth(), templateWidth) << "a shorter caption narrows it back";
+}
+
 TEST_F(TabTest, SwitchingOnCountsActionsOnceForAllTabsAndPressesSelect) {
   Tab* a = NewTab("A");
   Tab* b = NewTab("B");
