@@ -43,7 +43,9 @@ const char* TypeLabel(LogType type) {
 void EngineTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) FAIL() << "cannot make a temporary data folder";
-  m_dataFolder = pattern;
+  // Spelled as the application resolves its data folder, so a test may compare the two: a TMPDIR such as "/tmp/."
+  // would otherwise give "/tmp/./tavrin-test-…" here and "/tmp/tavrin-test-…" there.
+  m_dataFolder = std::filesystem::path(pattern).lexically_normal();
   setenv("TAVRIN_DATA_DIR", m_dataFolder.c_str(), 1);
   // The source tree's assets, unless the test (or whoever runs the tests) names others: a build folder outside the
   // source tree has none of its own.

@@ -89,9 +89,10 @@ TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsOverTheSampleP
   Advance(3);
   EXPECT_TRUE(std::filesystem::exists(SampleProjectsFolder() / "DefaultProject" / "Project.qvmeta"));
   EXPECT_EQ(SampleProjectsFolder().parent_path(), DataFolder());
-  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Exception), 0);
-  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
-  EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Warning), 0);
+  std::vector<std::string> complaints;
+  for (const auto& log : Logs())
+    if (log.type != VornEngine::LogType::Log) complaints.push_back(log.message);
+  EXPECT_TRUE(complaints.empty()) << ::testing::PrintToString(complaints);
 
   // Once the scene goes, so do the store and every service it registered.
   LoadSample("Arbelt.UIControls.ListBox");
