@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "project_store/base/QvSLIgnore.h"
+#include "scene_view/QvEGraphics.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/DockPanel.h"
 #include "ui_controls/DockTemplates.h"
@@ -203,6 +204,9 @@ SceneObject* EditorShellTemplates::CreateEditor(const Options& options) {
   // The editor is not part of the scene it edits: a scene save leaves it out and a new scene keeps it.
   editor->AddComponent<QvSL::QvSLIgnore>();
   editor->AddComponent<QvCommon::QvEDeps>();
+  // The graphics service draws the editor's own pictures into the scene windows' cameras: the handles, the
+  // orientation gizmo, the outlines. Without it a Scene window shows the scene and none of them.
+  editor->AddComponent<QvCommon::QvEGraphics>();
   auto* studio = editor->AddComponent<QvCommon::QvStudio>();
   editor->AddComponent<QvCommon::Localization>()->SetStringResources({"DaRevadi.StringResources"});
   if (options.settings) editor->AddComponent<SettingsComponent>();

@@ -7,6 +7,7 @@ uniform mat4 tv_WorldToView;
 uniform mat4 tv_Projection;
 uniform mat4 tv_ClipToWorld;     // the inverse of projection x view, for skies
 uniform vec4 tv_ScreenSize;      // target width and height in pixels, then their inverses
+uniform vec4 tv_ViewportSize;    // the same of the viewport clip space spans (a camera may draw into part of a target)
 uniform vec3 tv_CameraPosition;
 uniform vec3 tv_CameraForward;
 uniform int tv_Orthographic;
@@ -38,17 +39,17 @@ vec4 TvObjectToClip(vec3 position) {
   return tv_Blit != 0 ? vec4(position.xy, 0.0, 1.0) : clip;
 }
 
-// Moves a clip-space point by a distance in target pixels, whatever its depth.
+// Moves a clip-space point by a distance in pixels, whatever its depth.
 vec4 TvOffsetPixels(vec4 clip, vec2 pixels) {
-  clip.xy += pixels * 2.0 * tv_ScreenSize.zw * clip.w;
+  clip.xy += pixels * 2.0 * tv_ViewportSize.zw * clip.w;
   return clip;
 }
 
-// One corner of a strip `width` target pixels wide along the screen line from `here` to `other` (both clip space).
+// One corner of a strip `width` pixels wide along the screen line from `here` to `other` (both clip space).
 // The sides of the two ends are opposite numbers, so (side, -side) at one end pairs with (-side, side) at the other.
 vec4 TvStripCorner(vec4 here, vec4 other, float side, float width) {
-  vec2 a = here.xy / here.w * tv_ScreenSize.xy;
-  vec2 b = other.xy / other.w * tv_ScreenSize.xy;
+  vec2 a = here.xy / here.w * tv_ViewportSize.xy;
+  vec2 b = other.xy / other.w * tv_ViewportSize.xy;
   vec2 along = b - a;
   if (dot(along, along) < 1e-12) along = vec2(1.0, 0.0);
   vec2 across = normalize(vec2(-along.y, along.x));
@@ -56,12 +57,12 @@ vec4 TvStripCorner(vec4 here, vec4 other, float side, float width) {
 }
 
 // How much of an overlay element between `here` and `other` (both clip space) is drawn: whole when they lie at least
-// `fadeLength` x `width` target pixels apart on screen, fading to nothing at a fifth of that. Where a dense mesh's
+// `fadeLength` x `width` pixels apart on screen, fading to nothing at a fifth of that. Where a dense mesh's
 // edges and vertices are a pixel or two apart their strips and squares would cover every pixel of its faces; fading
 // them keeps the overlay's share of a face's pixels small at every size while elements far enough apart stay whole.
 // A fade length of 0, or an end at or behind the eye (no length on screen), leaves it whole.
 float TvShortFade(vec4 here, vec4 other, float width, float fadeLength) {
-  vec2 along = (here.xy / here.w - other.xy / other.w) * tv_ScreenSize.xy * 0.5;
+  vec2 along = (here.xy / here.w - other.xy / other.w) * tv_ViewportSize.xy * 0.5;
   float whole = fadeLength * width;
   bool measurable = whole > 0.0 && here.w > 1e-6 && other.w > 1e-6;
   return measurable ? clamp((length(along) - 0.2 * whole) / max(0.8 * whole, 1e-6), 0.0, 1.0) : 1.0;

@@ -20,6 +20,8 @@
 #include "platform/binding/Sequence.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/CameraEvent.h"
+#include "platform/graphics/CommandBuffer.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
@@ -29,6 +31,8 @@
 #include "scene_view/IBoxSelection.h"
 #include "scene_view/IScenePivot.h"
 #include "scene_view/RuntimeSceneComponent.h"
+#include "scene_view/SceneGizmo.h"
+#include "scene_view/base/IQvEGraphics.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -145,6 +149,22 @@ TEST_F(SceneViewTest, EveryPartOfASecondSceneWindowServesThatWindow) {
   }
   EXPECT_NE(window->IOCContainer().Resolve<QvCommon::IBoxSelection>(),
             second->IOCContainer().Resolve<QvCommon::IBoxSelection>());
+}
+
+// The editor's graphics service is what draws the handles and the orientation gizmo into a Scene window's camera:
+// without it the window showed the scene alone.
+TEST_F(SceneViewTest, TheSceneWindowsCameraDrawsTheOrientationGizmo) {
+  Tick(2, 1.0f / 30);
+  EXPECT_NE(QvCommon::IOC::Resolve<QvCommon::IQvEGraphics>(), nullptr);
+  auto* component = window->IOCContainer().Resolve<QvHandles::RuntimeSceneComponent>();
+  ASSERT_NE(component, nullptr);
+  auto* gizmo = component->SceneObject()->GetComponentInChildren<QvHandles::SceneGizmo>(true);
+  ASSERT_NE(gizmo, nullptr);
+  EXPECT_NE(gizmo->OutputCamera(), nullptr);
+  std::size_t commands = 0;
+  for (const auto& buffer : camera->GetCommandBuffers(VornEngine::CameraEvent::BeforeImageEffects))
+    commands += buffer->Commands().size();
+  EXPECT_GT(commands, 0u) << "the gizmo's picture is laid over the view";
 }
 
 TEST_F(SceneViewTest, TheDragPlaneStandsUpOnlyWhileTheCameraIsLevelWithinOneDegree) {

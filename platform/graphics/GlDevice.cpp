@@ -427,6 +427,10 @@ void GlDevice::SetBuiltins(const GlProgramCache::Program& program, const Matrix4
   float width = m_colour ? static_cast<float>(m_colour->Width()) : 1.0f;
   float height = m_colour ? static_cast<float>(m_colour->Height()) : 1.0f;
   if (b.screenSize >= 0) glUniform4f(b.screenSize, width, height, 1.0f / width, 1.0f / height);
+  const float viewportWidth = std::max(m_viewport.width, 1.0f);
+  const float viewportHeight = std::max(m_viewport.height, 1.0f);
+  if (b.viewportSize >= 0)
+    glUniform4f(b.viewportSize, viewportWidth, viewportHeight, 1.0f / viewportWidth, 1.0f / viewportHeight);
   Matrix4x4 cameraToWorld = m_view.Inverse();
   Vector3 position = cameraToWorld.MultiplyPoint3x4({0, 0, 0});
   Vector3 forward = cameraToWorld.MultiplyVector({0, 0, -1}).Normalized();

@@ -99,6 +99,7 @@ void FindBuiltin(GlProgramCache::Builtins& builtins, const std::string& name, in
       {"tv_ObjectToWorld", &B::objectToWorld}, {"tv_NormalMatrix", &B::normalMatrix},
       {"tv_WorldToView", &B::worldToView},     {"tv_Projection", &B::projection},
       {"tv_ClipToWorld", &B::clipToWorld},     {"tv_ScreenSize", &B::screenSize},
+      {"tv_ViewportSize", &B::viewportSize},
       {"tv_CameraPosition", &B::cameraPosition}, {"tv_CameraForward", &B::cameraForward},
       {"tv_Orthographic", &B::orthographic},   {"tv_Instanced", &B::instanced},
       {"tv_Blit", &B::blit},                   {"tv_Billboard", &B::billboard},

@@ -27,7 +27,7 @@ class GlProgramCache {
   // Where the values the device sets live (-1 when the program does not read one).
   struct Builtins {
     int objectToWorld = -1, normalMatrix = -1, worldToView = -1, projection = -1, clipToWorld = -1;
-    int screenSize = -1, cameraPosition = -1, cameraForward = -1, orthographic = -1;
+    int screenSize = -1, viewportSize = -1, cameraPosition = -1, cameraForward = -1, orthographic = -1;
     int instanced = -1, blit = -1, billboard = -1;
     int lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightRange = -1, ambient = -1;
     int shadowLight = -1, worldToShadow = -1, shadow = -1, shadowMap = -1;
