@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <span>
@@ -32,6 +31,7 @@
 #include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/ImportTree.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
@@ -96,29 +96,9 @@ std::int32_t ProjectAsyncWithAssetLibraries<TID>::ToPersistentID(std::int32_t or
 template <class TID>
 std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine::AssetBundle& bundle,
                                                                     const std::string& name) {
-  constexpr std::int32_t kFirst = 23535;
   std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
   if (!info) throw VornEngine::InvalidOperationException("Unable to load asset bundle. Open project first");
-  auto taken = [this](std::int32_t ordinal) { return m_catalog.BundleDescriptions().contains(ordinal); };
-  if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
-    std::string text = id->Text();
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    std::int32_t number = -1;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    if (whole && number >= 0 && IsBundledLibrary(kFirst + std::min(number, 21000)) && !taken(kFirst + number)) {
-      return kFirst + number;
-    }
-    VornEngine::Debug::LogWarning(fmt::format(
-        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is "
-        "used.",
-        name, text));
-  }
-  while (info->BundleIdentifier < 20999 && taken(kFirst + info->BundleIdentifier)) ++info->BundleIdentifier;
-  if (info->BundleIdentifier >= 20999) {
-    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
-  }
-  return kFirst + info->BundleIdentifier++;
+  return m_catalog.AssignBundleOrdinal(*info, bundle, name);
 }
 
 template <class TID>
@@ -480,100 +460,29 @@ ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsFromAssetLibraryAsync(int or
   const std::shared_ptr<AssetLibraryInfo>& content = held->AssetLibrary();
   if (content && content->Folders && content->Folders->size() > 1) {
     content->BuildTree();
-    BuildImportItemsTree(root, (*content->Folders)[1], ordinal, ids);
+    IStorageAsync<TID>& storage = this->Storage();
+    BuildImportTree<TID>(
+        root, (*content->Folders)[1],
+        {.state = this->ProjectState(),
+         .types = this->TypeMap(),
+         .idOf = [&ids, ordinal](std::int32_t local) -> std::optional<TID> {
+           auto id = ids.find(ToPersistentID(ordinal, local));
+           return id == ids.end() ? std::nullopt : std::optional<TID>(id->second);
+         },
+         .itemID = [&storage](const ProjectItem::Ptr& item) { return storage.GetID(item); },
+         .makeEntry = [ordinal](const ImportCandidate<TID>& candidate) {
+           auto entry = std::make_shared<ImportAssetItem>();
+           entry->Object = &candidate.object;
+           entry->AssetInfo = candidate.asset;
+           entry->AssetLibraryID = ordinal;
+           entry->Status = candidate.status;
+           entry->SetTypeGuid(candidate.typeGuid);
+           SetEntryID(*entry, candidate.id);
+           return entry;
+         }});
   }
   if (!IsLibraryLoaded(ordinal) && !IsBundledLibrary(ordinal)) VornEngine::Resources::UnloadAsset(held.Get());
   co_return root;
-}
-
-template <class TID>
-void ProjectAsyncWithAssetLibraries<TID>::BuildImportItemsTree(const ItemPtr& item,
-                                                               const std::shared_ptr<AssetFolderInfo>& folder,
-                                                               int ordinal, const IDMap& ids) {
-  IProjectAsyncState<TID>& state = this->ProjectState();
-  IStorageAsync<TID>& storage = this->Storage();
-  ITypeMap<>& types = this->TypeMap();
-  auto cachedID = [&](const ItemPtr& cached) {
-    return ProjectItem::IsAssetItem(cached.get()) ? storage.GetID(cached) : TID();
-  };
-  std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> pending{{item, folder}};
-  while (!pending.empty()) {
-    auto [target, source] = std::move(pending.back());
-    pending.pop_back();
-    target->m_name = source->Name();
-    std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> children;
-    if (const QvCommon::TreeElement::ChildList* folders = source->Children()) {
-      for (const auto& child : *folders) {
-        auto childFolder = std::dynamic_pointer_cast<AssetFolderInfo>(child);
-        if (childFolder) children.emplace_back(target->AddChild(std::make_shared<ProjectItem>()), childFolder);
-      }
-    }
-    pending.insert(pending.end(), std::make_move_iterator(children.rbegin()), std::make_move_iterator(children.rend()));
-    QvCommon::PathHelper::TakenNames given({});
-    for (const std::shared_ptr<AssetInfo>& asset : source->Assets) {
-      VornEngine::Object* object = asset ? asset->Object.Get() : nullptr;
-      if (!object) continue;
-      const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
-      auto id = ids.find(ToPersistentID(ordinal, asset->PersistentID()));
-      if (typeGuid.IsEmpty() || id == ids.end()) continue;
-      auto entry = std::make_shared<ImportAssetItem>();
-      entry->Ext = this->GetExt(object);
-      entry->m_name = QvCommon::PathHelper::GetUniqueName(asset->Name(), *entry->Ext, given, false);
-      entry->Object = object;
-      entry->AssetInfo = asset;
-      entry->AssetLibraryID = ordinal;
-      entry->SetTypeGuid(typeGuid);
-      SetEntryID(*entry, id->second);
-      ItemPtr cached;
-      if (asset->PrefabParts.empty()) {
-        if (!state.TryGetProjectItemFromCache(id->second, cached)) {
-          entry->Status = ImportStatus::New;
-        } else if (cached->GetTypeGuid() == typeGuid) {
-          continue;  // the project has the asset already
-        } else {
-          entry->Status = ImportStatus::Conflict;
-          entry->m_name = cached->Name();
-        }
-      } else {
-        entry->Status = ImportStatus::New;
-        for (const PrefabPartInfo& part : asset->PrefabParts) {
-          auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
-          if (partID == ids.end() || !state.TryGetProjectItemFromCache(partID->second, cached)) continue;
-          if (cachedID(cached) != id->second || cached->GetTypeGuid() != typeGuid) {
-            entry->Status = ImportStatus::Conflict;
-            break;
-          }
-        }
-      }
-      given.Add(entry->NameExt());
-      target->AddChild(entry);
-    }
-  }
-}
-
-template <class TID>
-void ProjectAsyncWithAssetLibraries<TID>::RemoveEmptyFolders(const ItemPtr& item) {
-  if (!item) return;
-  // Parents before children here, so walking the list backwards cleans every child before its parent.
-  std::vector<ItemPtr> folders;
-  std::vector<ItemPtr> pending{item};
-  while (!pending.empty()) {
-    ItemPtr folder = std::move(pending.back());
-    pending.pop_back();
-    folders.push_back(folder);
-    if (!folder->Children) continue;
-    for (const ItemPtr& child : *folder->Children) {
-      if (child && child->IsFolder()) pending.push_back(child);
-    }
-  }
-  for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-    if (!(*folder)->Children) continue;
-    std::vector<ItemPtr>& children = *(*folder)->Children;
-    for (std::size_t i = children.size(); i-- > 0;) {
-      const ItemPtr child = children[i];
-      if (child && child->IsFolder() && (!child->Children || child->Children->empty())) (*folder)->RemoveChild(child);
-    }
-  }
 }
 
 template <class TID>

@@ -18,6 +18,7 @@
 #include "platform/graphics/Shader.h"
 #include "project_store/AssetBundleLoader.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/ImportTree.h"
 #include "project_store/tests/BundleFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
@@ -94,7 +95,7 @@ TEST_F(ImportTest, ATreeListsNewEntriesLeavesOutImportedOnesAndNamesConflictsAft
   EXPECT_EQ(tree->Name(), "Assets");
   EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Empty", "Red.qvmat 1"}));
   EXPECT_FALSE(store->IsLibraryLoaded(3)) << "a tree does not load the library for the project";
-  ProjectAsyncImpl<>::RemoveEmptyFolders(tree);
+  RemoveEmptyFolders(tree);
   EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Red.qvmat 1"}));
 
   // Red imported, Blue's identifier taken by an asset of another type.
