@@ -31,11 +31,13 @@
 #include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/ImportSteps.h"
 #include "project_store/ImportTree.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/StorageException.h"
+#include "project_store/StorageItems.h"
 #include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
@@ -549,123 +551,26 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
                                                                                               Token ct) {
   IProjectAsyncState<TID>& state = this->ProjectState();
   IStorageAsync<TID>& storage = this->Storage();
-  IAssetDB<TID>& db = this->AssetDB();
   const IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, m_loadedAssetLibraries.at(ordinal).Get(), ct);
   ct.ThrowIfCancellationRequested();
-  const ItemPtr root = state.RootFolder();
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-
-  // What the import changes in the tree, so a failing save can put it back.
-  struct Change {
-    ItemPtr item;
-    TID id;
-    bool added = false;
-    std::optional<std::string> name;
-    std::optional<std::string> ext;
-    std::string path;  // the overwritten asset's old path
-  };
-  std::vector<Change> changes;
-  ProjectItems newFolders;
-  std::vector<std::string> folderParents;
-  std::vector<std::string> folderNames;
-  auto undo = [&] {
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-      if (change->added) {
-        if (ItemPtr parent = change->item->Parent.lock()) parent->RemoveChild(change->item);
-        state.RemoveProjectItemFromCache(change->id);
-      } else {
-        change->item->m_name = change->name;
-        change->item->Ext = change->ext;
-      }
-    }
-    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
-      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
-    }
-  };
-
-  ProjectItems items;
-  VornObjects objects;
-  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> takenNames;
+  StorageItems<TID> accessors(storage);
+  ImportSteps<TID> steps(accessors, state, this->AssetDB());
   for (const ItemPtr& entryItem : entries) {
     auto& entry = static_cast<ImportAssetItem&>(*entryItem);
     auto mapped = ids.find(ToPersistentID(ordinal, entry.AssetInfo->PersistentID()));
     if (mapped == ids.end()) {
-      undo();
+      steps.Undo();
       throw VornEngine::InvalidOperationException("The library has no identifier for " + entry.NameExt());
     }
-    const TID id = mapped->second;
-    Change change{.id = id};
-    ItemPtr folder;
-    if (state.TryGetProjectItemFromCache(id, change.item) && ProjectItem::IsAssetItem(change.item.get())) {
-      change.name = change.item->m_name;
-      change.ext = change.item->Ext;
-      change.path = change.item->ToString();
-      folder = change.item->Parent.lock();
-    } else {
-      change.item = storage.CreateAssetItem(id, entry.GetTypeGuid(), "", "", nullptr);
-      change.added = true;
-    }
+    std::optional<std::vector<TID>> parts;
     if (!entry.AssetInfo->PrefabParts.empty()) {
-      std::vector<TID> parts;
+      parts.emplace();
       for (const PrefabPartInfo& part : entry.AssetInfo->PrefabParts) {
         auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
-        if (partID != ids.end()) parts.push_back(partID->second);
-      }
-      storage.SetEmbeddedIDs(change.item, std::move(parts));
-    }
-    if (!folder) {
-      // The entry's folders below the import tree's root, made in the project where missing.
-      std::vector<ItemPtr> chain;
-      for (ItemPtr up = entry.Parent.lock(); up && up->Parent.lock(); up = up->Parent.lock()) chain.push_back(up);
-      folder = root;
-      for (auto part = chain.rbegin(); part != chain.rend(); ++part) {
-        ItemPtr next;
-        for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
-          if (child->IsFolder() && child->m_name == (*part)->m_name) next = child;
-        }
-        if (!next) {
-          folderParents.push_back(folder->ToString());
-          folderNames.push_back((*part)->m_name.value_or(""));
-          next = folder->AddChild(std::make_shared<ProjectItem>((*part)->m_name));
-          newFolders.push_back(next);
-        }
-        folder = next;
+        if (partID != ids.end()) parts->push_back(partID->second);
       }
     }
-    // The folder's asset names, gathered once per folder so a large import stays linear.
-    auto taken = takenNames.find(folder.get());
-    if (taken == takenNames.end()) {
-      std::vector<std::string> names;
-      for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
-        if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
-      }
-      taken = takenNames.emplace(folder.get(), QvCommon::PathHelper::TakenNames(names)).first;
-    }
-    const std::string desired = entry.m_name.value_or("");
-    // An overwritten asset keeps a name it already has: its own name does not count against it.
-    const bool keeps = !change.added && desired + entry.Ext.value_or("") == change.item->NameExt();
-    change.item->m_name =
-        keeps ? desired : QvCommon::PathHelper::GetUniqueName(desired, entry.Ext.value_or(""), taken->second, false);
-    taken->second.Add(*change.item->m_name + entry.Ext.value_or(""));
-    change.item->Ext = entry.Ext;
-    change.item->SetTypeGuid(entry.GetTypeGuid());
-    change.item->SetPreview(entry.GetPreview());
-    if (change.added) {
-      state.AddProjectItemToCache(id, change.item);
-      folder->AddChild(change.item);
-    }
-    // The library loaded for the import made its own objects: the identifier map gives the one to save.
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    if (!object) object = entry.Object.Get();
-    if (object && db.TryToReplaceID(object, id)) {
-      VornEngine::Debug::Log(fmt::format(
-          "Object  {0} is present in asset db. This means that it was already loaded from different asset library "
-          "(SceneAssetLibrary for example). -> PersistentID replaced with {1}",
-          object->Name(), IdText(id)));
-    }
-    items.push_back(change.item);
-    objects.emplace_back(object);
-    changes.push_back(std::move(change));
+    steps.Plan({.source = entryItem, .id = mapped->second, .parts = std::move(parts), .object = entry.Object.Get()});
   }
 
   // Saved first: the storage replaces each file whole, so a failing save leaves every old file as it was. Only then
@@ -673,24 +578,18 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
   ProjectItems saved;
   std::exception_ptr failure;
   try {
-    if (!newFolders.empty()) {
-      co_await storage.CreateFoldersAsync(state.ProjectPath(), folderParents, folderNames, ct);
+    if (!steps.FolderNames().empty()) {
+      co_await storage.CreateFoldersAsync(state.ProjectPath(), steps.FolderParents(), steps.FolderNames(), ct);
     }
-    typename ProjectAsyncImpl<TID>::SaveRequest request;
-    request.existing = items;
-    request.objects = objects;
-    saved = co_await this->SaveRoad(std::move(request), ct);
+    saved = co_await this->SaveRoad(steps.SaveRequest(), ct);
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    undo();
+    steps.Undo();
     std::rethrow_exception(failure);
   }
-  std::vector<std::string> stale;
-  for (const Change& change : changes) {
-    if (!change.added && change.path != change.item->ToString()) stale.push_back(change.path);
-  }
+  std::vector<std::string> stale = steps.StalePaths();
   if (!stale.empty()) co_await storage.DeleteAsync(state.ProjectPath(), std::move(stale), ct);
   ct.ThrowIfCancellationRequested();
   if (unloadWhenDone) co_await UnloadAssetLibraryAsync(ordinal, ct);
