@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/PathHelper.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/reflection/Registry.h"
 #include "project_store/StoreCommon.h"
 
@@ -66,6 +68,19 @@ void BuildImportTree(const ProjectItem::Ptr& root, const std::shared_ptr<AssetFo
       target->AddChild(entry);
     }
   }
+}
+
+void DestroyBundleEntry(VornEngine::Object* object, const AssetInfo* asset) {
+  if (asset) {
+    for (const PrefabPartInfo& part : asset->PrefabParts) {
+      VornEngine::Object* subAsset = part.Object.Get();
+      if (subAsset && !dynamic_cast<VornEngine::SceneObject*>(subAsset) &&
+          !dynamic_cast<VornEngine::Component*>(subAsset)) {
+        VornEngine::Object::DestroyImmediate(subAsset);
+      }
+    }
+  }
+  if (object) VornEngine::Object::DestroyImmediate(object);
 }
 
 void RemoveEmptyFolders(const ProjectItem::Ptr& item) {

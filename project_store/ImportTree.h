@@ -53,6 +53,10 @@ template <class TID>
 void BuildImportTree(const ProjectItem::Ptr& root, const std::shared_ptr<AssetFolderInfo>& folder,
                      const ImportTreeSource<TID>& source);
 
+// An entry's object from a bundle whose library is not loaded: the bundle was let go keeping what it made, so the
+// object goes, and with it the assets its parts hold (the scene objects and components go with the object).
+void DestroyBundleEntry(VornEngine::Object* object, const AssetInfo* asset);
+
 // Takes out, last to first and deepest first, every folder left without children.
 void RemoveEmptyFolders(const ProjectItem::Ptr& item);
 

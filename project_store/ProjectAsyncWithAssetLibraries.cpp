@@ -497,17 +497,7 @@ void ProjectAsyncWithAssetLibraries<TID>::UnloadImportItems(ItemPtr root) {
     if (object && !IsLibraryLoaded(entry->AssetLibraryID)) {
       const bool part = dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
       if (IsBundledLibrary(entry->AssetLibraryID)) {
-        // The bundle was unloaded keeping what it made: the template's own assets go with it.
-        if (entry->AssetInfo) {
-          for (const PrefabPartInfo& sub : entry->AssetInfo->PrefabParts) {
-            VornEngine::Object* subAsset = sub.Object.Get();
-            if (subAsset && !dynamic_cast<VornEngine::SceneObject*>(subAsset) &&
-                !dynamic_cast<VornEngine::Component*>(subAsset)) {
-              VornEngine::Object::DestroyImmediate(subAsset);
-            }
-          }
-        }
-        VornEngine::Object::DestroyImmediate(object);
+        DestroyBundleEntry(object, entry->AssetInfo.get());
       } else if (!part) {
         VornEngine::Resources::UnloadAsset(object);
       }
