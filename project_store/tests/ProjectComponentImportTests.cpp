@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "project_store/AssetBundleLoader.h"
 #include "project_store/AssetDB.h"
 #include "project_store/AssetLibrariesListAsset.h"
+#include "project_store/ImportAssetItem.h"
 #include "project_store/ImportItem.h"
 #include "project_store/Project.h"
 #include "project_store/ProjectAsyncImpl64.h"
@@ -151,8 +153,10 @@ TEST_F(ComponentImportTest, ImportingSavesEntriesInTheirFoldersOverwritesInPlace
   for (const ProjectItem::Ptr& entry : EntriesOf(tree)) entry->SetPreview(std::vector<std::uint8_t>{1});
   // The completion order: callback, handle, event, then the next operation.
   std::vector<std::string> order;
-  (void)project->ImportCompleted().Subscribe([&](const Error&, const ProjectItems&) { order.push_back("event"); });
   IProject::Handle<ProjectItems> imported;
+  (void)project->ImportCompleted().Subscribe([&](const Error&, const ProjectItems&) {
+    order.push_back(imported && imported->IsCompleted() ? "event" : "early event");
+  });
   imported = project->Import(EntriesOf(tree), [&](const Error&, const ProjectItems&) {
     order.push_back(imported && imported->IsCompleted() ? "late callback" : "callback");
   });
@@ -185,6 +189,28 @@ TEST_F(ComponentImportTest, ImportingSavesEntriesInTheirFoldersOverwritesInPlace
   EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat"));
   EXPECT_FALSE(Files::FileExists(P("P") + "/Assets/Crimson.qvmat.qvmeta"));
   project->UnloadImportItems(tree);
+}
+
+TEST_F(ComponentImportTest, TheComponentAndTheTaskStoreImportTheSameFiles) {
+  store->SetStaticAssetLibraries(project->StaticAssetLibraries());
+  Open("ByTask");
+  ProjectItem::Ptr byTask = Await(store->LoadImportItemsAsync("Libraries/Paints", true, {}));
+  ASSERT_EQ(Await(store->ImportAsync(ImportEntriesOf<ImportAssetItem>(byTask), {})).size(), 2u);
+  store->UnloadImportItems(byTask);
+  OpenThrough(*project, "ByComponent");
+  ProjectItem::Ptr byComponent = Tree();
+  ASSERT_EQ(ImportNow(EntriesOf(byComponent)).size(), 2u);
+  project->UnloadImportItems(byComponent);
+
+  // The project records differ in their counters; the assets are alike, byte for byte.
+  auto assetsOf = [this](const std::string& name) {
+    std::map<std::string, std::string> files = ProjectFiles(name);
+    std::erase_if(files, [](const auto& file) { return !file.first.starts_with("Assets"); });
+    return files;
+  };
+  const auto expected = assetsOf("ByTask");
+  EXPECT_EQ(assetsOf("ByComponent"), expected);
+  EXPECT_GE(expected.size(), 4u);
 }
 
 TEST_F(ComponentImportTest, AFailingSaveKeepsTheOldFilesAndTheTreeAndStillUnloadsTheLibrary) {
