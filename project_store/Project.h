@@ -264,7 +264,7 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   std::shared_ptr<const bool> Alive() const { return m_alive; }
 
  protected:
-  // The queue and the roads, for the identifier types' own operations.
+  // ---- The queue and the roads, which the identifier types' own operations run on ----
   // One accepted operation: how it completes, and whether it has.
   struct Pending {
     virtual ~Pending() = default;
@@ -464,6 +464,7 @@ class Project<void> : public Project<std::int64_t> {
   // Loads the chain's links from ordinal on until one does not load; its first missing is warned about.
   void LoadChain(std::int32_t first, std::int32_t ordinal, std::int32_t last, const char* firstMissing,
                  std::function<void()> done);
+  // The bundle loaded for the ordinal's library let go with what it made, and the library made from it destroyed.
   void ReleaseBundle(std::int32_t ordinal);
   // The import tree below root from the library of the ordinal (null: E_NotFound with the empty root).
   void CompleteImportTree(const OperationPtr<ItemPtr>& op, std::int32_t ordinal, AssetLibraryAsset* library,
