@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/graphics/AssetBundle.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 
@@ -80,6 +84,31 @@ void LibraryCatalog::SetBundleDescriptions(const std::vector<std::shared_ptr<Ass
           bundle->UniqueName.value_or(""), bundle->Ordinal, kept->second->UniqueName.value_or("")));
     }
   }
+}
+
+std::int32_t LibraryCatalog::AssignBundleOrdinal(QvSL::ProjectInfo& info, VornEngine::AssetBundle& bundle,
+                                                 const std::string& name) {
+  constexpr std::int32_t kFirst = 23535;
+  auto taken = [this](std::int32_t ordinal) { return m_bundleDescriptions.contains(ordinal); };
+  if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
+    std::string text = id->Text();
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    std::int32_t number = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (whole && number >= 0 && IsBundledLibrary(kFirst + std::min(number, 21000)) && !taken(kFirst + number)) {
+      return kFirst + number;
+    }
+    VornEngine::Debug::LogWarning(fmt::format(
+        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is "
+        "used.",
+        name, text));
+  }
+  while (info.BundleIdentifier < 20999 && taken(kFirst + info.BundleIdentifier)) ++info.BundleIdentifier;
+  if (info.BundleIdentifier >= 20999) {
+    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
+  }
+  return kFirst + info.BundleIdentifier++;
 }
 
 void LibraryCatalog::Forget() {

@@ -13,6 +13,11 @@
 #include "platform/engine/Ref.h"
 #include "project_store/AssetBundleInfo.h"
 #include "project_store/AssetLibrariesListAsset.h"
+#include "project_store/ProjectInfo.h"
+
+namespace VornEngine {
+class AssetBundle;
+}
 
 namespace Arbelt::QvSL {
 
@@ -46,6 +51,12 @@ class LibraryCatalog {
   // both, and left out.
   void SetBundleDescriptions(const std::vector<std::shared_ptr<AssetBundleInfo>>& bundles);
   std::map<std::int32_t, std::shared_ptr<AssetBundleInfo>>& BundleDescriptions() { return m_bundleDescriptions; }
+  // The ordinal of a bundle new to the open project: 23535 + the number of its text asset "BundleID" (line ends
+  // left out). The number comes from the bundle, so one that gives no bundled ordinal, or one another description
+  // has, is warned about naming the bundle and the project's bundle counter is used instead; the counter grows past
+  // the ordinals taken, and one at 20999 is InvalidOperationException "Unable to load asset bundle. Bundle
+  // identifiers exhausted".
+  std::int32_t AssignBundleOrdinal(QvSL::ProjectInfo& info, VornEngine::AssetBundle& bundle, const std::string& name);
   // Forgets the static names (read again on next use) and the bundle descriptions, as closing a project does.
   void Forget();
 

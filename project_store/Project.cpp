@@ -1,13 +1,17 @@
 #include "project_store/Project.h"
 
 #include <exception>
+#include <set>
 #include <tuple>
 #include <utility>
 
 #include "core/IOC.h"
 #include "core/PathHelper.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/graphics/AssetBundle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -18,7 +22,11 @@
 #include "project_store/DuplicateSteps.h"
 #include "project_store/AssetBundleLoader.h"
 #include "project_store/AssetLibraryInfo.h"
+#include "project_store/BundleIdentifiers.h"
 #include "project_store/BundleLibrary.h"
+#include "project_store/ImportItem.h"
+#include "project_store/ImportSteps.h"
+#include "project_store/ImportTree.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/StoreCommon.h"
@@ -44,8 +52,13 @@ void Logged(F&& call) {
 }
 
 [[noreturn]] void NotBuilt() {
-  throw VornEngine::NotSupportedException(
-      "Saving, loading, duplication and import are not available in the callback component yet.");
+  throw VornEngine::NotSupportedException("Import is available in the 64-bit callback component only.");
+}
+
+Error ErrorOf(std::int32_t code, std::string text) {
+  Error error(code);
+  error.ErrorText = std::move(text);
+  return error;
 }
 
 }  // namespace
@@ -1222,16 +1235,14 @@ IProject::Handle<ProjectItems> Project<TID>::DuplicateNow(ProjectItems items, bo
   });
 }
 
-// ---- Not built yet ----
+// ---- Import: the 64-bit component's ----
 
 template <class TID>
 IProject::Handle<IProject::ItemPtr> Project<TID>::LoadImportItems(std::string, bool, ProjectEventHandler<ItemPtr>) {
   NotBuilt();
 }
 template <class TID>
-void Project<TID>::UnloadImportItems(ItemPtr) {
-  NotBuilt();
-}
+void Project<TID>::UnloadImportItems(ItemPtr) {}
 template <class TID>
 IProject::Handle<ProjectItems> Project<TID>::Import(ProjectItems, ProjectEventHandler<ProjectItems>) {
   NotBuilt();
@@ -1403,19 +1414,301 @@ void Project<void>::LoadAllAssetLibraries(const ProjectItems& items, std::functi
   });
 }
 
-void Project<void>::ReleaseBundles() {
-  for (auto& [ordinal, loaded] : std::exchange(m_ordinalToAssetBundle, {})) {
-    loaded.bundle->Unload(true);
-    // A bundle's library is made here, not by the bundle.
-    if (loaded.library) VornEngine::Object::DestroyImmediate(loaded.library.Get());
-  }
+void Project<void>::ReleaseBundle(std::int32_t ordinal) {
+  auto found = m_ordinalToAssetBundle.find(ordinal);
+  if (found == m_ordinalToAssetBundle.end()) return;
+  LoadedBundle loaded = std::move(found->second);
+  m_ordinalToAssetBundle.erase(found);
+  loaded.bundle->Unload(true);
+  // A bundle's library is made here, not by the bundle.
+  if (loaded.library) VornEngine::Object::DestroyImmediate(loaded.library.Get());
 }
 
 void Project<void>::UnloadUnregister() {
   if (m_libraryDB) m_libraryDB->UnloadLibraries();
-  ReleaseBundles();
+  while (!m_ordinalToAssetBundle.empty()) ReleaseBundle(m_ordinalToAssetBundle.begin()->first);
   Project<std::int64_t>::UnloadUnregister();
   m_libraries.Forget();
+}
+
+// ---- The 64-bit component's import ----
+
+IProject::Handle<IProject::ItemPtr> Project<void>::LoadImportItems(std::string path, bool isBuiltIn,
+                                                                   ProjectEventHandler<ItemPtr> callback) {
+  auto op = Accept<ItemPtr>(std::move(callback), nullptr);
+  return Start(op, [this, op, path = std::move(path), isBuiltIn] {
+    if (!Root()) {
+      return op->Complete(ErrorOf(Error::E_InvalidOperation, "Unable to load asset library. Open project first"),
+                          nullptr);
+    }
+    if (!isBuiltIn) return LoadBundleImportTree(op, path);
+    std::optional<std::int32_t> ordinal;
+    for (const auto& [candidate, name] : m_libraries.StaticLibraryNames()) {
+      if (name == path) {
+        ordinal = candidate;
+        break;
+      }
+    }
+    if (!ordinal) return op->Complete(ErrorOf(Error::E_NotFound, "Built-in asset library " + path + " not found"), nullptr);
+    auto read = Answer<VornEngine::Object*>(op, [this, op, ordinal = *ordinal, path](const Error&,
+                                                                                        VornEngine::Object* object) {
+      CompleteImportTree(op, ordinal, dynamic_cast<AssetLibraryAsset*>(object), path);
+    });
+    VornEngine::Resources::LoadAsync<VornEngine::Object>(path, [read](VornEngine::Object* object) {
+      read(Error::NoError(), object);
+    });
+  });
+}
+
+void Project<void>::LoadBundleImportTree(const OperationPtr<ItemPtr>& op, const std::string& path) {
+  const std::shared_ptr<QvSL::ProjectInfo> info = ProjectInfo();
+  if (info->BundleIdentifier >= 20999) {
+    return op->Complete(ErrorOf(Error::E_NotFound, "Unable to load asset bundle. Bundle identifiers exhausted"),
+                        nullptr);
+  }
+  using Bundle = std::shared_ptr<VornEngine::AssetBundle>;
+  using Description = std::shared_ptr<AssetBundleInfo>;
+  // With the bundle: a description for a bundle new to the project, identifiers for its assets, the description
+  // saved with the project record, then the tree from the library the bundle makes.
+  auto withBundle = [this, op, path, info](Description description, Bundle bundle) {
+    if (!bundle) return op->Complete(ErrorOf(Error::E_NotFound, "Unable to load asset bundle"), nullptr);
+    if (!description) {
+      description = std::make_shared<AssetBundleInfo>();
+      description->UniqueName = path;
+      description->Ordinal = m_libraries.AssignBundleOrdinal(*info, *bundle, path);
+      m_libraries.BundleDescriptions()[description->Ordinal] = description;
+      VornEngine::Debug::Log("Asset bundle " + path + " has been assigned ID " +
+                             std::to_string(description->Ordinal));
+    }
+    QvSL::GenerateIdentifiers(*bundle, *description);
+    if (description->Identifier > 32767) {
+      return op->Complete(ErrorOf(Error::E_NotFound, "Unable to load asset bundle. Asset identifier exhausted"),
+                          nullptr);
+    }
+    auto saved = [this, op, path, description, bundle](const Error& e) {
+      if (e.HasError()) return op->Complete(e, nullptr);
+      const std::int32_t ordinal = description->Ordinal;
+      auto loaded = m_ordinalToAssetBundle.find(ordinal);
+      if (loaded != m_ordinalToAssetBundle.end() && IsLibraryLoaded(ordinal)) {
+        return CompleteImportTree(op, ordinal, loaded->second.library.Get(), path);
+      }
+      // The tree keeps the objects made from the bundle (UnloadImportItems lets them go); the library made here
+      // only lends its content to the tree.
+      VornEngine::Ref<AssetLibraryAsset> library = ToAssetLibraryAsset(*bundle, *description);
+      VornEngine::ScopeGuard made([library] {
+        if (library) VornEngine::Object::DestroyImmediate(library.Get());
+      });
+      bundle->Unload(false);
+      CompleteImportTree(op, ordinal, library.Get(), path);
+    };
+    Storage().Save(State().ProjectPath(), description, info, Answer<>(op, std::move(saved)));
+  };
+  auto described = [this, op, path, withBundle](const Error& e, Description description) {
+    if (e.HasError() && e.ErrorCode != Error::E_NotFound) return op->Complete(e, nullptr);
+    if (e.HasError()) description = nullptr;
+    // The project's own description of that ordinal, so one object stands for it.
+    if (description) {
+      auto known = m_libraries.BundleDescriptions().find(description->Ordinal);
+      if (known != m_libraries.BundleDescriptions().end() && known->second->UniqueName == description->UniqueName) {
+        description = known->second;
+      }
+      auto loaded = m_ordinalToAssetBundle.find(description->Ordinal);
+      if (loaded != m_ordinalToAssetBundle.end()) return withBundle(description, loaded->second.bundle);
+    }
+    auto opened = Answer<Bundle>(op, [description, withBundle](const Error&, Bundle bundle) {
+      withBundle(description, std::move(bundle));
+    });
+    // The loader refuses a name that is not one plain file name of the streaming folder.
+    RegisteredOrShipped(m_shippedBundles).Load(path, [opened](Bundle bundle) { opened(Error::NoError(), std::move(bundle)); });
+  };
+  Storage().Load(State().ProjectPath(), path, Answer<Description>(op, std::move(described)));
+}
+
+void Project<void>::CompleteImportTree(const OperationPtr<ItemPtr>& op, std::int32_t ordinal,
+                                       AssetLibraryAsset* library, const std::string& path) {
+  auto root = std::make_shared<ProjectItem>();
+  if (!library) return op->Complete(ErrorOf(Error::E_NotFound, "Asset Library " + path + " does not exist"), root);
+  const std::shared_ptr<AssetLibraryInfo>& content = library->AssetLibrary();
+  if (content && content->Folders && content->Folders->size() > 1) {
+    content->BuildTree();
+    ITypeMap<>& types = TypeMap();
+    auto staticID = [ordinal](std::int32_t local) { return ProjectAsyncImpl<>::ToStaticResourceID(ordinal, local); };
+    BuildImportTree<std::int64_t>(
+        root, (*content->Folders)[1],
+        {.state = State(),
+         .types = types,
+         .idOf = [staticID](std::int32_t local) -> std::optional<std::int64_t> { return staticID(local); },
+         .itemID = [this](const ItemPtr& item) { return GetID(*item); },
+         .makeEntry = [&types, staticID](const ImportCandidate<std::int64_t>& candidate) {
+           auto entry = std::make_shared<ImportItem>();
+           entry->SetItemID(candidate.id);
+           entry->Object = &candidate.object;
+           entry->Status = candidate.status;
+           entry->AssetInfo = candidate.asset;
+           entry->SetTypeGuid(candidate.typeGuid);
+           if (candidate.asset->PrefabParts.empty()) return entry;
+           std::vector<std::shared_ptr<PrefabPart>> parts;
+           for (const PrefabPartInfo& info : candidate.asset->PrefabParts) {
+             VornEngine::Object* object = info.Object.Get();
+             const Formats::Guid typeGuid =
+                 object ? types.ToGuid(&Reflection::Registry::TypeOfObject(*object)) : Formats::Guid();
+             if (typeGuid.IsEmpty()) continue;
+             auto part = std::make_shared<PrefabPart>();
+             part->Name = object->Name();
+             part->PartID = staticID(info.PersistentID);
+             // A part of the entry's own object has the entry as its parent.
+             part->ParentID = info.ParentPersistentID < 0 ? candidate.id : staticID(info.ParentPersistentID);
+             part->TypeGuid = typeGuid;
+             parts.push_back(std::move(part));
+           }
+           entry->SetParts(std::move(parts));
+           return entry;
+         }});
+    RemoveEmptyFolders(root);
+  }
+  if (!IsLibraryLoaded(ordinal) && !LibraryCatalog::IsBundledLibrary(ordinal)) {
+    VornEngine::Resources::UnloadAsset(library);
+  }
+  op->Complete(Error::NoError(), root);
+}
+
+void Project<void>::UnloadImportItems(ItemPtr importItemsRoot) {
+  if (!importItemsRoot) return VornEngine::Debug::LogError("importItemsRoot == null");
+  ProjectItem::Foreach(importItemsRoot, [this](const ItemPtr& item) {
+    auto* entry = dynamic_cast<ImportItem*>(item.get());
+    if (!entry) return;
+    VornEngine::Object* object = entry->Object.Get();
+    const std::int32_t ordinal = ProjectAsyncImpl<>::ToOrdinal(static_cast<std::int32_t>(entry->ItemID()));
+    if (object && !IsLibraryLoaded(ordinal)) {
+      const bool part = dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
+      if (LibraryCatalog::IsBundledLibrary(ordinal)) {
+        DestroyBundleEntry(object, entry->AssetInfo.get());
+      } else if (LibraryCatalog::IsStaticLibrary(ordinal) && !part) {
+        VornEngine::Resources::UnloadAsset(object);
+      }
+    }
+    entry->Object = nullptr;
+  });
+}
+
+IProject::Handle<ProjectItems> Project<void>::Import(ProjectItems importItems,
+                                                     ProjectEventHandler<ProjectItems> callback) {
+  auto op = Accept<ProjectItems>(std::move(callback), &ImportCompleted());
+  for (const ItemPtr& item : importItems) {
+    auto* entry = dynamic_cast<ImportItem*>(item.get());
+    if (entry && !entry->GetPreview()) {
+      VornEngine::Debug::LogWarning("Preview is null. Import item: " + entry->Name().value_or("") +
+                                    " Id: " + std::to_string(entry->ItemID()));
+    }
+  }
+  return Start(op, [this, op, importItems = std::move(importItems)] {
+    if (!Root()) {
+      return op->Complete(ErrorOf(Error::E_InvalidOperation, "Unable to load asset library. Open project first"), {});
+    }
+    ITypeMap<>& types = TypeMap();
+    std::set<std::int32_t> ordinals;
+    ProjectItems entries;
+    auto ordinalOf = [](std::int64_t id) { return ProjectAsyncImpl<>::ToOrdinal(static_cast<std::int32_t>(id)); };
+    for (const ItemPtr& item : importItems) {
+      auto* entry = dynamic_cast<ImportItem*>(item.get());
+      if (!entry) continue;
+      if (!types.ToType(entry->GetTypeGuid())) {
+        return op->Complete(ErrorOf(Error::E_InvalidOperation, "Type of import item is invalid"), {});
+      }
+      ordinals.insert(ordinalOf(entry->ItemID()));
+      for (const auto& part : entry->Parts().value_or(AssetItem<>::PartList::value_type())) {
+        if (!part) continue;
+        if (!types.ToType(part->TypeGuid)) {
+          return op->Complete(ErrorOf(Error::E_InvalidOperation, "Type of import item part is invalid"), {});
+        }
+        ordinals.insert(ordinalOf(part->PartID));
+      }
+      entries.push_back(item);
+    }
+    if (ordinals.empty()) return op->Complete(Error::NoError(), {});
+    if (ordinals.size() > 1) {
+      return op->Complete(ErrorOf(Error::E_InvalidOperation, "Unable to import more then one AssetLibrary"), {});
+    }
+    const std::int32_t ordinal = *ordinals.begin();
+    if (IsLibraryLoaded(ordinal)) return ImportEntries(op, std::move(entries), ordinal, false);
+    auto loaded = Answer<bool>(op, [this, op, entries, ordinal](const Error&, bool added) {
+      if (!added) {
+        return op->Complete(
+            ErrorOf(Error::E_NotFound, "Unable to load library with ordinal " + std::to_string(ordinal)), {});
+      }
+      ImportEntries(op, entries, ordinal, true);
+    });
+    LoadLibrary(ordinal, true, true, [loaded](bool added) { loaded(Error::NoError(), added); });
+  });
+}
+
+void Project<void>::ImportEntries(const OperationPtr<ProjectItems>& op, ProjectItems entries, std::int32_t ordinal,
+                                  bool loadedForImport) {
+  auto items = std::make_shared<ComponentItems>(*this);
+  // The library's objects are the library-aware map's.
+  IAssetDB<std::int64_t>& found = m_libraryDB ? static_cast<IAssetDB<std::int64_t>&>(*m_libraryDB) : AssetDB();
+  auto steps = std::make_shared<ImportSteps<std::int64_t>>(*items, State(), found);
+  for (const ItemPtr& item : entries) {
+    auto& entry = static_cast<ImportItem&>(*item);
+    std::optional<std::vector<std::int64_t>> parts;
+    if (const AssetItem<>::PartList list = entry.Parts()) {
+      parts.emplace();
+      for (const auto& part : *list) {
+        if (part) parts->push_back(part->PartID);
+      }
+    }
+    steps->Plan({.source = item, .id = entry.ItemID(), .parts = std::move(parts), .object = entry.Object.Get()});
+  }
+  // The save checks and writes its objects through the component's own map: one apart from the library-aware map
+  // lends them their library identifiers for the save.
+  auto lent = std::make_shared<std::vector<std::int64_t>>();
+  if (&found != &AssetDB()) {
+    const typename SaveSteps<std::int64_t>::Request request = steps->SaveRequest();
+    for (std::size_t i = 0; i < request.objects.size(); ++i) {
+      const std::int64_t id = GetID(*(*request.existing)[i]);
+      if (!request.objects[i] || AssetDB().IsMapped(id)) continue;
+      AssetDB().RegisterStaticResource(ordinal, id, request.objects[i].Get());
+      lent->push_back(id);
+    }
+  }
+  // Until the storage wrote the assets a failure takes them out of the tree again; the library loaded for the
+  // import goes however it ends, before the completion, or after it for a failure raised past the steps below.
+  auto written = std::make_shared<bool>(false);
+  auto settle = [this, alive = Alive(), items, steps, written, lent, ordinal, loadedForImport,
+                 released = std::make_shared<bool>(false)](const Error& e) {
+    if (!*alive) return;
+    if (e.HasError() && !*written) steps->Undo();
+    for (std::int64_t id : std::exchange(*lent, {})) AssetDB().UnregisterStaticResource(id);
+    if (!loadedForImport || std::exchange(*released, true)) return;
+    if (m_libraryDB) m_libraryDB->UnloadLibrary(ordinal);
+    ReleaseBundle(ordinal);
+  };
+  op->then = [settle](const Error& e, const ProjectItems&) { settle(e); };
+  auto finish = [op, settle](const Error& e, const ProjectItems& saved) {
+    settle(e);
+    op->Complete(e, e.HasError() ? ProjectItems() : saved);
+  };
+  auto save = [this, op, steps, written, finish] {
+    try {
+      SaveRoad(op, steps->SaveRequest(), [this, op, steps, written, finish](const Error& e, const ProjectItems& saved) {
+        if (e.HasError()) return finish(e, {});
+        *written = true;
+        // Saved first: the storage replaces each file whole, so only the old files the save did not rewrite go.
+        std::vector<std::string> stale = steps->StalePaths();
+        if (stale.empty()) return finish(e, saved);
+        Storage().Delete(State().ProjectPath(), std::move(stale),
+                         Answer<>(op, [finish, saved](const Error& deleted) { finish(deleted, saved); }));
+      });
+    } catch (...) {
+      finish(FailureOf(std::current_exception()), {});
+    }
+  };
+  if (steps->FolderNames().empty()) return save();
+  Storage().Create(State().ProjectPath(), steps->FolderParents(), steps->FolderNames(),
+                   Answer<>(op, [save, finish](const Error& e) {
+                     if (e.HasError()) return finish(e, {});
+                     save();
+                   }));
 }
 
 template class Project<std::int64_t>;

@@ -206,7 +206,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   Handle<ProjectItems> Duplicate(ProjectItems assetItems, ProjectEventHandler<ProjectItems> callback) override;
   Handle<ProjectItems> DuplicateItems(ProjectItems items, ProjectEventHandler<ProjectItems> callback) override;
 
-  // ---- Import: not built yet, NotSupportedException at the call ----
+  // ---- Import: NotSupportedException at the call here; the 64-bit component imports (UnloadImportItems does
+  // nothing here) ----
   Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
   void UnloadImportItems(ItemPtr importItemsRoot) override;
   Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
@@ -262,7 +263,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // False once the component is destroyed: what answers later must not touch it.
   std::shared_ptr<const bool> Alive() const { return m_alive; }
 
- private:
+ protected:
+  // ---- The queue and the roads, which the identifier types' own operations run on ----
   // One accepted operation: how it completes, and whether it has.
   struct Pending {
     virtual ~Pending() = default;
@@ -309,6 +311,8 @@ class Project : public VornEngine::ScriptBehaviour, public IProject {
   // thrown in them is op's (the queue's guard completes it).
   void SaveRoad(const std::shared_ptr<Pending>& op, typename SaveSteps<TID>::Request request, Done<ProjectItems> done);
   void LoadRoad(const std::shared_ptr<Pending>& op, ProjectItems assetItems, Done<VornObjects> done);
+
+ private:
   Handle<ProjectItems> DuplicateNow(ProjectItems items, bool assetsOnly, ProjectEventHandler<ProjectItems> callback);
 
   void ThrowIfNotOpened() const;
@@ -405,6 +409,25 @@ class Project<void> : public Project<std::int64_t> {
   // "Asset Library '" + name + "' was not loaded".
   void DoLoadAssetLibraries(std::vector<std::int32_t> ordinals, std::function<void()> done);
 
+  // ---- Import ----
+  // The tree of what a library holds against the open project (isBuiltIn: the path is a static library's name,
+  // else a shipped bundle's, which gets a description saved with the project record when new): folders as
+  // ProjectItems, empty ones removed, entries as ImportItems that are New or in Conflict with a project asset (whose
+  // name they take), template parts as PrefabParts; entries the project has already are left out. The errors:
+  // E_InvalidOperation without a project; E_NotFound for a static name no library has, for bundle or asset
+  // identifiers exhausted, a bundle that cannot be opened and a library that does not exist (with an empty root).
+  Handle<ItemPtr> LoadImportItems(std::string path, bool isBuiltIn, ProjectEventHandler<ItemPtr> callback) override;
+  // Lets go of the entries' objects that no loaded library holds: a bundle's destroyed with what its parts hold, a
+  // static library's unloaded as resources (not scene objects or components); every entry's Object is cleared. A
+  // null root is the error "importItemsRoot == null" in the log.
+  void UnloadImportItems(ItemPtr importItemsRoot) override;
+  // Imports entries of one library as project assets (the task form's steps, ImportSteps.h): saved first, and only
+  // the old files the save did not rewrite deleted after it; a failing save takes the new items and folders out of
+  // the tree again. The library is loaded for the import when it is not, and unloaded after, also after a failure.
+  // The errors: E_InvalidOperation without a project, for an entry or part of a type the type map does not know and
+  // for entries of two libraries; E_NotFound for a library that does not load. ImportCompleted in every case.
+  Handle<ProjectItems> Import(ProjectItems importItems, ProjectEventHandler<ProjectItems> callback) override;
+
  protected:
   // The base's services, then the library-aware asset database (IAssetDB<>). Without one there are no libraries:
   // the three hooks below answer at once, as the generic component's do.
@@ -441,7 +464,14 @@ class Project<void> : public Project<std::int64_t> {
   // Loads the chain's links from ordinal on until one does not load; its first missing is warned about.
   void LoadChain(std::int32_t first, std::int32_t ordinal, std::int32_t last, const char* firstMissing,
                  std::function<void()> done);
-  void ReleaseBundles();
+  // The bundle loaded for the ordinal's library let go with what it made, and the library made from it destroyed.
+  void ReleaseBundle(std::int32_t ordinal);
+  // The import tree below root from the library of the ordinal (null: E_NotFound with the empty root).
+  void CompleteImportTree(const OperationPtr<ItemPtr>& op, std::int32_t ordinal, AssetLibraryAsset* library,
+                          const std::string& path);
+  void LoadBundleImportTree(const OperationPtr<ItemPtr>& op, const std::string& path);
+  void ImportEntries(const OperationPtr<ProjectItems>& op, ProjectItems entries, std::int32_t ordinal,
+                     bool loadedForImport);
 
   LibraryCatalog m_libraries;
   IAssetDB<>* m_libraryDB = nullptr;

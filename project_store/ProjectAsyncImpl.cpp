@@ -20,6 +20,7 @@
 #include "project_store/RuntimeScene.h"
 #include "project_store/RuntimeTextAsset.h"
 #include "project_store/StoreCommon.h"
+#include "project_store/StorageItems.h"
 #include "project_store/base/BoxedScene.h"
 #include "project_store/base/QvSLSettings.h"
 #include "project_store/base/StoreID.h"
@@ -61,33 +62,6 @@ T* Require(const char* name) {
 
 }  // namespace
 
-namespace {
-// The task-form storage's own identifier members.
-template <class TID>
-class StorageItems final : public ItemIdentifiers<TID> {
- public:
-  explicit StorageItems(IStorageAsync<TID>& storage) : m_storage(storage) {}
-  TID GetID(const ProjectItem::Ptr& item) override { return m_storage.GetID(item); }
-  ProjectItem::Ptr CreateAssetItem(TID id, Formats::Guid typeGuid, std::string name, std::string ext) override {
-    return m_storage.CreateAssetItem(id, typeGuid, std::move(name), std::move(ext), nullptr);
-  }
-  std::optional<std::vector<TID>> GetEmbeddedIDs(const ProjectItem::Ptr& item) override {
-    return m_storage.GetEmbeddedIDs(item);
-  }
-  void SetEmbeddedIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
-    m_storage.SetEmbeddedIDs(item, std::move(ids));
-  }
-  void SetDependencyIDs(const ProjectItem::Ptr& item, std::vector<TID> ids) override {
-    m_storage.SetDependencyIDs(item, std::move(ids));
-  }
-  std::optional<std::vector<TID>> GetDependencyIDs(const ProjectItem::Ptr& item) override {
-    return m_storage.GetDependencyIDs(item);
-  }
-
- private:
-  IStorageAsync<TID>& m_storage;
-};
-}  // namespace
 
 template <class TID>
 ProjectAsyncImpl<TID>::ProjectAsyncImpl()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <span>
@@ -32,10 +31,13 @@
 #include "project_store/BundleLibrary.h"
 #include "project_store/Error.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/ImportSteps.h"
+#include "project_store/ImportTree.h"
 #include "project_store/LoadSteps.h"
 #include "project_store/MappingInfo.h"
 #include "project_store/RuntimeBinaryAsset.h"
 #include "project_store/StorageException.h"
+#include "project_store/StorageItems.h"
 #include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
@@ -96,29 +98,9 @@ std::int32_t ProjectAsyncWithAssetLibraries<TID>::ToPersistentID(std::int32_t or
 template <class TID>
 std::int32_t ProjectAsyncWithAssetLibraries<TID>::AssignBundleOrdinal(VornEngine::AssetBundle& bundle,
                                                                     const std::string& name) {
-  constexpr std::int32_t kFirst = 23535;
   std::shared_ptr<QvSL::ProjectInfo> info = this->ProjectInfo();
   if (!info) throw VornEngine::InvalidOperationException("Unable to load asset bundle. Open project first");
-  auto taken = [this](std::int32_t ordinal) { return m_catalog.BundleDescriptions().contains(ordinal); };
-  if (auto* id = dynamic_cast<VornEngine::TextAsset*>(bundle.LoadAsset("BundleID"))) {
-    std::string text = id->Text();
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    std::int32_t number = -1;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    if (whole && number >= 0 && IsBundledLibrary(kFirst + std::min(number, 21000)) && !taken(kFirst + number)) {
-      return kFirst + number;
-    }
-    VornEngine::Debug::LogWarning(fmt::format(
-        "The asset bundle {0} gives the number \"{1}\", which is out of range or taken: the project's next one is "
-        "used.",
-        name, text));
-  }
-  while (info->BundleIdentifier < 20999 && taken(kFirst + info->BundleIdentifier)) ++info->BundleIdentifier;
-  if (info->BundleIdentifier >= 20999) {
-    throw VornEngine::InvalidOperationException("Unable to load asset bundle. Bundle identifiers exhausted");
-  }
-  return kFirst + info->BundleIdentifier++;
+  return m_catalog.AssignBundleOrdinal(*info, bundle, name);
 }
 
 template <class TID>
@@ -480,100 +462,29 @@ ProjectAsyncWithAssetLibraries<TID>::LoadImportItemsFromAssetLibraryAsync(int or
   const std::shared_ptr<AssetLibraryInfo>& content = held->AssetLibrary();
   if (content && content->Folders && content->Folders->size() > 1) {
     content->BuildTree();
-    BuildImportItemsTree(root, (*content->Folders)[1], ordinal, ids);
+    IStorageAsync<TID>& storage = this->Storage();
+    BuildImportTree<TID>(
+        root, (*content->Folders)[1],
+        {.state = this->ProjectState(),
+         .types = this->TypeMap(),
+         .idOf = [&ids, ordinal](std::int32_t local) -> std::optional<TID> {
+           auto id = ids.find(ToPersistentID(ordinal, local));
+           return id == ids.end() ? std::nullopt : std::optional<TID>(id->second);
+         },
+         .itemID = [&storage](const ProjectItem::Ptr& item) { return storage.GetID(item); },
+         .makeEntry = [ordinal](const ImportCandidate<TID>& candidate) {
+           auto entry = std::make_shared<ImportAssetItem>();
+           entry->Object = &candidate.object;
+           entry->AssetInfo = candidate.asset;
+           entry->AssetLibraryID = ordinal;
+           entry->Status = candidate.status;
+           entry->SetTypeGuid(candidate.typeGuid);
+           SetEntryID(*entry, candidate.id);
+           return entry;
+         }});
   }
   if (!IsLibraryLoaded(ordinal) && !IsBundledLibrary(ordinal)) VornEngine::Resources::UnloadAsset(held.Get());
   co_return root;
-}
-
-template <class TID>
-void ProjectAsyncWithAssetLibraries<TID>::BuildImportItemsTree(const ItemPtr& item,
-                                                               const std::shared_ptr<AssetFolderInfo>& folder,
-                                                               int ordinal, const IDMap& ids) {
-  IProjectAsyncState<TID>& state = this->ProjectState();
-  IStorageAsync<TID>& storage = this->Storage();
-  ITypeMap<>& types = this->TypeMap();
-  auto cachedID = [&](const ItemPtr& cached) {
-    return ProjectItem::IsAssetItem(cached.get()) ? storage.GetID(cached) : TID();
-  };
-  std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> pending{{item, folder}};
-  while (!pending.empty()) {
-    auto [target, source] = std::move(pending.back());
-    pending.pop_back();
-    target->m_name = source->Name();
-    std::vector<std::pair<ItemPtr, std::shared_ptr<AssetFolderInfo>>> children;
-    if (const QvCommon::TreeElement::ChildList* folders = source->Children()) {
-      for (const auto& child : *folders) {
-        auto childFolder = std::dynamic_pointer_cast<AssetFolderInfo>(child);
-        if (childFolder) children.emplace_back(target->AddChild(std::make_shared<ProjectItem>()), childFolder);
-      }
-    }
-    pending.insert(pending.end(), std::make_move_iterator(children.rbegin()), std::make_move_iterator(children.rend()));
-    QvCommon::PathHelper::TakenNames given({});
-    for (const std::shared_ptr<AssetInfo>& asset : source->Assets) {
-      VornEngine::Object* object = asset ? asset->Object.Get() : nullptr;
-      if (!object) continue;
-      const Formats::Guid typeGuid = types.ToGuid(&Reflection::Registry::TypeOfObject(*object));
-      auto id = ids.find(ToPersistentID(ordinal, asset->PersistentID()));
-      if (typeGuid.IsEmpty() || id == ids.end()) continue;
-      auto entry = std::make_shared<ImportAssetItem>();
-      entry->Ext = this->GetExt(object);
-      entry->m_name = QvCommon::PathHelper::GetUniqueName(asset->Name(), *entry->Ext, given, false);
-      entry->Object = object;
-      entry->AssetInfo = asset;
-      entry->AssetLibraryID = ordinal;
-      entry->SetTypeGuid(typeGuid);
-      SetEntryID(*entry, id->second);
-      ItemPtr cached;
-      if (asset->PrefabParts.empty()) {
-        if (!state.TryGetProjectItemFromCache(id->second, cached)) {
-          entry->Status = ImportStatus::New;
-        } else if (cached->GetTypeGuid() == typeGuid) {
-          continue;  // the project has the asset already
-        } else {
-          entry->Status = ImportStatus::Conflict;
-          entry->m_name = cached->Name();
-        }
-      } else {
-        entry->Status = ImportStatus::New;
-        for (const PrefabPartInfo& part : asset->PrefabParts) {
-          auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
-          if (partID == ids.end() || !state.TryGetProjectItemFromCache(partID->second, cached)) continue;
-          if (cachedID(cached) != id->second || cached->GetTypeGuid() != typeGuid) {
-            entry->Status = ImportStatus::Conflict;
-            break;
-          }
-        }
-      }
-      given.Add(entry->NameExt());
-      target->AddChild(entry);
-    }
-  }
-}
-
-template <class TID>
-void ProjectAsyncWithAssetLibraries<TID>::RemoveEmptyFolders(const ItemPtr& item) {
-  if (!item) return;
-  // Parents before children here, so walking the list backwards cleans every child before its parent.
-  std::vector<ItemPtr> folders;
-  std::vector<ItemPtr> pending{item};
-  while (!pending.empty()) {
-    ItemPtr folder = std::move(pending.back());
-    pending.pop_back();
-    folders.push_back(folder);
-    if (!folder->Children) continue;
-    for (const ItemPtr& child : *folder->Children) {
-      if (child && child->IsFolder()) pending.push_back(child);
-    }
-  }
-  for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-    if (!(*folder)->Children) continue;
-    std::vector<ItemPtr>& children = *(*folder)->Children;
-    for (std::size_t i = children.size(); i-- > 0;) {
-      const ItemPtr child = children[i];
-      if (child && child->IsFolder() && (!child->Children || child->Children->empty())) (*folder)->RemoveChild(child);
-    }
-  }
 }
 
 template <class TID>
@@ -586,17 +497,7 @@ void ProjectAsyncWithAssetLibraries<TID>::UnloadImportItems(ItemPtr root) {
     if (object && !IsLibraryLoaded(entry->AssetLibraryID)) {
       const bool part = dynamic_cast<VornEngine::SceneObject*>(object) || dynamic_cast<VornEngine::Component*>(object);
       if (IsBundledLibrary(entry->AssetLibraryID)) {
-        // The bundle was unloaded keeping what it made: the template's own assets go with it.
-        if (entry->AssetInfo) {
-          for (const PrefabPartInfo& sub : entry->AssetInfo->PrefabParts) {
-            VornEngine::Object* subAsset = sub.Object.Get();
-            if (subAsset && !dynamic_cast<VornEngine::SceneObject*>(subAsset) &&
-                !dynamic_cast<VornEngine::Component*>(subAsset)) {
-              VornEngine::Object::DestroyImmediate(subAsset);
-            }
-          }
-        }
-        VornEngine::Object::DestroyImmediate(object);
+        DestroyBundleEntry(object, entry->AssetInfo.get());
       } else if (!part) {
         VornEngine::Resources::UnloadAsset(object);
       }
@@ -640,123 +541,26 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
                                                                                               Token ct) {
   IProjectAsyncState<TID>& state = this->ProjectState();
   IStorageAsync<TID>& storage = this->Storage();
-  IAssetDB<TID>& db = this->AssetDB();
   const IDMap ids = co_await LoadIDsForAssetLibraryAsync(ordinal, m_loadedAssetLibraries.at(ordinal).Get(), ct);
   ct.ThrowIfCancellationRequested();
-  const ItemPtr root = state.RootFolder();
-  const Reflection::TypeInfo& anyObject = Reflection::TypeOf<VornEngine::Object>();
-
-  // What the import changes in the tree, so a failing save can put it back.
-  struct Change {
-    ItemPtr item;
-    TID id;
-    bool added = false;
-    std::optional<std::string> name;
-    std::optional<std::string> ext;
-    std::string path;  // the overwritten asset's old path
-  };
-  std::vector<Change> changes;
-  ProjectItems newFolders;
-  std::vector<std::string> folderParents;
-  std::vector<std::string> folderNames;
-  auto undo = [&] {
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-      if (change->added) {
-        if (ItemPtr parent = change->item->Parent.lock()) parent->RemoveChild(change->item);
-        state.RemoveProjectItemFromCache(change->id);
-      } else {
-        change->item->m_name = change->name;
-        change->item->Ext = change->ext;
-      }
-    }
-    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
-      if (ItemPtr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
-    }
-  };
-
-  ProjectItems items;
-  VornObjects objects;
-  std::unordered_map<const ProjectItem*, QvCommon::PathHelper::TakenNames> takenNames;
+  StorageItems<TID> accessors(storage);
+  ImportSteps<TID> steps(accessors, state, this->AssetDB());
   for (const ItemPtr& entryItem : entries) {
     auto& entry = static_cast<ImportAssetItem&>(*entryItem);
     auto mapped = ids.find(ToPersistentID(ordinal, entry.AssetInfo->PersistentID()));
     if (mapped == ids.end()) {
-      undo();
+      steps.Undo();
       throw VornEngine::InvalidOperationException("The library has no identifier for " + entry.NameExt());
     }
-    const TID id = mapped->second;
-    Change change{.id = id};
-    ItemPtr folder;
-    if (state.TryGetProjectItemFromCache(id, change.item) && ProjectItem::IsAssetItem(change.item.get())) {
-      change.name = change.item->m_name;
-      change.ext = change.item->Ext;
-      change.path = change.item->ToString();
-      folder = change.item->Parent.lock();
-    } else {
-      change.item = storage.CreateAssetItem(id, entry.GetTypeGuid(), "", "", nullptr);
-      change.added = true;
-    }
+    std::optional<std::vector<TID>> parts;
     if (!entry.AssetInfo->PrefabParts.empty()) {
-      std::vector<TID> parts;
+      parts.emplace();
       for (const PrefabPartInfo& part : entry.AssetInfo->PrefabParts) {
         auto partID = ids.find(ToPersistentID(ordinal, part.PersistentID));
-        if (partID != ids.end()) parts.push_back(partID->second);
-      }
-      storage.SetEmbeddedIDs(change.item, std::move(parts));
-    }
-    if (!folder) {
-      // The entry's folders below the import tree's root, made in the project where missing.
-      std::vector<ItemPtr> chain;
-      for (ItemPtr up = entry.Parent.lock(); up && up->Parent.lock(); up = up->Parent.lock()) chain.push_back(up);
-      folder = root;
-      for (auto part = chain.rbegin(); part != chain.rend(); ++part) {
-        ItemPtr next;
-        for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
-          if (child->IsFolder() && child->m_name == (*part)->m_name) next = child;
-        }
-        if (!next) {
-          folderParents.push_back(folder->ToString());
-          folderNames.push_back((*part)->m_name.value_or(""));
-          next = folder->AddChild(std::make_shared<ProjectItem>((*part)->m_name));
-          newFolders.push_back(next);
-        }
-        folder = next;
+        if (partID != ids.end()) parts->push_back(partID->second);
       }
     }
-    // The folder's asset names, gathered once per folder so a large import stays linear.
-    auto taken = takenNames.find(folder.get());
-    if (taken == takenNames.end()) {
-      std::vector<std::string> names;
-      for (const ItemPtr& child : folder->Children.value_or(ProjectItems())) {
-        if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
-      }
-      taken = takenNames.emplace(folder.get(), QvCommon::PathHelper::TakenNames(names)).first;
-    }
-    const std::string desired = entry.m_name.value_or("");
-    // An overwritten asset keeps a name it already has: its own name does not count against it.
-    const bool keeps = !change.added && desired + entry.Ext.value_or("") == change.item->NameExt();
-    change.item->m_name =
-        keeps ? desired : QvCommon::PathHelper::GetUniqueName(desired, entry.Ext.value_or(""), taken->second, false);
-    taken->second.Add(*change.item->m_name + entry.Ext.value_or(""));
-    change.item->Ext = entry.Ext;
-    change.item->SetTypeGuid(entry.GetTypeGuid());
-    change.item->SetPreview(entry.GetPreview());
-    if (change.added) {
-      state.AddProjectItemToCache(id, change.item);
-      folder->AddChild(change.item);
-    }
-    // The library loaded for the import made its own objects: the identifier map gives the one to save.
-    VornEngine::Object* object = db.FromID(id, anyObject);
-    if (!object) object = entry.Object.Get();
-    if (object && db.TryToReplaceID(object, id)) {
-      VornEngine::Debug::Log(fmt::format(
-          "Object  {0} is present in asset db. This means that it was already loaded from different asset library "
-          "(SceneAssetLibrary for example). -> PersistentID replaced with {1}",
-          object->Name(), IdText(id)));
-    }
-    items.push_back(change.item);
-    objects.emplace_back(object);
-    changes.push_back(std::move(change));
+    steps.Plan({.source = entryItem, .id = mapped->second, .parts = std::move(parts), .object = entry.Object.Get()});
   }
 
   // Saved first: the storage replaces each file whole, so a failing save leaves every old file as it was. Only then
@@ -764,24 +568,18 @@ VornEngine::Task<ProjectItems> ProjectAsyncWithAssetLibraries<TID>::CompleteImpo
   ProjectItems saved;
   std::exception_ptr failure;
   try {
-    if (!newFolders.empty()) {
-      co_await storage.CreateFoldersAsync(state.ProjectPath(), folderParents, folderNames, ct);
+    if (!steps.FolderNames().empty()) {
+      co_await storage.CreateFoldersAsync(state.ProjectPath(), steps.FolderParents(), steps.FolderNames(), ct);
     }
-    typename ProjectAsyncImpl<TID>::SaveRequest request;
-    request.existing = items;
-    request.objects = objects;
-    saved = co_await this->SaveRoad(std::move(request), ct);
+    saved = co_await this->SaveRoad(steps.SaveRequest(), ct);
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    undo();
+    steps.Undo();
     std::rethrow_exception(failure);
   }
-  std::vector<std::string> stale;
-  for (const Change& change : changes) {
-    if (!change.added && change.path != change.item->ToString()) stale.push_back(change.path);
-  }
+  std::vector<std::string> stale = steps.StalePaths();
   if (!stale.empty()) co_await storage.DeleteAsync(state.ProjectPath(), std::move(stale), ct);
   ct.ThrowIfCancellationRequested();
   if (unloadWhenDone) co_await UnloadAssetLibraryAsync(ordinal, ct);

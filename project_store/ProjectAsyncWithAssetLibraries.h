@@ -58,11 +58,8 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // k + 1 for the k-th library after the first; a bundle description's bundle name; "" for none.
   std::string LibraryName(std::int32_t ordinal) { return m_catalog.LibraryName(ordinal); }
 
-  // The ordinal of a bundle new to the open project: 23535 + the number of its text asset "BundleID" (line ends
-  // left out). The number comes from the bundle, so one that gives no bundled ordinal, or one another description
-  // has, is warned about naming the bundle and the project's bundle counter is used instead; the counter grows past
-  // the ordinals taken, and one at 20999 is InvalidOperationException "Unable to load asset bundle. Bundle
-  // identifiers exhausted". InvalidOperationException without an open project.
+  // The ordinal of a bundle new to the open project, by the catalog's rule (LibraryCatalog::AssignBundleOrdinal).
+  // InvalidOperationException without an open project.
   std::int32_t AssignBundleOrdinal(VornEngine::AssetBundle& bundle, const std::string& name);
 
   // The application's list of static libraries; while none is set, the resource "Lists/AssetLibrariesList".
@@ -130,8 +127,6 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
   // two libraries and for a library that cannot be loaded, all before anything is written. No entries: none, and no
   // event.
   VornEngine::Task<ProjectItems> ImportAsync(ProjectItems importItems, Token ct) override;
-  // Takes out, last to first and deepest first, every folder left without children.
-  static void RemoveEmptyFolders(const ItemPtr& item);
 
  protected:
   // The project's bundle descriptions by ordinal. A second description of one ordinal is left out with a warning
@@ -157,10 +152,6 @@ class ProjectAsyncWithAssetLibraries : public ProjectAsyncImpl<TID>, public IPro
                                                                 std::shared_ptr<VornEngine::AssetBundle> bundle,
                                                                 Token ct);
   VornEngine::Task<ItemPtr> LoadImportItemsFromAssetLibraryAsync(int ordinal, AssetLibraryAsset* library, Token ct);
-  // The folders and entries below the library folder, walked with an explicit stack (library content comes from
-  // files).
-  void BuildImportItemsTree(const ItemPtr& item, const std::shared_ptr<AssetFolderInfo>& folder, int ordinal,
-                            const IDMap& ids);
   VornEngine::Task<ProjectItems> CompleteImportAssetsAsync(ProjectItems entries, int ordinal, bool unloadWhenDone,
                                                            Token ct);
   // Takes the library out of the loaded ones and lets it go: a bundle's library with its bundle and what the bundle

@@ -8,9 +8,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/IOC.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
+#include "project_store/AssetDB.h"
+#include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/FileSystemStorage.h"
 #include "project_store/Project.h"
 #include "project_store/ProjectAsyncWrapper.h"
@@ -84,6 +89,29 @@ class WithComponent : public WithRealTimeWaits<Base> {
   std::unique_ptr<FileSystemStorage<TID>> callbacks;
   VornEngine::SceneObject* holder = nullptr;
   Component* project = nullptr;
+};
+
+// The 64-bit component over a library-aware asset database of its own, registered before the component wakes.
+template <class Base>
+class WithLibraryComponent : public WithComponent<Base> {
+ protected:
+  void SetUp() override {
+    QvCommon::IOC::Register<IAssetDB<>>(&libraries);
+    WithComponent<Base>::SetUp();
+  }
+  void TearDown() override {
+    WithComponent<Base>::TearDown();
+    libraries.UnloadLibraries();
+    QvCommon::IOC::Unregister<IAssetDB<>>(&libraries);
+  }
+  // The component's static library list, destroyed when the test ends.
+  void ListLibraries(std::vector<AssetLibraryListEntry> entries) {
+    auto* list = this->Made(VornEngine::DataAsset::Create<AssetLibrariesListAsset>(), "Libraries");
+    list->List = std::move(entries);
+    this->project->SetStaticAssetLibraries(list);
+  }
+
+  AssetDB<> libraries;
 };
 
 }  // namespace Arbelt::QvSL::StorageTesting

@@ -18,7 +18,9 @@
 #include "platform/graphics/Shader.h"
 #include "project_store/AssetBundleLoader.h"
 #include "project_store/ImportAssetItem.h"
+#include "project_store/ImportTree.h"
 #include "project_store/tests/BundleFixture.h"
+#include "project_store/tests/LibraryFixture.h"
 #include "project_store/tests/StoreRoadsFixture.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -27,34 +29,13 @@ namespace {
 using Strings = std::vector<std::string>;
 using VornEngine::LogType;
 
-// The static library 3, "Libraries/Paints": the material "Red" (local 5) in its first folder, "Blue" (6) in
-// "Sub", and the empty folder "Empty".
-AssetLibraryAsset* Paints() {
-  auto* library = VornEngine::DataAsset::Create<AssetLibraryAsset>();
-  auto content = AssetLibraryAsset::DefaultContent();
-  auto sub = std::make_shared<AssetFolderInfo>("Sub", 1, 4);
-  auto empty = std::make_shared<AssetFolderInfo>("Empty", 1, 5);
-  content->Folders->push_back(sub);
-  content->Folders->push_back(empty);
-  int local = 5;
-  for (auto [name, folder] : {std::pair{"Red", (*content->Folders)[1]}, std::pair{"Blue", sub}}) {
-    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
-    material->SetName(name);
-    auto asset = std::make_shared<AssetInfo>(name, 0, local++);
-    asset->Object = material;
-    folder->Assets.push_back(asset);
-  }
-  library->SetAssetLibrary(content);
-  return library;
-}
-
 class ImportTest : public StoreRoadsTest<std::int64_t> {
  protected:
   void SetUp() override {
     StoreRoadsTest<std::int64_t>::SetUp();
     list = VornEngine::DataAsset::Create<AssetLibrariesListAsset>();
     list->List = {{"Libraries/Paints.asset", 3}};
-    VornEngine::Resources::Register<AssetLibraryAsset>("Libraries/Paints", &Paints);
+    VornEngine::Resources::Register<AssetLibraryAsset>("Libraries/Paints", &PaintsLibrary);
     Open();
     store->SetStaticAssetLibraries(list);
     (void)store->Events().ImportCompleted().Subscribe(
@@ -63,26 +44,8 @@ class ImportTest : public StoreRoadsTest<std::int64_t> {
         });
   }
   ProjectItem::Ptr Tree() { return Await(store->LoadImportItemsAsync("Libraries/Paints", true, {})); }
-  // Each item of the tree as "path status" (folders without status), depth first.
-  static Strings Describe(const ProjectItem::Ptr& root) {
-    Strings lines;
-    ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
-      if (item == root) return;
-      std::string line = item->RelativePath(true);
-      if (auto* entry = dynamic_cast<ImportAssetItem*>(item.get())) {
-        line += " " + std::to_string(static_cast<int>(entry->Status));
-      }
-      lines.push_back(line);
-    });
-    return lines;
-  }
-  static ProjectItems Entries(const ProjectItem::Ptr& root) {
-    ProjectItems entries;
-    ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
-      if (dynamic_cast<ImportAssetItem*>(item.get())) entries.push_back(item);
-    });
-    return entries;
-  }
+  static Strings Describe(const ProjectItem::Ptr& root) { return DescribeImportTree<ImportAssetItem>(root); }
+  static ProjectItems Entries(const ProjectItem::Ptr& root) { return ImportEntriesOf<ImportAssetItem>(root); }
 
   AssetLibrariesListAsset* list = nullptr;
   std::vector<std::size_t> imported;
@@ -94,7 +57,7 @@ TEST_F(ImportTest, ATreeListsNewEntriesLeavesOutImportedOnesAndNamesConflictsAft
   EXPECT_EQ(tree->Name(), "Assets");
   EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Empty", "Red.qvmat 1"}));
   EXPECT_FALSE(store->IsLibraryLoaded(3)) << "a tree does not load the library for the project";
-  ProjectAsyncImpl<>::RemoveEmptyFolders(tree);
+  RemoveEmptyFolders(tree);
   EXPECT_EQ(Describe(tree), (Strings{"Sub", "Sub/Blue.qvmat 1", "Red.qvmat 1"}));
 
   // Red imported, Blue's identifier taken by an asset of another type.

@@ -3,11 +3,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Ref.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
 #include "project_store/AssetLibraryAsset.h"
+#include "project_store/ProjectItem.h"
+#include "project_store/ProjectTypes.h"
 #include "project_store/RuntimeTextAsset.h"
 
 namespace Arbelt::QvSL::StorageTesting {
@@ -60,5 +65,48 @@ class LibraryObjects {
 
   std::vector<VornEngine::Ref<VornEngine::Object>> m_made;
 };
+
+// Each item of an import tree as "path status" (folders without status), depth first; Entry is the form's entry type.
+template <class Entry>
+std::vector<std::string> DescribeImportTree(const ProjectItem::Ptr& root) {
+  std::vector<std::string> lines;
+  ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
+    if (item == root) return;
+    std::string line = item->RelativePath(true);
+    if (auto* entry = dynamic_cast<Entry*>(item.get())) line += " " + std::to_string(static_cast<int>(entry->Status));
+    lines.push_back(line);
+  });
+  return lines;
+}
+// The tree's entries, depth first.
+template <class Entry>
+ProjectItems ImportEntriesOf(const ProjectItem::Ptr& root) {
+  ProjectItems entries;
+  ProjectItem::Foreach(root, [&](const ProjectItem::Ptr& item) {
+    if (dynamic_cast<Entry*>(item.get())) entries.push_back(item);
+  });
+  return entries;
+}
+
+// The static library 3, "Libraries/Paints": the material "Red" (local 5) in its first folder, "Blue" (6) in
+// "Sub", and the empty folder "Empty". A resource factory: the engine's resources own it.
+inline AssetLibraryAsset* PaintsLibrary() {
+  auto* library = VornEngine::DataAsset::Create<AssetLibraryAsset>();
+  auto content = AssetLibraryAsset::DefaultContent();
+  auto sub = std::make_shared<AssetFolderInfo>("Sub", 1, 4);
+  auto empty = std::make_shared<AssetFolderInfo>("Empty", 1, 5);
+  content->Folders->push_back(sub);
+  content->Folders->push_back(empty);
+  int local = 5;
+  for (auto [name, folder] : {std::pair{"Red", (*content->Folders)[1]}, std::pair{"Blue", sub}}) {
+    auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
+    material->SetName(name);
+    auto asset = std::make_shared<AssetInfo>(name, 0, local++);
+    asset->Object = material;
+    folder->Assets.push_back(asset);
+  }
+  library->SetAssetLibrary(content);
+  return library;
+}
 
 }  // namespace Arbelt::QvSL::StorageTesting

@@ -40,21 +40,12 @@ using VornEngine::LogType;
 
 // The component over a library-aware asset database of its own, with two static libraries listed (4 "Trees",
 // 9 "Rocks") and the scene chain named "Scenes/Demo/SceneAssetLibrary".
-class ComponentLibraryTest : public WithComponent<StoreRoadsTest<std::int64_t>> {
+class ComponentLibraryTest : public WithLibraryComponent<StoreRoadsTest<std::int64_t>> {
  protected:
-  using Base = WithComponent<StoreRoadsTest<std::int64_t>>;
   void SetUp() override {
-    QvCommon::IOC::Register<IAssetDB<>>(&libraries);
-    Base::SetUp();
-    auto* list = Made(VornEngine::DataAsset::Create<AssetLibrariesListAsset>(), "Libraries");
-    list->List = {{"Trees.asset", 4}, {"Rocks.asset", 9}};
-    project->SetStaticAssetLibraries(list);
+    WithLibraryComponent::SetUp();
+    ListLibraries({{"Trees.asset", 4}, {"Rocks.asset", 9}});
     project->SetSceneDepsAssetLibraryName("Scenes/Demo/SceneAssetLibrary");
-  }
-  void TearDown() override {
-    Base::TearDown();
-    libraries.UnloadLibraries();
-    QvCommon::IOC::Unregister<IAssetDB<>>(&libraries);
   }
   static void ShipLibrary(const std::string& name, std::vector<int> localIDs = {5}) {
     VornEngine::Resources::Register<AssetLibraryAsset>(name, [localIDs] { return LibraryObjects::Make(localIDs); });
@@ -72,8 +63,6 @@ class ComponentLibraryTest : public WithComponent<StoreRoadsTest<std::int64_t>> 
     auto query = project->GetDependencies(material, false, {});
     Done(query);
   }
-
-  AssetDB<> libraries;
 };
 
 TEST_F(ComponentLibraryTest, ALibraryLoadsByOrdinalAndSaysWhyItDidNot) {

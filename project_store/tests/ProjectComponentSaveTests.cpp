@@ -58,17 +58,6 @@ class ComponentSaveTest : public WithComponent<StoreRoadsTest<TID>> {
     crate->AddComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(wood);
     return {grain, wood, crate};
   }
-  // Every file of a project by its path inside it, with its bytes.
-  std::map<std::string, std::string> ProjectFiles(const std::string& name) const {
-    std::map<std::string, std::string> files;
-    const std::filesystem::path folder(this->P(name));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-      if (!entry.is_regular_file()) continue;
-      const Bytes bytes = Files::ReadAllBytes(entry.path().string());
-      files[std::filesystem::relative(entry.path(), folder).string()] = std::string(bytes.begin(), bytes.end());
-    }
-    return files;
-  }
   static Strings NamesOf(const ProjectItems& items) {
     Strings names;
     for (const auto& item : items) names.push_back(item->NameExt());

@@ -163,6 +163,18 @@ class StorageTest : public Tavrin::Testing::EngineTest {
     return disk;
   }
 
+  // Every file of a project by its path inside it, with its bytes.
+  std::map<std::string, std::string> ProjectFiles(const std::string& name) const {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path folder(P(name));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const Bytes bytes = Files::ReadAllBytes(entry.path().string());
+      files[std::filesystem::relative(entry.path(), folder).string()] = std::string(bytes.begin(), bytes.end());
+    }
+    return files;
+  }
+
   std::shared_ptr<AssetItem<TID>> Asset(const std::string& name, const std::string& ext, std::int64_t number) {
     auto item = std::make_shared<AssetItem<TID>>();
     item->m_name = name;
