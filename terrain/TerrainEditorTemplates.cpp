@@ -15,6 +15,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIPalette.h"
 #include "terrain/TerrainAreaEditor.h"
 #include "terrain/TerrainAreaTool.h"
 #include "terrain/TerrainBrushEditor.h"
@@ -66,6 +67,23 @@ RectTransform* Part(const char* name, RectTransform& parent, VornEngine::Vector2
 
 RectTransform* Stretched(const char* name, RectTransform& parent) { return Part(name, parent, {0, 0}, {1, 1}); }
 
+// A tab of the row: the whole cell is the control and lights when chosen, with its caption centred on it (the
+// factory's toggle is a small box beside a label, which read as four check boxes and wrapped "Settings").
+void LookLikeATab(VornEngine::UI::Toggle& toggle) {
+  namespace Palette = VornEngine::UI::UIPalette;
+  auto* background = dynamic_cast<VornEngine::UI::Image*>(toggle.TargetGraphic());
+  auto* chosen = dynamic_cast<VornEngine::UI::Image*>(toggle.Graphic());
+  if (background == nullptr || chosen == nullptr) return;
+  Fit(*background->RectTransform(), {0, 0}, {1, 1}, {1, 2}, {-1, -2});
+  background->SetColor(Palette::kControl);
+  Fit(*chosen->RectTransform(), {0, 0}, {1, 1});
+  chosen->SetColor(Palette::kChosen);
+  if (auto* label = toggle.SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true)) {
+    Fit(*label->RectTransform(), {0, 0}, {1, 1}, {2, 0}, {-2, 0});
+    label->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
+  }
+}
+
 // The row of tabs: the toggles side by side in equal widths, every one off; a hidden tab leaves no gap.
 void BuildTabs(TerrainEditor& editor, RectTransform& root) {
   RectTransform* tabs = Part("Tabs", root, {0, 1}, {1, 1}, {0, -kRowHeight}, {0, 0});
@@ -80,6 +98,7 @@ void BuildTabs(TerrainEditor& editor, RectTransform& root) {
   for (std::size_t i = 0; i < std::size(kTabNames); ++i) {
     VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(tabs, kTabNames[i]);
     toggle->SceneObject()->SetName(kTabNames[i]);
+    LookLikeATab(*toggle);
     toggle->SetIsOnWithoutNotify(false);
     toggle->SetGroup(group);
     editor.m_toggles[i + 1] = toggle;
