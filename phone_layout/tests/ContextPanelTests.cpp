@@ -22,6 +22,7 @@
 #include "platform/binding/PropertyChangedEventArgs.h"
 #include "platform/binding/Template.h"
 #include "platform/engine/Connection.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -39,8 +40,17 @@ class ContextPanelToggleTest : public PhoneTest {
     StartPhone();
     VornEngine::Transform* scene = manager->GetWindow(BuiltInWindowNames::Scene);
     ASSERT_NE(scene, nullptr);
-    layer = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>()->ViewRoot()->Find("Mobile Layer");
+    auto* window = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>();
+    layer = window->ViewRoot()->Find("Mobile Layer");
     ASSERT_NE(layer, nullptr);
+    // The panel shows only while a selected object is in view.
+    ASSERT_NE(window->Camera(), nullptr);
+    VornEngine::Transform* eye = window->Camera()->Transform();
+    SceneObject* inView = SceneObject::Create("In View");
+    inView->AddComponent<QvCommon::ExposeToEditor>();
+    inView->Transform()->SetPosition(eye->Position() + eye->Forward() * 10);
+    QvCommon::IOC::Resolve<QvCommon::IQvE>()->Selection()->SetObjects({inView});
+    Tick(2, 1.0f / 30);
   }
   VornEngine::UI::Toggle* PanelCell(const char* name) {
     VornEngine::Transform* cell = FindUnder(layer, name);
@@ -160,6 +170,7 @@ class ContextPanelContentTest : public ContextPanelToggleTest {
 };
 
 TEST_F(ContextPanelContentTest, TheNameIsTheSelectionsAndEachSharedKindHasOneEntry) {
+  SelectLamps({});
   EXPECT_EQ(content->GameObjectName(), "");
   EXPECT_TRUE(content->Components()->Items().empty());
   SceneObject* first = Lamp("First");
