@@ -26,7 +26,6 @@
 #include "terrain/TerrainAreaProjector.h"
 #include "terrain/TerrainAreaEditor.h"
 #include "terrain/TerrainAreaHandleInput.h"
-#include "view_models/base/IPlacementModel.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/input/KeyCode.h"
 #include "terrain/TerrainAreaTool.h"
@@ -35,6 +34,7 @@
 #include "terrain/TerrainEditorTemplates.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/tests/TerrainWindowFixture.h"
 #include "terrain/tests/TopDownFixture.h"
 
 namespace Arbelt::QvTerrain::Tests {
@@ -50,16 +50,10 @@ class AreaFocusRecorder : public QvCommon::RuntimeSelectionComponent {
   std::vector<std::pair<Vector3, float>> focused;
 };
 
-// The placement model's part the area's focus key uses.
-class AreaFocusPlacement : public DaRevadi::Models::IPlacementModel {
+// The placement double with the selection component the area's focus key asks for.
+class AreaFocusPlacement : public PlacementDouble {
  public:
-  VornEngine::Plane GetDragPlane(VornEngine::Transform*) override { return {}; }
-  VornEngine::Plane GetDragPlane(const Vector3&, const Vector3&) override { return {}; }
-  bool GetPointOnDragPlane(const VornEngine::Plane&, const VornEngine::Ray&, Vector3&) override { return false; }
-  bool GetHitPoint(const VornEngine::Ray&, Vector3&) override { return false; }
   QvCommon::IRuntimeSelectionComponent* GetSelectionComponent() override { return selection; }
-  void AddGameObjectToScene(VornEngine::SceneObject*, bool) override {}
-  void AddGameObjectToScene(VornEngine::SceneObject*, const Vector3&, bool) override {}
   QvCommon::IRuntimeSelectionComponent* selection = nullptr;
 };
 
