@@ -9,7 +9,6 @@
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
 #include "core/RuntimeWindow.h"
-#include "editor_shell/BuiltInWindowNames.h"
 #include "phone_layout/MobileContextMenuTrigger.h"
 #include "phone_layout/MobileContextPanel.h"
 #include "phone_layout/MobileContextPanelPositionUpdater.h"
@@ -40,9 +39,8 @@ class PanelPlacementTest : public PhoneTest {
   void SetUp() override {
     PhoneTest::SetUp();
     StartPhone();
-    VornEngine::Transform* scene = manager->GetWindow(BuiltInWindowNames::Scene);
-    ASSERT_NE(scene, nullptr);
-    window = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>();
+    window = PhoneSceneWindow();
+    ASSERT_NE(window, nullptr);
     layer = static_cast<RectTransform*>(window->ViewRoot()->Find("Mobile Layer"));
     ASSERT_NE(layer, nullptr);
     updater = layer->SceneObject()->GetComponent<MobileContextPanelPositionUpdater>();

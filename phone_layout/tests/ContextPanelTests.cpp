@@ -38,9 +38,8 @@ class ContextPanelToggleTest : public PhoneTest {
   void SetUp() override {
     PhoneTest::SetUp();
     StartPhone();
-    VornEngine::Transform* scene = manager->GetWindow(BuiltInWindowNames::Scene);
-    ASSERT_NE(scene, nullptr);
-    auto* window = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>();
+    QvCommon::RuntimeWindow* window = PhoneSceneWindow();
+    ASSERT_NE(window, nullptr);
     layer = window->ViewRoot()->Find("Mobile Layer");
     ASSERT_NE(layer, nullptr);
     // The panel shows only while a selected object is in view.
