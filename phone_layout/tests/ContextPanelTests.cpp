@@ -222,6 +222,23 @@ TEST_F(ContextPanelContentTest, AGoneComponentLosesItsEntryAloneWithOrWithoutNot
   EXPECT_EQ(LightEntry(), nullptr);
 }
 
+// The pass walks groups across frames while selection changes replace them under it.
+TEST_F(ContextPanelContentTest, TheCleanUpPassOutlivesTheGroupsReplacedMidSweep) {
+  std::vector<SceneObject*> many;
+  for (const char* name : {"A", "B", "C", "D"}) many.push_back(Lamp(name));
+  SelectLamps(many);
+  Tick(3, 1.0f / 30);
+  SceneObject* last = Lamp("Last");
+  SelectLamps({last});
+  Tick();
+  SelectLamps({many[0], last});
+  ASSERT_NE(LightEntry(), nullptr);
+  VornEngine::Object::DestroyImmediate(last->GetComponent<VornEngine::Light>());
+  Tick(30, 1.0f / 30);
+  EXPECT_EQ(LightEntry(), nullptr);
+  EXPECT_EQ(content->GameObjectName(), "2 objects");
+}
+
 TEST_F(ContextPanelContentTest, AnEntrysRowOpensItsComponentPane) {
   SceneObject* first = Lamp("First");
   SceneObject* second = Lamp("Second");
