@@ -11,6 +11,7 @@
 #include "editor_shell/ISceneSettingsComponent.h"
 #include "handles/PositionHandle.h"
 #include "handles/PositionHandleModel.h"
+#include "phone_layout/MobileContextPanelPositionUpdater.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -59,6 +60,11 @@ void MobileSceneWindowInit::Extend(QvCommon::RuntimeWindow& window) {
   if (m_mobileLayerPrefab && window.ViewRoot()) {
     auto* layer = VornEngine::Object::Instantiate(m_mobileLayerPrefab.Get(), window.ViewRoot(), false);
     layer->SceneObject()->SetName("Mobile Layer");
+    // Above the thumb's reach along the bottom edge of a phone.
+    QvCommon::IQvE* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
+    QvCommon::ITouchInput* touch = editor ? editor->TouchInput() : nullptr;
+    auto* updater = layer->SceneObject()->GetComponentInChildren<MobileContextPanelPositionUpdater>(true);
+    if (updater && touch && touch->IsTouchSupported()) updater->SetMarginBottom(kTouchPanelMarginBottom);
   }
   if (QvCommon::IQvE* editor = QvCommon::IOC::Resolve<QvCommon::IQvE>(); editor && editor->Tools()) {
     auto lock = std::make_shared<QvCommon::LockObject>();

@@ -15,6 +15,8 @@ namespace Arbelt::DaRevadi {
 class MobileSceneWindowInit : public RuntimeWindowExtension {
  public:
   static constexpr float kQuadLength = 0.33f;
+  // The context panel's least distance to the window's bottom edge on a touch device.
+  static constexpr float kTouchPanelMarginBottom = 100.0f;
 
   std::string WindowTypeName() const override { return BuiltInWindowNames::Scene; }
 

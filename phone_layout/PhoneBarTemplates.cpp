@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "phone_layout/MobileContextPanel.h"
 #include "phone_layout/MobileContextPanelToggle.h"
 #include "phone_layout/MobileContextPanelViewModel.h"
 #include "phone_layout/MobileFooterViewModel.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -187,12 +189,11 @@ SceneObject* PhoneLayoutTemplates::CreateFooterBar() {
 
 SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
   RectTransform* panel = NewRect("ContextPanel", nullptr);
-  // Along the bottom edge, inside the window by a margin however narrow it is, until the panel follows the
-  // selection on screen.
-  UIControls::RectTransformExtensions::SetAnchors(*panel, {0, 0}, {1, 0});
-  panel->SetPivot({0.5f, 0});
-  panel->SetOffsetMin({kPanelMargin, kPanelMargin});
-  panel->SetOffsetMax({-kPanelMargin, kPanelMargin + 2 * kBarHeight + 2});
+  // Of a fixed size from its lower-left corner, where the position updater places it.
+  UIControls::RectTransformExtensions::SetAnchors(*panel, {0, 0}, {0, 0});
+  panel->SetPivot({0, 0});
+  panel->SetSizeDelta({3 * kPanelCellWidth, 2 * kBarHeight + 2});
+  panel->SceneObject()->AddComponent<VornEngine::UI::CanvasGroup>();
   panel->SceneObject()->AddComponent<MobileContextPanelViewModel>();
 
   // The selection's components, one toggle each opening its pane bound to the entry.
@@ -245,6 +246,7 @@ SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
       {"AddComponent", nullptr, "Add", nullptr, nullptr, nullptr, MobileWindowNames::AddComponent.c_str()},
   };
   for (const CellSpec& cell : cells) AddCell(*commands, std::string(), cell);
+  panel->SceneObject()->AddComponent<MobileContextPanel>()->m_gameObjectSection = commands;
   return panel->SceneObject();
 }
 

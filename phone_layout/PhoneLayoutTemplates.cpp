@@ -15,6 +15,8 @@
 #include "phone_layout/MobileCreatorTrigger.h"
 #include "phone_layout/MobileCreatorView.h"
 #include "phone_layout/MobileContextMenu.h"
+#include "phone_layout/MobileContextPanel.h"
+#include "phone_layout/MobileContextPanelPositionUpdater.h"
 #include "phone_layout/MobileCreatorViewModel.h"
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileLayoutInit.h"
@@ -29,6 +31,7 @@
 #include "inspector/BoolEditor.h"
 #include "inspector/OptionsEditor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
@@ -101,7 +104,14 @@ RectTransform* MobileLayer() {
   rect->SetOffsetMin({0, -kRowHeight});
   rect->SetOffsetMax({0, 0});
   trigger->m_tooltip = hint;
-  static_cast<RectTransform*>(PhoneLayoutTemplates::CreateContextPanel()->Transform())->SetParent(layer, false);
+  VornEngine::SceneObject* panel = PhoneLayoutTemplates::CreateContextPanel();
+  auto* panelRect = static_cast<RectTransform*>(panel->Transform());
+  panelRect->SetParent(layer, false);
+  // On the layer, which stays active while the panel's object is off.
+  auto* updater = layer->SceneObject()->AddComponent<MobileContextPanelPositionUpdater>();
+  updater->m_panelTransform = panelRect;
+  updater->m_panelCanvasGroup = panel->GetComponent<VornEngine::UI::CanvasGroup>();
+  updater->m_panel = panel->GetComponent<MobileContextPanel>();
   return layer;
 }
 

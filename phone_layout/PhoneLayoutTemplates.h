@@ -14,10 +14,11 @@
 //           "PivotRotation", "SelectionMode", "Inspector" (toggles of the footer's properties; the last enabled by
 //           CanOpenInspector)
 //   cell    a button or toggle over its background ("On", the chosen colour, for a toggle) > "Icon" or "Label"
-//   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger) > "Tooltip"
-//           (the create-mode hint along the top edge, hidden until create mode is on), "ContextPanel" (along the
-//           bottom edge; MobileContextPanelViewModel) > "Components" (a horizontal VirtualizingListBox bound to
-//           Components; each row's "ItemPresenter" a toggle opening "MobileComponent" bound to the entry, with a
+//   layer   "MobileLayer" (stretched over the Scene window's view; takes no rays; MobileCreatorTrigger,
+//           MobileContextPanelPositionUpdater) > "Tooltip" (the create-mode hint along the top edge, hidden until
+//           create mode is on), "ContextPanel" (a fixed size from its lower-left corner; CanvasGroup,
+//           MobileContextPanelViewModel, MobileContextPanel with "Commands" as its object section) >
+//           "Components" (a horizontal VirtualizingListBox bound to Components; each row's "ItemPresenter" a toggle opening "MobileComponent" bound to the entry, with a
 //           "Name" Text bound to the entry's Name), "Commands" (a row of cells) > "Name" (a Text bound to
 //           GameObjectName), "GameObject", "AddComponent" (toggles opening "MobileGameObject" and
 //           "MobileAddComponent" as drop-downs under themselves, MobileContextPanelToggle)
@@ -48,8 +49,6 @@ class PhoneLayoutTemplates {
   static constexpr float kBarHeight = 44.0f;
   // A context panel entry: its word and a fingertip's margin.
   static constexpr float kPanelCellWidth = 120.0f;
-  // The context panel's distance to its window's edges.
-  static constexpr float kPanelMargin = 10.0f;
 
   // The phone extensions at the scene's root, inactive: activate them beside the editor object.
   static VornEngine::SceneObject* CreatePhoneExtensions();

@@ -18,6 +18,9 @@
 #include "phone_layout/MobileComponentView.h"
 #include "phone_layout/MobileComponentViewModel.h"
 #include "phone_layout/MobileContextMenu.h"
+#include "phone_layout/MobileContextMenuTrigger.h"
+#include "phone_layout/MobileContextPanel.h"
+#include "phone_layout/MobileContextPanelPositionUpdater.h"
 #include "phone_layout/MobileContextPanelToggle.h"
 #include "phone_layout/MobileContextPanelViewModel.h"
 #include "phone_layout/MobileCreatorTrigger.h"
@@ -204,6 +207,30 @@ void RegisterGameObjectPane(Reflection::ModuleBuilder& module, const char* ns) {
 }
 
 // Menu rows without an icon show this clear one, so every row's text starts in the same column.
+void RegisterContextPanel(Reflection::ModuleBuilder& module, const char* ns) {
+  using P = MobileContextPanel;
+  module.Component<P, VornEngine::ScriptBehaviour>(ns, "MobileContextPanel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("IsInView", &P::IsInView, &P::SetIsInView)
+      .Property("IsActive", &P::IsActive, &P::SetIsActive)
+      .Field("m_background", &P::m_background)
+      .Field("m_gameObjectSection", &P::m_gameObjectSection);
+  using U = MobileContextPanelPositionUpdater;
+  module.Component<U, VornEngine::ScriptBehaviour>(ns, "MobileContextPanelPositionUpdater")
+      .Property("MarginLeft", &U::MarginLeft, &U::SetMarginLeft)
+      .Property("MarginRight", &U::MarginRight, &U::SetMarginRight)
+      .Property("MarginTop", &U::MarginTop, &U::SetMarginTop)
+      .Property("MarginBottom", &U::MarginBottom, &U::SetMarginBottom)
+      .Property("Spacing", &U::Spacing, &U::SetSpacing)
+      .Field("m_panelTransform", &U::m_panelTransform)
+      .Field("m_panelCanvasGroup", &U::m_panelCanvasGroup)
+      .Field("m_panel", &U::m_panel);
+  using M = MobileContextMenuTrigger;
+  module.Component<M, VornEngine::UI::UIBehaviour>(ns, "MobileContextMenuTrigger")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Event("OnContextMenu", &M::OnContextMenu);
+}
+
 void RegisterEmptyIcon() {
   VornEngine::Resources::Register<VornEngine::Sprite>("Empty", [] {
     constexpr int kSize = 16;
@@ -315,6 +342,7 @@ void RegisterPhoneLayoutTypes() {
       .Field("m_windowName", &G::m_windowName)
       .Field("m_regionMinHeight", &G::m_regionMinHeight)
       .Field("m_contentPadding", &G::m_contentPadding);
+  RegisterContextPanel(module, kNamespace);
   using T = MobileCreatorTrigger;
   module.Component<T, VornEngine::ScriptBehaviour>(kNamespace, "MobileCreatorTrigger")
       .Attribute(std::make_shared<::Binding::BindableAttribute>())

@@ -41,11 +41,6 @@ constexpr int kAlwaysZTest = 8;
 float RoundEven(float value) { return std::nearbyint(value); }
 int RoundEvenInt(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-// The brush spans the whole area, also its parts outside the heightmap; an area one sample wide takes the middle.
-float SpanCoordinate(int index, int leading, int divisor) {
-  return divisor == 0 ? 0.5f : static_cast<float>(leading + index) / static_cast<float>(divisor);
-}
-
 }  // namespace
 
 void TerrainAreaHandle::SetHandleScale(float value) {
@@ -347,19 +342,20 @@ bool TerrainAreaHandle::OnBeginDrag() {
     const float c = sample.x;
     const float r = sample.z;
     const float last = static_cast<float>(res - 1);
-    m_paddings = {std::max(0, -RoundEvenInt(r - static_cast<float>(h / 2))),
-                  std::max(0, -RoundEvenInt(c - static_cast<float>(w / 2))),
-                  std::max(0, RoundEvenInt(r + static_cast<float>(h / 2) - last)),
-                  std::max(0, RoundEvenInt(c + static_cast<float>(w / 2) - last))};
-    m_height = h - m_paddings[0] - m_paddings[2];
-    m_width = w - m_paddings[1] - m_paddings[3];
-    if (m_height <= 0 || m_width <= 0) return false;
-    const int x0 = std::clamp(RoundEvenInt(c - static_cast<float>(m_width / 2)), 0, res - 1 - m_width);
-    const int y0 = std::clamp(RoundEvenInt(r - static_cast<float>(m_height / 2)), 0, res - 1 - m_height);
-    std::optional<std::vector<float>> heights = TerrainDataExt::GetHeights(*terrain, x0, y0, m_width, m_height);
+    m_lift.paddings = {std::max(0, -RoundEvenInt(r - static_cast<float>(h / 2))),
+                       std::max(0, -RoundEvenInt(c - static_cast<float>(w / 2))),
+                       std::max(0, RoundEvenInt(r + static_cast<float>(h / 2) - last)),
+                       std::max(0, RoundEvenInt(c + static_cast<float>(w / 2) - last))};
+    m_lift.height = h - m_lift.paddings[0] - m_lift.paddings[2];
+    m_lift.width = w - m_lift.paddings[1] - m_lift.paddings[3];
+    if (m_lift.height <= 0 || m_lift.width <= 0) return false;
+    const int x0 = std::clamp(RoundEvenInt(c - static_cast<float>(m_lift.width / 2)), 0, res - 1 - m_lift.width);
+    const int y0 = std::clamp(RoundEvenInt(r - static_cast<float>(m_lift.height / 2)), 0, res - 1 - m_lift.height);
+    std::optional<std::vector<float>> heights =
+        TerrainDataExt::GetHeights(*terrain, x0, y0, m_lift.width, m_lift.height);
     if (!heights) return false;
-    m_beginDragHeights = std::move(*heights);
-    m_heights.assign(m_beginDragHeights.size(), 0);
+    m_lift.beginHeights = std::move(*heights);
+    m_heights.assign(m_lift.beginHeights.size(), 0);
     m_beginDragPoint = WorldToHeightMapPoint(HandleObjectPosition());
     SetDragPlane(GetDragPlane(Vector3::up));
   } else if (axis == RuntimeHandleAxis::Custom) {
@@ -404,22 +400,11 @@ void TerrainAreaHandle::LiftDrag() {
   const float dh = q.y - m_beginDragPoint.y;
   const float threshold = 1 - (m_projector ? m_projector->BrushOpacity() : 1);
   VornEngine::Texture2D* brush = m_projector ? m_projector->Brush() : nullptr;
-  const int uDivisor = m_width - 1 + m_paddings[1] + m_paddings[3];
-  const int vDivisor = m_height - 1 + m_paddings[0] + m_paddings[2];
-  for (int i = 0; i < m_height; ++i) {
-    const float v = SpanCoordinate(i, m_paddings[0], vDivisor);
-    for (int j = 0; j < m_width; ++j) {
-      const float u = SpanCoordinate(j, m_paddings[1], uDivisor);
-      const float a = brush ? brush->GetPixelBilinear(u, v).a : 1;
-      const float w = a < threshold ? 0 : a;
-      const std::size_t index = static_cast<std::size_t>(i) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(j);
-      m_heights[index] = m_beginDragHeights[index] + dh * w;
-    }
-  }
+  LiftAreaHeights(m_lift, dh, brush, threshold, m_heights);
   const int res = data->HeightmapResolution();
-  const int x = std::clamp(RoundEvenInt(q.x - static_cast<float>(m_width / 2)), 0, res - (m_width + 1));
-  const int z = std::clamp(RoundEvenInt(q.z - static_cast<float>(m_height / 2)), 0, res - (m_height + 1));
-  TerrainDataExt::SetHeights(*terrain, x, z, m_width, m_heights);
+  const int x = std::clamp(RoundEvenInt(q.x - static_cast<float>(m_lift.width / 2)), 0, res - (m_lift.width + 1));
+  const int z = std::clamp(RoundEvenInt(q.z - static_cast<float>(m_lift.height / 2)), 0, res - (m_lift.height + 1));
+  TerrainDataExt::SetHeights(*terrain, x, z, m_lift.width, m_heights);
   std::vector<Vector3> points = m_points;
   points[kCentre] = HandleObjectPosition();
   SetAreaResizerPositions(points);

@@ -16,6 +16,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/terrain/Terrain.h"
+#include "terrain/AreaLift.h"
 
 namespace Arbelt::QvTerrain {
 
@@ -98,11 +99,8 @@ class TerrainAreaHandle : public QvHandles::BaseHandle {
   VornEngine::Ref<VornEngine::Terrain> m_terrain;
   std::vector<float> m_oldHeights;
   std::vector<VornEngine::Vector3> m_oldResizerPositions;
-  std::vector<float> m_beginDragHeights;
+  AreaLiftBlock m_lift;
   std::vector<float> m_heights;
-  std::array<int, 4> m_paddings{};
-  int m_width = 0;   // W'
-  int m_height = 0;  // H'
   VornEngine::Vector3 m_beginDragPoint;
   VornEngine::Vector3 m_prevPoint;
   ITerrainAreaProjector* m_projector = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystemRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -106,6 +107,22 @@ TEST_F(TransformUtilityTests, ScreenRectangles) {
   EXPECT_EQ(TransformUtility::BoundsToScreenRect(*camera, std::vector<Bounds>{}), VornEngine::Rect::zero);
   EXPECT_EQ(TransformUtility::BoundsToScreenRect(*camera, {ahead, behind}, true), rect);
   EXPECT_NE(TransformUtility::BoundsToScreenRect(*camera, {ahead, behind}, false), rect);
+}
+
+TEST_F(TransformUtilityTests, ScreenRectanglesInAUIRectangle) {
+  // Without a camera the rectangle's world space is screen pixels.
+  SceneObject* object = SceneObject::Create("Rect");
+  auto* rect = object->AddComponent<VornEngine::UI::RectTransform>();
+  rect->SetSizeDelta({200, 100});
+  rect->SetPosition({100, 50, 0});
+  VornEngine::Rect local;
+  ASSERT_TRUE(TransformUtility::ScreenRectToLocalRectInRectangle(*rect, VornEngine::Rect{110, 60, 40, 20}, nullptr, local));
+  EXPECT_EQ(local, (VornEngine::Rect{10, 10, 40, 20}));
+
+  // Turned edge-on, the screen's rays run along its plane.
+  rect->SetRotation(VornEngine::Quaternion::Euler(0, 90, 0));
+  EXPECT_FALSE(TransformUtility::ScreenRectToLocalRectInRectangle(*rect, VornEngine::Rect{110, 60, 40, 20}, nullptr, local));
+  EXPECT_EQ(local, VornEngine::Rect::zero);
 }
 
 TEST_F(TransformUtilityTests, ChangesTracker) {

@@ -22,6 +22,7 @@
 #include "platform/binding/PropertyChangedEventArgs.h"
 #include "platform/binding/Template.h"
 #include "platform/engine/Connection.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -37,10 +38,18 @@ class ContextPanelToggleTest : public PhoneTest {
   void SetUp() override {
     PhoneTest::SetUp();
     StartPhone();
-    VornEngine::Transform* scene = manager->GetWindow(BuiltInWindowNames::Scene);
-    ASSERT_NE(scene, nullptr);
-    layer = scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>()->ViewRoot()->Find("Mobile Layer");
+    QvCommon::RuntimeWindow* window = PhoneSceneWindow();
+    ASSERT_NE(window, nullptr);
+    layer = window->ViewRoot()->Find("Mobile Layer");
     ASSERT_NE(layer, nullptr);
+    // The panel shows only while a selected object is in view.
+    ASSERT_NE(window->Camera(), nullptr);
+    VornEngine::Transform* eye = window->Camera()->Transform();
+    SceneObject* inView = SceneObject::Create("In View");
+    inView->AddComponent<QvCommon::ExposeToEditor>();
+    inView->Transform()->SetPosition(eye->Position() + eye->Forward() * 10);
+    QvCommon::IOC::Resolve<QvCommon::IQvE>()->Selection()->SetObjects({inView});
+    Tick(2, 1.0f / 30);
   }
   VornEngine::UI::Toggle* PanelCell(const char* name) {
     VornEngine::Transform* cell = FindUnder(layer, name);
@@ -160,6 +169,7 @@ class ContextPanelContentTest : public ContextPanelToggleTest {
 };
 
 TEST_F(ContextPanelContentTest, TheNameIsTheSelectionsAndEachSharedKindHasOneEntry) {
+  SelectLamps({});
   EXPECT_EQ(content->GameObjectName(), "");
   EXPECT_TRUE(content->Components()->Items().empty());
   SceneObject* first = Lamp("First");
@@ -210,6 +220,23 @@ TEST_F(ContextPanelContentTest, AGoneComponentLosesItsEntryAloneWithOrWithoutNot
   VornEngine::Object::DestroyImmediate(fourth->GetComponent<VornEngine::Light>());
   Tick(30, 1.0f / 30);
   EXPECT_EQ(LightEntry(), nullptr);
+}
+
+// The pass walks groups across frames while selection changes replace them under it.
+TEST_F(ContextPanelContentTest, TheCleanUpPassOutlivesTheGroupsReplacedMidSweep) {
+  std::vector<SceneObject*> many;
+  for (const char* name : {"A", "B", "C", "D"}) many.push_back(Lamp(name));
+  SelectLamps(many);
+  Tick(3, 1.0f / 30);
+  SceneObject* last = Lamp("Last");
+  SelectLamps({last});
+  Tick();
+  SelectLamps({many[0], last});
+  ASSERT_NE(LightEntry(), nullptr);
+  VornEngine::Object::DestroyImmediate(last->GetComponent<VornEngine::Light>());
+  Tick(30, 1.0f / 30);
+  EXPECT_EQ(LightEntry(), nullptr);
+  EXPECT_EQ(content->GameObjectName(), "2 objects");
 }
 
 TEST_F(ContextPanelContentTest, AnEntrysRowOpensItsComponentPane) {

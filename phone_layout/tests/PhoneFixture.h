@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/RuntimeWindow.h"
+#include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "phone_layout/MobileEditorModel.h"
@@ -52,6 +54,12 @@ class PhoneTest : public ShellTest {
   void OpenInspector() {
     phone->GetComponent<MobileEditorModel>()->SetIsInspectorOpened(true);
     Tick();
+  }
+
+  // The started phone's Scene window, or none.
+  QvCommon::RuntimeWindow* PhoneSceneWindow() const {
+    VornEngine::Transform* scene = manager ? manager->GetWindow(BuiltInWindowNames::Scene) : nullptr;
+    return scene ? scene->SceneObject()->GetComponent<QvCommon::RuntimeWindow>() : nullptr;
   }
 
   // The first object of the name at any depth under the root.

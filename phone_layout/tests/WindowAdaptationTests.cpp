@@ -9,6 +9,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "handles/PositionHandle.h"
 #include "handles/PositionHandleModel.h"
+#include "phone_layout/MobileContextPanelPositionUpdater.h"
 #include "phone_layout/MobileWindowInits.h"
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/engine/Application.h"
@@ -75,7 +76,11 @@ TEST_P(SceneAdaptationTest, TouchDevicesGetTouchInputAndEveryDeviceThePhoneHandl
   init->Extend(*window);
   Tick();
 
-  EXPECT_NE(window->ViewRoot()->Find("Mobile Layer"), nullptr);
+  VornEngine::Transform* layer = window->ViewRoot()->Find("Mobile Layer");
+  ASSERT_NE(layer, nullptr);
+  auto* placement = layer->SceneObject()->GetComponent<MobileContextPanelPositionUpdater>();
+  ASSERT_NE(placement, nullptr);
+  EXPECT_EQ(placement->MarginBottom(), touch ? MobileSceneWindowInit::kTouchPanelMarginBottom : 10.0f);
   EXPECT_EQ(sceneComponent->GameObject()->GetComponent<QvHandles::MobileSceneInput>() != nullptr, touch);
   EXPECT_EQ(sceneComponent->IsBoxSelectionEnabled(), !touch);
   QvHandles::PositionHandle* handle = sceneComponent->PositionHandle();

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
@@ -23,18 +25,37 @@
 #include "terrain/TerrainAreaHandle.h"
 #include "terrain/TerrainAreaProjector.h"
 #include "terrain/TerrainAreaEditor.h"
+#include "terrain/TerrainAreaHandleInput.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/input/KeyCode.h"
 #include "terrain/TerrainAreaTool.h"
 #include "terrain/TerrainBrushEditor.h"
 #include "terrain/TerrainBrushEditorTemplate.h"
 #include "terrain/TerrainEditorTemplates.h"
 #include "terrain/TerrainInit.h"
 #include "terrain/TerrainEditor.h"
+#include "terrain/tests/TerrainWindowFixture.h"
 #include "terrain/tests/TopDownFixture.h"
 
 namespace Arbelt::QvTerrain::Tests {
 namespace {
 
 using VornEngine::Vector3;
+
+// The scene window's selection component, keeping what it was asked to focus on.
+class AreaFocusRecorder : public QvCommon::RuntimeSelectionComponent {
+ public:
+  using QvCommon::RuntimeSelectionComponent::Focus;
+  void Focus(const Vector3& position, float size) override { focused.emplace_back(position, size); }
+  std::vector<std::pair<Vector3, float>> focused;
+};
+
+// The placement double with the selection component the area's focus key asks for.
+class AreaFocusPlacement : public PlacementDouble {
+ public:
+  QvCommon::IRuntimeSelectionComponent* GetSelectionComponent() override { return selection; }
+  QvCommon::IRuntimeSelectionComponent* selection = nullptr;
+};
 
 class AreaToolTest : public TopDownFixture {
  protected:
@@ -68,6 +89,29 @@ class AreaToolTest : public TopDownFixture {
     Input().PressMouseButton(0);
     Tick();
     Input().ReleaseMouseButton(0);
+    Tick();
+  }
+
+  // Seen from the side and above, the arrow stands up on the screen: the pointer lifts it by moving up. Returns the
+  // lift in heightmap units (the area's base at height 10).
+  float LiftByArrow() {
+    const Vector3 start = camera->WorldToScreenPoint(handle->Position());
+    Input().MoveMouse({start.x, start.y + 60});
+    Tick(2, 1.0f / 30);
+    EXPECT_EQ(handle->SelectedAxis(), QvHandles::RuntimeHandleAxis::Y);
+    Input().PressMouseButton(0);
+    Tick();
+    EXPECT_TRUE(handle->IsDragging());
+    Input().MoveMouse({start.x, start.y + 110});
+    Tick();
+    const float lift = (handle->Position().y - 10) / 100;
+    Input().ReleaseMouseButton(0);
+    Tick();
+    return lift;
+  }
+  void LookFromTheSide(const Vector3& at) {
+    camera->Transform()->SetPosition(at + Vector3(0, 30, -30));
+    camera->Transform()->LookAt(at);
     Tick();
   }
 
@@ -109,16 +153,13 @@ TEST_F(AreaToolTest, AFirstTapOnTheSelectedTerrainPlacesATwoSampleAreaAndOthersC
   EXPECT_EQ(projector->Scale().z, 2);
 }
 
-// Seen from the side and above, the arrow stands up on the screen: the pointer lifts it by moving up.
 TEST_F(AreaToolTest, ALiftRaisesTheAreaByTheBrushAboveTheThresholdAndOneUndoRestoresHeightsAndArea) {
   TapAt({16, 10, 16});
   ASSERT_TRUE(handle->IsPlaced());
   const std::vector<Vector3> area = {{14, 10, 14}, {18, 10, 18}, {14, 10, 18}, {18, 10, 14}, {16, 10, 16}};
   handle->SetAreaResizerPositions(area);
   projector->SetScale({4, 1, 4});
-  camera->Transform()->SetPosition({16, 40, -14});
-  camera->Transform()->LookAt({16, 10, 16});
-  Tick();
+  LookFromTheSide({16, 10, 16});
 
   struct Case {
     const char* name;
@@ -130,19 +171,8 @@ TEST_F(AreaToolTest, ALiftRaisesTheAreaByTheBrushAboveTheThresholdAndOneUndoRest
     projector->SetBrush(c.brush);
     projector->SetBrushOpacity(c.opacity);
     const std::vector<float> before = Heights();
-    const Vector3 start = camera->WorldToScreenPoint(handle->Position());
-    Input().MoveMouse({start.x, start.y + 60});
-    Tick(2, 1.0f / 30);
-    ASSERT_EQ(handle->SelectedAxis(), QvHandles::RuntimeHandleAxis::Y);
-    Input().PressMouseButton(0);
-    Tick();
-    ASSERT_TRUE(handle->IsDragging());
-    Input().MoveMouse({start.x, start.y + 110});
-    Tick();
-    const float lift = (handle->Position().y - 10) / 100;
+    const float lift = LiftByArrow();
     ASSERT_GT(lift, 0.001f);
-    Input().ReleaseMouseButton(0);
-    Tick();
     for (int z = 0; z < kSide; ++z)
       for (int x = 0; x < kSide; ++x) {
         const bool inside = x >= 14 && x <= 18 && z >= 14 && z <= 18;
@@ -167,20 +197,133 @@ TEST_F(AreaToolTest, AOneSampleAreaLiftsByTheBrushMiddle) {
   projector->SetScale({0.1f, 1, 0.1f});
   projector->SetBrush(round);
   projector->SetBrushOpacity(1);
-  camera->Transform()->SetPosition({16, 40, -14});
-  camera->Transform()->LookAt({16, 10, 16});
-  Tick();
-  const Vector3 start = camera->WorldToScreenPoint(handle->Position());
-  Input().MoveMouse({start.x, start.y + 60});
-  Tick();
-  Input().PressMouseButton(0);
-  Tick();
-  Input().MoveMouse({start.x, start.y + 110});
-  Tick();
-  Input().ReleaseMouseButton(0);
-  Tick();
+  LookFromTheSide({16, 10, 16});
+  LiftByArrow();
   EXPECT_TRUE(std::isfinite(Height(16, 16)));
   EXPECT_GT(Height(16, 16), 0.1f) << "the brush's middle lifts the one sample";
+}
+
+// Over the terrain's edge the brush still spans the whole area: the samples on the terrain get its inner half.
+TEST_F(AreaToolTest, AnAreaHalfOffTheTerrainLiftsByTheBrushSpreadOverTheWholeArea) {
+  TapAt({2, 10, 16});
+  ASSERT_TRUE(handle->IsPlaced());
+  handle->SetPosition({0, 10, 16});
+  handle->SetAreaResizerPositions({{-2, 10, 14}, {2, 10, 18}, {-2, 10, 18}, {2, 10, 14}, {0, 10, 16}});
+  projector->SetScale({4, 1, 4});
+  projector->SetBrush(round);
+  projector->SetBrushOpacity(1);
+  LookFromTheSide({0, 10, 16});
+  const float lift = LiftByArrow();
+  ASSERT_GT(lift, 0.001f);
+  for (int z = 0; z < kSide; ++z)
+    for (int x = 0; x < kSide; ++x) {
+      const bool inside = x <= 2 && z >= 14 && z <= 18;
+      const float a = inside ? round->GetPixelBilinear((x + 2) / 4.0f, (z - 14) / 4.0f).a : 0;
+      ASSERT_NEAR(Height(x, z), 0.1f + lift * a, 1e-5f) << x << "," << z;
+    }
+}
+
+// Near the centre every point within the margin is taken in turn from the last, so the lowest-numbered one wins;
+// elsewhere the nearest does.
+TEST_F(AreaToolTest, HitPointsRankByNumberNearTheCentreAndByDistanceElsewhere) {
+  TapAt({16, 10, 16});
+  ASSERT_TRUE(handle->IsPlaced());
+  const float margin = handle->Appearance->SelectionMargin() * handle->Appearance->SelectionMarginPixels();
+  const float pixelsPerUnit =
+      (camera->WorldToScreenPoint({17, 10, 16}) - camera->WorldToScreenPoint({16, 10, 16})).Magnitude();
+  ASSERT_GT(margin, 0);
+  // Each corner half a margin from the centre on the screen.
+  const float d = 0.5f * margin / pixelsPerUnit / std::sqrt(2.0f);
+  handle->SetAreaResizerPositions(
+      {{16 - d, 10, 16 - d}, {16 + d, 10, 16 + d}, {16 - d, 10, 16 + d}, {16 + d, 10, 16 - d}, {16, 10, 16}});
+  Hover({16, 10, 16});
+  EXPECT_EQ(handle->AreaResizerIndex(), 0) << "not the centre, though it lies under the pointer";
+
+  // A long, thin area: corners 1 and 3 both within the margin of a pointer far from the centre, 3 the nearer.
+  const float e = 0.5f * margin / pixelsPerUnit;
+  handle->SetAreaResizerPositions(
+      {{10, 10, 16 - e}, {22, 10, 16 + e}, {10, 10, 16 + e}, {22, 10, 16 - e}, {16, 10, 16}});
+  Hover({22, 10, 16 - 0.3f * e});
+  EXPECT_EQ(handle->AreaResizerIndex(), 3);
+  Hover({22, 10, 16 + 0.3f * e});
+  EXPECT_EQ(handle->AreaResizerIndex(), 1);
+}
+
+// A corner dragged to a new sample resizes the area; the opposite corner stays where it was.
+TEST_F(AreaToolTest, ACornerDragKeepsTheOppositeCorner) {
+  TapAt({16, 10, 16});
+  const std::vector<Vector3> area = {{14, 10, 14}, {18, 10, 18}, {14, 10, 18}, {18, 10, 14}, {16, 10, 16}};
+  struct Case {
+    int dragged;
+    int opposite;
+    Vector3 to;
+  };
+  // Even spans: the half span is snapped to whole samples, so an odd one would round to even.
+  for (const Case& c :
+       {Case{1, 0, {20, 10, 22}}, Case{0, 1, {12, 10, 10}}, Case{2, 3, {12, 10, 20}}, Case{3, 2, {22, 10, 12}}}) {
+    SCOPED_TRACE(c.dragged);
+    handle->SetPosition({16, 10, 16});
+    handle->SetAreaResizerPositions(area);
+    projector->SetScale({4, 1, 4});
+    Hover(area[static_cast<std::size_t>(c.dragged)]);
+    ASSERT_EQ(handle->AreaResizerIndex(), c.dragged);
+    Input().PressMouseButton(0);
+    Tick();
+    ASSERT_TRUE(handle->IsDragging());
+    Hover(c.to);
+    Input().ReleaseMouseButton(0);
+    Tick();
+    const std::vector<Vector3> points = handle->AreaResizerPositions();
+    const Vector3 fixed = area[static_cast<std::size_t>(c.opposite)];
+    EXPECT_EQ(points[static_cast<std::size_t>(c.opposite)].x, fixed.x);
+    EXPECT_EQ(points[static_cast<std::size_t>(c.opposite)].z, fixed.z);
+    EXPECT_EQ(projector->Scale().x, std::abs(c.to.x - fixed.x));
+    EXPECT_EQ(projector->Scale().z, std::abs(c.to.z - fixed.z));
+  }
+}
+
+TEST_F(AreaToolTest, FFocusesTheViewOnTheAreaAtLeastAsLargeAsTheHandle) {
+  VornEngine::RegisterComponentType<AreaFocusRecorder, QvCommon::RuntimeSelectionComponent>(
+      {.fullName = "Tests.AreaFocusRecorder"});
+  VornEngine::SceneObject* owner = VornEngine::SceneObject::Create("Focus");
+  owner->SetActive(false);
+  auto* recorder = owner->AddComponent<AreaFocusRecorder>();
+  AreaFocusPlacement placement;
+  placement.selection = recorder;
+  QvCommon::IOC::Register<DaRevadi::Models::IPlacementModel>(&placement);
+  struct Unregistered {
+    AreaFocusPlacement* placement;
+    ~Unregistered() { QvCommon::IOC::Unregister<DaRevadi::Models::IPlacementModel>(placement); }
+  } unregistered{&placement};
+  // The input takes the placement model when enabled.
+  auto* input = handle->SceneObject()->GetComponent<TerrainAreaHandleInput>();
+  ASSERT_NE(input, nullptr);
+  input->SetEnabled(false);
+  input->SetEnabled(true);
+
+  TapAt({16, 10, 16});
+  struct Case {
+    float half;
+    float size;
+  };
+  const float handleScale = handle->Appearance->HandleScale();
+  for (const Case& c : {Case{4, 8 * std::sqrt(2.0f)}, Case{0.5f, std::max(handleScale, std::sqrt(2.0f))}}) {
+    SCOPED_TRACE(c.half);
+    recorder->focused.clear();
+    handle->SetAreaResizerPositions({{16 - c.half, 10, 16 - c.half},
+                                     {16 + c.half, 10, 16 + c.half},
+                                     {16 - c.half, 10, 16 + c.half},
+                                     {16 + c.half, 10, 16 - c.half},
+                                     {16, 10, 16}});
+    Input().PressKey(VornEngine::KeyCode::F);
+    Tick();
+    Input().ReleaseKey(VornEngine::KeyCode::F);
+    Tick();
+    ASSERT_EQ(recorder->focused.size(), 1u);
+    EXPECT_EQ(recorder->focused[0].first, handle->Position());
+    EXPECT_NEAR(recorder->focused[0].second, c.size, 1e-4f);
+  }
+  input->SetEnabled(false);
 }
 
 // The page puts the panel's shape and opacity on the tool; the tool switched off destroys its projector, and switched
