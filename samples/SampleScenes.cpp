@@ -9,6 +9,7 @@
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
@@ -170,6 +171,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene25", &BuildUndoRedoExampleScene,
                 "an Example menu whose commands create a sphere, destroy the selection, add and destroy box colliders "
                 "and rename the selection, each one undo step, with undo and redo logged"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene3", &BuildSceneLayerExampleScene,
+                "a caption laid over every Scene window and a field floating above the selected objects that shows "
+                "their name or count and renames a single one, each rename one undo step"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

@@ -36,6 +36,7 @@
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/ObjectLifecycleExample.h"
@@ -134,6 +135,7 @@ void RegisterEditorExamples() {
   RegisterToolsExample();
   RegisterSelectionExample();
   RegisterLockAxisExample();
+  RegisterSceneLayerExamples();
 }
 
 }  // namespace Tavrin::Samples
