@@ -12,6 +12,7 @@
 #include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
+#include "samples/editor_examples/CustomHandleExample.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
@@ -174,6 +175,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene3", &BuildSceneLayerExampleScene,
                 "a caption laid over every Scene window and a field floating above the selected objects that shows "
                 "their name or count and renames a single one, each rename one undo step"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene26", &BuildCustomHandleExampleScene,
+                "the Y key makes a handle of the sample's own the Custom tool in every Scene window: it drags the "
+                "selected cubes over the ground plane, keeping their heights"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

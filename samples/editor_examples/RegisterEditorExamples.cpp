@@ -21,6 +21,7 @@
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
+#include "samples/editor_examples/CustomHandleExample.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
@@ -136,6 +137,7 @@ void RegisterEditorExamples() {
   RegisterSelectionExample();
   RegisterLockAxisExample();
   RegisterSceneLayerExamples();
+  RegisterCustomHandleExamples();
 }
 
 }  // namespace Tavrin::Samples
