@@ -22,6 +22,7 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
+#include "samples/editor_examples/tests/SceneWindows.h"
 #include "scene_view/IRuntimeSceneComponent.h"
 #include "scene_view/IRuntimeSelectionComponent.h"
 #include "ui_controls/RegionSplitType.h"
@@ -43,17 +44,10 @@ class CustomHandleExampleTest : public ExampleMenuTest {
     TakeAllLogs(VornEngine::LogType::Log);
     registration = VornEngine::FindFirst<RegisterCustomHandleExample>();
     ASSERT_NE(registration, nullptr);
-    window = CustomHandleSceneWindows().at(0);
+    window = OpenSceneWindows().at(0);
     Editor().ActivateWindow(window);
   }
 
-  static std::vector<RuntimeWindow*> CustomHandleSceneWindows() {
-    std::vector<RuntimeWindow*> windows;
-    auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
-    for (VornEngine::Transform* content : manager->GetWindows(Arbelt::DaRevadi::BuiltInWindowNames::Scene))
-      windows.push_back(content->SceneObject()->GetComponentInChildren<RuntimeWindow>(true));
-    return windows;
-  }
 
   // Selects the objects outside the history and makes the handle the Custom tool's with the Y key.
   void SelectAndPressY(const std::vector<std::string>& names) {
@@ -99,7 +93,7 @@ TEST_F(CustomHandleExampleTest, TheYKeyMakesEachWindowsHandleTheCustomToolAndThe
   manager->CreateWindow(Arbelt::DaRevadi::BuiltInWindowNames::Scene, true, Arbelt::UIControls::RegionSplitType::None,
                         0.3f, nullptr);
   Advance(2);
-  const std::vector<RuntimeWindow*> windows = CustomHandleSceneWindows();
+  const std::vector<RuntimeWindow*> windows = OpenSceneWindows();
   ASSERT_EQ(windows.size(), 2u);
   for (RuntimeWindow* each : windows) {
     ASSERT_NE(registration->HandleOf(*each), nullptr);
@@ -130,7 +124,7 @@ TEST_F(CustomHandleExampleTest, TheYKeySetsTheCustomToolEvenWithoutAnyWindow) {
   });
   LoadSample("Tests.CustomHandleWithoutWindows");
   Advance(3);
-  EXPECT_TRUE(CustomHandleSceneWindows().empty());
+  EXPECT_TRUE(OpenSceneWindows().empty());
   PressKeyForOneFrame(VornEngine::KeyCode::Y);
   EXPECT_EQ(Editor().Tools()->Current(), RuntimeTool::Custom);
 }

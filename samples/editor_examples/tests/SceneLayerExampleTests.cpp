@@ -20,6 +20,7 @@
 #include "platform/ui/Vesk_InputField.h"
 #include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
+#include "samples/editor_examples/tests/SceneWindows.h"
 #include "ui_controls/RegionSplitType.h"
 
 namespace Tavrin::Samples::Testing {
@@ -40,13 +41,6 @@ class SceneLayerExampleTest : public ExampleMenuTest {
     ASSERT_NE(example, nullptr);
   }
 
-  std::vector<RuntimeWindow*> SceneWindows() const {
-    std::vector<RuntimeWindow*> windows;
-    auto* manager = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
-    for (VornEngine::Transform* content : manager->GetWindows(Arbelt::DaRevadi::BuiltInWindowNames::Scene))
-      windows.push_back(content->SceneObject()->GetComponentInChildren<RuntimeWindow>(true));
-    return windows;
-  }
 
   void Select(const std::vector<std::string>& names) {
     Arbelt::QvCommon::ObjectArray objects;
@@ -77,7 +71,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 
 TEST_F(SceneLayerExampleTest, TheSimpleOverlayAndTheAnnotationLayerLieStretchedOverTheSceneView) {
   LoadLayerScene();
-  const std::vector<RuntimeWindow*> windows = SceneWindows();
+  const std::vector<RuntimeWindow*> windows = OpenSceneWindows();
   ASSERT_EQ(windows.size(), 1u);
   VornEngine::UI::RectTransform* viewRoot = windows[0]->ViewRoot();
   ASSERT_NE(viewRoot, nullptr);
@@ -116,7 +110,7 @@ TEST_F(SceneLayerExampleTest, TheAnnotationShowsTheSelectionAboveItsBounds) {
       {{"Cube", "Sphere"}, true, "2 objects selected", true, {0, 0.5f + 1.25f * 0.5f, 0}},
       {{"Group/Capsule"}, true, "Capsule", false, {0, 1.5f + 1.25f * 1.5f, 2.5f}},
   };
-  RuntimeWindow* window = SceneWindows().at(0);
+  RuntimeWindow* window = OpenSceneWindows().at(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Select(c.selected);
@@ -147,7 +141,7 @@ TEST_F(SceneLayerExampleTest, AnAnchorOutOfOneWindowsViewOrAWindowWithoutCameraH
   manager->CreateWindow(Arbelt::DaRevadi::BuiltInWindowNames::Scene, true, Arbelt::UIControls::RegionSplitType::None,
                         0.3f, nullptr);
   Advance(2);
-  const std::vector<RuntimeWindow*> windows = SceneWindows();
+  const std::vector<RuntimeWindow*> windows = OpenSceneWindows();
   ASSERT_EQ(windows.size(), 2u);
   Select({"Cube"});
   for (RuntimeWindow* window : windows) EXPECT_TRUE(Shown(Layer(*window).Annotation()));
@@ -174,7 +168,7 @@ TEST_F(SceneLayerExampleTest, ARenameThroughTheFieldIsOneUndoStepThatUndoAndRedo
   Arbelt::QvCommon::IRuntimeUndo& undo = *Editor().Undo();
   undo.Purge();
   SceneObject* cube = FindObject("Cube");
-  VornEngine::UI::Vesk_InputField* field = Layer(*SceneWindows().at(0)).Annotation();
+  VornEngine::UI::Vesk_InputField* field = Layer(*OpenSceneWindows().at(0)).Annotation();
   field->ActivateInputField();
   field->SetText("Box");
   field->DeactivateInputField();
@@ -204,7 +198,7 @@ TEST_F(SceneLayerExampleTest, UndoingARenameOfAnObjectDestroyedSinceLeavesTheFie
   Select({"Sphere"});
   Arbelt::QvCommon::IRuntimeUndo& undo = *Editor().Undo();
   undo.Purge();
-  VornEngine::UI::Vesk_InputField* field = Layer(*SceneWindows().at(0)).Annotation();
+  VornEngine::UI::Vesk_InputField* field = Layer(*OpenSceneWindows().at(0)).Annotation();
   field->ActivateInputField();
   field->SetText("Ball");
   field->DeactivateInputField();
