@@ -13,6 +13,7 @@
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/CustomHandleExample.h"
+#include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
@@ -178,6 +179,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene26", &BuildCustomHandleExampleScene,
                 "the Y key makes a handle of the sample's own the Custom tool in every Scene window: it drags the "
                 "selected cubes over the ground plane, keeping their heights"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene10", &BuildContextMenuExampleScene,
+                "the scene, hierarchy and project windows without the main menu or tools, their view-model forms' "
+                "context menus given a command of the sample's own"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

@@ -15,6 +15,7 @@
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
@@ -138,6 +139,7 @@ void RegisterEditorExamples() {
   RegisterLockAxisExample();
   RegisterSceneLayerExamples();
   RegisterCustomHandleExamples();
+  RegisterContextMenuExamples();
 }
 
 }  // namespace Tavrin::Samples
