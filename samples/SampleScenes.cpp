@@ -14,6 +14,7 @@
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/CustomHandleExample.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
+#include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
@@ -182,6 +183,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene10", &BuildContextMenuExampleScene,
                 "the scene, hierarchy and project windows without the main menu or tools, their view-model forms' "
                 "context menus given a command of the sample's own"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene11", &BuildDragAndDropExampleScene,
+                "a window of the sample's own beside the Scene window whose drags carry one numbered text each, "
+                "and a Window menu command that opens more of them"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

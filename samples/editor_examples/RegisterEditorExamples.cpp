@@ -23,11 +23,13 @@
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/CustomHandleExample.h"
+#include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/ExampleWindowRegistration.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MenuExamples.h"
@@ -117,6 +119,7 @@ void RegisterEditorExamples() {
   RegisterWindowManagementExample();
   // The custom window's label binds through the list samples' text binding.
   RegisterUIControlsSamples();
+  RegisterExampleWindowRegistration();
   RegisterCustomWindowExamples();
   RegisterLayoutExamples();
   RegisterLayoutStorageExample();
@@ -140,6 +143,7 @@ void RegisterEditorExamples() {
   RegisterSceneLayerExamples();
   RegisterCustomHandleExamples();
   RegisterContextMenuExamples();
+  RegisterDragAndDropExamples();
 }
 
 }  // namespace Tavrin::Samples
