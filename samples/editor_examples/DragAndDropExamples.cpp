@@ -15,6 +15,8 @@
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "platform/reflection/Registry.h"
@@ -217,7 +219,9 @@ void BuildDragAndDropExampleScene() {
   // The layout names the window type: the registration comes first, so the type exists when the layout is built.
   options.beforeEditor = [content = VornEngine::Ref<VornEngine::SceneObject>(content)](
                              VornEngine::SceneObject& examples) {
-    examples.AddComponent<RegisterDragSourceExampleWindow>()->m_contentPrefab = content.Get();
+    auto* registration = examples.AddComponent<RegisterDragSourceExampleWindow>();
+    registration->m_contentPrefab = content.Get();
+    registration->m_icon = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_Object");
     examples.AddComponent<HandlingDragAndDropExampleLayout>();
     examples.AddComponent<ExtendSceneDropTargetWindowExample>();
   };
