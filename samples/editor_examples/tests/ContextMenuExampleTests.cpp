@@ -10,6 +10,10 @@
 #include "platform/engine/Transform.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
+#include "samples/editor_examples/tests/SceneWindows.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "view_models/HierarchyViewModel.h"
+#include "view_models/ProjectTreeViewModel.h"
 #include "view_models/MenuItemViewModel.h"
 
 namespace Tavrin::Samples::Testing {
@@ -93,6 +97,27 @@ TEST_F(ContextMenuExampleTest, TheFolderTreeIsTheFirstActiveProjectTreeWindowInH
   SceneObject* tree = window("Tree", folders, RuntimeWindowType::ProjectTree, true);
   window("LaterTree", project, RuntimeWindowType::ProjectTree, true);
   EXPECT_EQ(ExtendProjectTreeWindowExample::FindProjectTree(*project), tree->GetComponent<RuntimeWindow>());
+}
+
+// Windows in their view-model forms: the extensions give the hierarchy and the folder tree the example view models.
+TEST_F(ContextMenuExampleTest, TheExtensionsReplaceTheViewModelsOfWindowsInTheirViewModelForms) {
+  Start("Arbelt.DaRevadi.Examples.Scene10");
+  using Arbelt::DaRevadi::ViewModels::HierarchyViewModel;
+  using Arbelt::DaRevadi::ViewModels::ProjectTreeViewModel;
+  VornEngine::Transform* hierarchy = OpenWindowWithContent(
+      Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy,
+      WindowContentTemplate<HierarchyViewModel>("HierarchyForm", RuntimeWindowType::Hierarchy));
+  SceneObject* projectContent = WindowContentTemplate<>("ProjectForm", RuntimeWindowType::Project);
+  WindowContentTemplate<ProjectTreeViewModel>("FolderTree", RuntimeWindowType::ProjectTree, projectContent);
+  VornEngine::Transform* project = OpenWindowWithContent(Arbelt::DaRevadi::BuiltInWindowNames::Project, projectContent);
+  Advance(2);
+  ASSERT_NE(hierarchy, nullptr);
+  ASSERT_NE(project, nullptr);
+  auto* hierarchyModel = hierarchy->SceneObject()->GetComponentInChildren<HierarchyViewModel>(true);
+  EXPECT_NE(dynamic_cast<HierarchyViewModelWithContextMenuExample*>(hierarchyModel), nullptr);
+  auto* treeModel = project->SceneObject()->GetComponentInChildren<ProjectTreeViewModel>(true);
+  EXPECT_NE(dynamic_cast<ProjectTreeViewModelWithContextMenuExample*>(treeModel), nullptr);
+  EXPECT_EQ(project->SceneObject()->GetComponentsInChildren<ProjectTreeViewModel>(true).size(), 1u);
 }
 
 }  // namespace

@@ -166,5 +166,16 @@ TEST_F(DragAndDropExampleTest, ItemsThatAreNoTextAreNeitherAllowedNorMadeIntoCap
   }
 }
 
+TEST_F(DragAndDropExampleTest, ASceneWindowInItsViewModelFormGetsTheDropTarget) {
+  LoadDragScene();
+  VornEngine::Transform* scene = OpenWindowWithContent(
+      Arbelt::DaRevadi::BuiltInWindowNames::Scene,
+      WindowContentTemplate<Arbelt::DaRevadi::ViewModels::SceneViewModel>("SceneForm",
+                                                                         Arbelt::QvCommon::RuntimeWindowType::Scene));
+  Advance(2);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_NE(scene->SceneObject()->GetComponentInChildren<SceneDropTargetViewModelExample>(true), nullptr);
+}
+
 }  // namespace
 }  // namespace Tavrin::Samples::Testing
