@@ -21,6 +21,7 @@
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "samples/editor_examples/tests/SceneWindows.h"
 #include "ui_controls/LayoutInfo.h"
+#include "ui_controls/MenuCreator.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
@@ -74,9 +75,13 @@ TEST_F(DragAndDropExampleTest, TheLayoutPutsTheDragSourceLeftOfTheSceneWithoutMe
   EXPECT_FALSE(appearance->IsMainMenuActive());
   EXPECT_FALSE(appearance->IsFooterActive());
 
-  // Any number of floating ones.
-  auto* registration = VornEngine::FindFirst<RegisterDragSourceExampleWindow>();
-  for (int i = 0; i < 3; ++i) registration->Open();
+  // The Window menu's command opens any number of floating ones.
+  int chosen = 0;
+  for (const auto& [name, items] : Arbelt::UIControls::MenuCreator::CreateMenuItems())
+    for (const auto& entry : items)
+      if (name == "MenuWindow" && entry->Path == "DragSourceExample")
+        for (; chosen < 3; ++chosen) entry->Action.Invoke("");
+  ASSERT_EQ(chosen, 3) << "no DragSourceExample in the Window menu";
   Advance(2);
   EXPECT_EQ(DragWindows().GetWindows(RegisterDragSourceExampleWindow::kWindowType).size(), 4u);
 }
