@@ -9,8 +9,12 @@
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
+#include "samples/editor_examples/CustomHandleExample.h"
+#include "samples/editor_examples/ContextMenuExamples.h"
+#include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
@@ -170,6 +174,18 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene25", &BuildUndoRedoExampleScene,
                 "an Example menu whose commands create a sphere, destroy the selection, add and destroy box colliders "
                 "and rename the selection, each one undo step, with undo and redo logged"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene3", &BuildSceneLayerExampleScene,
+                "a caption laid over every Scene window and a field floating above the selected objects that shows "
+                "their name or count and renames a single one, each rename one undo step"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene26", &BuildCustomHandleExampleScene,
+                "the Y key makes a handle of the sample's own the Custom tool in every Scene window: it drags the "
+                "selected cubes over the ground plane, keeping their heights"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene10", &BuildContextMenuExampleScene,
+                "the scene, hierarchy and project windows without the main menu or tools, their view-model forms' "
+                "context menus given a command of the sample's own"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene11", &BuildDragAndDropExampleScene,
+                "a window of the sample's own beside the Scene window whose drags carry one numbered text each, "
+                "and a Window menu command that opens more of them"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene34", &BuildExportImportExampleScene,
                 "the editor over the sample store with the export and import example's menu definition, which adds "
                 "no command"},

@@ -62,9 +62,10 @@ class SceneViewModel : public ViewModel, public TemplateCopier {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The placement model's plane for the current camera becomes DragPlane.
+  void CreateDragPlane();
 
  private:
-  void CreateDragPlane();
   bool CanSelect() const;
   void ForgetPrefabInstance();
 

@@ -60,18 +60,6 @@ void OpenCustomDialog(IWindowManager& wm) {
 
 // ---- Registration of the types ----
 
-void RegisterCustomExampleWindow::OnInit() {
-  EditorExtension::OnInit();
-  if (IWindowManager* wm = WindowManager()) {
-    Arbelt::DaRevadi::IWindowManagerExt::RegisterWindow(*wm, kWindowType, m_header, m_icon.Get(), m_contentPrefab.Get(),
-                                                        m_isDialog, m_maxWindows);
-  }
-}
-
-void RegisterCustomExampleWindow::CreateCustomWindow() {
-  if (IWindowManager* wm = WindowManager()) OpenCustomWindow(*wm);
-}
-
 void RegisterCustomExampleDialog::OnInit() {
   EditorExtension::OnInit();
   if (IWindowManager* wm = WindowManager()) {
@@ -153,13 +141,8 @@ void RegisterCustomWindowExamples() {
   Reflection::ModuleBuilder module = Reflection::Registry::Module(kModule);
   const auto mark = [] { return std::make_shared<::Binding::BindableAttribute>(); };
   using Window = RegisterCustomExampleWindow;
-  module.Component<Window, EditorExtension>(kWindowNamespace, "RegisterCustomExampleWindow")
+  module.Component<Window, ExampleWindowRegistration>(kWindowNamespace, "RegisterCustomExampleWindow")
       .Attribute(ExampleMenuDefinition())
-      .Field("m_contentPrefab", &Window::m_contentPrefab)
-      .Field("m_icon", &Window::m_icon)
-      .Field("m_header", &Window::m_header)
-      .Field("m_isDialog", &Window::m_isDialog)
-      .Field("m_maxWindows", &Window::m_maxWindows)
       .Method("CreateCustomWindow", &Window::CreateCustomWindow,
               {.attributes = {std::make_shared<MenuCommandAttribute>("MenuWindow/Custom Window", false, false, 0,
                                                                      false)}});

@@ -13,28 +13,20 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Sprite.h"
+#include "samples/editor_examples/ExampleWindowRegistration.h"
 #include "view_models/View.h"
 #include "view_models/ViewModel.h"
 
 namespace Tavrin::Samples {
 
-class RegisterCustomExampleWindow final : public Arbelt::QvCommon::EditorExtension {
+class RegisterCustomExampleWindow final : public ExampleWindowRegistration {
  public:
   static constexpr const char* kWindowType = "CustomExample";
 
+  RegisterCustomExampleWindow() : ExampleWindowRegistration(kWindowType) {}
+
   // Floating, beside nothing.
-  void CreateCustomWindow();
-
-  // ---- Scene data ----
-  VornEngine::Ref<VornEngine::SceneObject> m_contentPrefab;
-  VornEngine::Ref<VornEngine::Sprite> m_icon;
-  std::string m_header = kWindowType;
-  bool m_isDialog = false;
-  // 0 or less: any number of such windows.
-  int m_maxWindows = -1;
-
- protected:
-  void OnInit() override;
+  void CreateCustomWindow() { OpenFloating(); }
 };
 
 class RegisterCustomExampleDialog final : public Arbelt::QvCommon::EditorExtension {

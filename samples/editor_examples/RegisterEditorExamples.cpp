@@ -15,17 +15,21 @@
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
+#include "samples/editor_examples/CustomHandleExample.h"
+#include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/ExampleLayout.h"
+#include "samples/editor_examples/ExampleWindowRegistration.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
 #include "samples/editor_examples/MenuExamples.h"
@@ -36,6 +40,7 @@
 #include "samples/editor_examples/PromptInput.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/SceneExamples.h"
+#include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
 #include "samples/editor_examples/ObjectLifecycleExample.h"
@@ -114,6 +119,7 @@ void RegisterEditorExamples() {
   RegisterWindowManagementExample();
   // The custom window's label binds through the list samples' text binding.
   RegisterUIControlsSamples();
+  RegisterExampleWindowRegistration();
   RegisterCustomWindowExamples();
   RegisterLayoutExamples();
   RegisterLayoutStorageExample();
@@ -134,6 +140,10 @@ void RegisterEditorExamples() {
   RegisterToolsExample();
   RegisterSelectionExample();
   RegisterLockAxisExample();
+  RegisterSceneLayerExamples();
+  RegisterCustomHandleExamples();
+  RegisterContextMenuExamples();
+  RegisterDragAndDropExamples();
 }
 
 }  // namespace Tavrin::Samples

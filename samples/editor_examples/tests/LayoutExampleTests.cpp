@@ -91,6 +91,8 @@ TEST_F(LayoutExampleTest, EachLayoutSceneBuildsItsTreeToolsAndChrome) {
        false},
       {"Arbelt.DaRevadi.Examples.Scene1.WithMenu", scene + "-", true, false},
       {"Arbelt.DaRevadi.Examples.Scene1.OnlyScene", scene + "-", true, true},
+      {"Arbelt.DaRevadi.Examples.Scene10", fmt::format("V0.6667(H0.6667({}-,{}),{})", scene, S::Hierarchy, S::Project),
+       false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
