@@ -1,0 +1,16 @@
+#include "samples/editor_examples/EditorExampleScene.h"
+#include "samples/game/PawnlingLevel.h"
+
+namespace Arbelt::Pawnling {
+
+void BuildPawnlingInEditorScene() {
+  Tavrin::Samples::EditorExampleOptions options;
+  // The level brings its own camera and light.
+  options.studio.CreateCamera = false;
+  options.studio.CreateLight = false;
+  options.studio.OpenDefaultProject = false;
+  Tavrin::Samples::BuildEditorExampleScene(options);
+  BuildPawnlingScene();
+}
+
+}  // namespace Arbelt::Pawnling
