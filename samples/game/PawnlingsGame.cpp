@@ -282,7 +282,6 @@ Routine PawnlingsGame::ShowText(const char* text) {
 // ---- Editor messages ----
 
 void PawnlingsGame::RuntimeAwake() {
-  if (m_idle) return;
   if (RegisteredGame() && RegisteredGame().Get() != this) {
     // The registered game keeps running; destroying it instead left no instance registered at all.
     Debug::LogWarning("Another instance of Pawnlings game exist");
