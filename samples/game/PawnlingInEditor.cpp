@@ -1,5 +1,6 @@
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/game/PawnlingLevel.h"
+#include "samples/game/SceneEditorState.h"
 
 namespace Arbelt::Pawnling {
 
@@ -10,6 +11,7 @@ void BuildPawnlingInEditorScene() {
   options.studio.CreateLight = false;
   options.studio.OpenDefaultProject = false;
   Tavrin::Samples::BuildEditorExampleScene(options);
+  VornEngine::SceneObject::Create("Editor State")->AddComponent<SceneEditorState>();
   BuildPawnlingScene();
 }
 

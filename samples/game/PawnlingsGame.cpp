@@ -49,8 +49,13 @@ void PawnlingsGame::Show(VornEngine::Component* part, bool shown) {
   if (part) part->SceneObject()->SetActive(shown);
 }
 
-void PawnlingsGame::Run(Routine routine) {
-  if (SceneObject()->ActiveInHierarchy()) StartRoutine(std::move(routine));
+VornEngine::RoutineHandle PawnlingsGame::Run(Routine routine) {
+  if (!SceneObject()->ActiveInHierarchy()) return {};
+  return StartRoutine(std::move(routine));
+}
+
+void PawnlingsGame::BeginGame() {
+  if (!m_starting.IsRunning()) m_starting = Run(StartGame());
 }
 
 bool PawnlingsGame::HasTexts() {
@@ -82,7 +87,7 @@ void PawnlingsGame::OnFirstFrame() {
   }
   if (BtnReplay) BtnReplay->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(this, &PawnlingsGame::RestartGame));
   if (GameUI) GameUI->SetActive(false);
-  if (m_isGameRunning) Run(StartGame());
+  if (m_isGameRunning) BeginGame();
 }
 
 void PawnlingsGame::OnDestroy() {
@@ -294,7 +299,7 @@ void PawnlingsGame::RuntimeAwake() {
 void PawnlingsGame::RuntimeStart() {
   if (m_idle) return;
   m_isGameRunning = true;
-  Run(StartGame());
+  BeginGame();
 }
 
 void PawnlingsGame::OnRuntimeDestroy() {
@@ -322,7 +327,7 @@ void PawnlingsGame::OnQvStudioOpened() {
 void PawnlingsGame::OnQvStudioClosed() {
   if (m_idle) return;
   m_isGameRunning = true;
-  Run(StartGame());
+  BeginGame();
 }
 
 }  // namespace Arbelt::Pawnling

@@ -83,7 +83,10 @@ class PawnlingsGame : public VornEngine::ScriptBehaviour {
   VornEngine::Routine ActivateNextPlayer(float delay);
   VornEngine::Routine ShowText(const char* text);
   // Starts a routine when the object can host one (an inactive one cannot).
-  void Run(VornEngine::Routine routine);
+  VornEngine::RoutineHandle Run(VornEngine::Routine routine);
+  // The start routine, unless one is still on its way: inside the editor the start message and the first frame
+  // both ask for it in the same frame.
+  void BeginGame();
   bool HasTexts();
   int IndexOf(const GameCharacter* character) const;
   void SetCurrentInput(bool handle);
@@ -98,6 +101,7 @@ class PawnlingsGame : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<GameCameraFollow> m_playerCamera;
   bool m_isGameRunning = false;
   bool m_idle = false;  // a text is missing: nothing runs
+  VornEngine::RoutineHandle m_starting;
 };
 
 }  // namespace Arbelt::Pawnling

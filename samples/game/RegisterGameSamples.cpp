@@ -11,6 +11,7 @@
 #include "samples/game/PawnlingCharacter.h"
 #include "samples/game/PawnlingUserControl.h"
 #include "samples/game/PawnlingsGame.h"
+#include "samples/game/SceneEditorState.h"
 
 namespace Arbelt::Pawnling {
 
@@ -65,6 +66,7 @@ void RegisterGameSamples() {
   module.Component<GameFerry, ScriptBehaviour>(kNamespace, "GameFerry");
   module.Component<GameFerryBehavior, ScriptBehaviour>(kNamespace, "GameFerryBehavior");
   module.Component<GameFerryButton, ScriptBehaviour>(kNamespace, "GameFerryButton");
+  module.Component<SceneEditorState, ScriptBehaviour>(kNamespace, "SceneEditorState").Implements<QvCommon::IQvEState>();
 }
 
 }  // namespace Arbelt::Pawnling
