@@ -15,8 +15,6 @@ void GameGoal::OnFirstFrame() { SceneObject()->SetTag(kFinishTag); }
 
 // ---- GameFerry ----
 
-void GameFerry::OnFirstFrame() { m_joint = SceneObject()->AddComponent<VornEngine::FixedJoint>(); }
-
 void GameFerry::OnTriggerEnter(VornEngine::Collider& other) {
   if (other.SceneObject()->GetComponent<PawnlingCharacter>()) m_rig = other.AttachedRigidbody();
 }
@@ -27,10 +25,16 @@ void GameFerry::OnTriggerExit(VornEngine::Collider& other) {
   }
 }
 
+// A fixed joint holds the body of its own object, never a kinematic one: on the kinematic deck it would hold
+// nothing, so the passenger carries the joint, connected to the deck.
 void GameFerry::Lock() {
-  if (!m_joint) m_joint = SceneObject()->AddComponent<VornEngine::FixedJoint>();
+  VornEngine::Rigidbody* passenger = m_rig.Get();
+  if (!passenger) return;
+  if (!m_joint || m_joint->SceneObject() != passenger->SceneObject()) {
+    m_joint = passenger->SceneObject()->AddComponent<VornEngine::FixedJoint>();
+  }
   if (!m_joint) return;
-  m_joint->SetConnectedBody(m_rig.Get());
+  m_joint->SetConnectedBody(GetComponent<VornEngine::Rigidbody>());
   m_joint->SetBreakForce(std::numeric_limits<float>::infinity());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The goal marker and the ferry: a kinematic platform its animator moves between two ends, started by a floor
-// button. While it moves, a fixed joint with an infinite break force holds the character on board; at either end the
-// joint is set to give way.
+// button. While it moves, a fixed joint with an infinite break force holds the character on board to the deck; at
+// either end the joint is set to give way, and breaks as soon as the character moves.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -28,6 +28,7 @@ class GameFerry : public VornEngine::ScriptBehaviour, public VornEngine::IPhysic
   void Lock();
   void Unlock();
 
+  // The joint of the last passenger, on the passenger's object; null before the first or once it broke.
   VornEngine::FixedJoint* Joint() const { return m_joint.Get(); }
   // The rigid body of the character on board, or null.
   VornEngine::Rigidbody* Passenger() const { return m_rig.Get(); }
@@ -37,8 +38,6 @@ class GameFerry : public VornEngine::ScriptBehaviour, public VornEngine::IPhysic
   void OnTriggerExit(VornEngine::Collider& other) override;
 
  private:
-  void OnFirstFrame() override;
-
   VornEngine::Ref<VornEngine::FixedJoint> m_joint;
   VornEngine::Ref<VornEngine::Rigidbody> m_rig;
 };

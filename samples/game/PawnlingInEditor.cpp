@@ -1,3 +1,5 @@
+#include "editor_shell/GameViewCamera.h"
+#include "platform/graphics/Camera.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/game/PawnlingLevel.h"
 #include "samples/game/SceneEditorState.h"
@@ -13,6 +15,8 @@ void BuildPawnlingInEditorScene() {
   Tavrin::Samples::BuildEditorExampleScene(options);
   VornEngine::SceneObject::Create("Editor State")->AddComponent<SceneEditorState>();
   BuildPawnlingScene();
+  // The game window shows the level through its camera.
+  VornEngine::Camera::Main()->SceneObject()->AddComponent<DaRevadi::GameViewCamera>();
 }
 
 }  // namespace Arbelt::Pawnling

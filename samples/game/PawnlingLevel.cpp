@@ -112,10 +112,10 @@ void BuildGame() {
   VornEngine::UI::RectTransform* root = RectOf(canvas);
   game->GameUI = canvas->SceneObject();
   game->TxtScore = Label(root, "Score", "Saved : 0 / 0", {0, 1}, {24, -24}, {360, 60}, 32);
-  game->TxtCompleted = Label(root, "Completed", PawnlingsGame::kGameOverText, {0.5f, 0.5f}, {0, 0}, {900, 160}, 40);
+  game->TxtCompleted = Label(root, "Completed", PawnlingsGame::kGameOverText, {0.5f, 0.5f}, {0, 0}, {760, 160}, 40);
   game->TxtTip = Label(root, "Tip",
-                       "Arrows or WASD move, Space jumps, Shift walks, Return and Backspace switch, K gives up",
-                       {0.5f, 0}, {0, 24}, {1100, 60}, 24);
+                       "Arrows or WASD move, Space jumps, Shift walks\nReturn and Backspace switch, K gives up",
+                       {0.5f, 0}, {0, 16}, {760, 70}, 22);
   VornEngine::UI::Button* replay = VornEngine::UI::UIFactory::CreateButton(root, "Replay");
   replay->SetName("Replay");
   VornEngine::UI::RectTransform* rect = RectOf(replay);
@@ -147,7 +147,7 @@ void BuildFerry() {
   SceneObject* button = CreatePrimitive(PrimitiveShape::Cube);
   button->SetName("Ferry Button");
   button->Transform()->SetParent(ferry->Transform(), false);
-  button->Transform()->SetPosition({kFerryStartX + 0.8f, 0.08f, 0});
+  button->Transform()->SetPosition({kFerryStartX + kFerryButtonOffset, 0.08f, 0});
   button->Transform()->SetLocalScale({0.8f / 3, 0.1f / 0.5f, 0.8f / 3});
   button->GetComponent<VornEngine::MeshRenderer>()->SetSharedMaterial(Coloured(Color(0.85f, 0.15f, 0.1f, 1)));
   auto* trigger = button->GetComponent<VornEngine::BoxCollider>();

@@ -17,6 +17,9 @@ inline constexpr int kPawnlingLayer = 8;
 inline constexpr float kFerryStartX = 5.55f;
 inline constexpr float kFerryTravel = 5.0f;
 inline constexpr float kFerryCrossingSeconds = 2.0f;
+// The button sits at the deck's forward edge: a passenger steps off it only as it leaves the deck at the far end,
+// so the ferry goes back empty.
+inline constexpr float kFerryButtonOffset = 1.05f;
 
 // "Grounded" (root motion along the facing, times "Forward") and "Airborne" while "OnGround" is false.
 VornEngine::RuntimeAnimatorController* BuildCharacterController();

@@ -166,17 +166,32 @@ TEST_F(PawnlingsGameTest, TheFerryHoldsItsPassengerWhileItMovesAndLetsGoAtTheEnd
   auto* ferry = FindComponent<GameFerry>("Ferry");
   auto* animator = FindComponent<VornEngine::Animator>("Ferry");
   GameCharacter* passenger = game->Current();
-  passenger->Transform()->SetPosition({kFerryStartX + 0.8f, 0.05f, 0});
+  passenger->Transform()->SetPosition({kFerryStartX + kFerryButtonOffset, 0.05f, 0});
   ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("MoveForward"); }, 30, kFrame));
   Advance(1);
-  ASSERT_NE(ferry->Joint(), nullptr);
-  EXPECT_EQ(ferry->Joint()->ConnectedBody(), passenger->GetComponent<VornEngine::Rigidbody>());
-  EXPECT_EQ(ferry->Joint()->BreakForce(), std::numeric_limits<float>::infinity());
+  VornEngine::FixedJoint* joint = ferry->Joint();
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(joint->SceneObject(), passenger->SceneObject());
+  EXPECT_EQ(joint->ConnectedBody(), ferry->GetComponent<VornEngine::Rigidbody>());
+  EXPECT_EQ(joint->BreakForce(), std::numeric_limits<float>::infinity());
   ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleForward"); }, 120, kFrame));
   Advance(1);
   EXPECT_NEAR(ferry->Transform()->Position().x, kFerryStartX + kFerryTravel, 0.2f);
-  ASSERT_NE(ferry->Joint(), nullptr);
-  EXPECT_FLOAT_EQ(ferry->Joint()->BreakForce(), GameFerry::kUnlockedBreakForce);
+  // Carried across the gap, not dropped into it.
+  EXPECT_NEAR(passenger->Transform()->Position().x, kFerryStartX + kFerryTravel + kFerryButtonOffset, 0.3f);
+  EXPECT_NEAR(passenger->Transform()->Position().y, 0.05f, 0.2f);
+  if (ferry->Joint()) {
+    EXPECT_FLOAT_EQ(ferry->Joint()->BreakForce(), GameFerry::kUnlockedBreakForce);
+  }
+  // Free at the end: it walks off onto the far ground.
+  Input().PressKey(KeyCode::UpArrow);
+  ASSERT_TRUE(TickUntil([&] { return passenger->Transform()->Position().x > 12.5f; }, 120, kFrame));
+  Input().ReleaseKey(KeyCode::UpArrow);
+  EXPECT_EQ(ferry->Joint(), nullptr);
+  EXPECT_GT(passenger->Transform()->Position().y, -0.2f);
+  // And it goes back empty.
+  EXPECT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleBackward"); }, 120, kFrame));
+  EXPECT_EQ(ferry->Passenger(), nullptr);
 }
 
 class PawnlingsGameSetUpTest : public Tavrin::Samples::Testing::SampleSceneTest {};
