@@ -1,3 +1,4 @@
+#include "core/ExposeToEditor.h"
 #include "editor_shell/GameViewCamera.h"
 #include "platform/graphics/Camera.h"
 #include "samples/editor_examples/EditorExampleScene.h"
@@ -15,8 +16,11 @@ void BuildPawnlingInEditorScene() {
   Tavrin::Samples::BuildEditorExampleScene(options);
   VornEngine::SceneObject::Create("Editor State")->AddComponent<SceneEditorState>();
   BuildPawnlingScene();
-  // The game window shows the level through its camera.
-  VornEngine::Camera::Main()->SceneObject()->AddComponent<DaRevadi::GameViewCamera>();
+  // The game window shows the level through its camera; it looks for game cameras among the editable objects, and
+  // the play mode plays a copy of the camera with the copies of the characters.
+  VornEngine::SceneObject* camera = VornEngine::Camera::Main()->SceneObject();
+  camera->AddComponent<DaRevadi::GameViewCamera>();
+  camera->AddComponent<QvCommon::ExposeToEditor>();
 }
 
 }  // namespace Arbelt::Pawnling
