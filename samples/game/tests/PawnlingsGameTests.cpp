@@ -112,9 +112,13 @@ TEST_F(PawnlingsGameTest, KKillsOnlyTheCurrentCharacter) {
   PressKeyForOneFrame(KeyCode::Return);
   Advance(2);
   ASSERT_EQ(CurrentName(), "B");
+  GameCharacter* b = game->Current();
   PressKeyForOneFrame(KeyCode::K);
   Advance(1);
   EXPECT_TRUE(game->IsGameOver());
+  EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"A", "C"}));
+  // A character already out of play changes nothing.
+  game->OnPlayerDie(b);
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"A", "C"}));
   Advance(70);
   EXPECT_EQ(FindObject("B"), nullptr);
