@@ -85,13 +85,19 @@ void PawnlingsGame::OnFirstFrame() {
     GameUI->AddComponent<VornEngine::UI::EventSystem>();
     GameUI->AddComponent<VornEngine::UI::StandaloneInputModule>();
   }
-  if (BtnReplay) BtnReplay->OnClick().AddListener(VornEngine::Delegate<void()>::Bind(this, &PawnlingsGame::RestartGame));
+  if (BtnReplay) BtnReplay->OnClick().AddListener(ReplayHandler());
   if (GameUI) GameUI->SetActive(false);
   if (m_isGameRunning) BeginGame();
 }
 
+VornEngine::Delegate<void()> PawnlingsGame::ReplayHandler() {
+  return VornEngine::Delegate<void()>::Bind(this, &PawnlingsGame::RestartGame);
+}
+
 void PawnlingsGame::OnDestroy() {
   if (RegisteredGame().Get() == this) RegisteredGame() = nullptr;
+  // The button may outlive this component (a second controller destroys only itself).
+  if (BtnReplay) BtnReplay->OnClick().RemoveListener(ReplayHandler());
 }
 
 Routine PawnlingsGame::StartGame() {

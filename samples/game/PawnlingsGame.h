@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
@@ -88,6 +89,8 @@ class PawnlingsGame : public VornEngine::ScriptBehaviour {
   // both ask for it in the same frame.
   void BeginGame();
   bool HasTexts();
+  // Replay's click handler; equal on every call, so it can be removed again.
+  VornEngine::Delegate<void()> ReplayHandler();
   int IndexOf(const GameCharacter* character) const;
   void SetCurrentInput(bool handle);
   static void Show(VornEngine::Component* part, bool shown);
