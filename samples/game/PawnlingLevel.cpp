@@ -81,7 +81,7 @@ AnimatorTransition When(const char* destination, AnimatorCondition condition) {
 AnimatorTransition AtEnd(const char* destination) { return {destination, {}, 1.0f}; }
 
 VornEngine::UI::RectTransform* RectOf(VornEngine::Component* part) {
-  return static_cast<VornEngine::UI::RectTransform*>(part->Transform());
+  return part->GetComponent<VornEngine::UI::RectTransform>();
 }
 
 // A text anchored at the anchor point of its parent, offset by the position.
