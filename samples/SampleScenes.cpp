@@ -30,6 +30,8 @@
 #include "samples/editor_examples/TerrainEditorDemo.h"
 #include "samples/editor_examples/ToolExampleScenes.h"
 #include "samples/editor_examples/UtilityDemos.h"
+#include "samples/game/PawnlingLevel.h"
+#include "samples/game/RegisterGameSamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
@@ -209,6 +211,11 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
                 "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
                 "one at once, one when its particle system has finished"},
+    SampleScene{Arbelt::Pawnling::kPawnlingScene, &Arbelt::Pawnling::BuildPawnlingScene,
+                "the demo game: three characters to bring across a gap to the goal, one at a time under the player's "
+                "control, a ferry started by a button, the score, game over and Replay"},
+    SampleScene{Arbelt::Pawnling::kPawnlingInEditorScene, &Arbelt::Pawnling::BuildPawnlingInEditorScene,
+                "the demo game's level under the editor: it plays while the editor is closed or in play mode"},
 };
 
 }  // namespace
@@ -227,6 +234,7 @@ void RegisterSamples() {
   RegisterImporterSamples();
   RegisterProceduralUIExamples();
   Carvix::Examples::RegisterSculptingSampleTypes();
+  Arbelt::Pawnling::RegisterGameSamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 
