@@ -27,6 +27,7 @@
 #include "samples/editor_examples/ToolExampleScenes.h"
 #include "samples/editor_examples/UtilityDemos.h"
 #include "samples/importers/RegisterImporterSamples.h"
+#include "samples/persistence/PersistenceScenes.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
 #include "samples/sculpting/RegisterSculptingSampleTypes.h"
@@ -193,6 +194,14 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
                 "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
                 "one at once, one when its particle system has finished"},
+    SampleScene{"Arbelt.QvSL.Demo.LockProject", &Arbelt::QvSL::Demo::BuildLockProjectScene,
+                "the project lock taken from a routine through the callback form and from a task, one after the "
+                "other, each holder logging when it got the lock and 3 and 6 seconds later"},
+    SampleScene{"Arbelt.QvSL.Demo.SetGetValue", &Arbelt::QvSL::Demo::BuildSetGetValueScene,
+                "a text value stored in a project, read back and logged, then the project deleted and closed"},
+    SampleScene{"Arbelt.QvSL.Demo", &Arbelt::QvSL::Demo::BuildQvSLDemoScene,
+                "Save, Load and Destroy buttons that save the scene into a project, load it back and replace it by "
+                "an empty one, behind an overlay that fades in and out"},
 };
 
 }  // namespace
@@ -211,6 +220,7 @@ void RegisterSamples() {
   RegisterImporterSamples();
   RegisterProceduralUIExamples();
   Carvix::Examples::RegisterSculptingSampleTypes();
+  Arbelt::QvSL::Demo::RegisterPersistenceSamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 
