@@ -54,7 +54,9 @@ class QvSLDemo : public VornEngine::ScriptBehaviour {
   VornEngine::Routine FadeOutProgress();
 
   bool SceneExists();
-  std::array<VornEngine::UI::Button*, 3> Buttons() const { return {m_btnSave.Get(), m_btnLoad.Get(), m_btnDestroy.Get()}; }
+  std::array<VornEngine::UI::Button*, 3> Buttons() const {
+    return {m_btnSave.Get(), m_btnLoad.Get(), m_btnDestroy.Get()};
+  }
   // Makes the buttons non-interactable and gives what they were.
   std::array<bool, 3> HoldButtons();
   void ReleaseButtons(const std::array<bool, 3>& interactable);

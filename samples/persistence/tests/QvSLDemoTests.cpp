@@ -139,7 +139,8 @@ TEST_F(QvSLDemoSceneTest, AFailedSaveIsLoggedAfterTheFadeAndLeavesTheButtons) {
   demo->m_btnSave->OnClick().Invoke();
   bool loggedDuringFade = false;
   ASSERT_TRUE(TickUntil([&] {
-    for (const auto& log : Logs()) loggedDuringFade = loggedDuringFade || (log.type == LogType::Error && OverlayShown());
+    for (const auto& log : Logs())
+      loggedDuringFade = loggedDuringFade || (log.type == LogType::Error && OverlayShown());
     return demo->m_btnSave->Interactable();
   }, 600));
   EXPECT_FALSE(loggedDuringFade);
