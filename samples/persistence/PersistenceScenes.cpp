@@ -18,6 +18,7 @@
 #include "project_store/AssetLibraryAsset.h"
 #include "project_store/QvSLDeps.h"
 #include "project_store/base/QvSLIgnore.h"
+#include "samples/persistence/CustomID.h"
 #include "samples/persistence/PersistenceDemos.h"
 #include "samples/persistence/QvSLDemo.h"
 #include "samples/ui_controls/SampleCanvas.h"
@@ -76,6 +77,7 @@ void RegisterDemoLibrary(const char* name, int ordinal) {
 void RegisterPersistenceSamples() {
   static const bool kRegistered = [] {
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.Persistence");
+    module.Struct<CustomID>("Arbelt.QvSL.Demo", "CustomID");
     module.Component<LockProjectExample, VornEngine::ScriptBehaviour>("Arbelt.QvSL.Demo", "LockProjectExample");
     module.Component<SetGetValueUsageExample, VornEngine::ScriptBehaviour>("Arbelt.QvSL.Demo",
                                                                            "SetGetValueUsageExample");
