@@ -194,6 +194,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.Utils.Demo", &BuildUtilityDemoScene,
                 "ten threads posting lines to a text through the dispatcher; two objects that remove themselves, "
                 "one at once, one when its particle system has finished"},
+    SampleScene{"Arbelt.QvSL.Demo.CustomID", &Arbelt::QvSL::Demo::BuildCustomIDScene,
+                "a camera and two shapes over the project store keyed by an identifier type of the application's "
+                "own"},
     SampleScene{"Arbelt.QvSL.Demo.LockProject", &Arbelt::QvSL::Demo::BuildLockProjectScene,
                 "the project lock taken from a routine through the callback form and from a task, one after the "
                 "other, each holder logging when it got the lock and 3 and 6 seconds later"},

@@ -1,6 +1,7 @@
 #include "samples/persistence/PersistenceScenes.h"
 
 #include <string>
+#include <typeindex>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Resources.h"
@@ -21,6 +22,7 @@
 #include "samples/persistence/CustomID.h"
 #include "samples/persistence/PersistenceDemos.h"
 #include "samples/persistence/QvSLDemo.h"
+#include "samples/persistence/QvSLDepsCustomID.h"
 #include "samples/ui_controls/SampleCanvas.h"
 #include "samples/ui_controls/SamplePrimitives.h"
 
@@ -78,6 +80,9 @@ void RegisterPersistenceSamples() {
   static const bool kRegistered = [] {
     Reflection::ModuleBuilder module = Reflection::Registry::Module("Samples.Persistence");
     module.Struct<CustomID>("Arbelt.QvSL.Demo", "CustomID");
+    module.Component<QvSLDepsCustomID, VornEngine::ScriptBehaviour>(
+        "Arbelt.QvSL", "QvSLDepsCustomID",
+        {.executionPriority = -100, .requiredComponents = {std::type_index(typeid(QvSLIgnore))}});
     module.Component<LockProjectExample, VornEngine::ScriptBehaviour>("Arbelt.QvSL.Demo", "LockProjectExample");
     module.Component<SetGetValueUsageExample, VornEngine::ScriptBehaviour>("Arbelt.QvSL.Demo",
                                                                            "SetGetValueUsageExample");
@@ -97,6 +102,15 @@ void RegisterPersistenceSamples() {
   // The first ordinals of the built-in and the scene libraries' ranges.
   RegisterDemoLibrary(kBuiltInLibraryName, 21000);
   RegisterDemoLibrary(kSceneLibraryName, 21035);
+}
+
+void BuildCustomIDScene() {
+  CreateCamera();
+  // The holder adds the QvSLIgnore it requires: the store neither saves nor clears it.
+  SceneObject::Create("QvSL")->AddComponent<QvSLDepsCustomID>();
+  using Tavrin::Samples::PrimitiveShape;
+  Tavrin::Samples::CreatePrimitive(PrimitiveShape::Cube)->Transform()->SetPosition({-1.0f, 1.0f, 0.0f});
+  Tavrin::Samples::CreatePrimitive(PrimitiveShape::Sphere)->Transform()->SetPosition({1.0f, 1.0f, 0.0f});
 }
 
 void BuildLockProjectScene() {
