@@ -33,6 +33,7 @@
 #include "samples/game/PawnlingLevel.h"
 #include "samples/game/RegisterGameSamples.h"
 #include "samples/importers/RegisterImporterSamples.h"
+#include "samples/persistence/PersistenceScenes.h"
 #include "samples/procedural_ui/ProceduralUIScenes.h"
 #include "samples/procedural_ui/RegisterProceduralUIExamples.h"
 #include "samples/sculpting/RegisterSculptingSampleTypes.h"
@@ -216,6 +217,17 @@ constexpr std::array kScenes{
                 "control, a ferry started by a button, the score, game over and Replay"},
     SampleScene{Arbelt::Pawnling::kPawnlingInEditorScene, &Arbelt::Pawnling::BuildPawnlingInEditorScene,
                 "the demo game's level under the editor: it plays while the editor is closed or in play mode"},
+    SampleScene{"Arbelt.QvSL.Demo.CustomID", &Arbelt::QvSL::Demo::BuildCustomIDScene,
+                "a camera and two shapes over the project store keyed by an identifier type of the application's "
+                "own"},
+    SampleScene{"Arbelt.QvSL.Demo.LockProject", &Arbelt::QvSL::Demo::BuildLockProjectScene,
+                "the project lock taken from a routine through the callback form and from a task, one after the "
+                "other, each holder logging when it got the lock and 3 and 6 seconds later"},
+    SampleScene{"Arbelt.QvSL.Demo.SetGetValue", &Arbelt::QvSL::Demo::BuildSetGetValueScene,
+                "a text value stored in a project, read back and logged, then the project deleted and closed"},
+    SampleScene{"Arbelt.QvSL.Demo", &Arbelt::QvSL::Demo::BuildQvSLDemoScene,
+                "Save, Load and Destroy buttons that save the scene into a project, load it back and replace it by "
+                "an empty one, behind an overlay that fades in and out"},
 };
 
 }  // namespace
@@ -235,6 +247,7 @@ void RegisterSamples() {
   RegisterProceduralUIExamples();
   Carvix::Examples::RegisterSculptingSampleTypes();
   Arbelt::Pawnling::RegisterGameSamples();
+  Arbelt::QvSL::Demo::RegisterPersistenceSamples();
   for (const SampleScene& scene : kScenes) VornEngine::SceneManager::Register(scene.name, scene.build);
 }
 

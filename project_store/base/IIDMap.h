@@ -1,10 +1,9 @@
 #pragma once
-// Maps identifiers to live engine objects and back, in slot order. IIDMap<TID> serves both identifier types;
+// Maps identifiers to live engine objects and back, in slot order. IIDMap<TID> serves every identifier type;
 // IIDMap<> adds the 64-bit layout: bits 0..15 a local id, 16..31 a library ordinal (or all 32 bits an instance id),
 // bit 32 null, then one flag bit each for instance, library object, library folder, project object, project folder
 // and scene (33..38).
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <type_traits>
@@ -14,6 +13,7 @@
 #include "platform/formats/Guid.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/reflection/TypeOf.h"
+#include "project_store/base/StoreID.h"
 
 namespace Arbelt::QvSL {
 
@@ -22,8 +22,7 @@ class IIDMap;
 
 template <class TID>
 class IIDMap {
-  static_assert(std::same_as<TID, std::int64_t> || std::same_as<TID, Formats::Guid>,
-                "A store's identifier is a 64-bit integer or a Guid");
+  static_assert(StoreID<TID>);
 
  public:
   virtual ~IIDMap() = default;
