@@ -32,10 +32,14 @@ void TaskStateBase::ThrowIfFailed() {
 
 // ---- Waiting ----
 
+// An awaited task's fault is its awaiter's to take when it goes on: the awaiter observes it, also when it never goes
+// on because its engine stopped first and dropped its frame (a store's read still on its way at shutdown was logged
+// as a lost fault then).
 bool TaskStateBase::AddContinuation(std::coroutine_handle<> coroutine) {
   std::lock_guard lock(m_mutex);
   if (IsCompleted()) return false;
   m_continuations.push_back(coroutine);
+  MarkObserved();
   return true;
 }
 

@@ -195,6 +195,19 @@ TEST_F(TaskTest, AnUnobservedFaultIsLoggedWhenTheLastHandleGoes) {
   EXPECT_EQ(TakeAllLogs(LogType::Exception), 0) << "observed faults and cancellations are not logged";
 }
 
+// The fault was awaited: an engine going while the awaiter's turn is still queued (a store's read finishing on its
+// thread at shutdown) drops the awaiter, and nothing was lost.
+TEST_F(TaskTest, AFaultWhoseQueuedAwaiterIsDroppedIsNotLogged) {
+  Task<std::string> outcome;
+  {
+    TaskCompletionSource<int> source;
+    outcome = Outcome(source.GetTask());
+    source.SetException(std::make_exception_ptr(std::runtime_error("fault of a dropped awaiter")));
+  }
+  Engine().GetDispatcher().Clear();
+  EXPECT_EQ(TakeAllLogs(LogType::Exception), 0);
+}
+
 TEST_F(TaskTest, AForgottenTaskLogsItsFaultAsSoonAsItFaults) {
   TaskCompletionSource<int> source;
   source.GetTask().Forget();
