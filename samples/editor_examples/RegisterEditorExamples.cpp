@@ -15,6 +15,8 @@
 #include "samples/editor_examples/AppearanceExamples.h"
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
+#include "samples/editor_examples/DemoAssetLibrary.h"
+#include "samples/editor_examples/ImportDefaultAssetsExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
@@ -81,6 +83,8 @@ void RegisterEditorExamples() {
   using Arbelt::QvCommon::EditorExtension;
   module.Component<BeforeSaveSceneExample, EditorExtension>("Arbelt.DaRevadi", "BeforeSaveSceneExample");
   module.Component<ConsoleFilteringExample, EditorExtension>("Arbelt.DaRevadi", "ConsoleFilteringExample");
+  module.Component<ImportDefaultAssetsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "ImportDefaultAssetsExample");
+  RegisterDemoAssetLibrary();
   module.Component<RaiseMouseOverExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi", "RaiseMouseOverExample");
   module.Component<PreventFolderRemovalExample, EditorExtension>("Arbelt.DaRevadi.Demo",
                                                                  "PreventFolderRemovalExample");

@@ -1,0 +1,90 @@
+#include "samples/editor_examples/ImportDefaultAssetsExample.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "core/IOC.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SettingsStore.h"
+#include "project_store/IProjectAsync.h"
+#include "project_store/ImportAssetItem.h"
+#include "project_store/ProjectItem.h"
+#include "samples/editor_examples/DemoAssetLibrary.h"
+#include "samples/editor_examples/LockedCommand.h"
+#include "scene_view/IResourcePreviewUtility.h"
+
+namespace Tavrin::Samples {
+
+using Arbelt::QvCommon::IOC;
+using Arbelt::QvSL::IProjectAsync;
+using Arbelt::QvSL::ProjectItem;
+using VornEngine::Task;
+
+namespace {
+
+ProjectItem::Bytes PreviewOf(Arbelt::QvCommon::IResourcePreviewUtility& previews, VornEngine::Object* object) {
+  const std::vector<std::byte> data = previews.CreatePreviewData(object, true);
+  std::vector<std::uint8_t> bytes(data.size());
+  std::transform(data.begin(), data.end(), bytes.begin(), [](std::byte b) { return std::to_integer<std::uint8_t>(b); });
+  return bytes;
+}
+
+Task<> ImportLibrary(IProjectAsync& project) {
+  Task<std::shared_ptr<ProjectItem>> loading =
+      project.LoadImportItemsAsync(kDemoAssetLibrary, true, VornEngine::CancellationToken::None());
+  const std::shared_ptr<ProjectItem> root = co_await loading;
+  if (!root) co_return;
+  auto* previews = IOC::Resolve<Arbelt::QvCommon::IResourcePreviewUtility>();
+  Arbelt::QvSL::ProjectItems items;
+  for (const std::shared_ptr<ProjectItem>& item : root->Flatten(true, false)) {
+    auto* entry = dynamic_cast<Arbelt::QvSL::ImportAssetItem*>(item.get());
+    if (!entry) continue;
+    if (previews) entry->SetPreview(PreviewOf(*previews, entry->Object.Get()));
+    items.push_back(item);
+  }
+  // The import loads the library again for itself: the objects of the tree are not needed past their previews.
+  project.UnloadImportItems(root);
+  Task<Arbelt::QvSL::ProjectItems> importing = project.ImportAsync(std::move(items), VornEngine::CancellationToken::None());
+  co_await importing;
+}
+
+}  // namespace
+
+Task<> ImportDefaultAssetsExample::ImportDefaultAssetsAsync(IProjectAsync& project) {
+  try {
+    // Awaited by name (LockedCommand.cpp says why).
+    Task<> running = RunLocked(project, [&project] { return ImportLibrary(project); });
+    co_await running;
+  } catch (const std::exception& e) {
+    VornEngine::Debug::LogError(e.what());
+  }
+}
+
+void ImportDefaultAssetsExample::OnEditorExist() {
+  EditorExtension::OnEditorExist();
+  if (VornEngine::SettingsStore::GetInt(kFirstRunKey, 1) != 1) return;
+  VornEngine::SettingsStore::SetInt(kFirstRunKey, 0);
+  IProjectAsync* project = IOC::Resolve<IProjectAsync>();
+  if (!project) return;
+  if (project->State().IsOpened()) {
+    ImportDefaultAssetsAsync(*project).Forget();
+    return;
+  }
+  m_opened = project->Events().OpenProjectCompleted().Subscribe(
+      [this](IProjectAsync* opened, const Arbelt::QvSL::ProjectEventArgs<std::shared_ptr<Arbelt::QvSL::ProjectInfo>>& args) {
+        if (args.HasError || !opened) return;
+        m_opened.Reset();
+        ImportDefaultAssetsAsync(*opened).Forget();
+      });
+}
+
+void ImportDefaultAssetsExample::OnCleanup() {
+  EditorExtension::OnCleanup();
+  m_opened.Reset();
+}
+
+}  // namespace Tavrin::Samples
