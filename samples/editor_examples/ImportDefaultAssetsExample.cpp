@@ -1,11 +1,7 @@
 #include "samples/editor_examples/ImportDefaultAssetsExample.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include "core/IOC.h"
 #include "platform/engine/Debug.h"
@@ -15,7 +11,7 @@
 #include "project_store/ProjectItem.h"
 #include "samples/editor_examples/DemoAssetLibrary.h"
 #include "samples/editor_examples/LockedCommand.h"
-#include "scene_view/IResourcePreviewUtility.h"
+#include "samples/editor_examples/PreviewBytes.h"
 
 namespace Tavrin::Samples {
 
@@ -26,24 +22,16 @@ using VornEngine::Task;
 
 namespace {
 
-ProjectItem::Bytes PreviewOf(Arbelt::QvCommon::IResourcePreviewUtility& previews, VornEngine::Object* object) {
-  const std::vector<std::byte> data = previews.CreatePreviewData(object, true);
-  std::vector<std::uint8_t> bytes(data.size());
-  std::transform(data.begin(), data.end(), bytes.begin(), [](std::byte b) { return std::to_integer<std::uint8_t>(b); });
-  return bytes;
-}
-
 Task<> ImportLibrary(IProjectAsync& project) {
   Task<std::shared_ptr<ProjectItem>> loading =
       project.LoadImportItemsAsync(kDemoAssetLibrary, true, VornEngine::CancellationToken::None());
   const std::shared_ptr<ProjectItem> root = co_await loading;
   if (!root) co_return;
-  auto* previews = IOC::Resolve<Arbelt::QvCommon::IResourcePreviewUtility>();
   Arbelt::QvSL::ProjectItems items;
   for (const std::shared_ptr<ProjectItem>& item : root->Flatten(true, false)) {
     auto* entry = dynamic_cast<Arbelt::QvSL::ImportAssetItem*>(item.get());
     if (!entry) continue;
-    if (previews) entry->SetPreview(PreviewOf(*previews, entry->Object.Get()));
+    entry->SetPreview(PreviewBytesOf(entry->Object.Get()));
     items.push_back(item);
   }
   // The import loads the library again for itself: the objects of the tree are not needed past their previews.

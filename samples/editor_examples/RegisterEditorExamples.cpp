@@ -16,6 +16,7 @@
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/DemoAssetLibrary.h"
+#include "samples/editor_examples/FolderAndAssetExamples.h"
 #include "samples/editor_examples/ImportDefaultAssetsExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
@@ -114,6 +115,7 @@ void RegisterEditorExamples() {
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();
+  RegisterFolderAndAssetExamples();
   RegisterMenuExamples();
   RegisterWindowManagementExample();
   // The custom window's label binds through the list samples' text binding.
