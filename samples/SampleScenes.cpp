@@ -89,7 +89,7 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Demo.EditorEvents", &BuildEditorEventsScene,
                 "the editor's events hooked from outside: every scene save refused with a message box, plain log "
                 "lines kept out of the console (0 logs one, 9 a warning), folders named DoNotRemove... kept from "
-                "deletion and renaming"},
+                "deletion and renaming, and the demo asset library imported into the project on the first run"},
     SampleScene{"Arbelt.DaRevadi.Demo.RaiseMouseOver", &BuildRaiseMouseOverScene,
                 "a cube that gets OnMouseDown, OnMouseUp and OnMouseOver messages from the pointer in the active "
                 "Scene window"},
