@@ -5,6 +5,7 @@
 
 #include "core/IOC.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/SettingsStore.h"
 #include "project_store/IProjectAsync.h"
 #include "project_store/ImportAssetItem.h"
@@ -22,9 +23,10 @@ using VornEngine::Task;
 
 namespace {
 
-Task<> ImportLibrary(IProjectAsync& project) {
-  Task<std::shared_ptr<ProjectItem>> loading =
-      project.LoadImportItemsAsync(kDemoAssetLibrary, true, VornEngine::CancellationToken::None());
+Task<> ImportLibrary(IProjectAsync& project, VornEngine::CancellationToken ct) {
+  // Closed or given up while the import waited for the lock (another project opened, the scene went).
+  if (ct.IsCancellationRequested() || !project.State().IsOpened()) co_return;
+  Task<std::shared_ptr<ProjectItem>> loading = project.LoadImportItemsAsync(kDemoAssetLibrary, true, ct);
   const std::shared_ptr<ProjectItem> root = co_await loading;
   if (!root) co_return;
   Arbelt::QvSL::ProjectItems items;
@@ -36,17 +38,19 @@ Task<> ImportLibrary(IProjectAsync& project) {
   }
   // The import loads the library again for itself: the objects of the tree are not needed past their previews.
   project.UnloadImportItems(root);
-  Task<Arbelt::QvSL::ProjectItems> importing = project.ImportAsync(std::move(items), VornEngine::CancellationToken::None());
+  Task<Arbelt::QvSL::ProjectItems> importing = project.ImportAsync(std::move(items), ct);
   co_await importing;
 }
 
 }  // namespace
 
-Task<> ImportDefaultAssetsExample::ImportDefaultAssetsAsync(IProjectAsync& project) {
+Task<> ImportDefaultAssetsExample::ImportDefaultAssetsAsync(IProjectAsync& project, VornEngine::CancellationToken ct) {
   try {
     // Awaited by name (LockedCommand.cpp says why).
-    Task<> running = RunLocked(project, [&project] { return ImportLibrary(project); });
+    Task<> running = RunLocked(project, [&project, ct] { return ImportLibrary(project, ct); });
     co_await running;
+  } catch (const VornEngine::OperationCanceledException&) {
+    // The project closed (another project opened, the scene went) before the import ended: nothing to report.
   } catch (const std::exception& e) {
     VornEngine::Debug::LogError(e.what());
   }
@@ -59,15 +63,20 @@ void ImportDefaultAssetsExample::OnEditorExist() {
   IProjectAsync* project = IOC::Resolve<IProjectAsync>();
   if (!project) return;
   if (project->State().IsOpened()) {
-    ImportDefaultAssetsAsync(*project).Forget();
+    ImportDefaultAssetsAsync(*project, m_stop.Token()).Forget();
     return;
   }
   m_opened = project->Events().OpenProjectCompleted().Subscribe(
       [this](IProjectAsync* opened, const Arbelt::QvSL::ProjectEventArgs<std::shared_ptr<Arbelt::QvSL::ProjectInfo>>& args) {
         if (args.HasError || !opened) return;
         m_opened.Reset();
-        ImportDefaultAssetsAsync(*opened).Forget();
+        ImportDefaultAssetsAsync(*opened, m_stop.Token()).Forget();
       });
+}
+
+void ImportDefaultAssetsExample::OnDestroy() {
+  m_stop.Cancel();
+  EditorExtension::OnDestroy();
 }
 
 void ImportDefaultAssetsExample::OnCleanup() {

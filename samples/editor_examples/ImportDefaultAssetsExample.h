@@ -3,6 +3,7 @@
 // the program only: how outside code fills a new project with starter assets.
 
 #include "editor_shell/EditorExtension.h"
+#include "platform/engine/CancellationToken.h"
 #include "platform/engine/Connection.h"
 #include "platform/engine/Task.h"
 
@@ -19,16 +20,20 @@ class ImportDefaultAssetsExample : public Arbelt::QvCommon::EditorExtension {
   static constexpr const char* kFirstRunKey = "FirstRun";
 
   // Loads the library's entries with their previews and imports them all, the editor busy and the project locked
-  // throughout; a failure is written to the error log.
-  static VornEngine::Task<> ImportDefaultAssetsAsync(Arbelt::QvSL::IProjectAsync& project);
+  // throughout; a failure is written to the error log, a cancellation ends it quietly.
+  static VornEngine::Task<> ImportDefaultAssetsAsync(Arbelt::QvSL::IProjectAsync& project,
+                                                     VornEngine::CancellationToken ct);
 
  protected:
   void OnEditorExist() override;
   void OnCleanup() override;
+  void OnDestroy() override;
 
  private:
   // The editor may exist before its default project is open: the import waits for an open project.
   VornEngine::ScopedConnection m_opened;
+  // An import still running when the example goes (its scene unloaded) stops instead of holding the project's lock.
+  VornEngine::CancellationTokenSource m_stop;
 };
 
 }  // namespace Tavrin::Samples
