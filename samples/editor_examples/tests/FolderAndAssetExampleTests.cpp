@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IOC.h"
@@ -189,6 +190,16 @@ TEST_F(FolderAndAssetExampleTest, TheFacadeMenuSavesTemplatesAndMaterialsAndDele
   ASSERT_TRUE(At("Cube"));
   TakeLines();
 
+  // Into the folder selected in the tree, what it depends on into that folder's "Data".
+  MakeFolder("Models");
+  tree->SetSelectedItem(At("Models"));
+  Select(cube);
+  studio->CreatePrefab();
+  Settle();
+  EXPECT_TRUE(At("Models/Cube"));
+  EXPECT_TRUE(At("Models/Data"));
+  TakeLines();
+
   // A material the project has no asset of is said so and the editor takes input again.
   auto* loose = VornEngine::Material::Create(VornEngine::Shader::Find("Standard"));
   Select(loose);
@@ -204,6 +215,27 @@ TEST_F(FolderAndAssetExampleTest, TheFacadeMenuSavesTemplatesAndMaterialsAndDele
   EXPECT_FALSE(At("Cube"));
   VornEngine::Object::DestroyImmediate(loose);
   EXPECT_EQ(TakeAllLogs(LogType::Exception), 0);
+}
+
+TEST_F(FolderAndAssetExampleTest, EmptyPayloadsAndFailedSavesOrLoadsLogNothing) {
+  MakeFolder("Models");
+  TakeLines();
+  const Arbelt::QvSL::ProjectItems none;
+  const Arbelt::QvSL::ProjectItems one{At("Models")};
+  Arbelt::QvSL::IProjectEvents& events = project->Events();
+  using Arbelt::QvSL::ProjectEventArgs;
+  events.BeginSave().Raise(project, ProjectEventArgs<std::vector<Arbelt::QvSL::SavedObject>>({}));
+  events.BeginLoad().Raise(project, ProjectEventArgs<Arbelt::QvSL::ProjectItems>(none));
+  events.DeleteCompleted().Raise(project, ProjectEventArgs<Arbelt::QvSL::ProjectItems>(none));
+  events.CreateFoldersCompleted().Raise(project, ProjectEventArgs<Arbelt::QvSL::ProjectItems>(none));
+  events.CreatePrefabsCompleted().Raise(project, ProjectEventArgs<Arbelt::QvSL::ProjectItems>(none));
+  events.DuplicateCompleted().Raise(project, ProjectEventArgs<std::pair<Arbelt::QvSL::ProjectItems, Arbelt::QvSL::ProjectItems>>({none, none}));
+  events.SaveCompleted().Raise(project, ProjectEventArgs<std::pair<Arbelt::QvSL::ProjectItems, bool>>({one, true}, true));
+  events.LoadCompleted().Raise(
+      project, ProjectEventArgs<std::pair<Arbelt::QvSL::ProjectItems, Arbelt::QvSL::VornObjects>>({one, {}}, true));
+  EXPECT_TRUE(TakeLines().empty());
+  events.DuplicateCompleted().Raise(project, ProjectEventArgs<std::pair<Arbelt::QvSL::ProjectItems, Arbelt::QvSL::ProjectItems>>({one, none}));
+  EXPECT_EQ(TakeLines(), (Strings{"Models duplicated"}));
 }
 
 }  // namespace
