@@ -443,6 +443,35 @@ std::shared_ptr<VornEngine::AsyncOperation> AssetDB<void>::UnloadUnusedAssets(Un
   return QvSL::UnloadUnusedAssets(std::move(completedCallback));
 }
 
+int AssetDB<void>::GetAssetLibraryID(std::int64_t id) const {
+  auto found = m_singleStatics.find(ToInt(id));
+  return found == m_singleStatics.end() ? -1 : found->second.library;
+}
+
+void AssetDB<void>::RegisterStaticResource(int assetLibraryID, std::int64_t id, VornEngine::Object* object) {
+  const std::int32_t persistentID = ToInt(id);
+  if (m_mapping.PersistentIDtoObj.contains(persistentID)) ThrowDuplicate(id);
+  m_mapping.PersistentIDtoObj.emplace(persistentID, object);
+  SingleStatic added{.library = assetLibraryID};
+  // An object mapped already keeps its identifier, as in the generic map.
+  if (object && m_mapping.InstanceIDtoPID.try_emplace(object->InstanceId(), persistentID).second) {
+    added.instance = object->InstanceId();
+  }
+  m_singleStatics.emplace(persistentID, added);
+}
+
+void AssetDB<void>::UnregisterStaticResource(std::int64_t id) {
+  auto found = m_singleStatics.find(ToInt(id));
+  if (found == m_singleStatics.end()) return;
+  if (found->second.instance) m_mapping.InstanceIDtoPID.erase(*found->second.instance);
+  m_mapping.PersistentIDtoObj.erase(found->first);
+  m_singleStatics.erase(found);
+}
+
+void AssetDB<void>::UnregisterStaticResources() {
+  while (!m_singleStatics.empty()) UnregisterStaticResource(m_singleStatics.begin()->first);
+}
+
 bool AssetDB<void>::AddLibrary(AssetLibraryAsset* library, int ordinal, bool IIDtoPID, bool PIDtoObj) {
   if (!library) throw VornEngine::ArgumentNullException("A library is needed.", "assetLib");
   if (m_ordinalToLib.contains(ordinal)) {

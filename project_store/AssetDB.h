@@ -4,6 +4,7 @@
 // objects are found by ToID and FromID but are not IsMapped: they are saved with their scene, not by reference.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -136,11 +137,12 @@ class AssetDB<void> : public IAssetDB<> {
   void UnregisterDynamicResources() override;
   std::vector<VornEngine::Ref<VornEngine::Object>> GetDynamicResources() const override;
   std::shared_ptr<VornEngine::AsyncOperation> UnloadUnusedAssets(UnloadCallback completedCallback) override;
-  // Libraries are added with AddLibrary: the library members of the generic map do nothing here.
-  int GetAssetLibraryID(std::int64_t) const override { return -1; }
-  void RegisterStaticResource(int, std::int64_t, VornEngine::Object*) override {}
-  void UnregisterStaticResource(std::int64_t) override {}
-  void UnregisterStaticResources() override {}
+  // Library objects one by one, as the task-form store registers its libraries, beside those added whole with
+  // AddLibrary (which these leave alone). A library asset added whole has no library id here: -1.
+  int GetAssetLibraryID(std::int64_t id) const override;
+  void RegisterStaticResource(int assetLibraryID, std::int64_t id, VornEngine::Object* object) override;
+  void UnregisterStaticResource(std::int64_t id) override;
+  void UnregisterStaticResources() override;
 
   bool IsLibraryLoaded(int ordinal) const override { return m_ordinalToLib.contains(ordinal); }
   bool AddLibrary(AssetLibraryAsset* library, int ordinal, bool IIDtoPID, bool PIDtoObj) override;
@@ -151,7 +153,10 @@ class AssetDB<void> : public IAssetDB<> {
   // The mapping of one loaded library in or out; an ordinal with no library throws ArgumentException.
   void LoadMapping(int ordinal, bool IIDtoPID, bool PIDtoObj);
   void UnloadMapping(int ordinal);
-  void UnloadMappings() { m_mapping = MappingInfo(); }
+  void UnloadMappings() {
+    m_mapping = MappingInfo();
+    m_singleStatics.clear();
+  }
 
  private:
   AssetLibraryAsset* LibraryOf(int ordinal) const;
@@ -159,6 +164,13 @@ class AssetDB<void> : public IAssetDB<> {
   std::unordered_set<VornEngine::Ref<AssetLibraryAsset>> m_loadedLibraries;
   std::unordered_map<int, VornEngine::Ref<AssetLibraryAsset>> m_ordinalToLib;
   MappingInfo m_mapping;
+  // The library and the instance entry (none when the object was mapped already) of each object registered one by
+  // one, by persistent id, so that taking it out removes what it added and nothing of a whole library.
+  struct SingleStatic {
+    int library = -1;
+    std::optional<int> instance;
+  };
+  std::unordered_map<std::int32_t, SingleStatic> m_singleStatics;
   std::unordered_map<std::int32_t, VornEngine::Ref<VornEngine::Object>> m_persistentIDToSceneObject;
   std::unordered_map<int, std::int32_t> m_sceneObjectIDToPersistentID;
   std::unordered_map<std::int32_t, VornEngine::Ref<VornEngine::Object>> m_persistentIDToDynamicResource;

@@ -8,6 +8,7 @@
 #include "samples/editor_examples/PhoneEditorScene.h"
 #include "samples/editor_examples/MenuExamples.h"
 #include "samples/editor_examples/ProjectExamples.h"
+#include "samples/editor_examples/FolderAndAssetExamples.h"
 #include "samples/editor_examples/SceneExamples.h"
 #include "samples/editor_examples/SceneLayerExamples.h"
 #include "samples/editor_examples/AppearanceExamples.h"
@@ -95,7 +96,7 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Demo.EditorEvents", &BuildEditorEventsScene,
                 "the editor's events hooked from outside: every scene save refused with a message box, plain log "
                 "lines kept out of the console (0 logs one, 9 a warning), folders named DoNotRemove... kept from "
-                "deletion and renaming"},
+                "deletion and renaming, and the demo asset library imported into the project on the first run"},
     SampleScene{"Arbelt.DaRevadi.Demo.RaiseMouseOver", &BuildRaiseMouseOverScene,
                 "a cube that gets OnMouseDown, OnMouseUp and OnMouseOver messages from the pointer in the active "
                 "Scene window"},
@@ -161,6 +162,10 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Examples.Scene32", &BuildSceneExampleScene,
                 "an Example menu that makes a new scene and saves, loads and deletes scenes of the open project by "
                 "typed path, logging the scene manager's and the store's scene events"},
+    SampleScene{"Arbelt.DaRevadi.Examples.Scene33", &BuildFolderAndAssetExampleScene,
+                "an Example menu that creates and deletes folders by typed path, deletes the selected folders or "
+                "assets and saves the selected object as a template, a new green material and a recoloured one, "
+                "through the project store and through the editor, logging the store's events"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene21", &BuildSelectionExampleScene,
                 "buttons that step the selection forwards and backwards through the editable objects, clear it and "
                 "switch between selecting roots and parts, every selection change logged"},

@@ -33,6 +33,7 @@ class ImportTest : public StoreRoadsTest<std::int64_t> {
  protected:
   void SetUp() override {
     StoreRoadsTest<std::int64_t>::SetUp();
+    BeforeOpen();
     list = VornEngine::DataAsset::Create<AssetLibrariesListAsset>();
     list->List = {{"Libraries/Paints.asset", 3}};
     VornEngine::Resources::Register<AssetLibraryAsset>("Libraries/Paints", &PaintsLibrary);
@@ -43,6 +44,7 @@ class ImportTest : public StoreRoadsTest<std::int64_t> {
           imported.push_back(args.Payload.size());
         });
   }
+  virtual void BeforeOpen() {}
   ProjectItem::Ptr Tree() { return Await(store->LoadImportItemsAsync("Libraries/Paints", true, {})); }
   static Strings Describe(const ProjectItem::Ptr& root) { return DescribeImportTree<ImportAssetItem>(root); }
   static ProjectItems Entries(const ProjectItem::Ptr& root) { return ImportEntriesOf<ImportAssetItem>(root); }
@@ -148,6 +150,34 @@ TEST_F(ImportTest, ImportRefusesBeforeWritingAnything) {
   EXPECT_THROW(std::rethrow_exception(Failure(store->ImportAsync({}, {}))), VornEngine::InvalidOperationException);
   EXPECT_THROW(std::rethrow_exception(Failure(store->LoadImportItemsAsync("Libraries/Paints", true, {}))),
                VornEngine::InvalidOperationException);
+}
+
+// The samples' and the editor's 64-bit store resolves the library-aware map, not the generic one.
+class LibraryMapImportTest : public ImportTest {
+ protected:
+  void BeforeOpen() override {
+    QvCommon::IOC::Unregister<IAssetDB<std::int64_t>>(&db);
+    QvCommon::IOC::Register<IAssetDB<std::int64_t>>(&libraryDB);
+  }
+  // The store keeps the map it found, so the fixture's own can go back before the store is disposed.
+  void TearDown() override {
+    QvCommon::IOC::Unregister<IAssetDB<std::int64_t>>(&libraryDB);
+    QvCommon::IOC::Register<IAssetDB<std::int64_t>>(&db);
+    ImportTest::TearDown();
+  }
+  AssetDB<> libraryDB;
+};
+
+TEST_F(LibraryMapImportTest, ALibrarysEntriesImportAndTheMapGivesThemBackWhenTheLibraryGoes) {
+  ProjectItem::Ptr tree = Tree();
+  const ProjectItems saved = Await(store->ImportAsync(Entries(tree), {}));
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(storage->GetID(saved[1]), ProjectAsyncImpl<>::ToStaticResourceID(3, 5));
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Sub/Blue.qvmat"));
+  EXPECT_TRUE(Files::FileExists(P("P") + "/Assets/Red.qvmat"));
+  EXPECT_FALSE(store->IsLibraryLoaded(3));
+  EXPECT_FALSE(libraryDB.IsMapped(ProjectAsyncImpl<>::ToStaticResourceID(3, 5)));
+  store->UnloadImportItems(tree);
 }
 
 class BundleImportTest : public ImportTest {

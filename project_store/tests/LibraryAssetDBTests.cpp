@@ -180,6 +180,37 @@ TEST_F(LibraryAssetDBTest, AddedLibrariesMapTheirObjectsUntilUnloaded) {
   Object::DestroyImmediate(library);
 }
 
+TEST_F(LibraryAssetDBTest, ObjectsRegisteredOneByOneAreMappedAndTakenOutWithoutTouchingAWholeLibrary) {
+  AssetLibraryAsset* library = MakeLibrary();
+  ASSERT_TRUE(db.AddLibrary(library, 30000, true, true));
+  const std::int64_t single = db.ToStaticResourceID(3, 7);
+  db.RegisterStaticResource(3, single, loose);
+  EXPECT_EQ(db.ToID(loose), single);
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, single), loose);
+  EXPECT_TRUE(db.IsMapped(single));
+  EXPECT_TRUE(db.IsMapped(loose));
+  EXPECT_EQ(db.GetAssetLibraryID(single), 3);
+  EXPECT_EQ(db.GetAssetLibraryID(db.ToStaticResourceID(30000, 5)), -1);
+  EXPECT_THROW(db.RegisterStaticResource(3, single, entry), VornEngine::ArgumentException);
+
+  // The library's object keeps the identifier it has; a second identifier still finds it.
+  const std::int64_t other = db.ToStaticResourceID(3, 8);
+  db.RegisterStaticResource(3, other, entry);
+  EXPECT_EQ(db.ToID(entry), db.ToStaticResourceID(30000, 5));
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, other), entry);
+
+  db.UnregisterStaticResources();
+  EXPECT_EQ(db.ToID(loose), db.CreateID(loose));
+  EXPECT_FALSE(db.IsMapped(single));
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, other), nullptr);
+  EXPECT_EQ(db.GetAssetLibraryID(single), -1);
+  EXPECT_EQ(db.ToID(entry), db.ToStaticResourceID(30000, 5)) << "the whole library stays mapped";
+  db.UnregisterStaticResource(db.ToStaticResourceID(30000, 5));  // not registered one by one: nothing
+  EXPECT_EQ(FromID<RuntimeTextAsset>(db, db.ToStaticResourceID(30000, 5)), entry);
+  db.UnloadLibrary(30000);
+  Object::DestroyImmediate(library);
+}
+
 TEST_F(LibraryAssetDBTest, ALibraryWhoseMappingFailsIsNotLoaded) {
   AssetLibraryAsset* first = MakeLibrary();
   AssetLibraryAsset* clash = MakeLibrary();  // the same entry: its ids collide with the first's at one ordinal

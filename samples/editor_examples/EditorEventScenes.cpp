@@ -17,6 +17,7 @@
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/ImportDefaultAssetsExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
 #include "samples/editor_examples/SampleProjectService.h"
@@ -52,6 +53,7 @@ void BuildEditorEventsScene() {
   examples.AddComponent<BeforeSaveSceneExample>();
   examples.AddComponent<ConsoleFilteringExample>();
   examples.AddComponent<PreventFolderRemovalExample>();
+  examples.AddComponent<ImportDefaultAssetsExample>();
 }
 
 void BuildRaiseMouseOverScene() {

@@ -13,7 +13,8 @@ namespace Tavrin::Samples {
 VornEngine::SceneObject* CreateCube(const std::string& name);
 
 // Every scene save refused with a message box, plain log lines kept out of the console (keys 0 and 9 log one of
-// each), and folders named "DoNotRemove..." kept from deletion and renaming; over the sample store.
+// each), folders named "DoNotRemove..." kept from deletion and renaming, and the demo asset library imported on
+// the program's first run; over the sample store.
 void BuildEditorEventsScene();
 
 // A cube the pointer reaches through the Scene window: "OnMouseDown", "OnMouseUp" and "OnMouseOver" go to the

@@ -16,6 +16,9 @@
 #include "samples/editor_examples/BeforeSaveSceneExample.h"
 #include "samples/editor_examples/ConsoleFilteringExample.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
+#include "samples/editor_examples/DemoAssetLibrary.h"
+#include "samples/editor_examples/FolderAndAssetExamples.h"
+#include "samples/editor_examples/ImportDefaultAssetsExample.h"
 #include "samples/editor_examples/CreatePreviewExample.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
@@ -86,6 +89,8 @@ void RegisterEditorExamples() {
   using Arbelt::QvCommon::EditorExtension;
   module.Component<BeforeSaveSceneExample, EditorExtension>("Arbelt.DaRevadi", "BeforeSaveSceneExample");
   module.Component<ConsoleFilteringExample, EditorExtension>("Arbelt.DaRevadi", "ConsoleFilteringExample");
+  module.Component<ImportDefaultAssetsExample, EditorExtension>("Arbelt.DaRevadi.Demo", "ImportDefaultAssetsExample");
+  RegisterDemoAssetLibrary();
   module.Component<RaiseMouseOverExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi", "RaiseMouseOverExample");
   module.Component<PreventFolderRemovalExample, EditorExtension>("Arbelt.DaRevadi.Demo",
                                                                  "PreventFolderRemovalExample");
@@ -115,6 +120,7 @@ void RegisterEditorExamples() {
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
   RegisterProjectExamples();
   RegisterSceneExamples();
+  RegisterFolderAndAssetExamples();
   RegisterMenuExamples();
   RegisterWindowManagementExample();
   // The custom window's label binds through the list samples' text binding.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IOC.h"
+#include "core/IQvE.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -32,6 +34,10 @@ TEST_F(SampleScenesTest, EverySampleRunsWithEveryReferenceSet) {
     SCOPED_TRACE(name);
     LoadSample(name);
     Advance(60);
+    // What a scene's editor started at its start (a first-run import) ends before the next scene's store opens
+    // the same project.
+    auto* editor = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    EXPECT_TRUE(TickUntil([&] { return !editor || !editor->IsBusy(); }));
     EXPECT_EQ(SampleUnsetReferences(), std::vector<std::string>{});
     EXPECT_EQ(CountLogs(Logs(), LogType::Error, "") + CountLogs(Logs(), LogType::Exception, ""), 0);
   }

@@ -40,6 +40,11 @@
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
+#include "samples/editor_examples/DemoAssetLibrary.h"
+#include "samples/editor_examples/ImportDefaultAssetsExample.h"
+#include "editor_shell/BusyScope.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SettingsStore.h"
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "scene_view/IRuntimeSceneComponent.h"
@@ -235,6 +240,69 @@ TEST_F(EditorEventExampleTest, FoldersNamedDoNotRemoveAreKeptFromDeletionAndRena
     SCOPED_TRACE("project tree");
     ExpectProtected(*tree);
   }
+}
+
+// The names of the assets at the top of the open project.
+std::vector<std::string> TopAssetNames(Arbelt::QvSL::IProjectAsync& project) {
+  std::vector<std::string> names;
+  const auto root = project.State().RootFolder();
+  if (!root || !root->Children) return names;
+  for (const auto& child : *root->Children) {
+    if (!child->IsFolder()) names.push_back(child->Name().value_or(""));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(EditorEventExampleTest, TheDemoLibraryIsImportedOnTheFirstRunOnlyAndBusyIsGivenBackToItsOwners) {
+  LoadSample("Arbelt.DaRevadi.Demo.EditorEvents");
+  auto* editor = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  auto* project = IOC::Resolve<Arbelt::QvSL::IProjectAsync>();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(VornEngine::SettingsStore::GetInt(ImportDefaultAssetsExample::kFirstRunKey, 1), 0) << "cleared at once";
+  const std::vector<std::string> library{"Checker", "Checker Material", "Cube"};
+  {
+    // Another owner's busy mark, taken while the import waits for the project: the import gives back only its own.
+    const Arbelt::DaRevadi::BusyScope other(editor);
+    bool imported = false;
+    const VornEngine::ScopedConnection completed = project->Events().ImportCompleted().Subscribe(
+        [&](Arbelt::QvSL::IProjectAsync*, const auto&) { imported = true; });
+    ASSERT_TRUE(TickUntil([&] { return imported; }));
+    // Long enough for the import's routine and what the project views do after it to end.
+    Advance(30);
+    EXPECT_EQ(TopAssetNames(*project), library);
+    EXPECT_TRUE(editor->IsBusy());
+  }
+  EXPECT_FALSE(editor->IsBusy());
+  for (const auto& item : *project->State().RootFolder()->Children) {
+    if (!item->IsFolder()) {
+      EXPECT_TRUE(item->GetPreview()) << *item->Name() << " has a preview";
+    }
+  }
+
+  // A later start of the program imports nothing: the cube deleted now stays deleted.
+  std::shared_ptr<Arbelt::QvSL::ProjectItem> cube;
+  for (const auto& item : *project->State().RootFolder()->Children)
+    if (item->Name() == "Cube") cube = item;
+  ASSERT_TRUE(cube);
+  auto deleting = project->Safe().DeleteAsync({cube}, {});
+  ASSERT_TRUE(TickUntil([&] { return deleting.IsCompleted(); }));
+  deleting.ThrowIfFailed();
+  RestartEngine();
+  Arbelt::QvSL::IProjectAsync& again = LoadOpened("Arbelt.DaRevadi.Demo.EditorEvents");
+  Advance(30);
+  EXPECT_EQ(TopAssetNames(again), (std::vector<std::string>{"Checker", "Checker Material"}));
+  EXPECT_FALSE(IOC::Resolve<Arbelt::QvCommon::IQvE>()->IsBusy());
+}
+
+TEST_F(EditorEventExampleTest, ALibraryThatCannotBeLoadedIsLoggedAndLeavesTheEditorIdle) {
+  VornEngine::Resources::Register<VornEngine::Object>(kDemoAssetLibrary, [] { return static_cast<VornEngine::Object*>(nullptr); });
+  Arbelt::QvSL::IProjectAsync& project = LoadOpened("Arbelt.DaRevadi.Demo.EditorEvents");
+  ASSERT_TRUE(TickUntil([&] { return TakeLog(VornEngine::LogType::Error, "Unable to load asset library DemoAssetLibrary"); }));
+  Advance(2);
+  EXPECT_FALSE(IOC::Resolve<Arbelt::QvCommon::IQvE>()->IsBusy());
+  EXPECT_TRUE(TopAssetNames(project).empty());
+  EXPECT_EQ(VornEngine::SettingsStore::GetInt(ImportDefaultAssetsExample::kFirstRunKey, 1), 0) << "not tried again";
 }
 
 TEST_F(EditorEventExampleTest, PointerMessagesReachTheObjectUnderThePointerOnlyInTheActiveSceneWindow) {
