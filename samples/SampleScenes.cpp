@@ -148,6 +148,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Demo.SceneParameters", &BuildSceneParametersScene,
                 "the Scene window set up from outside: an orthographic camera along the x axis, no panning, no box "
                 "selection or scale handle, a tab that cannot be closed and the orientation gizmo at the lower right"},
+    SampleScene{"Arbelt.DaRevadi.Demo.ViewOverrides", &BuildViewOverridesScene,
+                "over the sample store: the Hierarchy's right click opens a menu of its own whose one entry logs "
+                "\"Do Something\", and both project views hide the \"Scenes\" folder and everything below it"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},

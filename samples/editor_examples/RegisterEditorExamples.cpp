@@ -19,6 +19,7 @@
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
+#include "samples/editor_examples/ViewOverrideExamples.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
@@ -105,6 +106,16 @@ void RegisterEditorExamples() {
   module.Component<ShowPreviewsExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "ShowPreviewsExample");
   module.Component<SceneParametersOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
                                                                     "SceneParametersOverrideExample");
+  module.Component<HierarchyViewOverrideExample, Arbelt::DaRevadi::HierarchyViewImpl>("Arbelt.DaRevadi.Demo",
+                                                                                     "HierarchyViewOverrideExample");
+  module.Component<ProjectFolderViewOverrideExample, Arbelt::DaRevadi::ProjectFolderViewImpl>(
+      "Arbelt.DaRevadi.Demo", "ProjectFolderViewOverrideExample");
+  module.Component<ProjectTreeViewOverrideExample, Arbelt::DaRevadi::ProjectTreeViewImpl>(
+      "Arbelt.DaRevadi.Demo", "ProjectTreeViewOverrideExample");
+  module.Component<RegisterHierarchyViewOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                          "RegisterHierarchyViewOverrideExample");
+  module.Component<RegisterProjectViewOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                        "RegisterProjectViewOverrideExample");
   module.Component<CallbackProjectRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                              "CallbackProjectRegistration");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");

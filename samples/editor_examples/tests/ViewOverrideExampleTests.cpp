@@ -4,11 +4,24 @@
 
 #include "core/IOC.h"
 #include "core/RuntimeWindow.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/IProjectFolder.h"
+#include "editor_shell/IProjectTree.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/ProjectFolderViewImpl.h"
+#include "editor_shell/ProjectTreeViewImpl.h"
+#include "editor_shell/ProjectView.h"
+#include "editor_shell/tests/RecordingContextMenu.h"
+#include "platform/ui/PointerEventData.h"
+#include "project_store/ProjectItem.h"
+#include "samples/editor_examples/ViewOverrideExamples.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "scene_view/IRuntimeSceneComponent.h"
+#include "ui_controls/LayoutInfo.h"
 #include "ui_controls/Region.h"
 #include "ui_controls/RegionSplitType.h"
 #include "ui_controls/Tab.h"
@@ -62,6 +75,129 @@ TEST_F(ViewOverrideExampleTest, SceneWindowsAreSetUpAtStartAndWhenCreatedAndOthe
   ASSERT_NE(second, nullptr);
   Advance(2);
   ExpectSetUpSceneWindow(second);
+}
+
+template <class T>
+int CountOn(VornEngine::SceneObject& owner) {
+  return static_cast<int>(owner.GetComponents<T>().size());
+}
+
+// Each window object of the type carries exactly one logic component, and it is the override.
+template <class Override, class Base, class Window>
+void ExpectOneOverrideEach(const char* windowType) {
+  auto* windows = IOC::Resolve<IWindowManager>();
+  ASSERT_NE(windows, nullptr);
+  const auto contents = windows->GetWindows(windowType);
+  ASSERT_FALSE(contents.empty()) << windowType;
+  for (VornEngine::Transform* content : contents) {
+    auto* window = content->SceneObject()->GetComponentInChildren<Window>(true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CountOn<Base>(*window->SceneObject()), 1) << windowType;
+    EXPECT_NE(dynamic_cast<Override*>(window->SceneObject()->template GetComponent<Base>()), nullptr) << windowType;
+  }
+}
+
+class ViewOverridesSceneTest : public SampleSceneTest {
+ protected:
+  void SetUp() override {
+    SampleSceneTest::SetUp();
+    LoadSample("Arbelt.DaRevadi.Demo.ViewOverrides");
+    Advance(3);
+    TakeLog(VornEngine::LogType::Log, "ProjectFolderViewOverrideExample");
+    TakeLog(VornEngine::LogType::Log, "ProjectTreeViewOverrideExample");
+  }
+
+  Arbelt::DaRevadi::HierarchyViewImpl* HierarchyLogic() {
+    VornEngine::Transform* content = IOC::Resolve<IWindowManager>()->GetWindow("Hierarchy");
+    auto* window = content ? content->SceneObject()->GetComponentInChildren<Arbelt::DaRevadi::HierarchyView>(true)
+                           : nullptr;
+    return window ? window->Impl() : nullptr;
+  }
+};
+
+TEST_F(ViewOverridesSceneTest, OnlyARightClickOpensTheOneEntryMenuAndItsCommandLogs) {
+  Arbelt::DaRevadi::HierarchyViewImpl* logic = HierarchyLogic();
+  ASSERT_NE(logic, nullptr);
+  ASSERT_NE(dynamic_cast<HierarchyViewOverrideExample*>(logic), nullptr) << "the window took the override";
+  ASSERT_NE(logic->TreeView(), nullptr);
+  Arbelt::DaRevadi::Testing::RecordingContextMenu menu;
+  IOC::Register<Arbelt::QvCommon::IContextMenu>(&menu);
+  using Pointer = VornEngine::UI::PointerEventData;
+  Pointer pointer(nullptr);
+  pointer.SetButton(Pointer::InputButton::Left);
+  Arbelt::UIControls::ItemArgs left({}, &pointer);
+  logic->TreeView()->ItemClick.Raise(nullptr, left);
+  EXPECT_EQ(menu.opens, 0) << "a left click opens nothing";
+
+  pointer.SetButton(Pointer::InputButton::Right);
+  Arbelt::UIControls::ItemArgs right({}, &pointer);
+  logic->TreeView()->ItemClick.Raise(nullptr, right);
+  EXPECT_EQ(menu.opens, 1) << "one handler answers the click";
+  ASSERT_EQ(menu.items.size(), 1u);
+  EXPECT_EQ(menu.items[0]->Path, "Run/Cmd");
+  EXPECT_EQ(menu.items[0]->Command, "Do Something");
+  menu.items[0]->Action.Invoke(menu.items[0]->Command);
+  ExpectLog(VornEngine::LogType::Log, "Do Something");
+  IOC::Unregister<Arbelt::QvCommon::IContextMenu>(&menu);
+}
+
+TEST_F(ViewOverridesSceneTest, WindowsCreatedAndLayoutsBuiltAgainCarryOneOverrideEach) {
+  auto* windows = IOC::Resolve<IWindowManager>();
+  using Arbelt::DaRevadi::BuiltInWindowNames;
+  using Arbelt::UIControls::LayoutInfo;
+  const auto both = [windows] {
+    return LayoutInfo::Horizontal(windows->CreateLayoutInfo(BuiltInWindowNames::Hierarchy),
+                                  windows->CreateLayoutInfo(BuiltInWindowNames::Project), 0.5f);
+  };
+  for (int i = 0; i < 2; ++i) {
+    windows->SetLayout(both, "");
+    Advance(2);
+  }
+  // The manager may report a window it made again (made, then listed): it still carries one override.
+  for (const char* type : {"Hierarchy", "Project"}) {
+    VornEngine::Transform* content = windows->GetWindow(type);
+    ASSERT_NE(content, nullptr);
+    windows->WindowCreated().Raise(content);
+  }
+  Advance(30);
+  TakeAllLogs(VornEngine::LogType::Log);
+  // A rebuilt layout's project window registers its parts while the old one is still going; the new one is kept.
+  TakeAllLogs(VornEngine::LogType::Warning);
+  // The shell's inspector settings raise this on a rebuilt layout over the sample store, with or without overrides.
+  TakeLog(VornEngine::LogType::Exception, "StorageException: Value Arbelt.DaRevadi.LayersInfo.txt was not found");
+  EXPECT_NE(dynamic_cast<ProjectTreeViewOverrideExample*>(IOC::Resolve<Arbelt::DaRevadi::IProjectTree>()), nullptr);
+  EXPECT_NE(dynamic_cast<ProjectFolderViewOverrideExample*>(IOC::Resolve<Arbelt::DaRevadi::IProjectFolder>()),
+            nullptr);
+  ExpectOneOverrideEach<HierarchyViewOverrideExample, Arbelt::DaRevadi::HierarchyViewImpl,
+                        Arbelt::DaRevadi::HierarchyView>("Hierarchy");
+  ExpectOneOverrideEach<ProjectTreeViewOverrideExample, Arbelt::DaRevadi::ProjectTreeViewImpl,
+                        Arbelt::DaRevadi::ProjectTreeView>("Project");
+  ExpectOneOverrideEach<ProjectFolderViewOverrideExample, Arbelt::DaRevadi::ProjectFolderViewImpl,
+                        Arbelt::DaRevadi::ProjectFolderView>("Project");
+}
+
+TEST(ViewOverrideFolderRuleTest, OnlyAFolderNamedExactlyScenesAndWhatIsBelowItAreHidden) {
+  using Item = Arbelt::QvSL::ProjectItem;
+  auto root = std::make_shared<Item>("Assets");
+  auto scenes = std::make_shared<Item>("Scenes");
+  auto sub = std::make_shared<Item>("Levels");
+  auto lower = std::make_shared<Item>("scenes");
+  auto longer = std::make_shared<Item>("Scenes2");
+  root->AddChild(scenes);
+  scenes->AddChild(sub);
+  root->AddChild(lower);
+  root->AddChild(longer);
+  struct Case {
+    std::shared_ptr<Item> item;
+    bool folderListShows;
+    bool treeShows;
+  };
+  // The tree never shows a hidden folder's children, so it tests the folder alone.
+  for (const Case& c : {Case{root, true, true}, Case{scenes, false, false}, Case{sub, false, true},
+                        Case{lower, true, true}, Case{longer, true, true}}) {
+    EXPECT_EQ(!IsInScenesFolder(*c.item), c.folderListShows) << *c.item->Name();
+    EXPECT_EQ(!IsScenesFolder(*c.item), c.treeShows) << *c.item->Name();
+  }
 }
 
 }  // namespace
