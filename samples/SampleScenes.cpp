@@ -13,6 +13,7 @@
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
+#include "samples/editor_examples/HandlesDemo.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
@@ -179,6 +180,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DeDudaziv.Demo", &BuildPlykitDemoScene,
                 "the modelling tool in the editor: Create Stair stands a stair where the Scene window looks (on a "
                 "terrain when one is there), Create Poly Shape starts an empty poly shape for editing"},
+    SampleScene{"Arbelt.QvHandles.Demo", &BuildHandlesDemoScene,
+                "the touch camera driver on the Scene window and a \"Sensitivity\" slider at the view's lower right "
+                "that scales its move, rotate and zoom sensitivities (0.1 to 3 times their start values)"},
     SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
                 "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
                 "selected terrain"},

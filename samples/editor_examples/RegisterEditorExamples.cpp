@@ -23,6 +23,7 @@
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/HandlesDemo.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
@@ -140,6 +141,10 @@ void RegisterEditorExamples() {
                                                                                "PlykitWithTransformHandlesDemo")
       .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)
       .Field("m_createPolyShapeButton", &PlykitWithTransformHandlesDemo::m_createPolyShapeButton);
+  module.Component<DemoEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo", "DemoEditor",
+                                                           {.executionPriority = -10});
+  module.Component<SensitivityDemoExtension, Arbelt::DaRevadi::RuntimeWindowExtension>("Tavrin.Samples",
+                                                                                       "SensitivityDemoExtension");
   RegisterUndoRedoExample();
   RegisterObjectLifecycleExample();
   RegisterToolsExample();
