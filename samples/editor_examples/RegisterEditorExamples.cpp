@@ -19,6 +19,7 @@
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
 #include "samples/editor_examples/ViewOverrideExamples.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
@@ -117,6 +118,13 @@ void RegisterEditorExamples() {
                                                                           "RegisterHierarchyViewOverrideExample");
   module.Component<RegisterProjectViewOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
                                                                         "RegisterProjectViewOverrideExample");
+  // Found by the view's and the view model's ReplaceWith through the type registry.
+  module.Component<SceneViewOverrideExample, Arbelt::DaRevadi::Views::SceneView>("Arbelt.DaRevadi.Demo",
+                                                                                 "SceneViewOverrideExample");
+  module.Component<SceneViewModelOverrideExample, Arbelt::DaRevadi::ViewModels::SceneViewModel>(
+      "Arbelt.DaRevadi.Demo", "SceneViewModelOverrideExample");
+  module.Component<ReplaceSceneViewAndViewModelExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
+      "Arbelt.DaRevadi.Demo", "ReplaceSceneViewAndViewModelExample");
   module.Component<CallbackProjectRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                              "CallbackProjectRegistration");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");

@@ -16,6 +16,7 @@
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
 #include "samples/editor_examples/ViewOverrideExamples.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/engine/DataAsset.h"
@@ -117,6 +118,7 @@ void BuildViewOverridesScene() {
   options.beforeEditor = [](VornEngine::SceneObject& examples) {
     examples.AddComponent<RegisterHierarchyViewOverrideExample>();
     examples.AddComponent<RegisterProjectViewOverrideExample>();
+    examples.AddComponent<ReplaceSceneViewAndViewModelExample>();
   };
   BuildEditorExampleScene(options);
   CreateCube("Cube");

@@ -16,7 +16,11 @@
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/ui/PointerEventData.h"
 #include "project_store/ProjectItem.h"
+#include "platform/binding/Sequence.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
 #include "samples/editor_examples/ViewOverrideExamples.h"
+#include "view_models/View.h"
+#include "view_models/ViewModelBase.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "samples/testing/SampleSceneTest.h"
@@ -105,6 +109,9 @@ class ViewOverridesSceneTest : public SampleSceneTest {
     Advance(3);
     TakeLog(VornEngine::LogType::Log, "ProjectFolderViewOverrideExample");
     TakeLog(VornEngine::LogType::Log, "ProjectTreeViewOverrideExample");
+    // The shell's Scene window has no view or view model of its own yet.
+    TakeLog(VornEngine::LogType::Log, "View was not found");
+    TakeLog(VornEngine::LogType::Log, "ViewModel to replace was not found");
   }
 
   Arbelt::DaRevadi::HierarchyViewImpl* HierarchyLogic() {
@@ -174,6 +181,46 @@ TEST_F(ViewOverridesSceneTest, WindowsCreatedAndLayoutsBuiltAgainCarryOneOverrid
                         Arbelt::DaRevadi::ProjectTreeView>("Project");
   ExpectOneOverrideEach<ProjectFolderViewOverrideExample, Arbelt::DaRevadi::ProjectFolderViewImpl,
                         Arbelt::DaRevadi::ProjectFolderView>("Project");
+}
+
+// The Scene window as it will be with its own view and view model; the example swaps both.
+TEST_F(ViewOverridesSceneTest, TheReplacedSceneViewAndViewModelLogWhatHappensToThem) {
+  VornEngine::Transform* content = IOC::Resolve<IWindowManager>()->GetWindow("Scene");
+  ASSERT_NE(content, nullptr);
+  auto* window = content->SceneObject()->GetComponentInChildren<Arbelt::QvCommon::RuntimeWindow>(true);
+  ASSERT_NE(window, nullptr);
+  VornEngine::SceneObject& owner = *window->SceneObject();
+  owner.AddComponent<Arbelt::DaRevadi::Views::SceneView>();
+  owner.AddComponent<Arbelt::DaRevadi::ViewModels::SceneViewModel>();
+
+  ReplaceSceneViewAndViewModelExample::Replace(*window);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample Awake");
+  auto* view = dynamic_cast<SceneViewOverrideExample*>(owner.GetComponent<Arbelt::DaRevadi::Views::View>());
+  ASSERT_NE(view, nullptr) << "the view is replaced, not joined";
+  EXPECT_EQ(CountOn<Arbelt::DaRevadi::Views::View>(owner), 1);
+  auto* model = dynamic_cast<SceneViewModelOverrideExample*>(
+      owner.GetComponent<Arbelt::DaRevadi::ViewModels::ViewModelBase>());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(CountOn<Arbelt::DaRevadi::ViewModels::ViewModelBase>(owner), 1);
+
+  view->SetCanDropExternalObjects(true);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = True");
+  view->SetCanDropExternalObjects(false);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = False");
+
+  // Nothing dragged: the prefix alone, no failure.
+  model->OnExternalObjectEnter();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Log, "OnExternalObjectEnter "));
+  model->SetExternalDragObjects(Binding::Sequence::Of(std::vector<std::string>{"Crate", "Barrel"}));
+  model->OnExternalObjectLeave();
+  ExpectLog(VornEngine::LogType::Log, "OnExternalObjectLeave Crate");
+  model->OnActivated();
+  ExpectLog(VornEngine::LogType::Log, "OnActivated");
+  model->OnDeactivated();
+  ExpectLog(VornEngine::LogType::Log, "OnDeactivated");
+
+  VornEngine::Object::DestroyImmediate(view);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample OnDestroy");
 }
 
 TEST(ViewOverrideFolderRuleTest, OnlyAFolderNamedExactlyScenesAndWhatIsBelowItAreHidden) {
