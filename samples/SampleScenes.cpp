@@ -18,6 +18,7 @@
 #include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/LayoutExamples.h"
 #include "samples/editor_examples/LayoutStorageExample.h"
+#include "samples/editor_examples/HandlesDemo.h"
 #include "samples/editor_examples/MobileLayoutExamples.h"
 #include "samples/editor_examples/WindowManagementExample.h"
 #include "samples/editor_examples/UndoRedoExample.h"
@@ -156,6 +157,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DaRevadi.Demo.SceneParameters", &BuildSceneParametersScene,
                 "the Scene window set up from outside: an orthographic camera along the x axis, no panning, no box "
                 "selection or scale handle, a tab that cannot be closed and the orientation gizmo at the lower right"},
+    SampleScene{"Arbelt.DaRevadi.Demo.ViewOverrides", &BuildViewOverridesScene,
+                "over the sample store: the Hierarchy's right click opens a menu of its own whose one entry logs "
+                "\"Do Something\", and both project views hide the \"Scenes\" folder and everything below it"},
     SampleScene{"Arbelt.DaRevadi.Examples.Scene31", &BuildProjectExampleScene,
                 "an Example menu that creates, opens, closes and deletes projects of the sample store by typed name "
                 "and logs the store's events, in a layout of its own without the tools panel"},
@@ -200,6 +204,9 @@ constexpr std::array kScenes{
     SampleScene{"Arbelt.DeDudaziv.Demo", &BuildPlykitDemoScene,
                 "the modelling tool in the editor: Create Stair stands a stair where the Scene window looks (on a "
                 "terrain when one is there), Create Poly Shape starts an empty poly shape for editing"},
+    SampleScene{"Arbelt.QvHandles.Demo", &BuildHandlesDemoScene,
+                "the touch camera driver on the Scene window and a \"Sensitivity\" slider at the view's lower right "
+                "that scales its move, rotate and zoom sensitivities (0.1 to 3 times their start values)"},
     SampleScene{"Arbelt.QvTerrain.Demo", &BuildTerrainEditorDemoScene,
                 "the terrain editor beside the Scene window: a terrain made at start, the editor showing the first "
                 "selected terrain"},

@@ -16,6 +16,7 @@
 #include "scene_view/RuntimeSceneInput.h"
 #include "scene_view/RuntimeSceneMobileInput.h"
 #include "scene_view/RuntimeToolsInput.h"
+#include "scene_view/SensitivitySlider.h"
 
 namespace Arbelt::QvHandles {
 
@@ -62,6 +63,8 @@ void RegisterSceneCameraTypes() {
       Named("Arbelt.QvHandles.MobileSceneInput"));
   RegisterComponentType<RuntimeSceneMobileInput, QvCommon::RuntimeSelectionInputBase>(
       Named("Arbelt.QvHandles.RuntimeSceneMobileInput"));
+  RegisterComponentType<SensitivitySlider, VornEngine::ScriptBehaviour>(
+      Named("Arbelt.QvHandles.Demo.SensitivitySlider"));
   MobileSceneControls::RegisterTemplate();
 
   RegisterCursor("QvH_Eye", [](float dx, float dy) {

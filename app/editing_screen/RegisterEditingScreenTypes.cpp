@@ -15,7 +15,6 @@
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/PlykitCustom.h"
 #include "app/editing_screen/SceneViewEntry.h"
-#include "app/editing_screen/SensitivitySlider.h"
 #include "app/editing_screen/SimpleEditor.h"
 #include "app/editing_screen/TargetFrames.h"
 #include "app/editing_screen/TextLinkHandler.h"
@@ -259,9 +258,6 @@ void RegisterEditingScreenTypes() {
   module.Component<TextLinkHandler, VornEngine::ScriptBehaviour>("Tavrin", "TextLinkHandler")
       .Field("text", &TextLinkHandler::text);
   module.Component<junkscript, VornEngine::ScriptBehaviour>("Tavrin", "junkscript").Field("prefab", &junkscript::prefab);
-  module.Component<SensitivitySlider, VornEngine::ScriptBehaviour>("Tavrin", "SensitivitySlider")
-      .Field("m_mobileInput", &SensitivitySlider::m_mobileInput)
-      .Field("m_sensitivity", &SensitivitySlider::m_sensitivity);
   module
       .Component<TargetFrames, VornEngine::ScriptBehaviour>(
           "Tavrin", "TargetFrames", {.executionPriority = ExecutionPriorities::kFrameRateAndLayout})

@@ -19,6 +19,8 @@
 #include "platform/engine/HideFlags.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/reflection/Registry.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_controls/RectTransformExtensions.h"
 
@@ -501,7 +503,18 @@ void PlykitView::CreateSceneViewToolbar(VornEngine::Transform* window) {
   PlykitToolbar* prefab = m_sceneViewToolbarPrefab.Get();
   if (!m_useSceneViewToolbar || !prefab || !window) return;
   VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(prefab->SceneObject(), window, false);
-  if (auto* rect = copy->GetComponent<VornEngine::UI::RectTransform>()) UIControls::RectTransformExtensions::Stretch(*rect);
+  auto* rect = copy->GetComponent<VornEngine::UI::RectTransform>();
+  if (!rect) return;
+  // At the row's own size in the top left corner: stretched over the view, the row spreads its toggles across the
+  // whole scene and covers it.
+  constexpr float kMargin = 8;
+  using Edge = VornEngine::UI::RectTransform::Edge;
+  VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  const float width = VornEngine::UI::LayoutUtility::GetPreferredWidth(*rect);
+  const float height = VornEngine::UI::LayoutUtility::GetPreferredHeight(*rect);
+  rect->SetPivot({0.0f, 1.0f});
+  rect->SetInsetAndSizeFromParentEdge(Edge::Left, kMargin, width);
+  rect->SetInsetAndSizeFromParentEdge(Edge::Top, kMargin, height);
 }
 
 void PlykitView::DestroySceneViewToolbar(VornEngine::Transform* window) {

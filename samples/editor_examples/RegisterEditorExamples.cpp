@@ -23,11 +23,14 @@
 #include "samples/editor_examples/CallbackProjectRegistration.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
+#include "samples/editor_examples/ViewOverrideExamples.h"
 #include "samples/editor_examples/CustomInspectorSelectionExample.h"
 #include "samples/editor_examples/CustomWindowExamples.h"
 #include "samples/editor_examples/CustomHandleExample.h"
 #include "samples/editor_examples/DragAndDropExamples.h"
 #include "samples/editor_examples/HandleDragEventExample.h"
+#include "samples/editor_examples/HandlesDemo.h"
 #include "samples/editor_examples/OverrideSelectionBehaviourExample.h"
 #include "samples/editor_examples/PreventFolderRemovalExample.h"
 #include "samples/editor_examples/RaiseMouseOverExample.h"
@@ -115,6 +118,23 @@ void RegisterEditorExamples() {
   module.Component<ShowPreviewsExample, VornEngine::ScriptBehaviour>("Arbelt.DaRevadi.Demo", "ShowPreviewsExample");
   module.Component<SceneParametersOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
                                                                     "SceneParametersOverrideExample");
+  module.Component<HierarchyViewOverrideExample, Arbelt::DaRevadi::HierarchyViewImpl>("Arbelt.DaRevadi.Demo",
+                                                                                     "HierarchyViewOverrideExample");
+  module.Component<ProjectFolderViewOverrideExample, Arbelt::DaRevadi::ProjectFolderViewImpl>(
+      "Arbelt.DaRevadi.Demo", "ProjectFolderViewOverrideExample");
+  module.Component<ProjectTreeViewOverrideExample, Arbelt::DaRevadi::ProjectTreeViewImpl>(
+      "Arbelt.DaRevadi.Demo", "ProjectTreeViewOverrideExample");
+  module.Component<RegisterHierarchyViewOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                          "RegisterHierarchyViewOverrideExample");
+  module.Component<RegisterProjectViewOverrideExample, EditorExtension>("Arbelt.DaRevadi.Demo",
+                                                                        "RegisterProjectViewOverrideExample");
+  // Found by the view's and the view model's ReplaceWith through the type registry.
+  module.Component<SceneViewOverrideExample, Arbelt::DaRevadi::Views::SceneView>("Arbelt.DaRevadi.Demo",
+                                                                                 "SceneViewOverrideExample");
+  module.Component<SceneViewModelOverrideExample, Arbelt::DaRevadi::ViewModels::SceneViewModel>(
+      "Arbelt.DaRevadi.Demo", "SceneViewModelOverrideExample");
+  module.Component<ReplaceSceneViewAndViewModelExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
+      "Arbelt.DaRevadi.Demo", "ReplaceSceneViewAndViewModelExample");
   module.Component<CallbackProjectRegistration, VornEngine::ScriptBehaviour>("Tavrin.Samples",
                                                                              "CallbackProjectRegistration");
   module.Component<PromptInput, VornEngine::ScriptBehaviour>("Tavrin.Samples", "PromptInput");
@@ -141,6 +161,10 @@ void RegisterEditorExamples() {
                                                                                "PlykitWithTransformHandlesDemo")
       .Field("m_createStairButton", &PlykitWithTransformHandlesDemo::m_createStairButton)
       .Field("m_createPolyShapeButton", &PlykitWithTransformHandlesDemo::m_createPolyShapeButton);
+  module.Component<DemoEditor, VornEngine::ScriptBehaviour>("Arbelt.QvHandles.Demo", "DemoEditor",
+                                                           {.executionPriority = -10});
+  module.Component<SensitivityDemoExtension, Arbelt::DaRevadi::RuntimeWindowExtension>("Tavrin.Samples",
+                                                                                       "SensitivityDemoExtension");
   RegisterUndoRedoExample();
   RegisterObjectLifecycleExample();
   RegisterToolsExample();

@@ -1,11 +1,8 @@
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
 
-#include "core/IOC.h"
 #include "core/RuntimeWindow.h"
-#include "editor_shell/IWindowManager.h"
 #include "handles/PositionHandle.h"
 #include "handles/RotationHandle.h"
-#include "platform/engine/Delegate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -15,8 +12,6 @@
 #include "ui_controls/Tab.h"
 
 namespace Tavrin::Samples {
-
-using Arbelt::QvCommon::IWindowManager;
 
 void SceneParametersOverrideExample::SetupScene(VornEngine::Transform* window) {
   auto* runtimeWindow = window ? window->SceneObject()->GetComponent<Arbelt::QvCommon::RuntimeWindow>() : nullptr;
@@ -52,37 +47,6 @@ void SceneParametersOverrideExample::SetupScene(VornEngine::Transform* window) {
     gizmoRect->SetAnchorMin({1.0f, 0.0f});
     gizmoRect->SetPivot({1.0f, 0.0f});
   }
-}
-
-void SceneParametersOverrideExample::OnEditorExist() {
-  EditorExtension::OnEditorExist();
-  auto* windows = Arbelt::QvCommon::IOC::Resolve<IWindowManager>();
-  if (windows == nullptr) return;
-  // Bound to this component, so a layout after it went does not reach it.
-  m_afterLayout = windows->AfterLayout().Subscribe(
-      VornEngine::Delegate<void(IWindowManager*)>::Bind(this, &SceneParametersOverrideExample::OnAfterLayout));
-  m_windowCreated = windows->WindowCreated().Subscribe(
-      VornEngine::Delegate<void(VornEngine::Transform*)>::Bind(this, &SceneParametersOverrideExample::OnWindowCreated));
-}
-
-void SceneParametersOverrideExample::OnAfterLayout(IWindowManager* windows) {
-  if (windows == nullptr) return;
-  for (VornEngine::Transform* window : windows->GetWindows("Scene")) SetupScene(window);
-}
-
-void SceneParametersOverrideExample::OnEditorClosed() {
-  EditorExtension::OnEditorClosed();
-  Unsubscribe();
-}
-
-void SceneParametersOverrideExample::OnDestroy() {
-  Unsubscribe();
-  EditorExtension::OnDestroy();
-}
-
-void SceneParametersOverrideExample::Unsubscribe() {
-  m_afterLayout.Reset();
-  m_windowCreated.Reset();
 }
 
 }  // namespace Tavrin::Samples

@@ -4,12 +4,9 @@
 // a tab that cannot be closed and the orientation gizmo in the window's lower right corner. Other windows are left
 // as they are.
 
-#include "editor_shell/EditorExtension.h"
-#include "platform/engine/Connection.h"
+#include <string>
 
-namespace Arbelt::QvCommon {
-class IWindowManager;
-}  // namespace Arbelt::QvCommon
+#include "samples/editor_examples/WindowSetupExtension.h"
 
 namespace VornEngine {
 class Transform;
@@ -17,23 +14,14 @@ class Transform;
 
 namespace Tavrin::Samples {
 
-class SceneParametersOverrideExample : public Arbelt::QvCommon::EditorExtension {
+class SceneParametersOverrideExample : public WindowSetupExtension {
  public:
   // Does nothing to a window that holds no scene component.
   static void SetupScene(VornEngine::Transform* window);
 
  protected:
-  void OnEditorExist() override;
-  void OnEditorClosed() override;
-  void OnDestroy() override;
-
- private:
-  void OnAfterLayout(Arbelt::QvCommon::IWindowManager* windows);
-  void OnWindowCreated(VornEngine::Transform* window) { SetupScene(window); }
-  void Unsubscribe();
-
-  VornEngine::ScopedConnection m_afterLayout;
-  VornEngine::ScopedConnection m_windowCreated;
+  std::string WindowTypeName() const override { return "Scene"; }
+  void SetUp(VornEngine::Transform& content) override { SetupScene(&content); }
 };
 
 }  // namespace Tavrin::Samples

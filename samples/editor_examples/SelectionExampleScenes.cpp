@@ -16,6 +16,8 @@
 #include "samples/editor_examples/SceneParametersOverrideExample.h"
 #include "samples/editor_examples/SetKnownGameObjectsExample.h"
 #include "samples/editor_examples/ShowPreviewsExample.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
+#include "samples/editor_examples/ViewOverrideExamples.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/engine/DataAsset.h"
 
@@ -105,6 +107,18 @@ void BuildSceneParametersScene() {
   EditorExampleOptions options;
   options.beforeEditor = [](VornEngine::SceneObject& examples) {
     examples.AddComponent<SceneParametersOverrideExample>();
+  };
+  BuildEditorExampleScene(options);
+  CreateCube("Cube");
+}
+
+void BuildViewOverridesScene() {
+  EditorExampleOptions options;
+  options.project = CreateSampleProjectService();
+  options.beforeEditor = [](VornEngine::SceneObject& examples) {
+    examples.AddComponent<RegisterHierarchyViewOverrideExample>();
+    examples.AddComponent<RegisterProjectViewOverrideExample>();
+    examples.AddComponent<ReplaceSceneViewAndViewModelExample>();
   };
   BuildEditorExampleScene(options);
   CreateCube("Cube");

@@ -22,4 +22,8 @@ void BuildStoredPreviewsScene();
 // lower right.
 void BuildSceneParametersScene();
 
+// Over the sample store: the Hierarchy's right click opens a menu of one entry that logs "Do Something", and both
+// project views hide the "Scenes" folder and what is below it.
+void BuildViewOverridesScene();
+
 }  // namespace Tavrin::Samples

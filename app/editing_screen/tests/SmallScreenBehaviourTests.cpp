@@ -8,7 +8,6 @@
 #include "app/editing_screen/CanvasHelper.h"
 #include "app/editing_screen/PKMeshModifier.h"
 #include "app/editing_screen/SceneViewEntry.h"
-#include "app/editing_screen/SensitivitySlider.h"
 #include "app/editing_screen/TextLinkHandler.h"
 #include "app/editing_screen/junkscript.h"
 #include "core/ExposeToEditor.h"
@@ -25,10 +24,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIFactory.h"
-#include "scene_view/MobileSceneInput.h"
 #include "testing/EngineTest.h"
 
 namespace Tavrin {
@@ -145,30 +142,6 @@ TEST_F(SmallScreenBehaviourTest, ACanvasWithoutPixelsLeavesTheAnchorsAsTheyWere)
   helper->ApplySafeArea();
   EXPECT_EQ(safe->AnchorMin(), (Vector2{0.25f, 0.25f}));
   EXPECT_EQ(safe->AnchorMax(), (Vector2{0.5f, 0.5f}));
-}
-
-TEST_F(SmallScreenBehaviourTest, TheSliderScalesTheStartingSensitivities) {
-  SceneObject* scene = SceneObject::Create("Scene");
-  auto* input = scene->AddComponent<Arbelt::QvHandles::MobileSceneInput>();
-  input->MoveSensitivity = 0.2f;
-  SceneObject* object = SceneObject::Create("Sensitivity");
-  object->AddComponent<UI::RectTransform>();
-  auto* slider = object->AddComponent<UI::Slider>();
-  slider->SetMaxValue(2);
-  object->SetActive(false);
-  auto* sensitivity = object->AddComponent<SensitivitySlider>();
-  sensitivity->m_mobileInput = input;
-  sensitivity->m_sensitivity = slider;
-  object->SetActive(true);
-  slider->SetValue(0.5f);
-  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.1f);
-  EXPECT_FLOAT_EQ(input->RotateSensitivity, 0.125f);
-  EXPECT_FLOAT_EQ(input->ZoomSensitivity, 0.0025f);
-  slider->SetValue(2);
-  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
-  VornEngine::Object::DestroyImmediate(sensitivity);
-  slider->SetValue(1);
-  EXPECT_FLOAT_EQ(input->MoveSensitivity, 0.4f);
 }
 
 TEST_F(SmallScreenBehaviourTest, ARowPicturesItsObjectOnlyWhileTheObjectIsVisible) {

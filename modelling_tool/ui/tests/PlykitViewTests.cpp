@@ -11,6 +11,7 @@
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
 #include "platform/graphics/MeshFilter.h"
@@ -330,6 +331,18 @@ TEST_F(PlykitViewTest, TheUVScaleIsTheSmallestLocalScale) {
     EXPECT_FLOAT_EQ(face->Uv().scale.y, 0.5f);
   }
   EXPECT_TRUE(plain->ActiveSelf());
+}
+
+TEST_F(PlykitViewTest, TheSceneWindowsToolbarKeepsItsTogglesSizeInTheTopLeftCorner) {
+  auto* bar = window->SceneObject()->GetComponentInChildren<PlykitToolbar>();
+  ASSERT_NE(bar, nullptr);
+  auto* rect = bar->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+  EXPECT_EQ(rect->AnchorMin(), VornEngine::Vector2(0, 1));
+  EXPECT_EQ(rect->AnchorMax(), VornEngine::Vector2(0, 1));
+  const int toggles = rect->ChildCount();
+  ASSERT_GT(toggles, 0);
+  EXPECT_FLOAT_EQ(rect->Rect().width, toggles * PlykitToolbarTemplate::kToggleSize);
+  EXPECT_FLOAT_EQ(rect->Rect().height, PlykitToolbarTemplate::kToggleSize);
 }
 
 TEST_F(PlykitViewTest, SceneWindowsGetAToolbarAlsoWhenCreatedLater) {

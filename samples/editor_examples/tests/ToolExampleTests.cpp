@@ -22,6 +22,8 @@
 #include "mesh_editors/base/MeshSelection.h"
 #include "modelling_tool/base/IPlykitTool.h"
 #include "modelling_tool/base/PlykitToolMode.h"
+#include "modelling_tool/ui/PlykitToolbar.h"
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/graphics/Material.h"
@@ -310,6 +312,13 @@ TEST_F(ToolExampleTest, TheModellingOverlayLiesStretchedOverEverySceneWindowsVie
       ++layers;
       EXPECT_EQ(child->AnchorMin(), VornEngine::Vector2(0, 0));
       EXPECT_EQ(child->AnchorMax(), VornEngine::Vector2(1, 1));
+      // The toolbar keeps its own size in the corner: it must not spread its toggles over the view.
+      auto* toolbar = child->SceneObject()->GetComponentInChildren<Arbelt::DeDudaziv::PlykitToolbar>(true);
+      ASSERT_NE(toolbar, nullptr);
+      auto* bar = toolbar->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
+      constexpr float kToggle = Arbelt::DeDudaziv::PlykitToolbarTemplate::kToggleSize;
+      EXPECT_FLOAT_EQ(bar->Rect().height, kToggle);
+      EXPECT_FLOAT_EQ(bar->Rect().width, 6 * kToggle);
     }
     EXPECT_EQ(layers, 1);
   }

@@ -4,11 +4,28 @@
 
 #include "core/IOC.h"
 #include "core/RuntimeWindow.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/IProjectFolder.h"
+#include "editor_shell/IProjectTree.h"
 #include "editor_shell/IWindowManager.h"
+#include "editor_shell/ProjectFolderViewImpl.h"
+#include "editor_shell/ProjectTreeViewImpl.h"
+#include "editor_shell/ProjectView.h"
+#include "editor_shell/tests/RecordingContextMenu.h"
+#include "platform/ui/PointerEventData.h"
+#include "project_store/ProjectItem.h"
+#include "platform/binding/Sequence.h"
+#include "samples/editor_examples/SceneViewReplacementExample.h"
+#include "samples/editor_examples/ViewOverrideExamples.h"
+#include "view_models/View.h"
+#include "view_models/ViewModelBase.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "scene_view/IRuntimeSceneComponent.h"
+#include "ui_controls/LayoutInfo.h"
 #include "ui_controls/Region.h"
 #include "ui_controls/RegionSplitType.h"
 #include "ui_controls/Tab.h"
@@ -62,6 +79,172 @@ TEST_F(ViewOverrideExampleTest, SceneWindowsAreSetUpAtStartAndWhenCreatedAndOthe
   ASSERT_NE(second, nullptr);
   Advance(2);
   ExpectSetUpSceneWindow(second);
+}
+
+template <class T>
+int CountOn(VornEngine::SceneObject& owner) {
+  return static_cast<int>(owner.GetComponents<T>().size());
+}
+
+// Each window object of the type carries exactly one logic component, and it is the override.
+template <class Override, class Base, class Window>
+void ExpectOneOverrideEach(const char* windowType) {
+  auto* windows = IOC::Resolve<IWindowManager>();
+  ASSERT_NE(windows, nullptr);
+  const auto contents = windows->GetWindows(windowType);
+  ASSERT_FALSE(contents.empty()) << windowType;
+  for (VornEngine::Transform* content : contents) {
+    auto* window = content->SceneObject()->GetComponentInChildren<Window>(true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CountOn<Base>(*window->SceneObject()), 1) << windowType;
+    EXPECT_NE(dynamic_cast<Override*>(window->SceneObject()->template GetComponent<Base>()), nullptr) << windowType;
+  }
+}
+
+class ViewOverridesSceneTest : public SampleSceneTest {
+ protected:
+  void SetUp() override {
+    SampleSceneTest::SetUp();
+    LoadSample("Arbelt.DaRevadi.Demo.ViewOverrides");
+    Advance(3);
+    TakeLog(VornEngine::LogType::Log, "ProjectFolderViewOverrideExample");
+    TakeLog(VornEngine::LogType::Log, "ProjectTreeViewOverrideExample");
+    // The shell's Scene window has no view or view model of its own yet.
+    TakeLog(VornEngine::LogType::Log, "View was not found");
+    TakeLog(VornEngine::LogType::Log, "ViewModel to replace was not found");
+  }
+
+  Arbelt::DaRevadi::HierarchyViewImpl* HierarchyLogic() {
+    VornEngine::Transform* content = IOC::Resolve<IWindowManager>()->GetWindow("Hierarchy");
+    auto* window = content ? content->SceneObject()->GetComponentInChildren<Arbelt::DaRevadi::HierarchyView>(true)
+                           : nullptr;
+    return window ? window->Impl() : nullptr;
+  }
+};
+
+TEST_F(ViewOverridesSceneTest, OnlyARightClickOpensTheOneEntryMenuAndItsCommandLogs) {
+  Arbelt::DaRevadi::HierarchyViewImpl* logic = HierarchyLogic();
+  ASSERT_NE(logic, nullptr);
+  ASSERT_NE(dynamic_cast<HierarchyViewOverrideExample*>(logic), nullptr) << "the window took the override";
+  ASSERT_NE(logic->TreeView(), nullptr);
+  Arbelt::DaRevadi::Testing::RecordingContextMenu menu;
+  IOC::Register<Arbelt::QvCommon::IContextMenu>(&menu);
+  using Pointer = VornEngine::UI::PointerEventData;
+  Pointer pointer(nullptr);
+  pointer.SetButton(Pointer::InputButton::Left);
+  Arbelt::UIControls::ItemArgs left({}, &pointer);
+  logic->TreeView()->ItemClick.Raise(nullptr, left);
+  EXPECT_EQ(menu.opens, 0) << "a left click opens nothing";
+
+  pointer.SetButton(Pointer::InputButton::Right);
+  Arbelt::UIControls::ItemArgs right({}, &pointer);
+  logic->TreeView()->ItemClick.Raise(nullptr, right);
+  EXPECT_EQ(menu.opens, 1) << "one handler answers the click";
+  ASSERT_EQ(menu.items.size(), 1u);
+  EXPECT_EQ(menu.items[0]->Path, "Run/Cmd");
+  EXPECT_EQ(menu.items[0]->Command, "Do Something");
+  menu.items[0]->Action.Invoke(menu.items[0]->Command);
+  ExpectLog(VornEngine::LogType::Log, "Do Something");
+  IOC::Unregister<Arbelt::QvCommon::IContextMenu>(&menu);
+}
+
+TEST_F(ViewOverridesSceneTest, WindowsCreatedAndLayoutsBuiltAgainCarryOneOverrideEach) {
+  auto* windows = IOC::Resolve<IWindowManager>();
+  using Arbelt::DaRevadi::BuiltInWindowNames;
+  using Arbelt::UIControls::LayoutInfo;
+  const auto both = [windows] {
+    return LayoutInfo::Horizontal(windows->CreateLayoutInfo(BuiltInWindowNames::Hierarchy),
+                                  windows->CreateLayoutInfo(BuiltInWindowNames::Project), 0.5f);
+  };
+  for (int i = 0; i < 2; ++i) {
+    windows->SetLayout(both, "");
+    Advance(2);
+  }
+  // The manager may report a window it made again (made, then listed): it still carries one override.
+  for (const char* type : {"Hierarchy", "Project"}) {
+    VornEngine::Transform* content = windows->GetWindow(type);
+    ASSERT_NE(content, nullptr);
+    windows->WindowCreated().Raise(content);
+  }
+  Advance(30);
+  TakeAllLogs(VornEngine::LogType::Log);
+  // A rebuilt layout's project window registers its parts while the old one is still going; the new one is kept.
+  TakeAllLogs(VornEngine::LogType::Warning);
+  // The shell's inspector settings raise this on a rebuilt layout over the sample store, with or without overrides.
+  TakeLog(VornEngine::LogType::Exception, "StorageException: Value Arbelt.DaRevadi.LayersInfo.txt was not found");
+  EXPECT_NE(dynamic_cast<ProjectTreeViewOverrideExample*>(IOC::Resolve<Arbelt::DaRevadi::IProjectTree>()), nullptr);
+  EXPECT_NE(dynamic_cast<ProjectFolderViewOverrideExample*>(IOC::Resolve<Arbelt::DaRevadi::IProjectFolder>()),
+            nullptr);
+  ExpectOneOverrideEach<HierarchyViewOverrideExample, Arbelt::DaRevadi::HierarchyViewImpl,
+                        Arbelt::DaRevadi::HierarchyView>("Hierarchy");
+  ExpectOneOverrideEach<ProjectTreeViewOverrideExample, Arbelt::DaRevadi::ProjectTreeViewImpl,
+                        Arbelt::DaRevadi::ProjectTreeView>("Project");
+  ExpectOneOverrideEach<ProjectFolderViewOverrideExample, Arbelt::DaRevadi::ProjectFolderViewImpl,
+                        Arbelt::DaRevadi::ProjectFolderView>("Project");
+}
+
+// The Scene window as it will be with its own view and view model; the example swaps both.
+TEST_F(ViewOverridesSceneTest, TheReplacedSceneViewAndViewModelLogWhatHappensToThem) {
+  VornEngine::Transform* content = IOC::Resolve<IWindowManager>()->GetWindow("Scene");
+  ASSERT_NE(content, nullptr);
+  auto* window = content->SceneObject()->GetComponentInChildren<Arbelt::QvCommon::RuntimeWindow>(true);
+  ASSERT_NE(window, nullptr);
+  VornEngine::SceneObject& owner = *window->SceneObject();
+  owner.AddComponent<Arbelt::DaRevadi::Views::SceneView>();
+  owner.AddComponent<Arbelt::DaRevadi::ViewModels::SceneViewModel>();
+
+  ReplaceSceneViewAndViewModelExample::Replace(*window);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample Awake");
+  auto* view = dynamic_cast<SceneViewOverrideExample*>(owner.GetComponent<Arbelt::DaRevadi::Views::View>());
+  ASSERT_NE(view, nullptr) << "the view is replaced, not joined";
+  EXPECT_EQ(CountOn<Arbelt::DaRevadi::Views::View>(owner), 1);
+  auto* model = dynamic_cast<SceneViewModelOverrideExample*>(
+      owner.GetComponent<Arbelt::DaRevadi::ViewModels::ViewModelBase>());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(CountOn<Arbelt::DaRevadi::ViewModels::ViewModelBase>(owner), 1);
+
+  view->SetCanDropExternalObjects(true);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = True");
+  view->SetCanDropExternalObjects(false);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = False");
+
+  // Nothing dragged: the prefix alone, no failure.
+  model->OnExternalObjectEnter();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Log, "OnExternalObjectEnter "));
+  model->SetExternalDragObjects(Binding::Sequence::Of(std::vector<std::string>{"Crate", "Barrel"}));
+  model->OnExternalObjectLeave();
+  ExpectLog(VornEngine::LogType::Log, "OnExternalObjectLeave Crate");
+  model->OnActivated();
+  ExpectLog(VornEngine::LogType::Log, "OnActivated");
+  model->OnDeactivated();
+  ExpectLog(VornEngine::LogType::Log, "OnDeactivated");
+
+  VornEngine::Object::DestroyImmediate(view);
+  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample OnDestroy");
+}
+
+TEST(ViewOverrideFolderRuleTest, OnlyAFolderNamedExactlyScenesAndWhatIsBelowItAreHidden) {
+  using Item = Arbelt::QvSL::ProjectItem;
+  auto root = std::make_shared<Item>("Assets");
+  auto scenes = std::make_shared<Item>("Scenes");
+  auto sub = std::make_shared<Item>("Levels");
+  auto lower = std::make_shared<Item>("scenes");
+  auto longer = std::make_shared<Item>("Scenes2");
+  root->AddChild(scenes);
+  scenes->AddChild(sub);
+  root->AddChild(lower);
+  root->AddChild(longer);
+  struct Case {
+    std::shared_ptr<Item> item;
+    bool folderListShows;
+    bool treeShows;
+  };
+  // The tree never shows a hidden folder's children, so it tests the folder alone.
+  for (const Case& c : {Case{root, true, true}, Case{scenes, false, false}, Case{sub, false, true},
+                        Case{lower, true, true}, Case{longer, true, true}}) {
+    EXPECT_EQ(!IsInScenesFolder(*c.item), c.folderListShows) << *c.item->Name();
+    EXPECT_EQ(!IsScenesFolder(*c.item), c.treeShows) << *c.item->Name();
+  }
 }
 
 }  // namespace

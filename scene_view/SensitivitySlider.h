@@ -7,12 +7,12 @@
 #include "platform/ui/Slider.h"
 #include "scene_view/MobileSceneInput.h"
 
-namespace Tavrin {
+namespace Arbelt::QvHandles {
 
 class SensitivitySlider : public VornEngine::ScriptBehaviour {
  public:
   // ---- Scene settings ----
-  VornEngine::Ref<Arbelt::QvHandles::MobileSceneInput> m_mobileInput;
+  VornEngine::Ref<MobileSceneInput> m_mobileInput;
   VornEngine::Ref<VornEngine::UI::Slider> m_sensitivity;
 
   // ---- State ----
@@ -28,4 +28,4 @@ class SensitivitySlider : public VornEngine::ScriptBehaviour {
   void OnSensitivityChanged(float value);
 };
 
-}  // namespace Tavrin
+}  // namespace Arbelt::QvHandles

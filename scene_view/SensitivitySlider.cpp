@@ -1,19 +1,19 @@
-#include "app/editing_screen/SensitivitySlider.h"
+#include "scene_view/SensitivitySlider.h"
 
 #include "platform/engine/Delegate.h"
 #include "ui_controls/VornEventHelper.h"
 
-namespace Tavrin {
+namespace Arbelt::QvHandles {
 
 namespace {
 constexpr auto kValueChanged = [](VornEngine::UI::Slider& slider) -> auto& { return slider.OnValueChanged(); };
 }  // namespace
 
 void SensitivitySlider::OnCreate() {
-  Arbelt::UIControls::VornEventHelper::AddListener(
+  UIControls::VornEventHelper::AddListener(
       m_sensitivity, kValueChanged,
       VornEngine::Delegate<void(float)>::Bind(this, &SensitivitySlider::OnSensitivityChanged));
-  if (Arbelt::QvHandles::MobileSceneInput* input = m_mobileInput.Get()) {
+  if (MobileSceneInput* input = m_mobileInput.Get()) {
     m_defaultMoveSensitivity = input->MoveSensitivity;
     m_defaultZoomSensitivty = input->ZoomSensitivity;
     m_defaultRotateSensitivity = input->RotateSensitivity;
@@ -21,17 +21,17 @@ void SensitivitySlider::OnCreate() {
 }
 
 void SensitivitySlider::OnDestroy() {
-  Arbelt::UIControls::VornEventHelper::RemoveListener(
+  UIControls::VornEventHelper::RemoveListener(
       m_sensitivity, kValueChanged,
       VornEngine::Delegate<void(float)>::Bind(this, &SensitivitySlider::OnSensitivityChanged));
 }
 
 void SensitivitySlider::OnSensitivityChanged(float value) {
-  Arbelt::QvHandles::MobileSceneInput* input = m_mobileInput.Get();
+  MobileSceneInput* input = m_mobileInput.Get();
   if (!input) return;
   input->MoveSensitivity = m_defaultMoveSensitivity * value;
   input->ZoomSensitivity = m_defaultZoomSensitivty * value;
   input->RotateSensitivity = m_defaultRotateSensitivity * value;
 }
 
-}  // namespace Tavrin
+}  // namespace Arbelt::QvHandles
