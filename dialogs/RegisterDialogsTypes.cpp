@@ -15,6 +15,7 @@
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
+#include "dialogs/RegisterColorDialogTypes.h"
 #include "dialogs/RegisterProjectDialogsTypes.h"
 #include "dialogs/SaveFileViewModel.h"
 #include "dialogs/base/IOpenFileDialog.h"
@@ -166,6 +167,7 @@ void RegisterDialogsTypes() {
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
   RegisterFileDialogForms(module);
   RegisterProjectDialogsTypes(module);
+  RegisterColorDialogTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -7,6 +7,7 @@
 #include "core/Tapwell.h"
 #include "dialogs/ImportFileTemplates.h"
 #include "dialogs/ProjectDialogsTemplates.h"
+#include "dialogs/SelectColorTemplates.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
@@ -71,6 +72,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::ProjectDialogsTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::AnimationTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::SelectColorTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     windows->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
