@@ -52,7 +52,8 @@ void SelectColorTemplates::AddViewModelForm(RectTransform& content) {
   object->SetActive(active);
 }
 
-std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>> SelectColorTemplates::BuiltInContents() {
+std::vector<std::pair<std::string, std::shared_ptr<QvCommon::WindowDescriptor>>>
+SelectColorTemplates::BuiltInContents() {
   return {{BuiltInWindowNames::SelectColor,
            EditorShellTemplates::Descriptor("Select Color", CreateSelectColorDialogContent(), "QvE_Dialog_Select")}};
 }

@@ -4,9 +4,9 @@
 //
 //   "SelectColor" (SelectColorDialog; its picker, centred, is made with each window)
 //
-// AddViewModelForm builds the view-model form onto a dialog content instead: the SelectColorViewModel, the
-// SelectColorView (which makes its picker) and a view binding pairing the view's SelectedColor two-way (on ColorChanged) with the view
-// model's, and the frame's wiring.
+// AddViewModelForm builds the view-model form onto a live dialog content instead: the SelectColorViewModel, the
+// SelectColorView (which makes its picker), a view binding pairing the view's SelectedColor two-way (on
+// ColorChanged) with the view model's, and the frame's wiring.
 
 #include <memory>
 #include <string>

@@ -30,8 +30,10 @@ void SelectColorViewModel::OnFirstFrame() {
   settings->OkText = SelectColorLogic::OkText();
   settings->CancelText = SelectColorLogic::CancelText();
   ParentDialog()->SetDialogSettings(std::move(settings));
-  m_ok = ParentDialog()->Ok.Subscribe([this](DialogViewModel*, DialogViewModel::CancelEventArgs&) { m_confirmed = true; });
-  m_cancel = ParentDialog()->Cancel.Subscribe([this](DialogViewModel*, DialogViewModel::CancelEventArgs&) { RestoreOriginal(); });
+  m_ok = ParentDialog()->Ok.Subscribe(
+      [this](DialogViewModel*, DialogViewModel::CancelEventArgs&) { m_confirmed = true; });
+  m_cancel = ParentDialog()->Cancel.Subscribe(
+      [this](DialogViewModel*, DialogViewModel::CancelEventArgs&) { RestoreOriginal(); });
   m_closed = ParentDialog()->Closed.Subscribe([this](DialogViewModel*, const DialogViewModel::CloseEventArgs&) {
     if (!m_confirmed) RestoreOriginal();
   });

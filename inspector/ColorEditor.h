@@ -37,7 +37,9 @@ class ColorEditor : public FourFloatEditor<VornEngine::Color> {
 
  private:
   void WriteToAll(const C& color);
-  VornEngine::Delegate<void()> PressHandler() { return VornEngine::Delegate<void()>::Bind(this, &ColorEditor::OpenPicker); }
+  VornEngine::Delegate<void()> PressHandler() {
+    return VornEngine::Delegate<void()>::Bind(this, &ColorEditor::OpenPicker);
+  }
 };
 
 }  // namespace Arbelt::DaRevadi

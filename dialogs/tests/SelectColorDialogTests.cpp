@@ -1,5 +1,6 @@
-// The colour picker dialog in both forms, each opened through the real window manager's "selectcolor" slot as the
-// colour editor opens it: the colour handed over right after opening, OK, Cancel and a close without a result.
+// The colour picker dialog in both forms, opened as the colour editor opens it (the window form through the real
+// window manager's "selectcolor" slot): the colour handed over right after opening, OK, Cancel and a close without
+// a result.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -116,7 +117,6 @@ TEST_P(SelectColorDialogTest, CancelAndACloseWithoutAResultLeaveTheOriginalColou
     Open(kRed);
     Type("00FF00FF");
     bool restored = false;
-    dialog = QvCommon::IOC::Resolve<ISelectColorDialog>();
     frame->Closed.Subscribe([&](UIControls::Dialog*, std::optional<bool>) {
       restored = dialog->SelectedColor() == kRed;
     });
@@ -136,9 +136,10 @@ TEST_F(SelectColorViewModelTest, AColourWithinTheToleranceIsNoChange) {
   auto* viewModel = VornEngine::SceneObject::Create("Color")->AddComponent<ViewModels::SelectColorViewModel>();
   viewModel->SetSelectedColor(kRed);
   int notices = 0;
-  viewModel->PropertyChanged().Subscribe([&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
-    notices += args.PropertyName == "SelectedColor";
-  });
+  viewModel->PropertyChanged().Subscribe(
+      [&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
+        notices += args.PropertyName == "SelectedColor";
+      });
   struct Case {
     Color color;
     bool changes;
