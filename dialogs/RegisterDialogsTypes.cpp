@@ -15,6 +15,7 @@
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
+#include "dialogs/RegisterAssetLibraryDialogTypes.h"
 #include "dialogs/RegisterColorDialogTypes.h"
 #include "dialogs/RegisterProjectDialogsTypes.h"
 #include "dialogs/SaveFileViewModel.h"
@@ -168,6 +169,7 @@ void RegisterDialogsTypes() {
   RegisterFileDialogForms(module);
   RegisterProjectDialogsTypes(module);
   RegisterColorDialogTypes(module);
+  RegisterAssetLibraryDialogTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi

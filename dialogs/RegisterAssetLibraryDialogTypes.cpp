@@ -1,0 +1,28 @@
+#include "dialogs/RegisterAssetLibraryDialogTypes.h"
+
+#include <memory>
+
+#include "dialogs/AssetLibrarySelectViewModel.h"
+#include "platform/binding/BindableAttribute.h"
+#include "platform/reflection/ModuleBuilder.h"
+#include "view_models/RegisterHierarchicalDataViewModel.h"
+
+namespace Arbelt::DaRevadi {
+
+void RegisterAssetLibraryDialogTypes(Reflection::ModuleBuilder& module) {
+  const char* const viewModels = "Arbelt.DaRevadi.ViewModels";
+  using ViewModels::AssetLibrarySelectViewModel;
+  module.Class<ViewModels::AssetLibrarySelectEntry>(viewModels, "AssetLibrarySelectViewModel.AssetLibrary")
+      .Field("Name", &ViewModels::AssetLibrarySelectEntry::Name);
+  ViewModels::RegisterHierarchicalDataViewModel<AssetLibrarySelectViewModel::LibraryPtr>(module);
+  module
+      .Component<AssetLibrarySelectViewModel,
+                 ViewModels::HierarchicalDataViewModel<AssetLibrarySelectViewModel::LibraryPtr>>(
+          viewModels, "AssetLibrarySelectViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("ParentDialog", &AssetLibrarySelectViewModel::ParentDialog)
+      .Property("ShowBuiltInLibraries", &AssetLibrarySelectViewModel::ShowBuiltInLibraries,
+                &AssetLibrarySelectViewModel::SetShowBuiltInLibraries);
+}
+
+}  // namespace Arbelt::DaRevadi
