@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/AssetLibraryImportViewModel.h"
 #include "dialogs/AssetLibrarySelectViewModel.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -23,6 +24,14 @@ void RegisterAssetLibraryDialogTypes(Reflection::ModuleBuilder& module) {
       .Property("ParentDialog", &AssetLibrarySelectViewModel::ParentDialog)
       .Property("ShowBuiltInLibraries", &AssetLibrarySelectViewModel::ShowBuiltInLibraries,
                 &AssetLibrarySelectViewModel::SetShowBuiltInLibraries);
+  using ViewModels::AssetLibraryImportViewModel;
+  module
+      .Component<AssetLibraryImportViewModel,
+                 ViewModels::HierarchicalDataViewModel<AssetLibraryImportViewModel::ItemPtr>>(
+          viewModels, "AssetLibraryImportViewModel")
+      .Attribute(std::make_shared<::Binding::BindableAttribute>())
+      .Property("ParentDialog", &AssetLibraryImportViewModel::ParentDialog)
+      .Property("NoItemsToImport", &AssetLibraryImportViewModel::NoItemsToImport);
 }
 
 }  // namespace Arbelt::DaRevadi
