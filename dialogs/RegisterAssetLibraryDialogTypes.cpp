@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "dialogs/AssetLibraryImportDialog.h"
 #include "dialogs/AssetLibraryImportViewModel.h"
+#include "dialogs/AssetLibrarySelectDialog.h"
 #include "dialogs/AssetLibrarySelectViewModel.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -32,6 +34,14 @@ void RegisterAssetLibraryDialogTypes(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Property("ParentDialog", &AssetLibraryImportViewModel::ParentDialog)
       .Property("NoItemsToImport", &AssetLibraryImportViewModel::NoItemsToImport);
+  module.Component<AssetLibrarySelectDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "AssetLibrarySelectDialog")
+      .Field("m_builtInTreeView", &AssetLibrarySelectDialog::m_builtInTreeView)
+      .Field("m_externalTreeView", &AssetLibrarySelectDialog::m_externalTreeView)
+      .Field("m_builtInToggle", &AssetLibrarySelectDialog::m_builtInToggle)
+      .Field("AssetLibraryIcon", &AssetLibrarySelectDialog::AssetLibraryIcon);
+  module.Component<AssetLibraryImportDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "AssetLibraryImportDialog")
+      .Field("TreeViewPrefab", &AssetLibraryImportDialog::TreeViewPrefab)
+      .Field("m_txtNoItemsToImport", &AssetLibraryImportDialog::m_txtNoItemsToImport);
 }
 
 }  // namespace Arbelt::DaRevadi

@@ -5,6 +5,7 @@
 #include "animation/AnimationTemplates.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "dialogs/AssetLibraryDialogsTemplates.h"
 #include "dialogs/ImportFileTemplates.h"
 #include "dialogs/ProjectDialogsTemplates.h"
 #include "dialogs/SelectColorTemplates.h"
@@ -74,6 +75,8 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::AnimationTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::SelectColorTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::AssetLibraryDialogsTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     windows->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
