@@ -62,6 +62,7 @@ SceneObject* AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent
   placed->SetPivot({0.5f, 1});
   placed->SetSizeDelta({-8, kTopBarHeight - 8});
   placed->SetAnchoredPosition({0, -4});
+  LayOutDialogToggle(*placed);
   toggle->SetIsOnWithoutNotify(true);
   dialog->m_builtInToggle = toggle;
   return content->SceneObject();

@@ -83,6 +83,16 @@ UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, VornEn
   return tree;
 }
 
+void LayOutDialogToggle(RectTransform& toggle) {
+  auto* box = static_cast<RectTransform*>(toggle.Find("Background"));
+  box->SetAnchorMin({0, 0.5f});
+  box->SetAnchorMax({0, 0.5f});
+  box->SetAnchoredPosition({4 + kIconSize / 2, 0});
+  box->SetSizeDelta({kIconSize, kIconSize});
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(box->Find("Checkmark")));
+  static_cast<RectTransform*>(toggle.Find("Label"))->SetOffsetMin({kIconSize + 10, 1});
+}
+
 SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   SceneObject* root = SceneObject::CreateTemplate("OpenProject");
   auto* rect = root->AddComponent<RectTransform>();
@@ -183,14 +193,7 @@ SceneObject* ProjectDialogsTemplates::CreateSelectObjectDialogContent() {
     placed->SetPivot({1, 0.5f});
     placed->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
     placed->SetAnchoredPosition({-(4 + i * (kButtonWidth + 4)), 0});
-    // The box in the middle of the tab's height, the label beside it.
-    auto* box = static_cast<RectTransform*>(placed->Find("Background"));
-    box->SetAnchorMin({0, 0.5f});
-    box->SetAnchorMax({0, 0.5f});
-    box->SetAnchoredPosition({4 + kIconSize / 2, 0});
-    box->SetSizeDelta({kIconSize, kIconSize});
-    UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(box->Find("Checkmark")));
-    static_cast<RectTransform*>(placed->Find("Label"))->SetOffsetMin({kIconSize + 10, 1});
+    LayOutDialogToggle(*placed);
     tabs[i]->SetIsOnWithoutNotify(i == 1);
     tabs[i]->SetGroup(group);
   }
