@@ -75,8 +75,8 @@ VornEngine::Task<> AssetLibraryImportLogic::LoadAsync() {
   ItemPtr root;
   std::exception_ptr failure;
   try {
-    root = co_await project->Safe().LoadImportItemsAsync(m_selectedLibrary, m_isBuiltIn,
-                                                         VornEngine::CancellationToken());
+    root =
+        co_await project->Safe().LoadImportItemsAsync(m_selectedLibrary, m_isBuiltIn, VornEngine::CancellationToken());
   } catch (...) {
     failure = std::current_exception();
   }
@@ -87,7 +87,8 @@ VornEngine::Task<> AssetLibraryImportLogic::LoadAsync() {
     co_return;
   }
   m_root = std::move(root);
-  if (failure) TellFailure(Text("ID_DaRevadi_AssetLibImportDialog_UnableToLoad", "Unable to load asset library"), failure);
+  if (failure)
+    TellFailure(Text("ID_DaRevadi_AssetLibImportDialog_UnableToLoad", "Unable to load asset library"), failure);
   if (!m_root || !m_root->Children || m_root->Children->empty()) {
     m_busy.reset();
     m_noItemsToImport = true;

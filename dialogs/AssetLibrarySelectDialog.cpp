@@ -66,7 +66,8 @@ void AssetLibrarySelectDialog::OnFirstFrame() {
   }
   if (VornEngine::UI::Toggle* toggle = m_builtInToggle.Get()) {
     m_logic->SetShowBuiltInLibraries(toggle->IsOn());
-    toggle->OnValueChanged().AddListener(VornEngine::Delegate<void(bool)>::Bind(this, &AssetLibrarySelectDialog::OnToggle));
+    toggle->OnValueChanged().AddListener(
+        VornEngine::Delegate<void(bool)>::Bind(this, &AssetLibrarySelectDialog::OnToggle));
     m_toggleHeard = true;
   }
   Rebind();

@@ -92,7 +92,8 @@ VornEngine::Task<> AssetLibrarySelectLogic::LoadAsync() {
   if (failure) {
     const std::string text = FailureText(failure);
     VornEngine::Debug::LogError(text);
-    if (m_form) TellUser(Text("ID_DaRevadi_AssetLibSelectDialog_UnableToGetLibraries", "Unable to get asset libraries"), text);
+    if (m_form)
+      TellUser(Text("ID_DaRevadi_AssetLibSelectDialog_UnableToGetLibraries", "Unable to get asset libraries"), text);
     builtIn.clear();
     external.clear();
   }
@@ -111,10 +112,9 @@ void AssetLibrarySelectLogic::OnOk() {
 
 void AssetLibrarySelectLogic::Import(const std::string& library, bool isBuiltIn) {
   auto* windows = IOC::Resolve<QvCommon::IWindowManager>();
-  VornEngine::Transform* content =
-      windows ? windows->CreateWindow(BuiltInWindowNames::ImportAssets, true, UIControls::RegionSplitType::None, 0.3f,
-                                      nullptr)
-              : nullptr;
+  VornEngine::Transform* content = windows ? windows->CreateWindow(BuiltInWindowNames::ImportAssets, true,
+                                                                   UIControls::RegionSplitType::None, 0.3f, nullptr)
+                                           : nullptr;
   if (!content) return;
   if (auto* dialog = content->SceneObject()->GetComponentInChildren<IAssetLibraryImportDialog>(true)) {
     dialog->SetSelectedLibrary(library);

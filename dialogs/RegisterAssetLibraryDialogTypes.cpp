@@ -6,6 +6,7 @@
 #include "dialogs/AssetLibraryImportViewModel.h"
 #include "dialogs/AssetLibrarySelectDialog.h"
 #include "dialogs/AssetLibrarySelectViewModel.h"
+#include "dialogs/AssetLibraryViews.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/reflection/ModuleBuilder.h"
 #include "view_models/RegisterHierarchicalDataViewModel.h"
@@ -34,6 +35,20 @@ void RegisterAssetLibraryDialogTypes(Reflection::ModuleBuilder& module) {
       .Attribute(std::make_shared<::Binding::BindableAttribute>())
       .Property("ParentDialog", &AssetLibraryImportViewModel::ParentDialog)
       .Property("NoItemsToImport", &AssetLibraryImportViewModel::NoItemsToImport);
+  using Views::AssetLibrarySelectView;
+  module
+      .Component<AssetLibrarySelectView, Views::HierarchicalDataView>("Arbelt.DaRevadi.Views", "AssetLibrarySelectView")
+      .Field("m_builtInLibrariesPanel", &AssetLibrarySelectView::m_builtInLibrariesPanel)
+      .Field("m_externalLibrariesPanel", &AssetLibrarySelectView::m_externalLibrariesPanel)
+      .Property("ShowBuiltInLibraries", &AssetLibrarySelectView::ShowBuiltInLibraries,
+                &AssetLibrarySelectView::SetShowBuiltInLibraries);
+  using Views::AssetLibraryImportView;
+  module
+      .Component<AssetLibraryImportView, Views::HierarchicalDataView>("Arbelt.DaRevadi.Views", "AssetLibraryImportView")
+      .Field("m_hierarchyPanel", &AssetLibraryImportView::m_hierarchyPanel)
+      .Field("m_noItemsPanel", &AssetLibraryImportView::m_noItemsPanel)
+      .Property("NoItemsToImport", &AssetLibraryImportView::NoItemsToImport,
+                &AssetLibraryImportView::SetNoItemsToImport);
   module.Component<AssetLibrarySelectDialog, QvCommon::RuntimeWindow>("Arbelt.DaRevadi", "AssetLibrarySelectDialog")
       .Field("m_builtInTreeView", &AssetLibrarySelectDialog::m_builtInTreeView)
       .Field("m_externalTreeView", &AssetLibrarySelectDialog::m_externalTreeView)

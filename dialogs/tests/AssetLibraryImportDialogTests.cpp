@@ -71,7 +71,8 @@ class AssetLibraryImportTest : public DaRevadi::Testing::ShellTest {
     return folder->AddChild(asset);
   }
   void Open() {
-    viewModel = VornEngine::SceneObject::Create("ImportAssets")->AddComponent<ViewModels::AssetLibraryImportViewModel>();
+    viewModel =
+        VornEngine::SceneObject::Create("ImportAssets")->AddComponent<ViewModels::AssetLibraryImportViewModel>();
     viewModel->SetSelectedLibrary("Stones");
     viewModel->SetIsBuiltIn(true);
     Settle();
@@ -156,7 +157,8 @@ TEST_F(AssetLibraryImportTest, ALibraryWithoutItemsShowsTheNoItemsState) {
     const char* name;
     bool emptyRoot, failing;
   };
-  for (const Case& c : {Case{"no root", false, false}, Case{"empty root", true, false}, Case{"failing load", false, true}}) {
+  for (const Case& c :
+       {Case{"no root", false, false}, Case{"empty root", true, false}, Case{"failing load", false, true}}) {
     SCOPED_TRACE(c.name);
     windows.messages.clear();
     failLoad = c.failing;

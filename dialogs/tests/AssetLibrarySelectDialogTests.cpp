@@ -62,14 +62,14 @@ class AssetLibrarySelectTest : public DaRevadi::Testing::ShellTest {
   }
 
   void Open() {
-    viewModel = VornEngine::SceneObject::Create("SelectAssetLibrary")
-                    ->AddComponent<ViewModels::AssetLibrarySelectViewModel>();
+    viewModel =
+        VornEngine::SceneObject::Create("SelectAssetLibrary")->AddComponent<ViewModels::AssetLibrarySelectViewModel>();
     Tick();
     Tick();
     viewModel->ParentDialog()->PropertyChanged().Subscribe(
         [this](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
           if (args.PropertyName == "Result") ++closes;
-    });
+        });
   }
   ViewModels::DialogViewModel& Frame() const { return *viewModel->ParentDialog(); }
   LibraryNames Shown() const {
