@@ -16,6 +16,7 @@
 #include "editor_shell/test_support/RecordingPreviews.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/LogType.h"
 #include "project_store/ImportAssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
 #include "ui_controls/Dialog.h"
@@ -108,6 +109,24 @@ TEST_F(AssetLibraryWindowFormTest, TheFileMenusEntryLeadsToAnImportThatClosesBot
   EXPECT_EQ(project.releasedImportTrees, WindowItems{root});
   EXPECT_EQ(VornEngine::FindFirst<AssetLibraryImportDialog>(true), nullptr);
   EXPECT_EQ(VornEngine::FindFirst<AssetLibrarySelectDialog>(true), nullptr) << "a positive import closes both";
+}
+
+TEST_F(AssetLibraryWindowFormTest, AWindowWithoutItsTreesLogsWhichOneIsMissingAndQueriesNothing) {
+  int queries = 0;
+  project.staticLibraries = [&queries] {
+    ++queries;
+    return WindowNamesTask::FromResult({});
+  };
+  VornEngine::SceneObject::Create("Bare")->AddComponent<AssetLibrarySelectDialog>();
+  Settle();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "m_builtInTreeView == null"));
+  // Any tree of the shell stands in for the built-in one.
+  auto* half = VornEngine::SceneObject::Create("Half")->AddComponent<AssetLibrarySelectDialog>();
+  half->m_builtInTreeView = VornEngine::FindFirst<UIControls::VirtualizingTreeView>(true);
+  ASSERT_NE(half->m_builtInTreeView.Get(), nullptr);
+  Settle();
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Error, "m_externalTreeView == null"));
+  EXPECT_EQ(queries, 0);
 }
 
 }  // namespace
