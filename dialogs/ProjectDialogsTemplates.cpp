@@ -1,5 +1,7 @@
 #include "dialogs/ProjectDialogsTemplates.h"
 
+#include "dialogs/DialogListTemplate.h"
+
 #include "dialogs/ProjectsDialog.h"
 #include "dialogs/SaveAssetDialog.h"
 #include "dialogs/SaveSceneDialog.h"
@@ -36,8 +38,21 @@ constexpr VornEngine::Color kSelectionColor{0.2f, 0.45f, 0.85f, 0.35f};
 
 RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
-// A list above a bar along the bottom whose rows hold an icon (given back through rowIcon) and a label.
-UIControls::VirtualizingTreeView* CreateList(RectTransform* parent, VornEngine::UI::Image** rowIcon = nullptr) {
+VornEngine::UI::Button* CreateBarButton(RectTransform* bar, const std::string& name, float right) {
+  VornEngine::UI::Button* button = VornEngine::UI::UIFactory::CreateButton(bar, name);
+  button->SceneObject()->SetName(name);
+  RectTransform* rect = Rect(button);
+  rect->SetAnchorMin({1, 0.5f});
+  rect->SetAnchorMax({1, 0.5f});
+  rect->SetPivot({1, 0.5f});
+  rect->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
+  rect->SetAnchoredPosition({-right, 0});
+  return button;
+}
+
+}  // namespace
+
+UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, VornEngine::UI::Image** rowIcon) {
   UIControls::ItemControlTemplates::Options options;
   options.rowHeight = kRowHeight;
   options.activate = false;
@@ -68,19 +83,15 @@ UIControls::VirtualizingTreeView* CreateList(RectTransform* parent, VornEngine::
   return tree;
 }
 
-VornEngine::UI::Button* CreateBarButton(RectTransform* bar, const std::string& name, float right) {
-  VornEngine::UI::Button* button = VornEngine::UI::UIFactory::CreateButton(bar, name);
-  button->SceneObject()->SetName(name);
-  RectTransform* rect = Rect(button);
-  rect->SetAnchorMin({1, 0.5f});
-  rect->SetAnchorMax({1, 0.5f});
-  rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
-  rect->SetAnchoredPosition({-right, 0});
-  return button;
+void LayOutDialogToggle(RectTransform& toggle) {
+  auto* box = static_cast<RectTransform*>(toggle.Find("Background"));
+  box->SetAnchorMin({0, 0.5f});
+  box->SetAnchorMax({0, 0.5f});
+  box->SetAnchoredPosition({4 + kIconSize / 2, 0});
+  box->SetSizeDelta({kIconSize, kIconSize});
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(box->Find("Checkmark")));
+  static_cast<RectTransform*>(toggle.Find("Label"))->SetOffsetMin({kIconSize + 10, 1});
 }
-
-}  // namespace
 
 SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   SceneObject* root = SceneObject::CreateTemplate("OpenProject");
@@ -89,7 +100,7 @@ SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   auto* dialog = root->AddComponent<ProjectsDialog>();
   dialog->ProjectIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_Dialog_OpenProject");
   dialog->m_inputDialogPrefab = EditorShellTemplates::CreateInputDialogContent()->GetComponent<InputDialog>();
-  UIControls::VirtualizingTreeView* tree = CreateList(rect);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect);
   tree->SceneObject()->SetName("Projects");
   dialog->m_treeView = tree;
   tree->SceneObject()->SetActive(true);
@@ -115,7 +126,7 @@ Window* CreateSaveContent(const char* name, VornEngine::Ref<VornEngine::UI::Vesk
   auto* rect = root->AddComponent<RectTransform>();
   rect->SetSizeDelta({420, 360});
   auto* dialog = root->AddComponent<Window>();
-  UIControls::VirtualizingTreeView* tree = CreateList(rect);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect);
   tree->SceneObject()->SetName("Folders");
   tree->SceneObject()->SetActive(true);
   VornEngine::UI::Vesk_InputField* field = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
@@ -152,7 +163,7 @@ SceneObject* ProjectDialogsTemplates::CreateSelectObjectDialogContent() {
   rect->SetSizeDelta({420, 360});
   auto* dialog = root->AddComponent<SelectObjectDialog>();
   VornEngine::UI::Image* rowIcon = nullptr;
-  UIControls::VirtualizingTreeView* tree = CreateList(rect, &rowIcon);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect, &rowIcon);
   tree->SceneObject()->SetName("Objects");
   RectTransform* list = Rect(tree);
   list->SetOffsetMin({0, 0});
@@ -182,14 +193,7 @@ SceneObject* ProjectDialogsTemplates::CreateSelectObjectDialogContent() {
     placed->SetPivot({1, 0.5f});
     placed->SetSizeDelta({kButtonWidth, kButtonBarHeight - 8});
     placed->SetAnchoredPosition({-(4 + i * (kButtonWidth + 4)), 0});
-    // The box in the middle of the tab's height, the label beside it.
-    auto* box = static_cast<RectTransform*>(placed->Find("Background"));
-    box->SetAnchorMin({0, 0.5f});
-    box->SetAnchorMax({0, 0.5f});
-    box->SetAnchoredPosition({4 + kIconSize / 2, 0});
-    box->SetSizeDelta({kIconSize, kIconSize});
-    UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(box->Find("Checkmark")));
-    static_cast<RectTransform*>(placed->Find("Label"))->SetOffsetMin({kIconSize + 10, 1});
+    LayOutDialogToggle(*placed);
     tabs[i]->SetIsOnWithoutNotify(i == 1);
     tabs[i]->SetGroup(group);
   }

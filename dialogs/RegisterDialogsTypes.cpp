@@ -15,6 +15,8 @@
 #include "dialogs/FileDialogViews.h"
 #include "dialogs/InputViewModel.h"
 #include "dialogs/OpenFileViewModel.h"
+#include "dialogs/RegisterAssetLibraryDialogTypes.h"
+#include "dialogs/RegisterColorDialogTypes.h"
 #include "dialogs/RegisterProjectDialogsTypes.h"
 #include "dialogs/SaveFileViewModel.h"
 #include "dialogs/base/IOpenFileDialog.h"
@@ -166,6 +168,8 @@ void RegisterDialogsTypes() {
       .Property("ShowFiles", &FileBrowser::ShowFiles, &FileBrowser::SetShowFiles);
   RegisterFileDialogForms(module);
   RegisterProjectDialogsTypes(module);
+  RegisterColorDialogTypes(module);
+  RegisterAssetLibraryDialogTypes(module);
 }
 
 }  // namespace Arbelt::DaRevadi

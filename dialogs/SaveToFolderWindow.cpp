@@ -1,5 +1,6 @@
 #include "dialogs/SaveToFolderWindow.h"
 
+#include "dialogs/ItemRows.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/YieldInstructions.h"
@@ -10,16 +11,6 @@
 namespace Arbelt::DaRevadi {
 
 using ItemPtr = SaveToFolderWindow::ItemPtr;
-
-namespace {
-
-UIControls::ItemList ListOf(const std::vector<ItemPtr>& items) {
-  UIControls::ItemList list;
-  for (const ItemPtr& item : items) list.emplace_back(item);
-  return list;
-}
-
-}  // namespace
 
 SaveToFolderWindow& SaveToFolderWindow::operator=(const SaveToFolderWindow& other) {
   RuntimeWindow::operator=(other);
@@ -48,7 +39,7 @@ void SaveToFolderWindow::OnFirstFrame() {
       [this](VornEngine::Object*, UIControls::VirtualizingTreeViewItemDataBindingArgs& args) { OnItemDataBinding(args); });
   m_itemExpanding =
       tree->ItemExpanding.Subscribe([this](VornEngine::Object*, UIControls::VirtualizingItemExpandingArgs& args) {
-        if (const ItemPtr item = args.Item.SharedAs<QvSL::ProjectItem>()) args.Children = ListOf(ShownChildren(item));
+        if (const ItemPtr item = args.Item.SharedAs<QvSL::ProjectItem>()) args.Children = RowsOf(ShownChildren(item));
       });
   m_selectionChanged = tree->SelectionChanged.Subscribe(
       [this](VornEngine::Object*, UIControls::SelectionChangedArgs& args) { OnSelectionChanged(args); });
@@ -63,7 +54,7 @@ void SaveToFolderWindow::OnFirstFrame() {
     VornEngine::Debug::LogError("ProjectManager.Instance is null");
     return;
   }
-  tree->SetItems(ListOf({root}));
+  tree->SetItems(RowsOf({root}));
   tree->SetSelectedItem(Reflection::Value(root));
   tree->Expand(Reflection::Value(root));
   FocusName();

@@ -39,6 +39,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ToggleGroup.h"
@@ -354,6 +355,30 @@ SceneObject* FourFloatRow(const char* name) {
     *labels[c] = parts.label;
   }
   return row.root->SceneObject();
+}
+
+// The colour row: the expander toggle a square at the left of the label line, the swatch button beside it over the
+// rest; a frame around the colour keeps a pale or clear colour visible as a button.
+SceneObject* ColorRow() {
+  SceneObject* root = FourFloatRow<ColorEditor>("ColorEditor");
+  auto* editor = root->GetComponent<ColorEditor>();
+  auto* controls = static_cast<RectTransform*>(Rect(*editor->m_expanderToggle)->Parent());
+  Span(*Rect(*editor->m_expanderToggle), 0, 0, 0, kRowHeight);
+  RectTransform* swatch = Part("Swatch", *controls);
+  Span(*swatch, 0, kRowHeight + 4, 1, 0);
+  auto* frame = swatch->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  frame->SetColor({0.35f, 0.35f, 0.35f, 1});
+  auto* button = swatch->SceneObject()->AddComponent<VornEngine::UI::Button>();
+  button->SetTargetGraphic(frame);
+  RectTransform* shown = Part("Color", *swatch);
+  Place(*shown, 0, 1);
+  shown->SetOffsetMin({3, 3});
+  shown->SetOffsetMax({-3, -3});
+  auto* color = shown->SceneObject()->AddComponent<VornEngine::UI::Image>();
+  color->SetRaycastTarget(false);
+  editor->m_swatch = button;
+  editor->m_swatchColor = color;
+  return root;
 }
 
 // The panel under the label line stacks the rows of a composite value; collapsed, it is hidden.
@@ -700,7 +725,7 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
   set(12, VectorRow<Vector3Editor>("Vector3Editor"));
   set(13, FourFloatRow<Vector4Editor>("Vector4Editor"));
   set(14, FourFloatRow<QuaternionEditor>("QuaternionEditor"));
-  set(15, FourFloatRow<ColorEditor>("ColorEditor"));
+  set(15, ColorRow());
   set(16, BoundsRow());
   set(17, SliderRow<RangeIntEditor>("RangeIntEditor"));
   set(18, OptionsRow<OptionsEditor>("OptionsEditor"));

@@ -8,7 +8,8 @@
 // a real one; listing, creating, deleting and opening projects run the test's hooks (creations, deletions and opens
 // recorded); stored values live in its values map. IsStatic answers from the test's set, GetUniqueName by the editor
 // core's rule, ToPersistentID by the item's identifier (an object's by its stored item's); folder creation, moves,
-// duplicates, saves of new assets, renames, deletions and asset queries run the test's hooks.
+// duplicates, saves of new assets, renames, deletions and asset queries run the test's hooks, and so do the library
+// and bundle lists, the import tree's load and the import; the import trees released are recorded.
 
 #include <algorithm>
 #include <exception>
@@ -125,6 +126,13 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
   // What GetExt answers per type (others fail), and what GetUniquePath does (unset: it fails).
   std::map<const Reflection::TypeInfo*, std::string> typeExts;
   std::function<std::string(const std::string& path, const std::shared_ptr<Arbelt::QvSL::ProjectItem>& folder)> uniquePath;
+  // What listing the built-in libraries and the bundles, loading an import tree and importing do (unset: they fail
+  // with NotSupportedException); each import tree released is recorded, once per call.
+  std::function<Task<std::vector<std::string>>()> staticLibraries;
+  std::function<Task<std::vector<std::string>>()> assetBundles;
+  std::function<Task<ItemPtr>(const std::string& library, bool isBuiltIn)> loadImportItems;
+  std::function<Task<Items>(const Items& items)> import;
+  Items releasedImportTrees;
   int createFolderCalls = 0;
   int moveCalls = 0;
   int duplicateCalls = 0;
@@ -171,9 +179,11 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     ++duplicateCalls;
     return duplicate ? duplicate(items) : NotSupported<Items>();
   }
-  Task<ItemPtr> LoadImportItemsAsync(std::string, bool, Token) override { return NotSupported<ItemPtr>(); }
-  void UnloadImportItems(ItemPtr) override {}
-  Task<Items> ImportAsync(Items, Token) override { return NotSupported<Items>(); }
+  Task<ItemPtr> LoadImportItemsAsync(std::string library, bool isBuiltIn, Token) override {
+    return loadImportItems ? loadImportItems(library, isBuiltIn) : NotSupported<ItemPtr>();
+  }
+  void UnloadImportItems(ItemPtr root) override { releasedImportTrees.push_back(std::move(root)); }
+  Task<Items> ImportAsync(Items items, Token) override { return import ? import(items) : NotSupported<Items>(); }
   Task<Items> CreatePrefabsAsync(Items, std::vector<VornEngine::Ref<VornEngine::SceneObject>>, bool, PreviewMaker,
                                  Token) override {
     return NotSupported<Items>();
@@ -190,9 +200,11 @@ class ProjectAsyncDouble : public Arbelt::QvSL::IProjectAsync,
     return move ? move(items, target) : NotSupported();
   }
   Task<> DeleteAsync(Items items, Token) override { return deleteItems ? deleteItems(items) : NotSupported(); }
-  Task<std::vector<std::string>> GetAssetBundlesAsync(Token) override { return NotSupported<std::vector<std::string>>(); }
+  Task<std::vector<std::string>> GetAssetBundlesAsync(Token) override {
+    return assetBundles ? assetBundles() : NotSupported<std::vector<std::string>>();
+  }
   Task<std::vector<std::string>> GetStaticAssetLibrariesAsync(Token) override {
-    return NotSupported<std::vector<std::string>>();
+    return staticLibraries ? staticLibraries() : NotSupported<std::vector<std::string>>();
   }
   Task<std::vector<Reflection::Value>> GetValuesAsync(std::string, const Reflection::TypeInfo*, Token) override {
     return NotSupported<std::vector<Reflection::Value>>();

@@ -35,11 +35,11 @@ using Items = std::vector<ItemPtr>;
 using Texts = std::vector<std::string>;
 using Double = Tavrin::Testing::ProjectAsyncDouble;
 
-enum class FormKind { ViewModel, Window };
+enum class SaveAssetFormKind { ViewModel, Window };
 
 // Both forms saving a material over a store double that keeps its tree: "Assets" > "A" > "Deep" (a material),
 // "b", "Mat1" (a material), "Clip" (another type), the messages going to a recording window manager.
-class SaveAssetDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<FormKind> {
+class SaveAssetDialogTest : public DaRevadi::Testing::ShellTest, public ::testing::WithParamInterface<SaveAssetFormKind> {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -79,7 +79,7 @@ class SaveAssetDialogTest : public DaRevadi::Testing::ShellTest, public ::testin
     QvCommon::IOC::Register<QvSL::IProjectAsync>(&project);
     Start({.windows = {.builtIn = ProjectDialogsTemplates::BuiltInContents()}});
     QvCommon::IOC::Register<QvCommon::IWindowManager>(&windows);
-    if (GetParam() == FormKind::ViewModel) {
+    if (GetParam() == SaveAssetFormKind::ViewModel) {
       viewModel = VornEngine::SceneObject::Create("SaveAsset")->AddComponent<ViewModels::SaveAssetViewModel>();
       dialog = viewModel;
       viewModel->PropertyChanged().Subscribe([this](auto*, const auto& args) {
@@ -322,9 +322,9 @@ TEST_P(SaveAssetDialogTest, TheSaveWaitsForTheStoreLockAndIsBusyMeanwhile) {
   EXPECT_EQ(completions.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, SaveAssetDialogTest, ::testing::Values(FormKind::ViewModel, FormKind::Window),
-                         [](const ::testing::TestParamInfo<FormKind>& info) {
-                           return info.param == FormKind::ViewModel ? "ViewModel" : "Window";
+INSTANTIATE_TEST_SUITE_P(BothForms, SaveAssetDialogTest, ::testing::Values(SaveAssetFormKind::ViewModel, SaveAssetFormKind::Window),
+                         [](const ::testing::TestParamInfo<SaveAssetFormKind>& info) {
+                           return info.param == SaveAssetFormKind::ViewModel ? "ViewModel" : "Window";
                          });
 
 TEST_P(SaveAssetDialogTest, CancelTellsTheOpenerOnce) {

@@ -5,8 +5,10 @@
 #include "animation/AnimationTemplates.h"
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "dialogs/AssetLibraryDialogsTemplates.h"
 #include "dialogs/ImportFileTemplates.h"
 #include "dialogs/ProjectDialogsTemplates.h"
+#include "dialogs/SelectColorTemplates.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
@@ -71,6 +73,10 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::ProjectDialogsTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     for (const auto& [name, descriptor] : Arbelt::DaRevadi::AnimationTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::SelectColorTemplates::BuiltInContents())
+      windows->OverrideWindow(name, descriptor);
+    for (const auto& [name, descriptor] : Arbelt::DaRevadi::AssetLibraryDialogsTemplates::BuiltInContents())
       windows->OverrideWindow(name, descriptor);
     windows->OverrideWindow(
         Arbelt::DaRevadi::BuiltInWindowNames::Inspector,
