@@ -1,6 +1,8 @@
 #include "testing/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/device/FileDelivery.h"
 #include "platform/device/Services.h"
@@ -134,6 +136,9 @@ void EngineTest::Tick(int frames, float dt) {
   for (int i = 0; i < maxFrames; ++i) {
     if (predicate()) return ::testing::AssertionSuccess();
     m_engine->Tick(dt);
+    // Frames cost next to nothing here, so on a loaded machine a wait of many frames could pass before a worker
+    // thread (a store's file work) had run at all: each frame not yet enough also gives the workers a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (predicate()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the condition did not hold within " << maxFrames << " frames";

@@ -52,7 +52,8 @@ class EngineTest : public ::testing::Test {
   // ---- Frames ----
   void Tick(float dt = 1.0f / 30.0f);
   void Tick(int frames, float dt);
-  // Ticks until the predicate holds; fails the test when it has not after maxFrames frames.
+  // Ticks until the predicate holds; fails the test when it has not after maxFrames frames. Each frame it ticks
+  // is followed by a millisecond's sleep, for work on other threads.
   ::testing::AssertionResult TickUntil(const std::function<bool()>& predicate, int maxFrames = 300,
                                        float dt = 1.0f / 30.0f);
   // Tears the engine down (every hook runs) and starts a new one on the same data folder.
