@@ -38,10 +38,7 @@ using VornEngine::Vector3;
 class CustomHandleExampleTest : public ExampleMenuTest {
  protected:
   void LoadHandleScene() {
-    LoadSample("Arbelt.DaRevadi.Examples.Scene26");
-    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
-    Advance(3);
-    TakeAllLogs(VornEngine::LogType::Log);
+    LoadIdle("Arbelt.DaRevadi.Examples.Scene26");
     registration = VornEngine::FindFirst<RegisterCustomHandleExample>();
     ASSERT_NE(registration, nullptr);
     window = OpenSceneWindows().at(0);

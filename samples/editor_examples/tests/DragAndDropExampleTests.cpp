@@ -33,10 +33,7 @@ using VornEngine::Vector3;
 class DragAndDropExampleTest : public ExampleMenuTest {
  protected:
   void LoadDragScene() {
-    LoadSample("Arbelt.DaRevadi.Examples.Scene11");
-    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
-    Advance(3);
-    TakeAllLogs(VornEngine::LogType::Log);
+    LoadIdle("Arbelt.DaRevadi.Examples.Scene11");
   }
 
   static Arbelt::DaRevadi::WindowManager& DragWindows() {

@@ -26,6 +26,14 @@ class ExampleMenuTest : public SampleSceneTest {
   using Dialog = Arbelt::UIControls::Dialog;
   using DialogResult = Arbelt::UIControls::DialogResult;
 
+  // Loads the scene and waits until the editor takes input; the start's information lines are dropped.
+  void LoadIdle(const std::string& scene) {
+    LoadSample(scene);
+    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
+    Advance(3);
+    TakeAllLogs(VornEngine::LogType::Log);
+  }
+
   // Loads the scene and waits until its default project is open and the editor takes input.
   void Start(const std::string& scene) {
     LoadSample(scene);

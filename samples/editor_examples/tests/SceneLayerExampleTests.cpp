@@ -33,10 +33,7 @@ using VornEngine::Vector3;
 class SceneLayerExampleTest : public ExampleMenuTest {
  protected:
   void LoadLayerScene() {
-    LoadSample("Arbelt.DaRevadi.Examples.Scene3");
-    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
-    Advance(3);
-    TakeAllLogs(VornEngine::LogType::Log);
+    LoadIdle("Arbelt.DaRevadi.Examples.Scene3");
     example = VornEngine::FindFirst<AnnotationsLayerExample>();
     ASSERT_NE(example, nullptr);
   }

@@ -38,10 +38,7 @@ class ToolsExampleTest : public ExampleMenuTest {
  protected:
   // The scenes without a project: loaded and run until the editor takes input.
   void LoadToolScene(const std::string& scene) {
-    LoadSample(scene);
-    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
-    Advance(3);
-    TakeAllLogs(VornEngine::LogType::Log);
+    LoadIdle(scene);
   }
 
   RuntimeTools& Tools() { return *Editor().Tools(); }
