@@ -95,6 +95,9 @@ class EditorEventExampleTest : public SampleSceneTest {
     EXPECT_NE(project, nullptr);
     EXPECT_TRUE(TickUntil([&] { return project->State().IsOpened(); }));
     Advance(30);
+    // The first run imports the demo library on the store's threads: wait until the editor is idle again.
+    auto* editor = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+    EXPECT_TRUE(TickUntil([&] { return editor == nullptr || !editor->IsBusy(); }));
     return *project;
   }
 
