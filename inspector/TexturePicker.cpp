@@ -33,6 +33,14 @@ void TexturePicker::Init(const Reflection::Value& target, const Reflection::Data
     m_dropConnection = dropArea->Drop.Subscribe([this](TexturePickerDropArea*) { static_cast<void>(Drop()); });
 }
 
+TexturePicker& TexturePicker::operator=(const TexturePicker& other) {
+  ScriptBehaviour::operator=(other);
+  m_objectEditor = other.m_objectEditor;
+  m_dropArea = other.m_dropArea;
+  m_texturePreview = other.m_texturePreview;
+  return *this;
+}
+
 void TexturePicker::OnDestroy() { m_dropConnection = {}; }
 
 bool TexturePicker::HasBinding() const {

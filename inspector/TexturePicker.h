@@ -44,6 +44,9 @@ class TexturePicker : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<TexturePickerDropArea> m_dropArea;
   VornEngine::Ref<VornEngine::UI::RawImage> m_texturePreview;
 
+  // A copy takes the template fields over (the copied parts, inside a copied tree); Init binds it.
+  TexturePicker& operator=(const TexturePicker& other);
+
  protected:
   void OnUpdate() override;
   void OnDestroy() override;

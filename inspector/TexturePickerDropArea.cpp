@@ -8,6 +8,12 @@
 
 namespace Arbelt::DaRevadi {
 
+TexturePickerDropArea& TexturePickerDropArea::operator=(const TexturePickerDropArea& other) {
+  ScriptBehaviour::operator=(other);
+  m_highlight = other.m_highlight;
+  return *this;
+}
+
 void TexturePickerDropArea::OnCreate() {
   m_editor = QvCommon::InterfaceRef<QvCommon::IQvE>(QvCommon::IOC::Resolve<QvCommon::IQvE>());
   m_loader = QvCommon::InterfaceRef<IObjectEditorLoader>(ObjectEditorLoader::ResolveOrAdd(m_editor.Get()));

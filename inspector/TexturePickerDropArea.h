@@ -32,6 +32,9 @@ class TexturePickerDropArea : public VornEngine::ScriptBehaviour,
   // ---- Template field ----
   VornEngine::Ref<VornEngine::SceneObject> m_highlight;
 
+  // A copy takes the template field over; it finds its editor and listens when it is created.
+  TexturePickerDropArea& operator=(const TexturePickerDropArea& other);
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -32,9 +32,10 @@ class ViewBinding : public UIControls::ControlBinding {
   void SetDragObjects(Views::View::Objects value);
 
   VornEngine::Object* TargetControl() override;
+  // Public, so that a copy of a template or prefab takes the configuration over (the engine copies by assignment).
+  ViewBinding& operator=(const ViewBinding& other);
 
  protected:
-  ViewBinding& operator=(const ViewBinding& other);
   void Connect() override;
   void Disconnect() override;
 

@@ -243,6 +243,30 @@ TEST_F(TexturePickerTest, EachDropIsOneUndoStepAndRefusedDropsChangeNothing) {
   EXPECT_EQ(canvas->texture.Get(), first);
 }
 
+// A copy (of a template or a live picker) keeps its own copied parts; bound, it works like the original.
+TEST_F(TexturePickerTest, ACopyKeepsItsOwnPartsAndWorksOnceBound) {
+  TexturePicker* original = NewPicker();
+  TexturePicker* copy = VornEngine::Object::Instantiate(original);
+  Tick();
+  ASSERT_TRUE(copy->m_texturePreview && copy->m_objectEditor && copy->m_dropArea);
+  for (VornEngine::Component* part : std::initializer_list<VornEngine::Component*>{
+           copy->m_texturePreview.Get(), copy->m_objectEditor.Get(), copy->m_dropArea.Get()})
+    EXPECT_EQ(part->Transform()->Parent(), copy->Transform()) << part->SceneObject()->Name();
+  TexturePickerDropArea& area = *copy->m_dropArea;
+  ASSERT_TRUE(area.m_highlight);
+  EXPECT_EQ(area.m_highlight->Transform()->Parent(), area.Transform());
+
+  copy->Init(Reflection::Value(canvas), &Reflection::Registry::Member(&Canvas::texture), true);
+  EXPECT_EQ(copy->m_texturePreview->Texture(), first);
+  BeginDrag(Reflection::Value(StoredTexture(second)));
+  Enter(area);
+  EXPECT_TRUE(area.m_highlight->ActiveSelf());
+  EXPECT_FALSE(original->m_dropArea->m_highlight->ActiveSelf());
+  DropOnto(*copy, Reflection::Value(StoredTexture(second)));
+  ASSERT_TRUE(TickUntil([&] { return canvas->texture.Get() == second; }));
+  EXPECT_EQ(copy->m_texturePreview->Texture(), second);
+}
+
 TEST_F(TexturePickerTest, AFailedLoadKeepsTheFieldAndSaysSo) {
   TexturePicker* picker = NewPicker();
   std::shared_ptr<QvSL::ProjectItem> item = StoredTexture(second);

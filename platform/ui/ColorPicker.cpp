@@ -62,15 +62,40 @@ void ColorPicker::SetParts(const Parts& parts) {
   m_alphaSlider = parts.alpha;
   m_swatch = parts.swatch;
   m_hex = parts.hex;
+  Attach();
+}
+
+ColorPicker& ColorPicker::operator=(const ColorPicker& other) {
+  UIBehaviour::operator=(other);
+  m_color = other.m_color;
+  m_hue = other.m_hue;
+  m_saturation = other.m_saturation;
+  m_value = other.m_value;
+  m_square = other.m_square;
+  m_hueSlider = other.m_hueSlider;
+  m_alphaSlider = other.m_alphaSlider;
+  m_swatch = other.m_swatch;
+  m_hex = other.m_hex;
+  m_onColorChanged = other.m_onColorChanged;
+  return *this;
+}
+
+// A copy has its parts but neither textures nor listeners yet; a picker given its parts already has both.
+void ColorPicker::OnCreate() {
+  UIBehaviour::OnCreate();
+  if (!m_squareTexture && (m_square || m_hueSlider || m_alphaSlider || m_swatch || m_hex)) Attach();
+}
+
+void ColorPicker::Attach() {
   if (!m_squareTexture) m_squareTexture = NewStripTexture(kSquareSize, kSquareSize);
   if (!m_hueTexture) m_hueTexture = NewStripTexture(kStripSize, 1);
   if (!m_alphaTexture) m_alphaTexture = NewStripTexture(kStripSize, 1);
   std::vector<VornEngine::Color> hues(kStripSize);
   for (int x = 0; x < kStripSize; ++x) hues[x] = FromHsv(static_cast<float>(x) / (kStripSize - 1), 1.0f, 1.0f);
   Fill(m_hueTexture.Get(), hues);
-  ShowOn(parts.square, m_squareTexture.Get());
-  ShowOn(parts.hue, m_hueTexture.Get());
-  ShowOn(parts.alpha, m_alphaTexture.Get());
+  ShowOn(m_square.Get(), m_squareTexture.Get());
+  ShowOn(m_hueSlider.Get(), m_hueTexture.Get());
+  ShowOn(m_alphaSlider.Get(), m_alphaTexture.Get());
   Listen(true);
   ShowColor();
 }

@@ -40,14 +40,21 @@ class ColorPicker : public UIBehaviour {
   };
   void SetParts(const Parts& parts);
 
+  // A copy takes the colour and the parts over (the copied parts, inside a copied tree) and makes its own strip
+  // textures when it is created.
+  ColorPicker& operator=(const ColorPicker& other);
+
   const VornEngine::Color& Color() const { return m_color; }
   void SetColorWithoutNotify(const VornEngine::Color& color);
   ColorChangedEvent& OnColorChanged() { return m_onColorChanged; }
 
  protected:
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:
+  // Gives the parts this picker's strip textures (made when missing) and listens to them.
+  void Attach();
   void OnSquareChanged(Vector2 saturationValue);
   void OnHueChanged(float hue);
   void OnAlphaChanged(float alpha);

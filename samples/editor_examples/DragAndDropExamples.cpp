@@ -53,6 +53,20 @@ std::optional<std::string> FirstText(const Arbelt::DaRevadi::ViewModels::ViewMod
   return first.Get<std::string>();
 }
 
+// The view's BeginDrag and EndDrag call the view model's OnBeginDrag and OnEndDrag, and the view model's DragItems
+// flow into the view; every copy of the content takes this configuration over.
+void AddDragSourceBinding(VornEngine::SceneObject& content) {
+  const std::string viewModel = kViewModelType;
+  const std::string view = kViewType;
+  Arbelt::UIControls::OneWayPropertyBindingSlim items;
+  items.ViewPropertyName = view + ".DragItems";
+  items.ViewModelPropertyName = viewModel + ".DragItems";
+  auto* binding = content.AddComponent<Arbelt::DaRevadi::Binding::ViewBinding>();
+  binding->SetOneWayPropertyBindings(std::vector<Arbelt::UIControls::OneWayPropertyBindingSlim>{items});
+  binding->SetEventBindings(std::vector<Arbelt::UIControls::EventBindingSlim>{
+      {view + ".BeginDrag", viewModel + ".OnBeginDrag"}, {view + ".EndDrag", viewModel + ".OnEndDrag"}});
+}
+
 }  // namespace
 
 // ---- The window type ----
@@ -100,17 +114,6 @@ void DragSourceExampleView::OnPointerDrag(VornEngine::UI::PointerEventData& even
 void DragSourceExampleView::OnEndDrag(VornEngine::UI::PointerEventData& eventData) {
   if (Window()) Editor()->DragDrop()->RaiseDrop(eventData);
   EndDrag.Raise();
-}
-
-DragSourceExampleBinding::DragSourceExampleBinding() {
-  const std::string viewModel = kViewModelType;
-  const std::string view = kViewType;
-  Arbelt::UIControls::OneWayPropertyBindingSlim items;
-  items.ViewPropertyName = view + ".DragItems";
-  items.ViewModelPropertyName = viewModel + ".DragItems";
-  SetOneWayPropertyBindings(std::vector<Arbelt::UIControls::OneWayPropertyBindingSlim>{items});
-  SetEventBindings(std::vector<Arbelt::UIControls::EventBindingSlim>{{view + ".BeginDrag", viewModel + ".OnBeginDrag"},
-                                                                     {view + ".EndDrag", viewModel + ".OnEndDrag"}});
 }
 
 // ---- The drop target ----
@@ -173,8 +176,6 @@ void RegisterDragAndDropExamples() {
       .Event("BeginDrag", &DragSourceExampleView::BeginDrag)
       .Event("EndDrag", &DragSourceExampleView::EndDrag)
       .Property("DragItems", &DragSourceExampleView::DragItems, &DragSourceExampleView::SetDragItems);
-  module.Component<DragSourceExampleBinding, Arbelt::DaRevadi::Binding::ViewBinding>(kNamespace,
-                                                                                   "DragSourceExampleBinding");
   module.Component<SceneDropTargetViewModelExample, Arbelt::DaRevadi::ViewModels::SceneViewModel>(
       kNamespace, "SceneDropTargetViewModelExample");
   module.Component<ExtendSceneDropTargetWindowExample, Arbelt::DaRevadi::RuntimeWindowExtension>(
@@ -206,7 +207,7 @@ VornEngine::SceneObject* CreateDragSourceExampleContent() {
   Arbelt::UIControls::RectTransformExtensions::Stretch(*labelRect);
   labelRect->SetOffsetMin({12.0f, 8.0f});
   labelRect->SetOffsetMax({-12.0f, -8.0f});
-  root->AddComponent<DragSourceExampleBinding>();
+  AddDragSourceBinding(*root);
   root->SetActive(true);
   return root;
 }

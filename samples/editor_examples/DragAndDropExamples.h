@@ -16,7 +16,6 @@
 #include "samples/editor_examples/ExampleWindowRegistration.h"
 #include "view_models/SceneViewModel.h"
 #include "view_models/View.h"
-#include "view_models/ViewBinding.h"
 #include "view_models/ViewModel.h"
 
 namespace Tavrin::Samples {
@@ -81,13 +80,6 @@ class DragSourceExampleView final : public Arbelt::DaRevadi::Views::View,
 
  private:
   Objects m_dragItems;
-};
-
-// The source's binding, configured when made, so every copy of the window's content has it: the view's BeginDrag
-// and EndDrag call the view model's OnBeginDrag and OnEndDrag, and the view model's DragItems flow into the view.
-class DragSourceExampleBinding final : public Arbelt::DaRevadi::Binding::ViewBinding {
- public:
-  DragSourceExampleBinding();
 };
 
 // Texts dragged in are allowed and become editable capsules named with the text; everything else is the scene

@@ -144,26 +144,52 @@ class ViewBindingTest : public ViewTest {
     viewModel = view->SceneObject()->AddComponent<DropViewModel>();
     binding = view->SceneObject()->AddComponent<Binding::ViewBinding>();
   }
+  // The drag objects and can-drop names and the enter and drop event bindings.
+  static void ConfigureDropBinding(Binding::ViewBinding& target) {
+    target.SetViewModelDragObjectsPropertyName("Tests.Views.DropViewModel.ExternalDragObjects");
+    target.SetViewModelCanDropObjectsPropertyName("Tests.Views.DropViewModel.CanDropExternalObjects");
+    target.SetEventBindings(std::vector<UIControls::EventBindingSlim>{
+        {"View.DragEnter", "Tests.Views.DropViewModel.OnExternalObjectEnter"},
+        {"View.Drop", "Tests.Views.DropViewModel.OnExternalObjectDrop"}});
+  }
+  // The answer reaches the view, and the view model holds the drag objects while the event bindings run.
+  void ExpectDropBindingDelivers(QvCommon::RuntimeWindow& target, DropViewModel& targetViewModel) {
+    targetViewModel.SetCanDropExternalObjects(true);
+    EXPECT_TRUE(target.SceneObject()->GetComponent<View>()->CanDropExternalObjects())
+        << "the can-drop answer reaches the view";
+    BeginDrag();
+    VornEngine::UI::PointerEventData pointer(nullptr);
+    target.DragEnterEvent.Raise(pointer);
+    target.DropEvent.Raise(pointer);
+    EXPECT_EQ(targetViewModel.seen, (std::vector<bool>{true, true}));
+    EXPECT_EQ(targetViewModel.ExternalDragObjects(), nullptr) << "cleared after the drop's bindings ran";
+  }
+
   DropViewModel* viewModel = nullptr;
   Binding::ViewBinding* binding = nullptr;
 };
 
 TEST_F(ViewBindingTest, TheViewModelHoldsTheDragObjectsWhileTheEventBindingsRun) {
-  binding->SetViewModelDragObjectsPropertyName("Tests.Views.DropViewModel.ExternalDragObjects");
-  binding->SetViewModelCanDropObjectsPropertyName("Tests.Views.DropViewModel.CanDropExternalObjects");
-  binding->SetEventBindings(std::vector<UIControls::EventBindingSlim>{
-      {"View.DragEnter", "Tests.Views.DropViewModel.OnExternalObjectEnter"},
-      {"View.Drop", "Tests.Views.DropViewModel.OnExternalObjectDrop"}});
+  ConfigureDropBinding(*binding);
   binding->Initialize();
-  viewModel->SetCanDropExternalObjects(true);
-  EXPECT_TRUE(view->CanDropExternalObjects()) << "the can-drop answer reaches the view";
+  ExpectDropBindingDelivers(*window, *viewModel);
+}
 
-  BeginDrag();
-  VornEngine::UI::PointerEventData pointer(nullptr);
-  window->DragEnterEvent.Raise(pointer);
-  window->DropEvent.Raise(pointer);
-  EXPECT_EQ(viewModel->seen, (std::vector<bool>{true, true}));
-  EXPECT_EQ(viewModel->ExternalDragObjects(), nullptr) << "cleared after the drop's bindings ran";
+TEST_F(ViewBindingTest, ACopyOfATemplateBindsAndDeliversLikeTheOriginal) {
+  VornEngine::SceneObject* prefab = VornEngine::SceneObject::CreateTemplate("Window Template");
+  prefab->AddComponent<QvCommon::RuntimeWindow>();
+  prefab->AddComponent<View>();
+  prefab->AddComponent<DropViewModel>();
+  ConfigureDropBinding(*prefab->AddComponent<Binding::ViewBinding>());
+
+  VornEngine::SceneObject* copy = VornEngine::Object::Instantiate(prefab);
+  Tick();
+  auto* copiedBinding = copy->GetComponent<Binding::ViewBinding>();
+  EXPECT_TRUE(copiedBinding->IsConnected());
+  EXPECT_EQ(copiedBinding->ViewModelCanDropObjectsPropertyName(), "Tests.Views.DropViewModel.CanDropExternalObjects");
+  ASSERT_TRUE(copiedBinding->EventBindings().has_value());
+  EXPECT_EQ(copiedBinding->EventBindings()->size(), 2u);
+  ExpectDropBindingDelivers(*copy->GetComponent<QvCommon::RuntimeWindow>(), *copy->GetComponent<DropViewModel>());
 }
 
 TEST_F(ViewBindingTest, EmptyNamesBindNothingAndConnectingSucceeds) {

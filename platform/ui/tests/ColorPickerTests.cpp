@@ -9,6 +9,7 @@
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ColorSquare.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIFactory.h"
@@ -133,6 +134,36 @@ TEST_F(ColorPickerTest, HexAndAlphaRoundTripAndBadTextKeepsTheColour) {
     EXPECT_EQ(ToHtmlStringRGBA(back), ToHtmlStringRGBA(color));
     EXPECT_EQ(back.a, color.a);
   }
+}
+
+// A copy (of a template or a live picker) hears its own parts, shows its own strips and frees only those.
+TEST_F(ColorPickerTest, ACopyHearsItsOwnPartsAndOwnsItsTextures) {
+  picker->SetColorWithoutNotify(Color(1, 0, 0, 1));
+  ColorPicker* copy = Object::Instantiate(picker, canvas);
+  std::vector<Color> copyChanges;
+  copy->OnColorChanged().AddListener(
+      ColorPicker::ColorChangedEvent::Listener::FromLambda([&copyChanges](Color c) { copyChanges.push_back(c); }));
+  Tick();
+  const auto strip = [](ColorPicker& owner, const char* part) {
+    return Ref<Texture>(owner.Transform()->Find(part)->SceneObject()->GetComponent<RawImage>()->Texture());
+  };
+  const Ref<Texture> originalHue = strip(*picker, "Hue");
+  const Ref<Texture> copyHue = strip(*copy, "Hue");
+  ASSERT_TRUE(copyHue);
+  EXPECT_NE(copyHue.Get(), originalHue.Get());
+  EXPECT_NE(strip(*copy, "Saturation Value").Get(), strip(*picker, "Saturation Value").Get());
+
+  copy->Transform()->Find("Hue")->SceneObject()->GetComponent<Slider>()->SetValue(0.5f);
+  ASSERT_EQ(copyChanges.size(), 1u);
+  ExpectNear(copyChanges.back(), Color(0, 1, 1, 1));
+  EXPECT_EQ(copy->Transform()->Find("Hex")->SceneObject()->GetComponent<InputField>()->Text(), "00FFFFFF");
+  EXPECT_TRUE(changes.empty()) << "the original hears only its own parts";
+  EXPECT_EQ(hex->Text(), "FF0000FF");
+
+  Object::Destroy(copy->SceneObject());
+  Tick();
+  EXPECT_FALSE(copyHue) << "the copy frees its own strips";
+  EXPECT_TRUE(originalHue) << "and leaves the original's";
 }
 
 }  // namespace
