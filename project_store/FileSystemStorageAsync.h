@@ -112,11 +112,19 @@ class FileSystemStorageAsync final : public StorageItemAccessors<TID> {
                                    Token ct) override;
   VornEngine::Task<> DeleteValueAsync(std::string projectPath, std::string key, Token ct) override;
 
+  // Blocks until the file work this storage put on the pool has ended or been dropped. A cancelled operation still
+  // finishes the work item it started: a storage taking over the same folder waits for it before its own work, so
+  // two never write one project at once.
+  void WaitForFileWork() const;
+
+  struct FileWorkInFlight;
+
  private:
   StorageFileWork<TID> Files() const;
 
   std::string m_rootPath;
   ISerializer* m_serializer = nullptr;
+  std::shared_ptr<FileWorkInFlight> m_inFlight;
 };
 
 extern template class FileSystemStorageAsync<std::int64_t>;

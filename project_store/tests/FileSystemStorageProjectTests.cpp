@@ -30,6 +30,18 @@ std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<ProjectInfo>>
   return names;
 }
 
+// A storage taking over the folder waits for this one's work: once the wait returns, the files are written, though
+// the main thread has not yet seen the task end.
+TYPED_TEST(ProjectStorageTest, WaitingForTheFileWorkReturnsOnceItsFilesAreWritten) {
+  this->storage->WaitForFileWork();  // none pending
+  this->serializer->writeDelay = std::chrono::milliseconds(100);
+  VornEngine::Task<std::shared_ptr<ProjectInfo>> created = this->storage->CreateProjectAsync("Demo", {});
+  this->storage->WaitForFileWork();
+  EXPECT_TRUE(Files::FileExists(this->P() + "/Project.qvmeta"));
+  this->serializer->writeDelay = std::chrono::milliseconds(0);
+  EXPECT_EQ(this->Await(std::move(created))->Name, "Demo");
+}
+
 TYPED_TEST(ProjectStorageTest, ProjectsAreCreatedListedOpenedCopiedAndDeleted) {
   auto created = this->Await(this->storage->CreateProjectAsync("Demo", {}));
   EXPECT_EQ(created->Name, "Demo");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/IOC.h"
@@ -56,6 +57,8 @@ class TestSerializer final : public ISerializer {
   // The record write (counted from 1) that throws; 0 for none.
   int failRecordWrite = 0;
   void FailNextRecordWrite() { failRecordWrite = recordWrites + 1; }
+  // Each record write takes this long on the pool, so a test can act while the work is still running.
+  std::chrono::milliseconds writeDelay{0};
 
   ModelValue DeepClone(const ModelValue& value, const Reflection::TypeInfo& type) override {
     return front.DeepClone(value, type);
@@ -82,6 +85,7 @@ class TestSerializer final : public ISerializer {
   }
   void Serialize(const ModelValue& value, const Reflection::TypeInfo& type,
                  std::vector<std::uint8_t>& stream) override {
+    if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
     if (value.As<PersistentSurrogateBase>() && ++recordWrites == failRecordWrite) {
       throw VornEngine::IOException("The disk is full");
     }

@@ -66,6 +66,8 @@ class SampleStore {
     m_state->Dispose();
     if (m_owner) VornEngine::Object::Destroy(m_owner.Get());
   }
+  // The store's open or save of the scene that goes may still be writing the project the new one opens.
+  void WaitForFileWork() const { m_storage->WaitForFileWork(); }
   SampleStore(const SampleStore&) = delete;
   SampleStore& operator=(const SampleStore&) = delete;
 
@@ -93,7 +95,13 @@ std::shared_ptr<QvSL::IProjectAsync> CreateSampleProjectService() {
   // Made while the engine runs, so a store let go while the engine tears down still finds it, or finds it gone.
   static VornEngine::Ref<RetiredSampleStores> retired;
   if (!retired) retired = VornEngine::DataAsset::Create<RetiredSampleStores>();
+  // Every earlier store not yet freed: held by the scene being left, or kept retired with work still on the pool.
+  static std::vector<std::weak_ptr<SampleStore>> earlier;
+  std::erase_if(earlier, [](const std::weak_ptr<SampleStore>& store) { return store.expired(); });
+  for (const std::weak_ptr<SampleStore>& weak : earlier)
+    if (const std::shared_ptr<SampleStore> store = weak.lock()) store->WaitForFileWork();
   auto store = std::make_shared<SampleStore>();
+  earlier.push_back(store);
   QvSL::IProjectAsync* project = store->project.get();
   return std::shared_ptr<QvSL::IProjectAsync>(project, [store](QvSL::IProjectAsync*) mutable {
     store->Retire();
