@@ -12,6 +12,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/WindowManager.h"
+#include "editor_shell/dialog_windows/SettingsDialogTemplates.h"
 #include "inspector/InspectorTemplates.h"
 #include "inspector/InspectorView.h"
 #include "platform/engine/Debug.h"
@@ -60,6 +61,14 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   shell.chrome = options.chrome;
   // The File menu's Import From File opens this dialog by name.
   shell.windows.customWindows.push_back(Arbelt::DaRevadi::ImportFileTemplates::ImportFileWindow());
+  // Edit > Settings opens this dialog by name; it edits the settings service the editor object carries.
+  if (options.settings) {
+    shell.windows.customWindows.push_back(
+        {.TypeName = Arbelt::DaRevadi::BuiltInWindowNames::Settings,
+         .IsDialog = true,
+         .Descriptor = Arbelt::DaRevadi::EditorShellTemplates::Descriptor(
+             "Settings", Arbelt::DaRevadi::SettingsDialogTemplates::CreateSettingsDialogContent())});
+  }
   // The examples ask for names through the window manager's prompt.
   shell.windows.inputDialog = PromptInput::CreateTemplate();
   SceneObject* editor = Arbelt::DaRevadi::EditorShellTemplates::CreateEditor(shell);

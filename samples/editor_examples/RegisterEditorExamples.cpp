@@ -5,6 +5,7 @@
 #include "animation/RegisterAnimationTypes.h"
 #include "core/face_editor/RegisterFaceEditorTypes.h"
 #include "dialogs/RegisterDialogsTypes.h"
+#include "editor_shell/dialog_windows/RegisterEditorShellDialogWindowsTypes.h"
 #include "editor_shell/RegisterEditorShellTypes.h"
 #include "inspector/RegisterInspectorTypes.h"
 #include "mesh/RegisterMeshTypes.h"
@@ -74,6 +75,7 @@ void RegisterEditorExamples() {
   Arbelt::QvCommon::RegisterEditorShellTypes();
   Arbelt::DaRevadi::RegisterInspectorTypes();
   Arbelt::DaRevadi::RegisterDialogsTypes();
+  Arbelt::DaRevadi::RegisterEditorShellDialogWindowsTypes();
   Arbelt::DaRevadi::RegisterPhoneLayoutTypes();
   // The Editor scene's store reads and writes through the record model, and its type table names the editable
   // mesh, the poly shape and the material palette, which live above it.

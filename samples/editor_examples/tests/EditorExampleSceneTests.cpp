@@ -30,6 +30,8 @@
 #include "platform/ui/TyxoVui.h"
 #include "samples/editor_examples/EditorExampleScene.h"
 #include "samples/editor_examples/SampleProjectService.h"
+#include "editor_shell/MenuEdit.h"
+#include "editor_shell/dialog_windows/SettingsDialog.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/MainMenuButton.h"
 #include "ui_controls/Menu.h"
@@ -100,6 +102,17 @@ TEST_F(EditorExampleSceneTest, TheEditorSceneShowsTheShellsWindowsOverTheSampleP
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>(), nullptr);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IStorageAsync<std::int64_t>>(), nullptr);
   EXPECT_EQ(Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::ISerializer>(), nullptr);
+}
+
+// Edit > Settings opens the shell's settings dialog over the editor's settings service (before, the scene had no
+// settings window and the command only warned that none was found).
+TEST_F(EditorExampleSceneTest, EditSettingsOpensTheSettingsDialog) {
+  LoadSample("Editor");
+  Advance(3);
+  Arbelt::DaRevadi::MenuEdit::Settings();
+  Advance(2);
+  EXPECT_EQ(VornEngine::FindAll<Arbelt::DaRevadi::SettingsDialog>().size(), 1u);
+  for (const auto& log : Logs()) EXPECT_EQ(log.message.find("window was not found"), std::string::npos) << log.message;
 }
 
 // A new scene clears what the user made and nothing of the editor: its windows, input and the examples' components
