@@ -213,6 +213,8 @@ TEST_F(PawnlingsGameSetUpTest, AControllerWithoutItsTextsSaysSoOnceAndStaysIdle)
 TEST_F(PawnlingsGameSetUpTest, ASecondInstanceGoesAndTheRegisteredOneStays) {
   auto* first = VornEngine::SceneObject::Create("First")->AddComponent<PawnlingsGame>();
   auto* second = VornEngine::SceneObject::Create("Second")->AddComponent<PawnlingsGame>();
+  // Held weakly: the newcomer destroys itself, and its memory goes with the frame.
+  const VornEngine::Ref<PawnlingsGame> newcomer(second);
   first->RuntimeAwake();
   second->RuntimeAwake();
   EXPECT_TRUE(TakeLog(LogType::Warning, "Another instance of Pawnlings game exist"));
@@ -221,7 +223,7 @@ TEST_F(PawnlingsGameSetUpTest, ASecondInstanceGoesAndTheRegisteredOneStays) {
   }
   EXPECT_EQ(PawnlingsGame::Instance(), first);
   EXPECT_TRUE(first->IsAlive());
-  EXPECT_FALSE(second->IsAlive());
+  EXPECT_FALSE(newcomer);
 }
 
 }  // namespace
