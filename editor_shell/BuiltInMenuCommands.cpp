@@ -1,6 +1,8 @@
 // The File, Edit, Window and Help menus' commands; each resolves its services when it runs.
 
 #include "core/ExposeToEditor.h"
+#include "core/ILocalization.h"
+#include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
@@ -69,9 +71,12 @@ bool MenuEdit::CanStop() { return Editor().IsPlaying(); }
 void MenuEdit::Stop() { Editor().SetIsPlaying(false); }
 
 void MenuEdit::Settings() {
-  // The dialog applies what it edits itself: its OK and Cancel do nothing.
+  // The dialog applies what it edits itself: its OK and Cancel do nothing. Its header is the string table's text for
+  // the id (the frame shows what it is given: the id itself read "ID_DaRevadi_WM_Header_Settings").
+  const std::string header = QvCommon::ILocalizationExt::GetString(IOC::Resolve<QvCommon::ILocalization>(),
+                                                                    "ID_DaRevadi_WM_Header_Settings", "Settings");
   IOC::Resolve<QvCommon::IWindowManager>()->CreateDialogWindow(
-      BuiltInWindowNames::Settings, "ID_DaRevadi_WM_Header_Settings", [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {},
+      BuiltInWindowNames::Settings, header, [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {},
       [](UIControls::Dialog*, UIControls::DialogCancelArgs&) {}, 250, 125, -1, -1, true);
 }
 

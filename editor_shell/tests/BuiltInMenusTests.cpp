@@ -119,7 +119,7 @@ TEST_F(BuiltInMenusTest, SettingsOpensTheSettingsDialogWindow) {
   Item("MenuEdit", "Settings")->Action.Invoke("");
   std::vector<UIControls::Dialog*> dialogs = VornEngine::FindAll<UIControls::Dialog>();
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0]->SceneObject()->Name(), "Dialog ID_DaRevadi_WM_Header_Settings") << "named by its header";
+  EXPECT_EQ(dialogs[0]->SceneObject()->Name(), "Dialog Settings") << "named by its header, the string table's text";
   ASSERT_NE(manager->GetWindow("settings"), nullptr);
 }
 
