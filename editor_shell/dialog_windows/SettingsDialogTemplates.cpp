@@ -8,6 +8,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Arbelt::DaRevadi {
@@ -55,20 +57,35 @@ SceneObject* CreateRoot(const char* name) {
   return root;
 }
 
-// The column under a "Panel" child of the root, its rows kept in `owner`.
+// The column "Panel", its rows kept in `owner`, scrolling inside the root: the rows are taller than a dialog on most
+// screens, and without the scroll view they ran below the frame's buttons.
 void AddColumn(SceneObject& root, SettingsRows& owner) {
+  VornEngine::UI::ScrollRect* scroll = VornEngine::UI::UIFactory::CreateScrollView(root.GetComponent<RectTransform>());
+  auto* scrollRect = scroll->SceneObject()->GetComponent<RectTransform>();
+  scrollRect->SetAnchorMin({0, 0});
+  scrollRect->SetAnchorMax({1, 1});
+  scrollRect->SetOffsetMin({0, 0});
+  scrollRect->SetOffsetMax({0, 0});
+  scroll->SetHorizontal(false);
+  RectTransform* viewport = scroll->Viewport();
+  VornEngine::Object::DestroyImmediate(scroll->Content()->SceneObject());
+
   SceneObject* panelObject = SceneObject::Create("Panel");
   panelObject->SetActive(false);
   auto* panel = panelObject->AddComponent<RectTransform>();
-  panel->SetParent(root.GetComponent<RectTransform>(), false);
-  panel->SetAnchorMin({0, 0});
+  panel->SetParent(viewport, false);
+  panel->SetAnchorMin({0, 1});
   panel->SetAnchorMax({1, 1});
+  panel->SetPivot({0.5f, 1});
   panel->SetOffsetMin({0, 0});
   panel->SetOffsetMax({0, 0});
   auto* layout = panelObject->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandHeight(false);
   layout->SetChildControlWidth(true);
+  panelObject->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetVerticalFit(
+      VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(panel);
   panelObject->SetActive(true);
   owner.m_panel = panel;
 

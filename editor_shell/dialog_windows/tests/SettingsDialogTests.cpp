@@ -10,6 +10,8 @@
 #include "handles/IHandrelComponent.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/RenderPipelineAsset.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/Dialog.h"
 
@@ -48,6 +50,18 @@ class SettingsDialogTest : public SettingsServiceTest {
     QvCommon::RenderPipelineInfo::Initialize();
   }
 };
+
+// The rows are taller than the dialog: they scroll inside it instead of running below the frame's Close button.
+TEST_F(SettingsDialogTest, TheRowsScrollInsideTheDialog) {
+  SettingsDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  auto* panel = dynamic_cast<VornEngine::UI::RectTransform*>(dialog->m_panel.Get());
+  ASSERT_NE(panel, nullptr);
+  auto* scroll = panel->SceneObject()->GetComponentInParent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->Content(), panel);
+  EXPECT_GT(panel->Rect().height, scroll->Viewport()->Rect().height) << "the rows are taller than the dialog";
+}
 
 TEST_F(SettingsDialogTest, TheFrameShowsOnlyCloseAndTheEditorsReachTheService) {
   SettingsDialog* dialog = Open();
