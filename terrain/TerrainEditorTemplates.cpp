@@ -128,11 +128,11 @@ void BuildSettingsPage(RectTransform& page) {
   editor->m_positionEditor = EditorRow<DaRevadi::Vector3Editor>(kVector3, *Band("Position", page, 3, 1));
   RectTransform* texture = Band("DefaultTexture", page, 4, 3);
   auto* picker = texture->SceneObject()->AddComponent<DaRevadi::TexturePicker>();
-  editor->m_textureField = EditorRow<DaRevadi::ObjectEditor>(kObject, *Band("Field", *texture, 0, 1));
+  picker->m_objectEditor = EditorRow<DaRevadi::ObjectEditor>(kObject, *Band("Field", *texture, 0, 1));
   RectTransform* preview = Band("Preview", *texture, 1, 2, 0, 0);
   preview->SetOffsetMin({8, -3 * kRow + 8});
   preview->SetOffsetMax({8 + 2 * kRow - 16, -kRow - 8});
-  editor->m_texturePreview = preview->SceneObject()->AddComponent<VornEngine::UI::RawImage>();
+  picker->m_texturePreview = preview->SceneObject()->AddComponent<VornEngine::UI::RawImage>();
   editor->m_texturePicker = picker;
   page.SceneObject()->SetActive(active);
 }

@@ -21,8 +21,6 @@ TerrainSettingsEditor& TerrainSettingsEditor::operator=(const TerrainSettingsEdi
   m_heightmapResolutionEditor = other.m_heightmapResolutionEditor;
   m_positionEditor = other.m_positionEditor;
   m_texturePicker = other.m_texturePicker;
-  m_textureField = other.m_textureField;
-  m_texturePreview = other.m_texturePreview;
   return *this;
 }
 
@@ -53,8 +51,6 @@ void TerrainSettingsEditor::OnCreate() {
     if (IsActiveAndEnabled() && window && window->Terrain() == &terrain) StartRoutine(ReloadEditors());
   });
   if (DaRevadi::TexturePicker* picker = m_texturePicker.Get()) {
-    picker->m_objectEditor = m_textureField;
-    picker->m_texturePreview = m_texturePreview;
     m_textureChanged = picker->TextureChanged.Subscribe([this](DaRevadi::TexturePicker*) { OnTextureChanged(); });
   }
 }

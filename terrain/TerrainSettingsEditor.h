@@ -14,7 +14,6 @@
 #include "platform/engine/Connection.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/ui/RawImage.h"
 #include "terrain/ITerrainSettings.h"
 
 namespace Arbelt::QvTerrain {
@@ -32,9 +31,6 @@ class TerrainSettingsEditor : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<DaRevadi::FloatEditor> m_heightmapResolutionEditor;
   VornEngine::Ref<DaRevadi::Vector3Editor> m_positionEditor;
   VornEngine::Ref<DaRevadi::TexturePicker> m_texturePicker;
-  // The picker's field and preview: a copied picker keeps none of its parts, so the page hands them over.
-  VornEngine::Ref<DaRevadi::ObjectEditor> m_textureField;
-  VornEngine::Ref<VornEngine::UI::RawImage> m_texturePreview;
 
  protected:
   void OnCreate() override;
