@@ -93,8 +93,12 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
   Band(*static_cast<RectTransform*>(tree->Transform()), 0.25f, 0.9f);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
-  // The message starts after its severity icon.
-  presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()->SetMargin({20, 0, 0, 0});
+  // The message starts after its severity icon, on one line: a wrapped one drew its lines over the next rows (the
+  // whole text and its stack are in the details field below the list).
+  auto* message = presenter->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>();
+  message->SetMargin({20, 0, 0, 0});
+  message->SetEnableWordWrapping(false);
+  message->SetOverflowMode(VornEngine::UI::TextOverflowModes::Ellipsis);
   for (const char* image : {"Background", "Frame", "Icon"}) {
     RectTransform* part = TemplateRect(image, presenter);
     auto* graphic = part->SceneObject()->AddComponent<VornEngine::UI::Image>();

@@ -79,6 +79,20 @@ TEST_F(ConsoleViewTest, BindsThreeFramesLateThenFiltersAndCountsBySeverity) {
     EXPECT_EQ(Counter(toggle), "0");
 }
 
+// A message longer than the row stays on the row's one line instead of running over the rows below.
+TEST_F(ConsoleViewTest, ALongMessageKeepsToItsRow) {
+  Tick(4, 1.0f / 30);
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "a long message word ";
+  Debug::Log(text);
+  Tick();
+  UIControls::VirtualizingItemContainer* row = view->m_treeView->GetItemContainer(view->m_treeView->Items()->back());
+  ASSERT_NE(row, nullptr);
+  auto* message = row->ItemPresenter->GetComponentInChildren<UI::Vesk_Text>(true);
+  ASSERT_NE(message, nullptr);
+  EXPECT_LE(message->PreferredHeight(), message->RectTransform()->Rect().height);
+}
+
 TEST_F(ConsoleViewTest, RowsShowTheMessageAndTheirGroupsIconInTheThirdImage) {
   Tick(4, 1.0f / 30);
   Debug::LogException(std::runtime_error("broken"));
