@@ -406,8 +406,12 @@ VornEngine::Routine QvEBase::RaisePlaymodeStateChangedAtEndOfFrame() {
 }
 
 void QvEBase::RaisePlaymodeStateChanged() {
-  m_playmodeStateChanging.Raise();
-  m_playmodeStateChanged.Raise();
+  // An editor going away announces nothing: its listeners would rebuild the play or edit scene that is being
+  // destroyed with it, and an engine's shutdown never ended.
+  if (!IsBeingDestroyed()) {
+    m_playmodeStateChanging.Raise();
+    m_playmodeStateChanged.Raise();
+  }
   m_isPlayModeStateChanging = false;
 }
 

@@ -242,6 +242,33 @@ TEST_F(QvEBaseTest, ClosingWhilePlayingStillEndsThePlayModeChange) {
   EXPECT_EQ(events, std::vector<std::string>{"changed"});
 }
 
+// Whatever the play state when the editor goes, its listeners would rebuild the scene going with it: the editor leaves
+// play mode without announcing a change, and the engine's shutdown ends.
+TEST_F(QvEBaseTest, AnEditorGoingAwayAnnouncesNoPlayModeChange) {
+  struct Case {
+    const char* name;
+    bool playing;
+    bool settled;
+  };
+  for (const Case& c : {Case{"entering", true, false}, Case{"playing", true, true}, Case{"leaving", false, false}}) {
+    SCOPED_TRACE(c.name);
+    QvEBase& editor = Editor();
+    Tick();
+    editor.SetIsPlaying(true);
+    if (!c.playing) {
+      Tick();
+      editor.SetIsPlaying(false);
+    }
+    if (c.settled) Tick();
+    int announced = 0;
+    const auto count = [&announced] { ++announced; };
+    VornEngine::ScopedConnection changing = editor.PlaymodeStateChanging().Subscribe(count);
+    VornEngine::ScopedConnection changed = editor.PlaymodeStateChanged().Subscribe(count);
+    VornEngine::Object::DestroyImmediate(editor.SceneObject());
+    EXPECT_EQ(announced, 0);
+  }
+}
+
 TEST_F(QvEBaseTest, DirtyRaisesOnlyOnChange) {
   QvEBase& editor = Editor();
   int changes = 0;

@@ -51,6 +51,10 @@ class Component : public Object {
   virtual void OnPauseChanged(bool /*paused*/) {}
   virtual void OnQuitting() {}
 
+  // True from the moment its destruction begins: a disable hook that sees it is the component going away, not
+  // being switched off, and must not rebuild what goes with it.
+  bool IsBeingDestroyed() const { return m_destroying; }
+
   // Whether enable hooks may run; behaviours can switch it, other components are always enabled.
   bool m_enabled = true;
 

@@ -27,14 +27,6 @@ class PawnlingInEditorTest : public Tavrin::Samples::Testing::SampleSceneTest {
     editor = QvCommon::IOC::Resolve<QvCommon::IQvE>();
     ASSERT_NE(editor, nullptr);
   }
-  void TearDown() override {
-    // Left in play mode, the editor's shutdown rebinds its windows to the play mode's objects as they go.
-    if (editor && editor->IsPlaying()) {
-      editor->SetIsPlaying(false);
-      Advance(2);
-    }
-    SampleSceneTest::TearDown();
-  }
   // The game in play: the play mode's copy while playing, else the scene's.
   static PawnlingsGame* Game() { return VornEngine::FindFirst<PawnlingsGame>(); }
   static std::vector<std::string> Controlled() {
