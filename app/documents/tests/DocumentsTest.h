@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/documents/IDocumentPalette.h"
+#include "app/documents/LiveDocumentPalette.h"
 #include "app/documents/StateSaver.h"
 #include "core/ConfirmDialog.h"
 #include "core/ExposeToEditor.h"
@@ -78,7 +79,9 @@ class DocumentsTest : public EngineTest {
   }
   void TearDown() override {
     EXPECT_TRUE(WaitForSaveThreads());
+    // The documents' start registers the live palette once a process: the next test of the binary needs it back.
     Arbelt::QvCommon::IOC::Unregister<IDocumentPalette>(m_palette);
+    Arbelt::QvCommon::IOC::Register<IDocumentPalette>(&LiveDocumentPalette::Live);
     EngineTest::TearDown();
   }
 
