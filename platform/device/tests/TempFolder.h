@@ -14,7 +14,8 @@ class TempFolder {
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-device-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
+    // Spelled as the code under test resolves it: a TMPDIR such as "/tmp/." would differ by its dot.
+    m_path = std::filesystem::path(pattern).lexically_normal();
   }
   ~TempFolder() {
     std::error_code ignored;

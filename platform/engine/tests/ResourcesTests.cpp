@@ -30,7 +30,8 @@ class ResourcesTest : public Tavrin::Testing::EngineTest {
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "tavrin-assets-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    // Spelled as the application resolves it: a TMPDIR such as "/tmp/." would differ by its dot.
+    m_root = fs::path(pattern).lexically_normal();
     Write("secret.txt", "outside");
     Write("assets/Tests/hello.txt", "Hello\n");
     Write("assets/Tests/B.txt", "upper");
