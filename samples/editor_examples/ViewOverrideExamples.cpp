@@ -52,15 +52,16 @@ bool IsInScenesFolder(const Arbelt::QvSL::ProjectItem& item) {
 // ---- Hierarchy ----
 
 void HierarchyViewOverrideExample::OnItemClick(VornEngine::Object*, Arbelt::UIControls::ItemArgs& args) {
-  if (!args.PointerEventData || args.PointerEventData->Button() != VornEngine::UI::PointerEventData::InputButton::Right)
-    return;
-  auto* contextMenu = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IContextMenu>();
-  if (contextMenu == nullptr) return;
+  if (args.PointerEventData && args.PointerEventData->Button() == VornEngine::UI::PointerEventData::InputButton::Right)
+    OpenContextMenu();
+}
+
+void HierarchyViewOverrideExample::OnContextMenu(Arbelt::UIControls::MenuItemList& menuItems) {
   auto entry = std::make_shared<Arbelt::UIControls::MenuItemInfo>();
   entry->Path = "Run/Cmd";
   entry->Command = kCommand;
   entry->Action.AddListener(VornEngine::Delegate<void(std::string)>(&LogCommand));
-  contextMenu->Open({entry});
+  menuItems = {entry};
 }
 
 // ---- Project ----

@@ -21,8 +21,11 @@ class HierarchyViewOverrideExample : public Arbelt::DaRevadi::HierarchyViewImpl 
  public:
   static constexpr const char* kCommand = "Do Something";
 
+  // The menu holds the one entry "Run/Cmd", which logs its command: also the menu a touch-hold opens.
+  void OnContextMenu(Arbelt::UIControls::MenuItemList& menuItems) override;
+
  protected:
-  // Only a right click opens the menu, with the one entry "Run/Cmd", which logs its command.
+  // Only a right click opens the menu.
   void OnItemClick(VornEngine::Object* sender, Arbelt::UIControls::ItemArgs& args) override;
 };
 

@@ -145,6 +145,15 @@ TEST_F(ViewOverridesSceneTest, OnlyARightClickOpensTheOneEntryMenuAndItsCommandL
   EXPECT_EQ(menu.items[0]->Command, "Do Something");
   menu.items[0]->Action.Invoke(menu.items[0]->Command);
   ExpectLog(VornEngine::LogType::Log, "Do Something");
+
+  // A finger has no right button: holding a row opens the same menu, not the shell's own.
+  Pointer touch(nullptr);
+  touch.SetPointerId(0);
+  Arbelt::UIControls::ItemArgs hold({}, &touch);
+  logic->TreeView()->ItemHold.Raise(nullptr, hold);
+  EXPECT_EQ(menu.opens, 2);
+  ASSERT_EQ(menu.items.size(), 1u);
+  EXPECT_EQ(menu.items[0]->Path, "Run/Cmd");
   IOC::Unregister<Arbelt::QvCommon::IContextMenu>(&menu);
 }
 
