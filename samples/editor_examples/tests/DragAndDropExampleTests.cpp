@@ -40,10 +40,11 @@ class DragAndDropExampleTest : public ExampleMenuTest {
     return *VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
   }
 
+  // Objects are found through their transforms: a search for scene objects finds components only, so none.
   static int CountNamed(const std::string& name) {
     int count = 0;
-    for (const SceneObject* object : VornEngine::FindAll<SceneObject>())
-      if (object->Name() == name) ++count;
+    for (const VornEngine::Transform* transform : VornEngine::FindAll<VornEngine::Transform>())
+      if (transform->SceneObject()->Name() == name) ++count;
     return count;
   }
 
