@@ -40,6 +40,7 @@ void SceneView::AddSceneComponent() {
 void SceneView::OnFirstFrame() { OnFirstFrameOverride(); }
 
 void SceneView::OnFirstFrameOverride() {
+  if (!m_addsInputAndDropTarget) return;
   VornEngine::SceneObject* object = SceneObject();
   if (!object->GetComponent<SceneViewInput>()) object->AddComponent<SceneViewInput>();
   if (!object->GetComponent<SceneViewImpl>()) object->AddComponent<SceneViewImpl>();

@@ -21,6 +21,9 @@ class Ray {
   // ---- Points ----
   Vector3 GetPoint(float distance) const { return m_origin + m_direction * distance; }
 
+  // Within the vectors' tolerance.
+  bool operator==(const Ray& other) const = default;
+
  private:
   Vector3 m_origin;
   Vector3 m_direction;

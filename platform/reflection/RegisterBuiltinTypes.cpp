@@ -12,6 +12,7 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Vector2.h"
@@ -96,6 +97,8 @@ void RegisterMathTypes(ModuleBuilder& core) {
       .Field("width", &Rect::width)
       .Field("height", &Rect::height);
   core.Struct<Matrix4x4>("VornEngine", "Matrix4x4");
+  // A pointer ray crosses a binding (a scene window's view hands it to its view model), so it travels boxed.
+  core.Struct<Ray>("VornEngine", "Ray");
   core.Struct<Color32>("VornEngine", "Color32")
       .Field("r", &Color32::r)
       .Field("g", &Color32::g)

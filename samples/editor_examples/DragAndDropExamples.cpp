@@ -12,9 +12,11 @@
 #include "core/KnownAssemblies.h"
 #include "core/KnownCursor.h"
 #include "editor_shell/IQvEAppearance.h"
+#include "editor_shell/WindowManager.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/binding/Sequence.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Resources.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/engine/Transform.h"
@@ -29,6 +31,7 @@
 #include "samples/ui_controls/SamplePrimitives.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "view_models/SceneWindowTemplates.h"
 #include "view_models/ViewBinding.h"
 #include "view_models/ViewModelBase.h"
 
@@ -227,6 +230,8 @@ void BuildDragAndDropExampleScene() {
     examples.AddComponent<ExtendSceneDropTargetWindowExample>();
   };
   BuildEditorExampleScene(options);
+  // The drop target replaces the Scene window's view model, which the shell's own window does not carry.
+  Arbelt::DaRevadi::SceneWindowTemplates::OverrideSceneWindow(*VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>());
   VornEngine::SceneObject* cube = CreatePrimitive(PrimitiveShape::Cube);
   cube->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
   cube->Transform()->SetPosition({0, 0.5f, 0});

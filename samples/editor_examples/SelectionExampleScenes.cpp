@@ -1,5 +1,7 @@
 #include "samples/editor_examples/SelectionExampleScenes.h"
 
+#include "editor_shell/WindowManager.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "samples/editor_examples/CallbackProjectRegistration.h"
@@ -20,6 +22,7 @@
 #include "samples/editor_examples/ViewOverrideExamples.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/engine/DataAsset.h"
+#include "view_models/SceneWindowTemplates.h"
 
 namespace Tavrin::Samples {
 
@@ -121,6 +124,8 @@ void BuildViewOverridesScene() {
     examples.AddComponent<ReplaceSceneViewAndViewModelExample>();
   };
   BuildEditorExampleScene(options);
+  // The replacement swaps the Scene window's view and view model, which the shell's own window does not carry.
+  Arbelt::DaRevadi::SceneWindowTemplates::OverrideSceneWindow(*VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>());
   CreateCube("Cube");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/IDragDrop.h"
 #include "core/IRuntimeSelection.h"
 #include "core/IRuntimeUndo.h"
+#include "core/Pointer.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/WindowManager.h"
@@ -40,10 +42,11 @@ class DragAndDropExampleTest : public ExampleMenuTest {
     return *VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>();
   }
 
+  // Objects are found through their transforms: a search for scene objects finds components only, so none.
   static int CountNamed(const std::string& name) {
     int count = 0;
-    for (const SceneObject* object : VornEngine::FindAll<SceneObject>())
-      if (object->Name() == name) ++count;
+    for (const VornEngine::Transform* transform : VornEngine::FindAll<VornEngine::Transform>())
+      if (transform->SceneObject()->Name() == name) ++count;
     return count;
   }
 
@@ -106,6 +109,49 @@ TEST_F(DragAndDropExampleTest, EachDragFromTheSourceCarriesTheNextNumberedTextAn
     EXPECT_EQ(viewModel->DragItems(), nullptr);
     EXPECT_EQ(CountNamed(item), 0);
   }
+}
+
+// The scene's own Scene window, in its view-model form, takes a drag from the source window as a user makes it.
+TEST_F(DragAndDropExampleTest, DraggingFromTheSourceIntoTheSceneWindowMakesOneCapsuleWhereThePointerMeetsThePlane) {
+  LoadDragScene();
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Log, "ViewModel to replace was not found"));
+  ASSERT_EQ(OpenSceneWindows().size(), 1u);
+  Arbelt::QvCommon::RuntimeWindow* scene = OpenSceneWindows().front();
+  auto* target = scene->SceneObject()->GetComponent<SceneDropTargetViewModelExample>();
+  ASSERT_NE(target, nullptr) << "the extension replaced the window's view model";
+  VornEngine::Transform* source = DragWindows().GetWindow(RegisterDragSourceExampleWindow::kWindowType);
+  ASSERT_NE(source, nullptr);
+  const Vector2 from = CenterOf(*source->SceneObject());
+  const Vector2 to = CenterOf(*scene->SceneObject());
+  TakeLines();
+  PressPointer(from, Pointer::Mouse);
+  MovePointer(from, to, Pointer::Mouse, 8);
+  const std::vector<std::string> lines = TakeLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "On External Drag Enter"), 1);
+  EXPECT_EQ(lines.front(), "On External Drag Enter");
+  EXPECT_GE(std::count(lines.begin(), lines.end(), "On External Drag"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "On External Drag Leave"), 0);
+  EXPECT_TRUE(target->CanDropExternalObjects());
+  ReleasePointer(Pointer::Mouse);
+  Advance(1);
+
+  ASSERT_EQ(CountNamed("Drag Item 1"), 1);
+  SceneObject* capsule = FindObject("Drag Item 1");
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_NE(capsule->GetComponent<Arbelt::QvCommon::ExposeToEditor>(), nullptr);
+  // The window's camera looks down on the ground: the plane is level, and the capsule stands where the ray under
+  // the pointer meets it.
+  EXPECT_NEAR(target->DragPlane().Normal().y, 1.0f, 1e-4f);
+  const VornEngine::Ray ray = scene->Pointer()->Ray();
+  float enter = 0;
+  ASSERT_TRUE(target->DragPlane().Raycast(ray, enter));
+  const Vector3 expected = ray.GetPoint(enter);
+  const Vector3 at = capsule->Transform()->Position();
+  EXPECT_NEAR(at.x, expected.x, 1e-3f);
+  EXPECT_NEAR(at.y, expected.y, 1e-3f);
+  EXPECT_NEAR(at.z, expected.z, 1e-3f);
+  EXPECT_FALSE(Editor().DragDrop()->InProgress());
 }
 
 TEST_F(DragAndDropExampleTest, ATextDroppedOnTheSceneBecomesANamedCapsuleOnTheDragPlaneOrAtTheOrigin) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "core/ExposeToEditor.h"
+#include "core/IDragDrop.h"
 #include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/KnownCursor.h"
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/HierarchyView.h"
@@ -13,6 +18,7 @@
 #include "editor_shell/ProjectFolderViewImpl.h"
 #include "editor_shell/ProjectTreeViewImpl.h"
 #include "editor_shell/ProjectView.h"
+#include "editor_shell/ToolCmd.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/ui/PointerEventData.h"
 #include "project_store/ProjectItem.h"
@@ -109,9 +115,6 @@ class ViewOverridesSceneTest : public SampleSceneTest {
     Advance(3);
     TakeLog(VornEngine::LogType::Log, "ProjectFolderViewOverrideExample");
     TakeLog(VornEngine::LogType::Log, "ProjectTreeViewOverrideExample");
-    // The shell's Scene window has no view or view model of its own yet.
-    TakeLog(VornEngine::LogType::Log, "View was not found");
-    TakeLog(VornEngine::LogType::Log, "ViewModel to replace was not found");
   }
 
   Arbelt::DaRevadi::HierarchyViewImpl* HierarchyLogic() {
@@ -192,44 +195,67 @@ TEST_F(ViewOverridesSceneTest, WindowsCreatedAndLayoutsBuiltAgainCarryOneOverrid
                         Arbelt::DaRevadi::ProjectFolderView>("Project");
 }
 
-// The Scene window as it will be with its own view and view model; the example swaps both.
+// The scene's Scene window comes in its view-model form, and the example swaps its view and view model as it is made.
 TEST_F(ViewOverridesSceneTest, TheReplacedSceneViewAndViewModelLogWhatHappensToThem) {
-  VornEngine::Transform* content = IOC::Resolve<IWindowManager>()->GetWindow("Scene");
+  using VornEngine::LogType;
+  EXPECT_FALSE(TakeLog(LogType::Log, "View was not found"));
+  EXPECT_FALSE(TakeLog(LogType::Log, "ViewModel to replace was not found"));
+  ExpectLog(LogType::Log, "SceneViewOverrideExample Awake");
+  // The bindings connected again hand the view model's answer to the new view.
+  ExpectLog(LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = False");
+  auto* windows = IOC::Resolve<IWindowManager>();
+  VornEngine::Transform* content = windows->GetWindow("Scene");
+  VornEngine::Transform* other = windows->GetWindow("Hierarchy");
   ASSERT_NE(content, nullptr);
+  ASSERT_NE(other, nullptr);
   auto* window = content->SceneObject()->GetComponentInChildren<Arbelt::QvCommon::RuntimeWindow>(true);
   ASSERT_NE(window, nullptr);
   VornEngine::SceneObject& owner = *window->SceneObject();
-  owner.AddComponent<Arbelt::DaRevadi::Views::SceneView>();
-  owner.AddComponent<Arbelt::DaRevadi::ViewModels::SceneViewModel>();
-
-  ReplaceSceneViewAndViewModelExample::Replace(*window);
-  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample Awake");
   auto* view = dynamic_cast<SceneViewOverrideExample*>(owner.GetComponent<Arbelt::DaRevadi::Views::View>());
   ASSERT_NE(view, nullptr) << "the view is replaced, not joined";
   EXPECT_EQ(CountOn<Arbelt::DaRevadi::Views::View>(owner), 1);
-  auto* model = dynamic_cast<SceneViewModelOverrideExample*>(
-      owner.GetComponent<Arbelt::DaRevadi::ViewModels::ViewModelBase>());
-  ASSERT_NE(model, nullptr);
+  EXPECT_NE(dynamic_cast<SceneViewModelOverrideExample*>(
+                owner.GetComponent<Arbelt::DaRevadi::ViewModels::ViewModelBase>()),
+            nullptr);
   EXPECT_EQ(CountOn<Arbelt::DaRevadi::ViewModels::ViewModelBase>(owner), 1);
 
-  view->SetCanDropExternalObjects(true);
-  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = True");
-  view->SetCanDropExternalObjects(false);
-  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = False");
+  auto* editor = IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  editor->ActivateWindow(window);
+  editor->ActivateWindow(other->SceneObject()->GetComponentInChildren<Arbelt::QvCommon::RuntimeWindow>(true));
+  ExpectLog(LogType::Log, "OnDeactivated");
+  editor->ActivateWindow(window);
+  ExpectLog(LogType::Log, "OnActivated");
 
-  // Nothing dragged: the prefix alone, no failure.
-  model->OnExternalObjectEnter();
-  EXPECT_TRUE(TakeLog(VornEngine::LogType::Log, "OnExternalObjectEnter "));
-  model->SetExternalDragObjects(Binding::Sequence::Of(std::vector<std::string>{"Crate", "Barrel"}));
-  model->OnExternalObjectLeave();
-  ExpectLog(VornEngine::LogType::Log, "OnExternalObjectLeave Crate");
-  model->OnActivated();
-  ExpectLog(VornEngine::LogType::Log, "OnActivated");
-  model->OnDeactivated();
-  ExpectLog(VornEngine::LogType::Log, "OnDeactivated");
+  // A command dragged over from another window: allowed over the Scene window, refused again when the pointer
+  // leaves, and run once when dropped there.
+  int runs = 0;
+  auto make = [&runs](const Reflection::Value&) {
+    ++runs;
+    VornEngine::SceneObject* made = VornEngine::SceneObject::Create("Made");
+    return Reflection::Value(made->AddComponent<Arbelt::QvCommon::ExposeToEditor>());
+  };
+  const auto items = Binding::Sequence::Of({Reflection::Value(std::make_shared<Arbelt::QvCommon::ToolCmd>("Make", make))});
+  const VornEngine::Vector2 outside = CenterOf(*other->SceneObject());
+  const VornEngine::Vector2 inside = CenterOf(*content->SceneObject());
+  // A busy editor starts no drag: the store opens its project first.
+  ASSERT_TRUE(TickUntil([editor] { return !editor->IsBusy(); }));
+  MovePointer(outside, outside, Pointer::Mouse, 1);
+  VornEngine::UI::PointerEventData pointer(nullptr);
+  editor->DragDrop()->RaiseBeginDrag(nullptr, items, pointer, Arbelt::QvCommon::KnownCursor::DropNotAllowed);
+  MovePointer(outside, inside, Pointer::Mouse, 4);
+  ExpectLog(LogType::Log, "OnExternalObjectEnter ");
+  ExpectLog(LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = True");
+  MovePointer(inside, outside, Pointer::Mouse, 4);
+  ExpectLog(LogType::Log, "OnExternalObjectLeave ");
+  ExpectLog(LogType::Log, "SceneViewOverrideExample CanDropExternalObjects = False");
+  MovePointer(outside, inside, Pointer::Mouse, 4);
+  editor->DragDrop()->RaiseDrop(pointer);
+  Advance(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_NE(FindObject("Made"), nullptr);
 
   VornEngine::Object::DestroyImmediate(view);
-  ExpectLog(VornEngine::LogType::Log, "SceneViewOverrideExample OnDestroy");
+  ExpectLog(LogType::Log, "SceneViewOverrideExample OnDestroy");
 }
 
 TEST(ViewOverrideFolderRuleTest, OnlyAFolderNamedExactlyScenesAndWhatIsBelowItAreHidden) {
