@@ -317,12 +317,13 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   mesh.ClearSharedTextures();
   FaceList doomed;
   for (const Face* face : replaced) doomed.push_back(mesh.Faces()[mesh.IndexOf(*face)]);
-  int removed = static_cast<int>(DeleteFaces(mesh, doomed).size());
+  VertexMoves moves;
+  DeleteFaces(mesh, doomed, moves);
 
   if (returnEdges) {
     std::unordered_set<int> made;
     for (const RebuildRecord& record : results)
-      for (int k : record.newVertexPositions) made.insert(record.offset + k - removed);
+      for (int k : record.newVertexPositions) made.insert(moves(record.offset + k));
     std::vector<Edge> found;
     std::unordered_set<Edge, EdgeHash> seen;
     for (const RebuildRecord& record : results)

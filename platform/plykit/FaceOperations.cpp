@@ -26,6 +26,11 @@ using VornEngine::Vector3;
 // ---- Adding and removing ----
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
+  VertexMoves moves;
+  return DeleteFaces(mesh, faces, moves);
+}
+
+std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces, VertexMoves& moves) {
   CheckFaces(mesh, faces, "faces");
   std::vector<const Face*> doomed;
   std::vector<int> candidates;
@@ -33,7 +38,7 @@ std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
     doomed.push_back(face.get());
     candidates.insert(candidates.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
   }
-  return mesh.RemoveFacesAndUnusedVertices(doomed, std::move(candidates));
+  return mesh.RemoveFacesAndUnusedVertices(doomed, std::move(candidates), &moves);
 }
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes) {
