@@ -163,6 +163,11 @@ class PolyMesh {
   // not described here (see StructureVersion).
   std::uint64_t MoveCount() const { return m_moveLogStart + m_moveLog.size(); }
   bool MovedSince(std::uint64_t count, std::span<const int>& vertices) const;
+  // What the last whole refresh of UV, normals and tangents read of the faces (each vertex's faces, by their
+  // numbers in Faces(), and the faces' layout), while nothing but positions changed since; null otherwise. An
+  // operation finds what lies around a few vertices with them instead of reading every face.
+  const VertexFaces* VertexFacesInStep() const { return ShadingInStep() ? &m_vertexFaces : nullptr; }
+  const FaceLayout* FaceLayoutInStep() const { return ShadingInStep() ? &m_faceLayout : nullptr; }
   // The box of the positions, as Compile gives it (an empty box at the origin without vertices).
   VornEngine::Bounds PositionBounds() const;
   // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
