@@ -31,8 +31,8 @@ namespace Plykit {
 
 using FaceList = std::vector<std::shared_ptr<Face>>;
 
-// Where a removal that fills its holes with the last vertices put them: a vertex below `first` keeps its number,
-// one at or past it is now moved[vertex - first] (-1: removed).
+// Where a removal that fills its holes with the last vertices put the vertices it kept: one below `first` keeps its
+// number, one at or past it is now moved[vertex - first] (-1 there: removed).
 struct VertexMoves {
   int first = 0;
   std::vector<int> moved;
