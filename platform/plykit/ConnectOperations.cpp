@@ -339,10 +339,8 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   AppendRecords(mesh, results);
   mesh.RegroupVertices(RecordGroups(mesh, results, sources));
   mesh.ClearSharedTextures();
-  FaceList doomed;
-  for (const Face* face : replaced) doomed.push_back(mesh.Faces()[mesh.IndexOf(*face)]);
   VertexMoves moves;
-  DeleteFaces(mesh, doomed, moves);
+  DeleteMeshFaces(mesh, replaced, moves);
 
   if (returnEdges) {
     std::unordered_set<int> made;
