@@ -133,7 +133,8 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
   // 8. The slid records, the new faces, the old faces gone, groups from positions.
   vertices.WriteTo(mesh);
   Plykit::ApplyFaceRebuilds(mesh, rebuilds);
-  const int removed = static_cast<int>(Plykit::DeleteFaces(mesh, replaced).size());
+  Plykit::VertexMoves moves;
+  Plykit::DeleteFaces(mesh, replaced, moves);
   mesh.ClearSharedTextures();
   mesh.SetSharedLookup(Plykit::GroupNumbersByPosition(mesh.Positions()));
 
@@ -146,7 +147,7 @@ std::optional<Bevel> Run(Plykit::PolyMeshComponent* component, const std::vector
     std::vector<int> groups;
     for (const HoleEntry& entry : entries)
       for (int corner : entry.corners)
-        AppendUnique(groups, mesh.SharedLookup()[rebuilds[entry.rebuild].offset + corner - removed]);
+        AppendUnique(groups, mesh.SharedLookup()[moves(rebuilds[entry.rebuild].offset + corner)]);
     holeGroups.push_back(std::move(groups));
   }
 

@@ -98,14 +98,15 @@ Plykit::ActionResult ConnectCustomEdges(Plykit::PolyMeshComponent& component, co
 
   Plykit::AppendRecords(mesh, results);
   mesh.ClearSharedTextures();
-  const int removed = static_cast<int>(Plykit::DeleteFaces(mesh, replaced).size());
+  Plykit::VertexMoves moves;
+  Plykit::DeleteFaces(mesh, replaced, moves);
   mesh.SetSharedLookup(Plykit::GroupNumbersByPosition(mesh.Positions()));
   component.ToMesh(Plykit::Topology::Triangles);
 
   if (returnEdges) {
     std::unordered_set<int> added;
     for (const Plykit::RebuildRecord& record : results)
-      for (int position : record.newVertexPositions) added.insert(record.offset + position - removed);
+      for (int position : record.newVertexPositions) added.insert(moves(record.offset + position));
     connectingEdges.emplace();
     for (const Plykit::RebuildRecord& record : results)
       for (const Edge& edge : record.face->Edges())

@@ -115,6 +115,45 @@ TEST_F(PKFaceEditorBevelAndDetachTest, DetachedFacesBecomeANamedObjectWhoseCreat
   EXPECT_TRUE(copy && copy->ActiveSelf());
 }
 
+// The package mesh's arrays as compared bit for bit: positions, UVs, normals, the faces' indexes and the shared
+// groups as a sorted partition (their numbers follow no order).
+std::vector<std::vector<unsigned char>> FaceDeleteUndoBits(const Plykit::PolyMesh& mesh) {
+  std::vector<std::vector<unsigned char>> bits;
+  const auto add = [&](const auto& values) {
+    const auto* raw = reinterpret_cast<const unsigned char*>(values.data());
+    bits.emplace_back(raw, raw + values.size() * sizeof(values[0]));
+  };
+  add(mesh.Positions());
+  add(mesh.Textures());
+  add(mesh.Normals());
+  for (const auto& face : mesh.Faces()) add(face->Indexes());
+  std::vector<std::vector<int>> groups = mesh.SharedVertices();
+  std::sort(groups.begin(), groups.end());
+  for (const auto& group : groups) add(group);
+  return bits;
+}
+
+// Deleting faces of a mesh that has lived through an extrusion, undone and redone through the editor's states (as
+// the tool records every command), gives the mesh from before and the one the delete left, bit for bit.
+TEST_F(PKFaceEditorBevelAndDetachTest, ADeleteOnALivedInMeshUndoesAndRedoesBitForBit) {
+  PolyMeshComponent* grid = Editable(Fixtures::Grid(4, 4), {}, "Lived in");
+  Overlay().Add(*grid, 5);
+  Editor().Extrude(0.5f);
+  Editor().ClearSelection();
+  for (int face : {0, 1, 6, grid->Mesh().FaceCount() - 1}) Overlay().Add(*grid, face);
+  const auto before = FaceDeleteUndoBits(grid->Mesh());
+  const std::shared_ptr<MeshEditorState> beforeState = Editor().GetState(true);
+
+  Editor().Delete();
+  const auto deleted = FaceDeleteUndoBits(grid->Mesh());
+  const std::shared_ptr<MeshEditorState> deletedState = Editor().GetState(true);
+  ASSERT_NE(deleted, before);
+  Editor().SetState(beforeState);
+  EXPECT_EQ(FaceDeleteUndoBits(grid->Mesh()), before);
+  Editor().SetState(deletedState);
+  EXPECT_EQ(FaceDeleteUndoBits(grid->Mesh()), deleted);
+}
+
 TEST_F(PKFaceEditorBevelAndDetachTest, DetachSplitsEachMeshButLeavesMeshesWithAllOrNoFacesSelected) {
   PolyMeshComponent* a = Editable(Fixtures::Grid(2, 1), {-4, 0, 0}, "A");
   PolyMeshComponent* b = Editable(Fixtures::Grid(2, 1), {-1, 0, 0}, "B");

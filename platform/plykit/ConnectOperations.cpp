@@ -224,27 +224,36 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   CheckEdges(mesh, edges, "edges");
   std::unordered_set<Edge, EdgeHash> wanted;
   for (const Edge& edge : edges) wanted.insert(ToCommon(mesh, edge));
-  // Only faces holding a wanted edge take part (a wanted edge's faces pair up among them alone); a flat mark on
-  // the vertices of the wanted edges' end groups passes over every other face with a look per corner. The same
-  // pass gathers the texture groups in use, which a cut face without one takes its new number among: the faces
-  // are read once.
-  std::vector<char> endVertex(static_cast<size_t>(mesh.VertexCount()), 0);
-  for (const Edge& common : wanted)
-    for (int group : {common.a, common.b})
-      for (int v : mesh.SharedVertices()[group]) endVertex[static_cast<size_t>(v)] = 1;
-  // A new number counts up from 1 past the numbers in use, so it never passes one per face and one per cut face.
-  std::vector<char> textureGroupUsed(2 * static_cast<size_t>(mesh.FaceCount()) + 2, 0);
+  // Only faces holding a wanted edge take part (a wanted edge's faces pair up among them alone), taken in face
+  // order. A refreshed mesh lists the faces around the wanted edges' end groups; otherwise a flat mark on those
+  // groups' vertices passes over every other face with a look per corner.
+  const auto holdsWanted = [&](const Face& face) {
+    for (const Edge& edge : face.Edges())
+      if (wanted.contains(ToCommon(mesh, edge))) return true;
+    return false;
+  };
   FaceList holding;
-  for (const auto& face : mesh.Faces()) {
-    const int textureGroup = face->TextureGroup();
-    if (textureGroup >= 0 && static_cast<size_t>(textureGroup) < textureGroupUsed.size())
-      textureGroupUsed[static_cast<size_t>(textureGroup)] = 1;
-    for (const Edge& edge : face->Edges())
-      if (endVertex[static_cast<size_t>(edge.a)] && endVertex[static_cast<size_t>(edge.b)] &&
-          wanted.contains(ToCommon(mesh, edge))) {
-        holding.push_back(face);
-        break;
-      }
+  if (const VertexFaces* around = mesh.VertexFacesInStep()) {
+    std::vector<int> near;
+    for (const Edge& common : wanted)
+      for (int group : {common.a, common.b})
+        for (int v : mesh.SharedVertices()[static_cast<size_t>(group)])
+          near.insert(near.end(), around->Of(v).begin(), around->Of(v).end());
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    for (int f : near)
+      if (holdsWanted(*mesh.Faces()[static_cast<size_t>(f)])) holding.push_back(mesh.Faces()[static_cast<size_t>(f)]);
+  } else {
+    std::vector<char> endVertex(static_cast<size_t>(mesh.VertexCount()), 0);
+    for (const Edge& common : wanted)
+      for (int group : {common.a, common.b})
+        for (int v : mesh.SharedVertices()[static_cast<size_t>(group)]) endVertex[static_cast<size_t>(v)] = 1;
+    for (const auto& face : mesh.Faces())
+      for (const Edge& edge : face->Edges())
+        if (endVertex[static_cast<size_t>(edge.a)] && endVertex[static_cast<size_t>(edge.b)]) {
+          if (holdsWanted(*face)) holding.push_back(face);
+          break;
+        }
   }
   WingedEdgeList wings = GetWingedEdges(mesh, holding);
   std::vector<std::pair<Face*, std::vector<WingedEdge*>>> touched;
@@ -262,6 +271,21 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   std::unordered_set<const Face*> masked;
   if (faceMask)
     for (const auto& face : *faceMask) masked.insert(face.get());
+
+  // A cut face without a texture group takes a new number, counting up from 1 past the numbers in use, so it never
+  // passes one per face and one per cut face: the numbers in use are read from the refreshed layout, or from every
+  // face, and only when a touched face needs one.
+  std::vector<char> textureGroupUsed(2 * static_cast<size_t>(mesh.FaceCount()) + 2, 0);
+  if (std::any_of(touched.begin(), touched.end(), [](const auto& entry) { return entry.first->TextureGroup() < 0; })) {
+    const auto use = [&](int group) {
+      if (group >= 0 && static_cast<size_t>(group) < textureGroupUsed.size()) textureGroupUsed[static_cast<size_t>(group)] = 1;
+    };
+    if (const FaceLayout* layout = mesh.FaceLayoutInStep()) {
+      for (int group : layout->TextureGroupsInUse()) use(group);
+    } else {
+      for (const auto& face : mesh.Faces()) use(face->TextureGroup());
+    }
+  }
 
   std::vector<RebuildRecord> results;
   std::vector<const Face*> sources;  // the face each result rebuilds
@@ -315,14 +339,13 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   AppendRecords(mesh, results);
   mesh.RegroupVertices(RecordGroups(mesh, results, sources));
   mesh.ClearSharedTextures();
-  FaceList doomed;
-  for (const Face* face : replaced) doomed.push_back(mesh.Faces()[mesh.IndexOf(*face)]);
-  int removed = static_cast<int>(DeleteFaces(mesh, doomed).size());
+  VertexMoves moves;
+  DeleteMeshFaces(mesh, replaced, moves);
 
   if (returnEdges) {
     std::unordered_set<int> made;
     for (const RebuildRecord& record : results)
-      for (int k : record.newVertexPositions) made.insert(record.offset + k - removed);
+      for (int k : record.newVertexPositions) made.insert(moves(record.offset + k));
     std::vector<Edge> found;
     std::unordered_set<Edge, EdgeHash> seen;
     for (const RebuildRecord& record : results)

@@ -108,6 +108,7 @@ std::shared_ptr<Face> Face::Clone(const Face& other) { return std::make_shared<F
 
 Face& Face::operator=(const Face& other) {
   if (this == &other) return *this;
+  IndexesEdited();
   m_indexes = other.m_indexes;
   m_distinct = other.m_distinct;
   m_edges = other.m_edges;
@@ -126,6 +127,7 @@ void Face::CopyFields(const Face& fields) {
 }
 
 void Face::SetIndexes(std::vector<int> indexes) {
+  IndexesEdited();
   m_indexes = std::move(indexes);
   UpdateDerived();
 }
@@ -157,12 +159,28 @@ bool Face::IsQuad() const {
 
 void Face::Remap(const std::vector<int>& oldToNew) {
   Edited();
+  IndexesEdited();
   Renumber(oldToNew);
 }
 
 void Face::RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew) {
   Edited();
+  s_indexEdits.fetch_add(1, std::memory_order_relaxed);
   for (const auto& face : faces) face->Renumber(oldToNew);
+}
+
+void Face::RemapFrom(int first, std::span<const int> moved) {
+  Edited();
+  IndexesEdited();
+  const auto map = [&](int& index) {
+    if (index >= first && static_cast<size_t>(index - first) < moved.size()) index = moved[index - first];
+  };
+  for (int& index : m_indexes) map(index);
+  for (int& index : m_distinct) map(index);
+  for (Edge& edge : m_edges) {
+    map(edge.a);
+    map(edge.b);
+  }
 }
 
 void Face::Renumber(const std::vector<int>& oldToNew) {

@@ -48,6 +48,9 @@ class Face {
   // Remap on each face, counted as one edit: a count shared by every mesh, bumped once per face, was a good part of
   // renumbering the faces of a large mesh.
   static void RemapAll(std::span<const std::shared_ptr<Face>> faces, const std::vector<int>& oldToNew);
+  // Renumbers the indexes from `first` on to `moved[index - first]`, the others kept: a map that keeps this face's
+  // indexes apart, as filling the holes of a removal with the last vertices does.
+  void RemapFrom(int first, std::span<const int> moved);
 
   // ---- Fields ----
   int SubmeshIndex() const { return m_submeshIndex; }
@@ -86,9 +89,27 @@ class Face {
   // sees). A mesh whose refresh keeps what it computed before compares this count with the one it saw then: faces
   // are edited in place without their mesh knowing, so any edit anywhere makes the next refresh whole.
   static std::uint64_t EditCount() { return s_edits.load(std::memory_order_relaxed); }
+  // Counts changes of the indexes of faces some mesh has taken (a copy of a face is not taken): a mesh keeping how
+  // many faces use each vertex compares it, since the faces change without it knowing. Made faces being numbered
+  // before a mesh takes them count nothing, so an operation appending its faces keeps the count in step.
+  static std::uint64_t IndexEditCount() { return s_indexEdits.load(std::memory_order_relaxed); }
 
  private:
+  friend class PolyMesh;  // marks the faces it takes
+
+  // A flag that a copy does not carry: a clone is a face no mesh has taken yet.
+  struct TakenMark {
+    bool value = false;
+    TakenMark() = default;
+    TakenMark(const TakenMark&) {}
+    TakenMark& operator=(const TakenMark&) { return *this; }
+  };
+
   static void Edited() { s_edits.fetch_add(1, std::memory_order_relaxed); }
+  void IndexesEdited() const {
+    if (m_taken.value) s_indexEdits.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Take() { m_taken.value = true; }
   // Remap without counting the edit.
   void Renumber(const std::vector<int>& oldToNew);
   // The distinct indexes and the outline from the indexes; UpdateDerived also counts the edit.
@@ -96,6 +117,7 @@ class Face {
   void Derive();
 
   static inline std::atomic<std::uint64_t> s_edits{0};
+  static inline std::atomic<std::uint64_t> s_indexEdits{0};
 
   std::vector<int> m_indexes;
   // Empty when the indexes name each vertex once (every triangle face): the indexes are then their own distinct
@@ -107,6 +129,7 @@ class Face {
   int m_textureGroup = 0;
   int m_smoothingGroup = 0;
   bool m_manualUV = false;
+  TakenMark m_taken;
   AutoUnwrapRecord m_uv;
 };
 

@@ -10,7 +10,10 @@ namespace Plykit {
 // a face met again in it.
 FaceLayout::Builder::Builder(const std::vector<std::shared_ptr<Face>>& faces, const std::vector<int>& sharedLookup,
                              int groupCount)
-    : m_faces(faces), m_lookup(sharedLookup), m_lastFace(static_cast<std::size_t>(groupCount), -1) {
+    : m_faces(faces),
+      m_lookup(sharedLookup),
+      m_lastFace(static_cast<std::size_t>(groupCount), -1),
+      m_textureGroupUsed(2 * faces.size() + 2, 0) {
   m_layout.m_groupStarts.assign(static_cast<std::size_t>(groupCount) + 2, 0);
   m_layout.m_cornerStarts.reserve(faces.size() + 1);
   m_layout.m_cornerStarts.push_back(0);
@@ -31,6 +34,8 @@ bool FaceLayout::Builder::Step(std::size_t count) {
       layout.m_smoothing.push_back(face.SmoothingGroup());
       layout.m_uvKinds.push_back(static_cast<std::uint8_t>((face.ManualUV() ? kManual : 0) |
                                                            (face.TextureGroup() > 0 ? kTextureGroup : 0)));
+      if (const int group = face.TextureGroup(); group >= 0 && static_cast<std::size_t>(group) < m_textureGroupUsed.size())
+        m_textureGroupUsed[static_cast<std::size_t>(group)] = 1;
       if (face.SmoothingGroup() <= 0) continue;
       for (int v : indexes) {
         int& last = m_lastFace[static_cast<std::size_t>(m_lookup[static_cast<std::size_t>(v)])];
@@ -40,6 +45,9 @@ bool FaceLayout::Builder::Step(std::size_t count) {
       }
     }
     if (m_next < m_faces.size()) return false;
+    for (std::size_t group = 0; group < m_textureGroupUsed.size(); ++group)
+      if (m_textureGroupUsed[group]) layout.m_textureGroups.push_back(static_cast<int>(group));
+    m_textureGroupUsed = {};
     std::fill(m_lastFace.begin(), m_lastFace.end(), -1);
     for (std::size_t i = 2; i < starts.size(); ++i) starts[i] += starts[i - 1];
     layout.m_groupFaces.resize(static_cast<std::size_t>(starts.back()));

@@ -1,6 +1,7 @@
 #pragma once
 // What a refresh of moves reads of the faces, read once from a face list into flat arrays: each face's corner
-// indexes, smoothing group and UV kind, and each shared-vertex group's smooth faces (ascending, each once). A drag
+// indexes, smoothing group and UV kind, each shared-vertex group's smooth faces (ascending, each once), and the
+// texture groups in use, which connecting picks new numbers among. A drag
 // frame then walks arrays instead of the face records, which in a large mesh are spread over the heap and miss the
 // cache at every read.
 
@@ -28,6 +29,9 @@ class FaceLayout {
   std::span<const int> SmoothFacesOf(int group) const {
     return {m_groupFaces.data() + m_groupStarts[group], m_groupFaces.data() + m_groupStarts[group + 1]};
   }
+  // The texture groups some face is in, ascending, each once: those below twice the face count plus two, where a
+  // number for a face without one is picked (ConnectEdges).
+  std::span<const int> TextureGroupsInUse() const { return m_textureGroups; }
 
  private:
   static constexpr std::uint8_t kManual = 1;
@@ -39,6 +43,7 @@ class FaceLayout {
   std::vector<std::uint8_t> m_uvKinds;
   std::vector<int> m_groupStarts;  // as m_cornerStarts, by shared group
   std::vector<int> m_groupFaces;
+  std::vector<int> m_textureGroups;
 };
 
 // The layout read over calls, so that a refresh paced over frames can spread a large mesh's: the faces read and
@@ -61,6 +66,7 @@ class FaceLayout::Builder {
   std::size_t m_next = 0;
   // The face each group was counted (then placed) for last, so a face with two corners in a group counts once.
   std::vector<int> m_lastFace;
+  std::vector<char> m_textureGroupUsed;
   FaceLayout m_layout;
 };
 

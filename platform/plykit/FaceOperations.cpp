@@ -26,14 +26,23 @@ using VornEngine::Vector3;
 // ---- Adding and removing ----
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
+  VertexMoves moves;
+  return DeleteFaces(mesh, faces, moves);
+}
+
+std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces, VertexMoves& moves) {
   CheckFaces(mesh, faces, "faces");
   std::vector<const Face*> doomed;
+  doomed.reserve(faces.size());
+  for (const auto& face : faces) doomed.push_back(face.get());
+  return DeleteMeshFaces(mesh, doomed, moves);
+}
+
+std::vector<int> DeleteMeshFaces(PolyMesh& mesh, const std::vector<const Face*>& faces, VertexMoves& moves) {
   std::vector<int> candidates;
-  for (const auto& face : faces) {
-    doomed.push_back(face.get());
+  for (const Face* face : faces)
     candidates.insert(candidates.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
-  }
-  return mesh.RemoveFacesAndUnusedVertices(doomed, std::move(candidates));
+  return mesh.RemoveFacesAndUnusedVertices(faces, std::move(candidates), &moves);
 }
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes) {

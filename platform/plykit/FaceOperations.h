@@ -11,8 +11,13 @@
 namespace Plykit {
 
 // ---- Adding and removing ----
-// Removes the faces and the vertices no remaining face uses; returns those vertices' old indexes, ascending.
+// Removes the faces and the vertices no remaining face uses; returns those vertices' old indexes, ascending. The
+// last vertices fill the holes (see PolyMesh::RemoveFacesAndUnusedVertices); `moves` says where they went.
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces);
+std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces, VertexMoves& moves);
+// DeleteFaces of faces an operation found in the mesh itself, unchecked: in a large mesh every look-up to check one
+// misses the cache.
+std::vector<int> DeleteMeshFaces(PolyMesh& mesh, const std::vector<const Face*>& faces, VertexMoves& moves);
 std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes);
 // Appends each face with its own vertex records (its indexes count from 0 within them); nothing is renumbered.
 // The new vertices get groups of their own.

@@ -5,6 +5,7 @@
 #include "platform/plykit/Shading.h"
 
 #include <utility>
+#include <vector>
 
 namespace Plykit {
 
@@ -13,6 +14,18 @@ namespace {
 constexpr int kShading = RefreshMask::UV | RefreshMask::Normals | RefreshMask::Tangents;
 
 enum Stage { kCheck, kFaceNormals, kUV, kNormals, kTangents, kFinish, kDone };
+
+// The computed values taken into the mesh's array, in its room when it has enough: an array the size of its values
+// made the next vertex appended (an edit after the refresh of the last one) copy it whole.
+template <typename T>
+void TakeIntoRoomOf(std::vector<T>& target, std::vector<T> values) {
+  if (target.capacity() >= values.size()) {
+    target.assign(values.begin(), values.end());
+  } else {
+    target = std::vector<T>();
+    target = std::move(values);
+  }
+}
 
 }  // namespace
 
@@ -59,16 +72,14 @@ bool MeshRefresher::Step(std::size_t count) {
         m_normals.emplace(m, m.m_faceNormals);
       }
       if (!m_normals->Step(count)) return false;
-      m.m_normals = decltype(m.m_normals)();
-      m.m_normals = m_normals->Take();
+      TakeIntoRoomOf(m.m_normals, m_normals->Take());
       m_normals.reset();
       break;
     case kTangents:
       if (!(m_mask & RefreshMask::Tangents)) break;
       if (!m_tangents) m_tangents.emplace(m, m.m_normals);
       if (!m_tangents->Step(count)) return false;
-      m.m_tangents = decltype(m.m_tangents)();
-      m.m_tangents = m_tangents->Take();
+      TakeIntoRoomOf(m.m_tangents, m_tangents->Take());
       m_tangents.reset();
       break;
     case kFinish:

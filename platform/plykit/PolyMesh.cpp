@@ -57,6 +57,14 @@ void CloseUp(std::vector<T>& values, const std::vector<int>& ascending, int newC
   values.resize(static_cast<size_t>(newCount));
 }
 
+// Each (from, to) pair's value moved to `to`, then the values cut to `newCount`.
+template <typename T>
+void MoveInto(std::vector<T>& values, const std::vector<std::pair<int, int>>& moves, int newCount) {
+  if (values.empty()) return;
+  for (auto [from, to] : moves) values[static_cast<size_t>(to)] = std::move(values[static_cast<size_t>(from)]);
+  values.resize(static_cast<size_t>(newCount));
+}
+
 // Old vertex -> new vertex once the listed ones (ascending) are gone, -1 for those; `newCount` is set to the
 // vertices left.
 std::vector<int> RenumberingWithout(const std::vector<int>& ascending, size_t count, int& newCount) {
@@ -87,11 +95,14 @@ PolyMesh PolyMesh::Copy() const {
   std::unordered_map<const Face*, std::shared_ptr<Face>> clones;
   for (auto& face : copy.m_faces) {
     auto clone = Face::Clone(*face);
+    clone->Take();
     clones[face.get()] = clone;
     face = clone;
   }
   for (auto& face : copy.m_selectedFaces) face = clones[face.get()];
   copy.ForgetFaceIndex();
+  // Faces numbered anew in any mesh make the count stale; a copy reads every face anyway.
+  if (!copy.UsesInStep()) copy.CountUses();
   // A copy follows no earlier reader's moves; it need not carry them.
   copy.m_moveLogStart = MoveCount();
   copy.m_moveLog = {};
@@ -198,7 +209,7 @@ std::vector<int> PolyMesh::IndexesOf(const FaceList& faces) const {
 // ---- Vertex channels ----
 
 void PolyMesh::SetTextures(std::vector<Vector2> uvs) {
-  Restructured();
+  RestructuredKeepingUses();
   m_textures = std::move(uvs);
   m_textures.resize(m_positions.size());
 }
@@ -226,7 +237,7 @@ void PolyMesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
     SetTextures(std::move(flat));
     return;
   }
-  Restructured();
+  RestructuredKeepingUses();
   m_hasUVs[channel - 1] = true;
   m_uvs[channel - 1] = uvs;
   m_uvs[channel - 1].resize(m_positions.size());
@@ -235,7 +246,7 @@ void PolyMesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
 bool PolyMesh::HasUVs(int channel) const { return channel == 0 || (channel >= 1 && channel <= 3 && m_hasUVs[channel - 1]); }
 
 void PolyMesh::SetColors(std::vector<Color> colors) {
-  Restructured();
+  RestructuredKeepingUses();
   m_colors = std::move(colors);
   m_colors.resize(m_positions.size(), Color::white);
 }
@@ -254,7 +265,7 @@ Vertex PolyMesh::GetVertex(int i) const {
 }
 
 void PolyMesh::SetVertex(int i, const Vertex& v) {
-  Restructured();
+  RestructuredKeepingUses();
   m_positions[i] = v.position;
   m_colors[i] = v.color;
   m_normals[i] = v.normal;
@@ -308,7 +319,7 @@ void PolyMesh::SetVertices(const std::vector<Vertex>& vertices) {
 // ---- Groups ----
 
 void PolyMesh::RebuildGroupsFromLookup() {
-  Restructured();
+  RestructuredKeepingUses();
   // Numbers given in order of first vertex already (as grouping by position gives them) are their own renumbering.
   std::vector<int> sizes;
   bool ordered = true;
@@ -360,7 +371,7 @@ void PolyMesh::SetSharedLookup(std::vector<int> lookup) {
 }
 
 void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
-  Restructured();
+  RestructuredKeepingUses();
   const int count = static_cast<int>(m_sharedVertices.size());
   // Moving a good part of the mesh costs less as one pass over every vertex, still in proportion to the moves.
   if (moves.size() * 8 >= m_sharedLookup.size()) {
@@ -410,19 +421,20 @@ void PolyMesh::DropEmptyGroups(const std::vector<int>& candidates) {
 }
 
 void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
-  Restructured();
+  RestructuredKeepingUses();
   m_sharedTextureLookup = std::move(lookup);
   m_sharedTextureLookup.resize(m_positions.size(), -1);
 }
 
 void PolyMesh::ClearSharedTextures() {
-  Restructured();
+  RestructuredKeepingUses();
   std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1);
 }
 
 // ---- Building blocks ----
 
 int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vector<int>& groups) {
+  const bool uses = UsesInStep();
   Restructured();
   int first = VertexCount();
   int groupCount = static_cast<int>(m_sharedVertices.size());
@@ -460,16 +472,41 @@ int PolyMesh::AppendVertices(const std::vector<Vertex>& vertices, const std::vec
     }
     m_sharedTextureLookup.push_back(-1);
   }
+  if (uses) {
+    m_uses.resize(m_positions.size(), 0);
+    StampUses();
+  }
   return first;
 }
 
 void PolyMesh::AppendFace(std::shared_ptr<Face> face) {
+  bool uses = UsesInStep();
   Restructured();
+  if (uses) {
+    face->Take();
+    for (int index : face->DistinctIndexes())
+      if (index >= 0 && index < VertexCount())
+        ++m_uses[static_cast<size_t>(index)];
+      else
+        uses = false;  // counted again from the faces once the index is mended
+    if (uses) StampUses();
+  }
   m_faces.push_back(std::move(face));
+}
+
+void PolyMesh::CountUses() {
+  m_uses.assign(m_positions.size(), 0);
+  for (const auto& face : m_faces) {
+    face->Take();
+    for (int index : face->DistinctIndexes())
+      if (index >= 0 && index < VertexCount()) ++m_uses[static_cast<size_t>(index)];
+  }
+  StampUses();
 }
 
 void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
   if (faces.empty()) return;
+  const bool uses = UsesInStep();
   Restructured();
   // Marked by place through the face index (warm after the callers' checks) and closed up from the first place
   // marked: a set probed for every face of the mesh cost more than the rest of a removal.
@@ -496,8 +533,13 @@ void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
   });
   size_t kept = first;
   for (size_t i = first; i < m_faces.size(); ++i)
-    if (!doomed[i]) m_faces[kept++] = std::move(m_faces[i]);
+    if (!doomed[i])
+      m_faces[kept++] = std::move(m_faces[i]);
+    else if (uses)
+      for (int index : m_faces[i]->DistinctIndexes())
+        if (index >= 0 && index < VertexCount()) --m_uses[static_cast<size_t>(index)];
   m_faces.resize(kept);
+  if (uses) StampUses();
   ForgetFaceIndex();
 }
 
@@ -509,58 +551,100 @@ std::vector<int> PolyMesh::RemoveUnusedVertices() {
 
 void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
   if (ascending.empty()) return;
+  const bool uses = UsesInStep();
   Restructured();
   int newCount = 0;
   const std::vector<int> oldToNew = RenumberingWithout(ascending, m_positions.size(), newCount);
   CloseUpVertices(ascending, oldToNew, newCount);
   Face::RemapAll(m_faces, oldToNew);
+  if (uses) {
+    CloseUp(m_uses, ascending, newCount);
+    StampUses();
+  }
 }
 
 std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces,
-                                                        std::vector<int> candidates) {
+                                                        std::vector<int> candidates, VertexMoves* moves) {
+  if (!UsesInStep()) CountUses();
   RemoveFaces(faces);
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-  if (candidates.empty()) return candidates;
-  Restructured();
-  const size_t count = m_positions.size();
-  std::vector<char> unused(count, 0);
-  for (int v : candidates) unused[static_cast<size_t>(v)] = 1;
-  // Every candidate taken as unused until a face is found using one; a batch of faces is checked while it is in
-  // cache, then renumbered.
-  int newCount = 0;
-  std::vector<int> oldToNew = RenumberingWithout(candidates, count, newCount);
-  constexpr size_t kBatch = 256;
-  const std::span<const std::shared_ptr<Face>> all(m_faces);
-  size_t done = 0;
-  bool used = false;
-  while (done < all.size() && !used) {
-    const size_t end = std::min(all.size(), done + kBatch);
-    for (size_t f = done; f < end; ++f)
-      for (int index : all[f]->DistinctIndexes())
-        if (unused[static_cast<size_t>(index)]) {
-          unused[static_cast<size_t>(index)] = 0;
-          used = true;
-        }
-    if (used) break;
-    Face::RemapAll(all.subspan(done, end - done), oldToNew);
-    done = end;
-  }
-  if (used) {
-    for (size_t f = done; f < all.size(); ++f)
-      for (int index : all[f]->DistinctIndexes()) unused[static_cast<size_t>(index)] = 0;
-    std::erase_if(candidates, [&](int v) { return !unused[static_cast<size_t>(v)]; });
-    std::vector<int> renumbering = RenumberingWithout(candidates, count, newCount);
-    // Every vertex the first numbering kept, the second keeps too: the faces numbered by the first move over.
-    std::vector<int> again(count, -1);
-    for (size_t v = 0; v < count; ++v)
-      if (oldToNew[v] >= 0) again[static_cast<size_t>(oldToNew[v])] = renumbering[v];
-    Face::RemapAll(all.first(done), again);
-    Face::RemapAll(all.subspan(done), renumbering);
-    oldToNew = std::move(renumbering);
-  }
-  if (!candidates.empty()) CloseUpVertices(candidates, oldToNew, newCount);
+  std::erase_if(candidates, [&](int v) { return v < 0 || v >= VertexCount() || m_uses[static_cast<size_t>(v)] != 0; });
+  VertexMoves filled = FillHoles(candidates);
+  if (moves) *moves = std::move(filled);
   return candidates;
+}
+
+VertexMoves PolyMesh::FillHoles(const std::vector<int>& ascending) {
+  const int count = VertexCount();
+  const int newCount = count - static_cast<int>(ascending.size());
+  VertexMoves result{newCount, std::vector<int>(ascending.size(), -1)};
+  if (ascending.empty()) return result;
+  Restructured();
+  // The kept vertices past the new count, ascending, go into the holes below it, ascending: the order of the last
+  // vertices among themselves is kept.
+  std::vector<std::pair<int, int>> moves;
+  size_t removedAt = static_cast<size_t>(std::lower_bound(ascending.begin(), ascending.end(), newCount) - ascending.begin());
+  size_t hole = 0;
+  for (int v = newCount; v < count; ++v) {
+    if (removedAt < ascending.size() && ascending[removedAt] == v) {
+      ++removedAt;
+      continue;
+    }
+    moves.emplace_back(v, ascending[hole]);
+    result.moved[static_cast<size_t>(v - newCount)] = ascending[hole++];
+  }
+  const auto removed = [&](int v) { return std::binary_search(ascending.begin(), ascending.end(), v); };
+
+  // The groups by the old numbers: the removed members erased, the moved ones renumbered, every list ascending.
+  const std::vector<int> losing = LosingGroups(ascending);
+  for (int v : ascending) {
+    std::vector<int>& group = m_sharedVertices[static_cast<size_t>(m_sharedLookup[static_cast<size_t>(v)])];
+    group.erase(std::lower_bound(group.begin(), group.end(), v));
+  }
+  for (auto [from, to] : moves) {
+    std::vector<int>& group = m_sharedVertices[static_cast<size_t>(m_sharedLookup[static_cast<size_t>(from)])];
+    group.erase(std::lower_bound(group.begin(), group.end(), from));
+    group.insert(std::lower_bound(group.begin(), group.end(), to), to);
+  }
+
+  MoveInto(m_positions, moves, newCount);
+  MoveInto(m_textures, moves, newCount);
+  for (auto& uvs : m_uvs) MoveInto(uvs, moves, newCount);
+  MoveInto(m_colors, moves, newCount);
+  MoveInto(m_normals, moves, newCount);
+  MoveInto(m_tangents, moves, newCount);
+  MoveInto(m_sharedLookup, moves, newCount);
+  MoveInto(m_sharedTextureLookup, moves, newCount);
+  MoveInto(m_uses, moves, newCount);
+  DropEmptyGroups(losing);
+
+  std::vector<int> vertices;
+  for (int v : m_selectedVertices)
+    if (int to = result(v); to >= 0 && (v >= newCount || !removed(v))) vertices.push_back(to);
+  m_selectedVertices = std::move(vertices);
+  std::vector<Edge> edges;
+  for (const Edge& e : m_selectedEdges) {
+    const int a = result(e.a), b = result(e.b);
+    if (a >= 0 && b >= 0 && (e.a >= newCount || !removed(e.a)) && (e.b >= newCount || !removed(e.b)))
+      edges.push_back({a, b});
+  }
+  m_selectedEdges = std::move(edges);
+
+  // The faces holding a moved vertex, found from the end, where an edit appends its faces with their vertices:
+  // the count of each moved vertex's faces says when the last one is renumbered.
+  std::int64_t left = 0;
+  for (auto [from, to] : moves) left += m_uses[static_cast<size_t>(to)];
+  for (size_t f = m_faces.size(); f-- > 0 && left > 0;) {
+    Face& face = *m_faces[f];
+    int held = 0;
+    for (int index : face.DistinctIndexes()) held += index >= newCount && index < count;
+    if (held == 0) continue;
+    face.RemapFrom(newCount, result.moved);
+    left -= held;
+  }
+  StampUses();
+  return result;
 }
 
 void PolyMesh::CloseUpVertices(const std::vector<int>& ascending, const std::vector<int>& oldToNew, int newCount) {
@@ -670,6 +754,8 @@ void PolyMesh::Replace(std::vector<Vector3> positions, FaceList faces, const std
     SetSharedVertices(*groups);
   else
     SetSharedLookup(lookup ? std::move(*lookup) : GroupNumbersByPosition(m_positions));
+  // A rebuild reads every face anyway; counted now, the first delete after it costs with its block too.
+  CountUses();
   // Every face index was found in range above, against the count the mesh now has.
   m_indexesChecked = true;
   m_checkedStructure = m_structure;

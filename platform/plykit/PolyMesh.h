@@ -31,6 +31,14 @@ namespace Plykit {
 
 using FaceList = std::vector<std::shared_ptr<Face>>;
 
+// Where a removal that fills its holes with the last vertices put the vertices it kept: one below `first` keeps its
+// number, one at or past it is now moved[vertex - first] (-1 there: removed).
+struct VertexMoves {
+  int first = 0;
+  std::vector<int> moved;
+  int operator()(int vertex) const { return vertex < first ? vertex : moved[static_cast<size_t>(vertex - first)]; }
+};
+
 class PolyMesh {
  public:
   PolyMesh() = default;
@@ -114,11 +122,13 @@ class PolyMesh {
   std::vector<int> RemoveUnusedVertices();
   // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
   void RemoveVertices(const std::vector<int>& ascending);
-  // Removes the faces as RemoveFaces does, then those of the candidate vertices that no remaining face uses as
-  // RemoveVertices does; returns the removed vertices, ascending. The remaining faces are read once for both, their
-  // use of the candidates and their renumbering, a batch at a time (a remaining face using a candidate is found in
-  // its batch, and the faces renumbered before it are renumbered again).
-  std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> candidates);
+  // Removes the faces as RemoveFaces does, then those of the candidate vertices that no remaining face uses;
+  // returns the removed vertices, ascending. Unlike RemoveVertices it keeps the order of the vertices only below
+  // the new count: the holes are filled with the last vertices (`moves`, when given, says where each went), so that
+  // it costs with the block rather than the mesh. Whether a candidate is still used is read from the mesh's count of
+  // faces per vertex, counted again from every face only after a change the mesh does not follow.
+  std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> candidates,
+                                                VertexMoves* moves = nullptr);
 
   // ---- Rebuild, refresh and compile ----
   // Validates (ArgumentException naming face and index; nothing changed), then replaces everything.
@@ -153,6 +163,11 @@ class PolyMesh {
   // not described here (see StructureVersion).
   std::uint64_t MoveCount() const { return m_moveLogStart + m_moveLog.size(); }
   bool MovedSince(std::uint64_t count, std::span<const int>& vertices) const;
+  // What the last whole refresh of UV, normals and tangents read of the faces (each vertex's faces, by their
+  // numbers in Faces(), and the faces' layout), while nothing but positions changed since; null otherwise. An
+  // operation finds what lies around a few vertices with them instead of reading every face.
+  const VertexFaces* VertexFacesInStep() const { return ShadingInStep() ? &m_vertexFaces : nullptr; }
+  const FaceLayout* FaceLayoutInStep() const { return ShadingInStep() ? &m_faceLayout : nullptr; }
   // The box of the positions, as Compile gives it (an empty box at the origin without vertices).
   VornEngine::Bounds PositionBounds() const;
   // Recomputes the UVs of the automatic faces among these (a grouped face brings its whole texture group).
@@ -190,6 +205,26 @@ class PolyMesh {
   // ---- Change tracking ----
   // A change the vertex lists cannot describe: the next refresh and the next TakeVertexChanges are whole.
   void Restructured() { ++m_structure; }
+  // Restructured for a change of the groups, lookups or channels alone: the faces' use of the vertices stays
+  // counted.
+  void RestructuredKeepingUses() {
+    const bool uses = UsesInStep();
+    Restructured();
+    if (uses) StampUses();
+  }
+  // The faces per vertex (m_uses) count what the faces hold now: counted or kept in step since, with no face
+  // numbered anew meanwhile.
+  bool UsesInStep() const {
+    return m_usesValid && m_usesStructure == m_structure && m_usesIndexEdits == Face::IndexEditCount();
+  }
+  void StampUses() {
+    m_usesValid = true;
+    m_usesStructure = m_structure;
+    m_usesIndexEdits = Face::IndexEditCount();
+  }
+  void CountUses();
+  // The listed vertices (ascending, unused by any face) removed, the last vertices moved into their holes.
+  VertexMoves FillHoles(const std::vector<int>& ascending);
   void Moved(int vertex) {
     if (m_shadingValid) m_moved.Add(vertex);
     if (!m_changesWhole) m_changed.Add(vertex);
@@ -251,6 +286,12 @@ class PolyMesh {
 
   // Bumped by every change Restructured() names.
   std::uint64_t m_structure = 0;
+  // How many listings of faces hold each vertex, while UsesInStep(): a delete finds the vertices it frees from its
+  // own faces with it, instead of reading every face left.
+  std::vector<int> m_uses;
+  bool m_usesValid = false;
+  std::uint64_t m_usesStructure = 0;
+  std::uint64_t m_usesIndexEdits = 0;
   // The last whole refresh of UV, normals and tangents together, at m_structure and the faces' edit count then:
   // each vertex's faces, the faces' layout and each face's normal, and the vertices moved since.
   bool m_shadingValid = false;

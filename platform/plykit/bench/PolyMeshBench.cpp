@@ -206,9 +206,10 @@ PolyMesh LivedIn(const PolyMesh& source, int extra) {
   return mesh;
 }
 
-// Edits with no cheap undo run on a fresh lived-in copy each time; only the edit is timed.
+// Edits with no cheap undo run on a fresh lived-in copy each time; only the edit is timed. `refreshed`: the copy
+// refreshed whole first, as the editor leaves a mesh it draws after each edit.
 template <typename Edit>
-void OnFreshCopies(benchmark::State& state, Edit edit) {
+void OnFreshCopies(benchmark::State& state, Edit edit, bool refreshed = false) {
   int side = static_cast<int>(state.range(0));
   PolyMesh source = GridMesh(side);
   std::optional<PolyMesh> mesh;
@@ -216,6 +217,7 @@ void OnFreshCopies(benchmark::State& state, Edit edit) {
     state.PauseTiming();
     mesh.reset();
     mesh.emplace(LivedIn(source, 200000));
+    if (refreshed) mesh->Refresh();
     FaceList block = Block(*mesh, side);
     state.ResumeTiming();
     edit(*mesh, block);
@@ -230,7 +232,7 @@ void ConnectBlock(benchmark::State& state) {
     std::optional<FaceList> faces;
     std::optional<std::vector<Plykit::Edge>> connecting;
     benchmark::DoNotOptimize(Plykit::ConnectEdges(mesh, edges, true, true, std::nullopt, faces, connecting));
-  });
+  }, true);
 }
 BENCHMARK(ConnectBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 

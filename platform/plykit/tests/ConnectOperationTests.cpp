@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/ConnectOperations.h"
@@ -108,6 +111,52 @@ TEST(ConnectEdgesTests, CutFacesWithoutATextureGroupTakeTheLowestNumbersNotInUse
   ASSERT_EQ(faces->size(), 10u);
   const std::vector<int> expected = {3, 2, 4, 1000, 1};
   for (size_t k = 0; k < faces->size(); ++k) EXPECT_EQ((*faces)[k]->TextureGroup(), expected[k / 2]) << k;
+}
+
+// Connecting a refreshed mesh, whose vertices' faces and texture groups in use are read from the refresh, cuts
+// what connecting it unrefreshed cuts, new texture groups and handed-back edges alike; a refresh that is no
+// longer in step with the faces is not read.
+TEST(ConnectEdgesTests, ARefreshedMeshIsCutAsAnUnrefreshedOne) {
+  struct Case {
+    const char* name;
+    std::function<void(PolyMesh&)> sinceRefresh;
+  };
+  const std::vector<Case> cases = {
+      {"in step", [](PolyMesh&) {}},
+      {"a texture group taken since", [](PolyMesh& mesh) { mesh.Faces()[20]->SetTextureGroup(3); }},
+      {"a position moved since", [](PolyMesh& mesh) { mesh.SetPosition(0, {0.1f, 0.1f, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolyMesh plain = Testing::Grid(6, 4);
+    const std::vector<int> groups = {-1, 2, -1, 1000, 1, -1};
+    for (int f = 0; f < plain.FaceCount(); ++f) plain.Faces()[f]->SetTextureGroup(groups[f % 6]);
+    PolyMesh refreshed = plain.Copy();
+    refreshed.Refresh();
+    c.sinceRefresh(refreshed);
+    c.sinceRefresh(plain);
+    const auto cut = [](PolyMesh& mesh, std::optional<FaceList>& faces, std::optional<std::vector<Edge>>& connecting) {
+      std::vector<Edge> edges;
+      for (int x = 0; x <= 6; ++x) edges.push_back(EdgeAt(mesh, {static_cast<float>(x), 1, 0}, {static_cast<float>(x), 2, 0}));
+      for (int y = 2; y <= 4; ++y) edges.push_back(EdgeAt(mesh, {2, static_cast<float>(y), 0}, {3, static_cast<float>(y), 0}));
+      ASSERT_EQ(ConnectEdges(mesh, edges, true, true, std::nullopt, faces, connecting).status,
+                ActionResult::Status::Success);
+    };
+    std::optional<FaceList> plainFaces, refreshedFaces;
+    std::optional<std::vector<Edge>> plainEdges, refreshedEdges;
+    cut(plain, plainFaces, plainEdges);
+    cut(refreshed, refreshedFaces, refreshedEdges);
+    ASSERT_EQ(refreshed.FaceCount(), plain.FaceCount());
+    for (int f = 0; f < plain.FaceCount(); ++f) {
+      EXPECT_EQ(refreshed.Faces()[f]->Indexes(), plain.Faces()[f]->Indexes()) << "face " << f;
+      EXPECT_EQ(refreshed.Faces()[f]->TextureGroup(), plain.Faces()[f]->TextureGroup()) << "face " << f;
+    }
+    ASSERT_TRUE(plainFaces && refreshedFaces && plainEdges && refreshedEdges);
+    EXPECT_EQ(refreshed.IndexesOf(*refreshedFaces), plain.IndexesOf(*plainFaces));
+    EXPECT_EQ(*refreshedEdges, *plainEdges);
+    EXPECT_EQ(refreshed.Positions(), plain.Positions());
+    EXPECT_EQ(refreshed.SharedLookup(), plain.SharedLookup());
+  }
 }
 
 TEST(ConnectBuildingBlockTests, RecordsCarryTheirNewVerticesAndAppendShifted) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/ConnectOperations.h"
 #include "platform/plykit/FaceOperations.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/ShapeGenerator.h"
@@ -30,9 +34,10 @@ TEST(DeleteFacesTests, RemovesFacesAndTheirVerticesRenumbered) {
   EXPECT_EQ(mesh.FaceCount(), 1);
 }
 
-// Deleting keeps what is left as it was, in its order: each case's result against the mesh's records filtered by
-// hand. A face sharing a vertex with a deleted one keeps it, whether it is read before the other faces are
-// renumbered, after some are, or takes every vertex of the deleted face.
+// Deleting keeps what is left as it was, the faces in their order and the vertices below the new count in theirs,
+// the last vertices filling the holes in order: each case's result against the mesh's records filtered by hand. A
+// face sharing a vertex with a deleted one keeps it, whether it is given the vertex after the mesh counted its
+// faces per vertex (in place or appended) or takes every vertex of the deleted face.
 TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
   struct Case {
     const char* name;
@@ -54,7 +59,8 @@ TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PolyMesh mesh = Testing::Grid(20, 20);  // more faces than a batch of the renumbering
+    PolyMesh mesh = Testing::Grid(20, 20);
+    DeleteFaces(mesh, FaceList{});  // the faces per vertex counted before the faces change
     for (const auto& [face, indexes] : c.sharing) {
       if (face < 0) {
         mesh.AppendFace(Face::CreateDefault(indexes));
@@ -85,12 +91,15 @@ TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
     std::vector<char> used(mesh.VertexCount(), 0), candidate(mesh.VertexCount(), 0);
     for (int f = 0; f < mesh.FaceCount(); ++f)
       for (int v : mesh.Faces()[f]->Indexes()) (gone[f] ? candidate : used)[v] = 1;
-    std::vector<int> expectedRemoved, oldToNew;
-    for (int v = 0; v < mesh.VertexCount(); ++v) {
-      const bool removed = candidate[v] && !used[v];
-      if (removed) expectedRemoved.push_back(v);
-      oldToNew.push_back(removed ? -1 : v - static_cast<int>(expectedRemoved.size()));
-    }
+    std::vector<int> expectedRemoved;
+    for (int v = 0; v < mesh.VertexCount(); ++v)
+      if (candidate[v] && !used[v]) expectedRemoved.push_back(v);
+    const int newCount = mesh.VertexCount() - static_cast<int>(expectedRemoved.size());
+    std::vector<int> oldToNew(mesh.VertexCount());
+    std::iota(oldToNew.begin(), oldToNew.end(), 0);
+    for (int v : expectedRemoved) oldToNew[v] = -1;
+    for (int v = newCount, hole = 0; v < mesh.VertexCount(); ++v)
+      if (oldToNew[v] >= 0) oldToNew[v] = expectedRemoved[hole++];
 
     EXPECT_EQ(DeleteFaces(mesh, doomed), expectedRemoved);
     ASSERT_EQ(mesh.VertexCount(), before.VertexCount() - static_cast<int>(expectedRemoved.size()));
@@ -138,6 +147,169 @@ TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
       if (oldToNew[e.a] >= 0 && oldToNew[e.b] >= 0) edges.push_back({oldToNew[e.a], oldToNew[e.b]});
     EXPECT_EQ(mesh.SelectedEdges(), edges);
     Testing::ExpectValid(mesh, c.sharing.empty());
+  }
+}
+
+std::vector<const Face*> RawDeleteFaces(const FaceList& faces) {
+  std::vector<const Face*> raw;
+  for (const auto& face : faces) raw.push_back(face.get());
+  return raw;
+}
+
+// A mesh's arrays in a given vertex order (place[k]: the vertex put k-th), everything that names vertices renumbered
+// to it, the shared groups as a sorted partition (their numbers follow no order), to compare meshes bit for bit.
+struct OrderedDeleteArrays {
+  std::vector<unsigned char> channels;
+  std::vector<std::vector<int>> groups, faces;
+  std::vector<int> textureShares, selectedVertices;
+  std::vector<Edge> selectedEdges;
+  std::vector<int> selectedFaces;
+  bool operator==(const OrderedDeleteArrays&) const = default;
+};
+
+template <typename T>
+void AppendDeleteBits(std::vector<unsigned char>& bits, const std::vector<T>& values, const std::vector<int>& place) {
+  for (int v : place) {
+    const auto* raw = reinterpret_cast<const unsigned char*>(&values[static_cast<size_t>(v)]);
+    bits.insert(bits.end(), raw, raw + sizeof(T));
+  }
+}
+
+OrderedDeleteArrays DeleteArraysInOrder(const PolyMesh& mesh, std::vector<int> place = {}) {
+  if (place.empty()) {
+    place.resize(static_cast<size_t>(mesh.VertexCount()));
+    std::iota(place.begin(), place.end(), 0);
+  }
+  std::vector<int> number(place.size());
+  for (size_t k = 0; k < place.size(); ++k) number[static_cast<size_t>(place[k])] = static_cast<int>(k);
+  OrderedDeleteArrays arrays;
+  AppendDeleteBits(arrays.channels, mesh.Positions(), place);
+  AppendDeleteBits(arrays.channels, mesh.Textures(), place);
+  AppendDeleteBits(arrays.channels, mesh.Colors(), place);
+  AppendDeleteBits(arrays.channels, mesh.Normals(), place);
+  AppendDeleteBits(arrays.channels, mesh.Tangents(), place);
+  for (int channel = 1; channel <= 3; ++channel) {
+    std::vector<VornEngine::Vector4> uvs;
+    mesh.GetUVs(channel, uvs);
+    if (!uvs.empty()) AppendDeleteBits(arrays.channels, uvs, place);
+  }
+  for (int v : place) arrays.textureShares.push_back(mesh.SharedTextureLookup()[static_cast<size_t>(v)]);
+  for (const auto& group : mesh.SharedVertices()) {
+    std::vector<int> members;
+    for (int v : group) members.push_back(number[static_cast<size_t>(v)]);
+    std::sort(members.begin(), members.end());
+    arrays.groups.push_back(members);
+  }
+  std::sort(arrays.groups.begin(), arrays.groups.end());
+  for (const auto& face : mesh.Faces()) {
+    std::vector<int> indexes;
+    for (int v : face->Indexes()) indexes.push_back(number[static_cast<size_t>(v)]);
+    arrays.faces.push_back(indexes);
+  }
+  for (int v : mesh.SelectedVertices()) arrays.selectedVertices.push_back(number[static_cast<size_t>(v)]);
+  for (const Edge& e : mesh.SelectedEdges())
+    arrays.selectedEdges.push_back({number[static_cast<size_t>(e.a)], number[static_cast<size_t>(e.b)]});
+  for (const auto& face : mesh.SelectedFaces()) arrays.selectedFaces.push_back(mesh.IndexOf(*face));
+  return arrays;
+}
+
+// A delete on a mesh that has lived through edits (the faces per vertex kept in step by them, or counted again
+// after a face was numbered anew in place) leaves what removing the faces and renumbering every vertex in order
+// leaves, up to the order of the vertices past the new count; undoing it (the copy from before) and deleting again
+// gives the same bits.
+TEST(DeleteFacesTests, ADeleteOnALivedInMeshLeavesWhatTheWholeRenumberingLeaves) {
+  struct Case {
+    const char* name;
+    std::function<void(PolyMesh&)> edits;
+    std::function<FaceList(const PolyMesh&)> doomed;
+  };
+  const auto firstFaces = [](int count) {
+    return [count](const PolyMesh& mesh) { return FaceList(mesh.Faces().begin(), mesh.Faces().begin() + count); };
+  };
+  const auto extrude = [](PolyMesh& mesh) {
+    ExtrudeFaces(mesh, {mesh.Faces()[40], mesh.Faces()[41], mesh.Faces()[52]}, ExtrudeMethod::GroupsAlongFaceNormals,
+                 0.5f);
+  };
+  const auto connect = [](PolyMesh& mesh) {
+    std::vector<Edge> edges;
+    for (int f : {13, 14, 90}) edges.insert(edges.end(), {mesh.Faces()[f]->Edges()[0], mesh.Faces()[f]->Edges()[2]});
+    std::optional<FaceList> faces;
+    std::optional<std::vector<Edge>> connecting;
+    ASSERT_EQ(ConnectEdges(mesh, edges, true, true, std::nullopt, faces, connecting).status,
+              ActionResult::Status::Success);
+  };
+  const std::vector<Case> cases = {
+      {"extruded, then faces at the start deleted", extrude, firstFaces(30)},
+      {"connected, then faces at the start deleted", connect, firstFaces(30)},
+      {"extruded and connected, then new and old faces deleted", [&](PolyMesh& mesh) { extrude(mesh); connect(mesh); },
+       [](const PolyMesh& mesh) {
+         FaceList faces = {mesh.Faces()[2], mesh.Faces()[77], mesh.Faces().back()};
+         faces.push_back(mesh.Faces()[static_cast<size_t>(mesh.FaceCount() - 5)]);
+         return faces;
+       }},
+      {"a delete after a delete", [](PolyMesh& mesh) { DeleteFaces(mesh, std::vector<int>{0, 7, 60, 143}); },
+       firstFaces(20)},
+      {"a face given a vertex of a deleted one in place after a delete",
+       [](PolyMesh& mesh) {
+         DeleteFaces(mesh, std::vector<int>{100});
+         std::vector<int> indexes = mesh.Faces()[50]->Indexes();
+         indexes[0] = mesh.Faces()[3]->Indexes()[1];
+         mesh.Faces()[50]->SetIndexes(indexes);
+       },
+       firstFaces(10)},
+      {"the last faces", extrude, [](const PolyMesh& mesh) {
+         return FaceList(mesh.Faces().end() - 8, mesh.Faces().end());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolyMesh mesh = Testing::Grid(12, 12);
+    std::vector<VornEngine::Vector4> uvs;
+    for (int v = 0; v < mesh.VertexCount(); ++v) uvs.push_back({static_cast<float>(v), 0.5f, 0, 1});
+    mesh.SetUVs(1, uvs);
+    c.edits(mesh);
+    mesh.Refresh();
+    mesh.SetSelectedFaces({mesh.Faces()[1], mesh.Faces()[60]});
+    mesh.SetSelectedVertices({0, 3, mesh.VertexCount() - 1, mesh.VertexCount() - 7});
+    const PolyMesh before = mesh.Copy();
+    const FaceList doomed = c.doomed(mesh);
+    const std::vector<int> doomedAt = mesh.IndexesOf(doomed);
+    const auto facesAt = [&](const PolyMesh& other) {
+      FaceList faces;
+      for (int at : doomedAt) faces.push_back(other.Faces()[static_cast<size_t>(at)]);
+      return faces;
+    };
+
+    // The whole renumbering: the faces removed, then the same vertices removed with every other one kept in order.
+    PolyMesh whole = before.Copy();
+    whole.RemoveFaces(RawDeleteFaces(facesAt(whole)));
+    std::vector<char> used(static_cast<size_t>(whole.VertexCount()), 0);
+    for (const auto& face : whole.Faces())
+      for (int v : face->DistinctIndexes()) used[static_cast<size_t>(v)] = 1;
+    std::vector<int> unused;
+    for (const auto& face : doomed)
+      for (int v : face->DistinctIndexes())
+        if (!used[static_cast<size_t>(v)]) unused.push_back(v);
+    std::sort(unused.begin(), unused.end());
+    unused.erase(std::unique(unused.begin(), unused.end()), unused.end());
+    whole.RemoveVertices(unused);
+
+    VertexMoves moves;
+    EXPECT_EQ(DeleteFaces(mesh, doomed, moves), unused);
+    Testing::ExpectValid(mesh, false);
+    std::vector<int> place;  // the whole renumbering's order, in this mesh's numbers
+    for (int v = 0; v < before.VertexCount(); ++v)
+      if (!std::binary_search(unused.begin(), unused.end(), v)) place.push_back(moves(v));
+    EXPECT_TRUE(DeleteArraysInOrder(mesh, place) == DeleteArraysInOrder(whole));
+    EXPECT_EQ(mesh.SelectedVertices().size(), whole.SelectedVertices().size());
+
+    // Undone (the mesh from before, its faces per vertex counted again by the copy) and done again.
+    PolyMesh redone = before.Copy();
+    VertexMoves movesAgain;
+    EXPECT_EQ(DeleteFaces(redone, facesAt(redone), movesAgain), unused);
+    EXPECT_TRUE(DeleteArraysInOrder(redone) == DeleteArraysInOrder(mesh));
+    EXPECT_EQ(movesAgain.first, moves.first);
+    EXPECT_EQ(movesAgain.moved, moves.moved);
   }
 }
 
