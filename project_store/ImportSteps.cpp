@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -34,6 +35,51 @@ ProjectItem::Ptr ImportSteps<TID>::FolderFor(const ProjectItem::Ptr& source) {
 }
 
 template <StoreID TID>
+QvCommon::PathHelper::TakenNames& ImportSteps<TID>::TakenIn(const ProjectItem::Ptr& folder) {
+  auto taken = m_taken.find(folder.get());
+  if (taken == m_taken.end()) {
+    std::vector<std::string> names;
+    for (const ProjectItem::Ptr& child : folder->Children.value_or(ProjectItems())) {
+      if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
+    }
+    taken = m_taken.emplace(folder.get(), QvCommon::PathHelper::TakenNames(names)).first;
+  }
+  return taken->second;
+}
+
+template <StoreID TID>
+void ImportSteps<TID>::Replace(const TID& part, const ProjectItem::Ptr& owner) {
+  ProjectItem::Ptr holder;
+  if (!m_state.TryGetProjectItemFromCache(part, holder) || holder == owner || !ProjectItem::IsAssetItem(holder.get())) {
+    return;
+  }
+  // A library gives no part the identifier of another of its entries, so an asset this import writes is never one.
+  for (const Change& change : m_changes) {
+    if (change.item == holder) return;
+  }
+  Replaced replaced{.item = holder, .folder = holder->Parent.lock(), .path = holder->ToString()};
+  if (replaced.folder) {
+    // Its name stays taken until its files are gone: a new asset written over them would leave nothing to give back
+    // if the save failed.
+    (void)TakenIn(replaced.folder);
+    replaced.index = holder->GetSiblingIndex();
+    replaced.folder->RemoveChild(holder);
+  }
+  std::vector<TID> ids{m_items.GetID(holder)};
+  if (std::optional<std::vector<TID>> embedded = m_items.GetEmbeddedIDs(holder)) {
+    ids.insert(ids.end(), embedded->begin(), embedded->end());
+  }
+  for (const TID& id : ids) {
+    ProjectItem::Ptr cached;
+    if (m_state.TryGetProjectItemFromCache(id, cached) && cached == holder) {
+      m_state.RemoveProjectItemFromCache(id);
+      replaced.cached.push_back(id);
+    }
+  }
+  m_replaced.push_back(std::move(replaced));
+}
+
+template <StoreID TID>
 void ImportSteps<TID>::Plan(const Entry& entry) {
   const ProjectItem& source = *entry.source;
   Change change{.id = entry.id};
@@ -47,22 +93,18 @@ void ImportSteps<TID>::Plan(const Entry& entry) {
     change.item = m_items.CreateAssetItem(entry.id, source.GetTypeGuid(), "", "");
     change.added = true;
   }
-  if (entry.parts) m_items.SetEmbeddedIDs(change.item, *entry.parts);
-  if (!folder) folder = FolderFor(entry.source);
-  auto taken = m_taken.find(folder.get());
-  if (taken == m_taken.end()) {
-    std::vector<std::string> names;
-    for (const ProjectItem::Ptr& child : folder->Children.value_or(ProjectItems())) {
-      if (ProjectItem::IsAssetItem(child.get())) names.push_back(child->NameExt());
-    }
-    taken = m_taken.emplace(folder.get(), QvCommon::PathHelper::TakenNames(names)).first;
+  if (entry.parts) {
+    m_items.SetEmbeddedIDs(change.item, *entry.parts);
+    for (const TID& part : *entry.parts) Replace(part, change.item);
   }
+  if (!folder) folder = FolderFor(entry.source);
+  QvCommon::PathHelper::TakenNames& taken = TakenIn(folder);
   const std::string desired = source.m_name.value_or("");
   const std::string ext = source.Ext.value_or("");
   // An overwritten asset keeps a name it already has: its own name does not count against it.
   const bool keeps = !change.added && desired + ext == change.item->NameExt();
-  change.item->m_name = keeps ? desired : QvCommon::PathHelper::GetUniqueName(desired, ext, taken->second, false);
-  taken->second.Add(*change.item->m_name + ext);
+  change.item->m_name = keeps ? desired : QvCommon::PathHelper::GetUniqueName(desired, ext, taken, false);
+  taken.Add(*change.item->m_name + ext);
   change.item->Ext = source.Ext;
   change.item->SetTypeGuid(source.GetTypeGuid());
   change.item->SetPreview(source.GetPreview());
@@ -96,6 +138,9 @@ std::vector<std::string> ImportSteps<TID>::StalePaths() const {
   for (const Change& change : m_changes) {
     if (!change.added && change.path != change.item->ToString()) stale.push_back(change.path);
   }
+  for (const Replaced& replaced : m_replaced) {
+    if (replaced.folder) stale.push_back(replaced.path);
+  }
   return stale;
 }
 
@@ -110,10 +155,18 @@ void ImportSteps<TID>::Undo() {
       change->item->Ext = change->ext;
     }
   }
+  for (auto replaced = m_replaced.rbegin(); replaced != m_replaced.rend(); ++replaced) {
+    if (replaced->folder) {
+      replaced->folder->AddChild(replaced->item);
+      replaced->item->SetSiblingIndex(std::min(replaced->index, replaced->item->GetSiblingIndex()));
+    }
+    for (const TID& id : replaced->cached) m_state.SetAt(id, replaced->item);
+  }
   for (auto folder = m_newFolders.rbegin(); folder != m_newFolders.rend(); ++folder) {
     if (ProjectItem::Ptr parent = (*folder)->Parent.lock()) parent->RemoveChild(*folder);
   }
   m_changes.clear();
+  m_replaced.clear();
   m_newFolders.clear();
 }
 

@@ -2,8 +2,9 @@
 // The import's steps that never wait, which the task-form store and the callback-form component both run: each entry
 // of an import tree becomes a project asset (an asset the project has under the entry's identifier is overwritten
 // where it is, a new one goes to the entry's folders, made where missing), named uniquely in its folder, with the
-// object to save. The save comes first and only the old files it did not rewrite go after it; a failing save takes
-// every change out of the tree again.
+// object to save. A template's parts become its own: another asset holding one of them is replaced by it, so no part
+// has two owners. The save comes first and only the old files it did not rewrite (and the replaced assets') go after
+// it; a failing save takes every change out of the tree again and gives the replaced assets back.
 
 #include <memory>
 #include <optional>
@@ -45,9 +46,11 @@ class ImportSteps {
   const std::vector<std::string>& FolderNames() const { return m_folderNames; }
   // The save of the planned items (as existing items) with their objects.
   typename SaveSteps<TID>::Request SaveRequest() const;
-  // Once the save succeeded: the old paths of overwritten assets that it did not rewrite (a name that changed).
+  // Once the save succeeded: the old paths of overwritten assets that it did not rewrite (a name that changed), and
+  // the paths of the assets replaced because they held a template's parts.
   std::vector<std::string> StalePaths() const;
-  // After a failure: new items and folders out of the tree and the cache, overwritten ones their old names.
+  // After a failure: new items and folders out of the tree and the cache, overwritten ones their old names, replaced
+  // ones back in their folders and the cache.
   void Undo();
 
  private:
@@ -59,12 +62,24 @@ class ImportSteps {
     std::optional<std::string> ext;
     std::string path;  // the overwritten asset's old path
   };
+  // An asset that held one of a template's parts, out of the tree and the cache until the save decides.
+  struct Replaced {
+    ProjectItem::Ptr item;
+    ProjectItem::Ptr folder;
+    int index = 0;
+    std::string path;
+    std::vector<TID> cached;  // the identifiers the cache gave it
+  };
   ProjectItem::Ptr FolderFor(const ProjectItem::Ptr& source);
+  QvCommon::PathHelper::TakenNames& TakenIn(const ProjectItem::Ptr& folder);
+  // Takes the asset the cache gives for the part out, unless it is the one the part goes to.
+  void Replace(const TID& part, const ProjectItem::Ptr& owner);
 
   ItemIdentifiers<TID>& m_items;
   IProjectAsyncState<TID>& m_state;
   IAssetDB<TID>& m_db;
   std::vector<Change> m_changes;
+  std::vector<Replaced> m_replaced;
   ProjectItems m_newFolders;
   std::vector<std::string> m_folderParents;
   std::vector<std::string> m_folderNames;

@@ -204,6 +204,9 @@ void SaveSteps<TID>::Fill(std::size_t i, Record record) {
     TID id;
     if (isScene) {
       id = m_db.ToID(m_placeholders[i]);
+      // Out of the map while it still exists: once destroyed, its entry could no longer be cleared whole, and the
+      // end of the save would warn of a missing object where nothing was lost.
+      m_db.UnregisterDynamicResource(id);
       VornEngine::Object::DestroyImmediate(m_placeholders[i]);
       m_placeholders[i] = nullptr;
     } else {

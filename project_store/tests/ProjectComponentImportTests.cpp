@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "project_store/AssetLibrariesListAsset.h"
 #include "project_store/ImportAssetItem.h"
 #include "project_store/ImportItem.h"
+#include "project_store/PersistentRuntimeTextAsset.h"
 #include "project_store/Project.h"
 #include "project_store/ProjectAsyncImpl64.h"
 #include "project_store/tests/BundleFixture.h"
@@ -253,14 +256,159 @@ class ComponentBundleImportTest : public ComponentImportTest {
     ComponentImportTest::TearDown();
     loader.reset();
   }
+  // The entry of either form's tree.
   static ProjectItem::Ptr Named(const ProjectItem::Ptr& tree, const std::string& name) {
-    for (const ProjectItem::Ptr& entry : EntriesOf(tree)) {
-      if (entry->m_name == name) return entry;
+    ProjectItem::Ptr named;
+    ProjectItem::Foreach(tree, [&](const ProjectItem::Ptr& item) {
+      if (!item->IsFolder() && item->m_name == name) named = item;
+    });
+    return named;
+  }
+  // The chair's parts as the entry of either form names them.
+  static std::vector<std::int64_t> ChairParts(const ProjectItem::Ptr& chair) {
+    std::vector<std::int64_t> parts;
+    if (auto* byTask = dynamic_cast<ImportAssetItem*>(chair.get())) {
+      for (const PrefabPartInfo& part : byTask->AssetInfo->PrefabParts) {
+        parts.push_back(ProjectAsyncImpl<>::ToStaticResourceID(byTask->AssetLibraryID, part.PersistentID));
+      }
+    } else {
+      const AssetItem<>::PartList list = AsEntry(chair).Parts();
+      for (const auto& part : *list) parts.push_back(part->PartID);
     }
-    return nullptr;
+    return parts;
+  }
+  // An earlier import of the chair under an identifier the bundle no longer gives it: the template where the chair
+  // goes, holding the chair's parts, written into the open project's files.
+  void WriteOlderChair(const std::string& name, const std::vector<std::int64_t>& parts) {
+    auto older = Asset("chair", ".qvprefab", ProjectAsyncImpl<>::ToStaticResourceID(23542, 900));
+    older->EmbeddedIDs = parts;
+    auto record = std::make_shared<PersistentRuntimeTextAsset<std::int64_t>>();
+    record->Text = "the older chair";
+    auto info = Await(storage->GetOrCreateProjectAsync(name, {})).first;
+    Await(storage->SaveAsync(name, {"/Assets"}, {older}, {record}, info, false, {}));
+  }
+  // How many of the project's assets hold each part, as the task store reads them on opening.
+  std::map<std::int64_t, int> HoldersOf(const std::string& name, const std::vector<std::int64_t>& parts) {
+    Open(name);
+    std::map<std::int64_t, int> holders;
+    for (const ProjectItem::Ptr& item : Root()->Flatten(true, false)) {
+      std::vector<std::int64_t> held{storage->GetID(item)};
+      if (auto embedded = storage->GetEmbeddedIDs(item)) held.insert(held.end(), embedded->begin(), embedded->end());
+      for (std::int64_t id : held) {
+        if (std::find(parts.begin(), parts.end(), id) != parts.end()) ++holders[id];
+      }
+    }
+    return holders;
   }
   std::unique_ptr<AssetBundleLoader> loader;
 };
+
+// Both forms over the one library-aware map, as the application sets them up: the task store then knows the
+// bundle's parts by their library identifiers too. A template saved whole writes its parts' identifiers.
+class SharedMapBundleImportTest : public ComponentBundleImportTest {
+ protected:
+  void SetUp() override {
+    ComponentBundleImportTest::SetUp();
+    QvSLSettings::SerializeAssetLibraryPrefabs = true;
+    QvCommon::IOC::Unregister<IAssetDB<std::int64_t>>(&db);
+    QvCommon::IOC::Register<IAssetDB<std::int64_t>>(&libraries);
+  }
+  void TearDown() override {
+    QvCommon::IOC::Unregister<IAssetDB<std::int64_t>>(&libraries);
+    QvCommon::IOC::Register<IAssetDB<std::int64_t>>(&db);
+    ComponentBundleImportTest::TearDown();
+  }
+};
+
+TEST_F(SharedMapBundleImportTest, AConflictingTemplateReplacesTheAssetHoldingItsPartsAlikeInBothForms) {
+  // Each form: the project holds an older chair; the bundle's chair is listed as a conflict and imported.
+  struct Form {
+    std::string name;
+    std::function<void()> open;
+    std::function<ProjectItem::Ptr()> tree;
+    std::function<ProjectItems(const ProjectItems&)> import;
+    std::function<void(const ProjectItem::Ptr&)> unload;
+  };
+  const Form forms[] = {
+      {"ByTask", [this] { Open("ByTask"); },
+       [this] { return Await(store->LoadImportItemsAsync("props", false, {})); },
+       [this](const ProjectItems& entries) { return Await(store->ImportAsync(entries, {})); },
+       [this](const ProjectItem::Ptr& tree) { store->UnloadImportItems(tree); }},
+      {"ByComponent", [this] { OpenThrough(*project, "ByComponent"); }, [this] { return TreeOf("props", false); },
+       [this](const ProjectItems& entries) { return ImportNow(entries); },
+       [this](const ProjectItem::Ptr& tree) { project->UnloadImportItems(tree); }},
+  };
+  std::vector<std::int64_t> parts;
+  for (const Form& form : forms) {
+    form.open();
+    ProjectItem::Ptr tree = form.tree();
+    ASSERT_TRUE(Named(tree, "chair")) << form.name;
+    parts = ChairParts(Named(tree, "chair"));
+    ASSERT_FALSE(parts.empty());
+    form.unload(tree);
+    WriteOlderChair(form.name, parts);
+    form.open();
+    tree = form.tree();
+    ProjectItem::Ptr chair = Named(tree, "chair");
+    ASSERT_TRUE(chair) << form.name;
+    const auto* entry = dynamic_cast<ImportAssetItem*>(chair.get());
+    EXPECT_EQ(entry ? entry->Status : AsEntry(chair).Status, ImportStatus::Conflict) << form.name;
+    const ProjectItems saved = form.import({chair});
+    ASSERT_EQ(saved.size(), 1u) << form.name;
+    EXPECT_EQ(saved[0]->ToString(), "/Assets/chair 1.qvprefab") << "the older chair's files are no place to write";
+    EXPECT_EQ(state->RootFolder()->Children->size(), 1u) << form.name << ": the older chair left the tree";
+    for (std::int64_t part : parts) {
+      ProjectItem::Ptr cached;
+      EXPECT_TRUE(!state->TryGetProjectItemFromCache(part, cached) || cached == saved[0]) << form.name;
+    }
+    form.unload(tree);
+    EXPECT_FALSE(Files::FileExists(P(form.name) + "/Assets/chair.qvprefab")) << form.name;
+    EXPECT_FALSE(Files::FileExists(P(form.name) + "/Assets/chair.qvprefab.qvmeta")) << form.name;
+  }
+  for (const Form& form : forms) {
+    const std::map<std::int64_t, int> holders = HoldersOf(form.name, parts);
+    EXPECT_FALSE(holders.empty()) << form.name << ": the chair holds its parts";
+    for (const auto& [part, count] : holders) EXPECT_EQ(count, 1) << form.name << ": part " << part << " once reopened";
+  }
+  auto assetsOf = [this](const std::string& name) {
+    std::map<std::string, std::string> files = ProjectFiles(name);
+    std::erase_if(files, [](const auto& file) { return !file.first.starts_with("Assets"); });
+    return files;
+  };
+  EXPECT_EQ(assetsOf("ByComponent"), assetsOf("ByTask"));
+}
+
+TEST_F(SharedMapBundleImportTest, AFailingImportGivesTheReplacedAssetBackWithItsFiles) {
+  Open("P");
+  ProjectItem::Ptr tree = Await(store->LoadImportItemsAsync("props", false, {}));
+  const std::vector<std::int64_t> parts = ChairParts(Named(tree, "chair"));
+  store->UnloadImportItems(tree);
+  WriteOlderChair("P", parts);
+  Open("P");
+  tree = Await(store->LoadImportItemsAsync("props", false, {}));
+  const auto before = Disk();
+  auto listed = [this] {
+    ImportLines names;
+    for (const auto& child : *Root()->Children) names.push_back(child->NameExt());
+    return names;
+  };
+  const ImportLines listedBefore = listed();
+  serializer->FailNextRecordWrite();
+  EXPECT_TRUE(Failure(store->ImportAsync({Named(tree, "chair")}, {})));
+  store->UnloadImportItems(tree);
+  EXPECT_EQ(listed(), listedBefore) << "the older chair back in its place, nothing new";
+  for (std::int64_t part : parts) {
+    ProjectItem::Ptr cached;
+    EXPECT_TRUE(state->TryGetProjectItemFromCache(part, cached) && cached->NameExt() == "chair.qvprefab");
+  }
+  auto olderFiles = [](std::map<std::string, std::string> files) {
+    std::erase_if(files,
+                  [](const auto& file) { return file.first.find("/Assets/chair.qvprefab") == std::string::npos; });
+    return files;
+  };
+  EXPECT_EQ(olderFiles(Disk()), olderFiles(before));
+  EXPECT_GE(olderFiles(before).size(), 2u) << "the data file and its record";
+}
 
 TEST_F(ComponentBundleImportTest, ABundlesTreeTakesItsOrdinalOnceListsTemplatePartsAndItsObjectsGoWithTheTree) {
   ProjectItem::Ptr tree = TreeOf("props", false);

@@ -203,6 +203,7 @@ TYPED_TEST(SaveRoadTest, AFirstSceneSaveTakesThePlaceholdersIdentifierAndLeavesT
   EXPECT_TRUE(this->db.GetDynamicResources().empty());
   EXPECT_FALSE(this->db.IsMapped(box));
   EXPECT_TRUE(VornEngine::Ref<BoxedScene>(box));
+  EXPECT_FALSE(this->TakeLog(LogType::Warning, "obj with persistent id")) << "the placeholder left the map whole";
 }
 
 TYPED_TEST(SaveRoadTest, ASceneObjectIsSavedAsATemplateWithItsPartsAsEmbeddedIdentifiers) {

@@ -11,6 +11,10 @@
 #include "platform/engine/LogType.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "project_store/IProject.h"
@@ -109,8 +113,16 @@ TEST_F(QvSLDemoSceneTest, DestroyKeepsTheIgnoredObjectsAndLoadBringsTheSceneBack
   ASSERT_TRUE(TickUntil([&] { return HasRoot("Cube") && demo->m_btnLoad->Interactable(); }, 600));
   Advance(2);
   for (const char* name : {"Cube", "Sphere", "Capsule", "Light", "QvSL Demo"}) EXPECT_TRUE(HasRoot(name)) << name;
+  for (SceneObject* root : VornEngine::SceneManager::GetActiveScene().RootObjects()) {
+    auto* filter = root->GetComponent<VornEngine::MeshFilter>();
+    auto* renderer = root->GetComponent<VornEngine::MeshRenderer>();
+    if (!filter) continue;
+    EXPECT_TRUE(filter->SharedMesh() && filter->SharedMesh()->Name() == root->Name()) << root->Name();
+    EXPECT_TRUE(renderer && renderer->SharedMaterial()) << root->Name();
+  }
   EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(TakeAllLogs(LogType::Error), 0);
+  EXPECT_EQ(TakeAllLogs(LogType::Warning), 0) << "the save and the load leave nothing unresolved";
 }
 
 TEST_F(QvSLDemoSceneTest, WithoutAnOverlayNothingFades) {
