@@ -38,19 +38,6 @@ constexpr float kHierarchyFilterHeight = 24.0f;
 constexpr const char* kHierarchyViewModel = "Arbelt.DaRevadi.ViewModels.HierarchyViewModel";
 constexpr const char* kHierarchyRow = "Arbelt.DaRevadi.ViewModels.HierarchyViewModel.ExposeToEditorViewModel";
 
-// The name filter, written into the view model on every keystroke as the shell's window filters.
-void AddHierarchyFilter(RectTransform& root) {
-  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&root);
-  filter->SceneObject()->SetName("FilterInput");
-  TreeWindowParts::Band(*static_cast<RectTransform*>(filter->Transform()), kHierarchyFilterHeight);
-  UIControls::TwoWayPropertyBindingSlim text;
-  text.ViewPropertyName = "InputField.text";
-  text.ViewEventName = "InputField.onValueChanged";
-  text.ViewModelPropertyName = std::string(kHierarchyViewModel) + ".FilterText";
-  filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
-      std::vector{std::move(text)});
-}
-
 // Rows as the shell's: the name, read light or dimmed for an inactive object (the view's colours), and the rename
 // field in its place while editing.
 void AddHierarchyTree(RectTransform& root, ::Binding::BoolToColorAdapterOptions* colors) {
@@ -93,7 +80,7 @@ SceneObject* HierarchyWindowTemplates::CreateHierarchyContent() {
   view->m_activeSelfToColorOptions = colors;
   view->m_baseViewInput = root->AddComponent<Views::ViewInput>();
   root->AddComponent<Views::ContextMenuView>();
-  AddHierarchyFilter(*rootRect);
+  TreeWindowParts::AddFilterField(*rootRect, kHierarchyFilterHeight, std::string(kHierarchyViewModel) + ".FilterText");
   AddHierarchyTree(*rootRect, colors);
   TreeWindowParts::BindView(*root, kHierarchyViewModel);
   return root;

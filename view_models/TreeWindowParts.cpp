@@ -5,8 +5,10 @@
 
 #include "platform/binding/Template.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/Vesk_InputField.h"
 #include "ui_controls/EventBindingSlim.h"
 #include "ui_controls/OneWayPropertyBindingSlim.h"
@@ -122,6 +124,18 @@ void Band(VornEngine::UI::RectTransform& rect, float height) {
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
+}
+
+void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty) {
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&content);
+  filter->SceneObject()->SetName("FilterInput");
+  Band(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
+  UIControls::TwoWayPropertyBindingSlim text;
+  text.ViewPropertyName = "InputField.text";
+  text.ViewEventName = "InputField.onValueChanged";
+  text.ViewModelPropertyName = viewModelProperty;
+  filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
+      std::vector{std::move(text)});
 }
 
 }  // namespace Arbelt::DaRevadi::ViewModels::TreeWindowParts

@@ -19,6 +19,7 @@
 #include "samples/editor_examples/ToolExampleObjects.h"
 #include "ui_controls/LayoutInfo.h"
 #include "view_models/HierarchyWindowTemplates.h"
+#include "view_models/ProjectWindowTemplates.h"
 #include "view_models/ViewModelBase.h"
 
 namespace Tavrin::Samples {
@@ -144,8 +145,10 @@ void BuildContextMenuExampleScene() {
   VornEngine::SceneObject& examples = BuildEditorExampleScene(options);
   // The menus change through the windows' view models: the Hierarchy and Project windows come in their
   // view-model form, set before the layout is built at the editor's first frame.
-  if (auto* windows = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>())
+  if (auto* windows = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()) {
     Arbelt::DaRevadi::ViewModels::HierarchyWindowTemplates::OverrideHierarchyWindow(*windows);
+    Arbelt::DaRevadi::ViewModels::ProjectWindowTemplates::OverrideProjectWindow(*windows);
+  }
   MakeEditableShape(PrimitiveShape::Cube, "Cube", {-1.5f, 0.5f, 0});
   MakeEditableShape(PrimitiveShape::Sphere, "Sphere", {1.5f, 0.5f, 0});
   examples.AddComponent<ExtendHierarchyWindowExample>();

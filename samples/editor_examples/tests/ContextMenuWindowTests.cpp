@@ -22,11 +22,13 @@
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "view_models/HierarchyView.h"
+#include "view_models/ProjectTreeViewModel.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
 
 using Arbelt::UIControls::MenuItemList;
+using Arbelt::QvCommon::RuntimeWindow;
 using VornEngine::SceneObject;
 
 class ContextMenuWindowTest : public ExampleMenuTest {
@@ -116,6 +118,35 @@ TEST_F(ContextMenuWindowTest, RightClicksInTheHierarchyOpenTheExampleEntryAloneA
   ASSERT_TRUE(EntryIsValid(*entries[0]));
   TakeLines();
   entries[0]->Action.Invoke(entries[0]->Command);
+  EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
+}
+
+TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheExampleEntry) {
+  SceneObject* project = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->GetComponentsInChildren<Arbelt::DaRevadi::ViewModels::ProjectTreeViewModel>(true).size(), 1u);
+  auto* treeModel = project->GetComponentInChildren<ProjectTreeViewModelWithContextMenuExample>(true);
+  ASSERT_NE(treeModel, nullptr) << "the folder tree took the example's view model";
+  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*project);
+  ASSERT_NE(folders, nullptr);
+  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*folders->SceneObject());
+  ASSERT_NE(tree, nullptr);
+  ASSERT_GT(tree->ItemsCount(), 0) << "the store's root folder has a row";
+  Arbelt::UIControls::VirtualizingItemContainer* row = tree->GetItemContainer(tree->Items()->front());
+  ASSERT_NE(row, nullptr);
+
+  // The first press into the window makes it the active one.
+  std::array<VornEngine::Vector3, 4> corners;
+  tree->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+  ClickAt({CenterOf(*row->SceneObject()).x, corners[0].y + 8.0f}, 0);
+  ClickAt(CenterOf(*row->SceneObject()), 1);
+  MenuItemList entries = OpenMenuEntries();
+  EXPECT_EQ(EntryPaths(entries), (std::vector<std::string>{"Create Folder", "Duplicate", "Delete", "Rename",
+                                                           "My Context Menu Command"}));
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(EntryIsValid(*entries.back()), treeModel->HasSelectedItems());
+  TakeLines();
+  entries.back()->Action.Invoke(entries.back()->Command);
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
 }
 
