@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/ContextMenu.h"
 #include "editor_shell/HierarchyView.h"
@@ -16,6 +18,8 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/RectTransform.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "ui_controls/MenuItemInfo.h"
@@ -45,6 +49,22 @@ class ContextMenuWindowTest : public ExampleMenuTest {
 
   static Arbelt::UIControls::VirtualizingTreeView* TreeIn(SceneObject& content) {
     return content.GetComponentInChildren<Arbelt::UIControls::VirtualizingTreeView>(false);
+  }
+
+  // The live Hierarchy window's tree.
+  static Arbelt::UIControls::VirtualizingTreeView* HierarchyTree() {
+    SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+    return hierarchy ? TreeIn(*hierarchy) : nullptr;
+  }
+
+  static Reflection::Value ItemOf(SceneObject& object) {
+    return Reflection::Value(VornEngine::Ref(object.GetComponent<Arbelt::QvCommon::ExposeToEditor>()));
+  }
+
+  // The object's row in the tree; null without one.
+  static Arbelt::UIControls::VirtualizingItemContainer* RowOf(Arbelt::UIControls::VirtualizingTreeView& tree,
+                                                               SceneObject& object) {
+    return tree.GetItemContainer(ItemOf(object));
   }
 
   // A click of the mouse button (0 left, 1 right) at the point, and a frame for the menu to open.
@@ -87,14 +107,12 @@ TEST_F(ContextMenuWindowTest, TheHierarchyIsInItsViewModelFormWithTheExampleView
 }
 
 TEST_F(ContextMenuWindowTest, RightClicksInTheHierarchyOpenTheExampleEntryAloneAndRowsSelectObjects) {
-  SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
-  ASSERT_NE(hierarchy, nullptr);
-  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*hierarchy);
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
   ASSERT_NE(tree, nullptr);
   Editor().Selection()->SetActiveObject(nullptr);
   Advance(1);
-  auto* cube = FindObject("Cube")->GetComponent<Arbelt::QvCommon::ExposeToEditor>();
-  Arbelt::UIControls::VirtualizingItemContainer* row = tree->GetItemContainer(Reflection::Value(VornEngine::Ref(cube)));
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *cube);
   ASSERT_NE(row, nullptr) << "the cube has a row";
 
   // Below the last row: nothing selected, the entry shown but not valid.
@@ -109,7 +127,7 @@ TEST_F(ContextMenuWindowTest, RightClicksInTheHierarchyOpenTheExampleEntryAloneA
   Advance(1);
 
   ClickAt(rowCentre, 0);
-  EXPECT_EQ(Editor().Selection()->ActiveObject(), cube->SceneObject()) << "the row selects its object";
+  EXPECT_EQ(Editor().Selection()->ActiveObject(), cube) << "the row selects its object";
   EXPECT_TRUE(OpenMenuEntries().empty()) << "a left click opens no menu";
 
   ClickAt(rowCentre, 1);
@@ -148,6 +166,71 @@ TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheEx
   TakeLines();
   entries.back()->Action.Invoke(entries.back()->Command);
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
+}
+
+// The rename field is bound to the row's object: a second click on the selected row starts editing it, the typed
+// name reaches the object when the field's edit ends, and the row's end of edit makes it one undo step.
+TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *cube);
+  ASSERT_NE(row, nullptr);
+  const VornEngine::Vector2 rowCentre = CenterOf(*row->SceneObject());
+  ClickAt(rowCentre, 0);
+  Advance(20);
+  ClickAt(rowCentre, 0);
+  Advance(20);
+  ASSERT_TRUE(row->IsEditing()) << "the second click starts editing the row";
+  Input().Type("Box");
+  Advance(1);
+  Input().TapKey(VornEngine::KeyCode::Return);
+  Advance(3);
+  EXPECT_EQ(cube->Name(), "Box");
+  // Nothing in the tree ends a row's edit on its own (the shell's window neither): the tests end it as a caller.
+  row->SetIsEditing(false);
+  Advance(1);
+  Editor().Undo()->Undo();
+  Advance(1);
+  EXPECT_EQ(cube->Name(), "Cube") << "one undo step puts the old name back";
+}
+
+TEST_F(ContextMenuWindowTest, ATouchHoldOnAHierarchyRowMakesItsObjectActiveAndOpensTheExampleMenu) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *FindObject("Sphere"));
+  ASSERT_NE(row, nullptr);
+  Input().BeginTouch(0, CenterOf(*row->SceneObject()));
+  Advance(20);
+  const MenuItemList entries = OpenMenuEntries();
+  Input().EndTouch(0);
+  Advance(2);
+  EXPECT_EQ(Editor().Selection()->ActiveObject(), FindObject("Sphere"));
+  ASSERT_EQ(EntryPaths(entries), std::vector<std::string>{"My Context Menu Command"});
+  EXPECT_TRUE(EntryIsValid(*entries[0]));
+}
+
+// A row dragged onto another makes its object a child of the other's, the parent's row opens to show it, and one
+// undo step puts it back.
+TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObjectWithUndo) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  SceneObject* sphere = FindObject("Sphere");
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* sphereRow = RowOf(*tree, *sphere);
+  Arbelt::UIControls::VirtualizingItemContainer* cubeRow = RowOf(*tree, *cube);
+  ASSERT_NE(sphereRow, nullptr);
+  ASSERT_NE(cubeRow, nullptr);
+  Drag(CenterOf(*sphereRow->SceneObject()), CenterOf(*cubeRow->SceneObject()), Pointer::Mouse, 12);
+  Advance(3);
+  ASSERT_EQ(sphere->Transform()->Parent(), cube->Transform()) << "the drop on the row's middle makes a child";
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the parent's row is open";
+  EXPECT_TRUE(tree->IsExpanded(ItemOf(*cube)));
+
+  Editor().Undo()->Undo();
+  Advance(3);
+  EXPECT_EQ(sphere->Transform()->Parent(), nullptr) << "one undo step";
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the row is back among the roots";
 }
 
 }  // namespace
