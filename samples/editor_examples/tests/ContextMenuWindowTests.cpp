@@ -168,8 +168,8 @@ TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheEx
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
 }
 
-// The rename field is bound to the row's object: a second click on the selected row starts editing it, the typed
-// name reaches the object when the field's edit ends, and the row's end of edit makes it one undo step.
+// The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
+// the edit with the typed name on the object, and the hierarchy view model records it as one undo step.
 TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
   Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
   ASSERT_NE(tree, nullptr);
@@ -186,10 +186,8 @@ TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjec
   Advance(1);
   Input().TapKey(VornEngine::KeyCode::Return);
   Advance(3);
+  EXPECT_FALSE(row->IsEditing()) << "Return ends the edit";
   EXPECT_EQ(cube->Name(), "Box");
-  // Nothing in the tree ends a row's edit on its own (the shell's window neither): the tests end it as a caller.
-  row->SetIsEditing(false);
-  Advance(1);
   Editor().Undo()->Undo();
   Advance(1);
   EXPECT_EQ(cube->Name(), "Cube") << "one undo step puts the old name back";
