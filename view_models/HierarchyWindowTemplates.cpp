@@ -1,5 +1,8 @@
 #include "view_models/HierarchyWindowTemplates.h"
 
+#include <string>
+#include <vector>
+
 #include "core/RuntimeWindow.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
@@ -7,7 +10,6 @@
 #include "platform/binding/BoolToColorAdapterOptions.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,7 +20,6 @@
 #include "ui_controls/OneWayPropertyBindingSlim.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/SelectableBinding.h"
-#include "ui_controls/TwoWayPropertyBindingSlim.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "view_models/ContextMenuView.h"

@@ -1,5 +1,7 @@
 #include "view_models/TreeWindowParts.h"
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
