@@ -23,6 +23,7 @@
 #include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingTreeView.h"
 #include "view_models/HierarchyView.h"
@@ -225,10 +226,36 @@ TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObject
   EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the parent's row is open";
   EXPECT_TRUE(tree->IsExpanded(ItemOf(*cube)));
 
+  // Its expander closes and opens it, the view model following.
+  auto* model = VornEngine::FindFirst<HierarchyViewModelWithContextMenuExample>();
+  const auto cubeItem = VornEngine::Ref(cube->GetComponent<Arbelt::QvCommon::ExposeToEditor>());
+  auto* expander = RowOf(*tree, *cube)->SceneObject()->GetComponentInChildren<Arbelt::UIControls::TreeViewExpander>();
+  ASSERT_NE(expander, nullptr);
+  ClickAt(CenterOf(*expander->SceneObject()), 0);
+  EXPECT_EQ(RowOf(*tree, *sphere), nullptr) << "the child's row is hidden";
+  EXPECT_FALSE(model->IsExpanded(cubeItem));
+  ClickAt(CenterOf(*expander->SceneObject()), 0);
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr);
+  EXPECT_TRUE(model->IsExpanded(cubeItem));
+
   Editor().Undo()->Undo();
   Advance(3);
   EXPECT_EQ(sphere->Transform()->Parent(), nullptr) << "one undo step";
   EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the row is back among the roots";
+}
+
+TEST_F(ContextMenuWindowTest, TypingInTheHierarchyFilterListsTheMatchingObjectsOnly) {
+  SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+  ASSERT_NE(hierarchy, nullptr);
+  SceneObject* filter = hierarchy->Transform()->Find("FilterInput")->SceneObject();
+  ClickAt(CenterOf(*filter), 0);
+  Input().Type("sph");
+  Advance(2);
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->ItemsCount(), 1);
+  EXPECT_NE(RowOf(*tree, *FindObject("Sphere")), nullptr);
+  EXPECT_EQ(hierarchy->GetComponent<HierarchyViewModelWithContextMenuExample>()->FilterText(), "sph");
 }
 
 }  // namespace
