@@ -5,6 +5,7 @@
 #include "core/IRuntimeObjects.h"
 #include "core/RuntimeObjects.h"
 #include "core/UndoPlaceholder.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Tags.h"
 #include "platform/reflection/ClassBuilder.h"
 #include "platform/reflection/ModuleBuilder.h"
@@ -44,6 +45,10 @@ void RegisterObjectRegistryTypes() {
       .Field("CanSnap", &ExposeToEditor::CanSnap)
       .Field("AddColliders", &ExposeToEditor::AddColliders)
       .Property("MarkAsDestroyed", &ExposeToEditor::MarkAsDestroyed, &ExposeToEditor::SetMarkAsDestroyed)
+      // Read by the hierarchy rows' bindings, whose notices the object raises when it is enabled or disabled.
+      .Property("ActiveSelf", [](const ExposeToEditor& exposed) { return exposed.SceneObject()->ActiveSelf(); })
+      .Property("ActiveInHierarchy",
+                [](const ExposeToEditor& exposed) { return exposed.SceneObject()->ActiveInHierarchy(); })
       // The rename step's setter: hide flags do not stop it.
       .Property(
           "Name", [](const ExposeToEditor& exposed) { return exposed.Name(); },

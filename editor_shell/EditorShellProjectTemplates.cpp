@@ -30,16 +30,27 @@ constexpr float kIconSize = 16.0f;
 constexpr float kFilterHeight = 24.0f;
 constexpr float kTreeShare = 0.4f;
 
-// A part of the parent between two horizontal fractions, below the filter band.
-void Column(RectTransform& rect, float from, float to) {
-  rect.SetAnchorMin({from, 0});
-  rect.SetAnchorMax({to, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, -kFilterHeight});
+// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
+UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
+  UIControls::ItemControlTemplates::Options options;
+  options.activate = false;
+  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
+  EditorShellTemplates::CreateProjectRowIcon(presenter);
+  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
+  EditorShellTemplates::PlaceBesideProjectRowIcon(*static_cast<RectTransform*>(label->Transform()));
+  auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
+  EditorShellTemplates::CreateProjectRowIcon(editorPresenter);
+  VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  EditorShellTemplates::PlaceBesideProjectRowIcon(*static_cast<RectTransform*>(rename->Transform()));
+  return tree;
 }
 
-// A small icon at the left of the presenter.
-VornEngine::UI::Image* Icon(RectTransform* presenter) {
+}  // namespace
+
+VornEngine::UI::Image* EditorShellTemplates::CreateProjectRowIcon(RectTransform* presenter) {
   VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(presenter);
   auto* rect = static_cast<RectTransform*>(image->Transform());
   rect->SetAnchorMin({0, 0.5f});
@@ -49,31 +60,17 @@ VornEngine::UI::Image* Icon(RectTransform* presenter) {
   return image;
 }
 
-// Stretched over the presenter, right of its icon.
-void BesideIcon(RectTransform& rect) {
+void EditorShellTemplates::PlaceBesideProjectRowIcon(RectTransform& rect) {
   UIControls::RectTransformExtensions::Stretch(rect);
   rect.SetOffsetMin({kIconSize + 4, 0});
 }
 
-// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
-UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
-  UIControls::ItemControlTemplates::Options options;
-  options.activate = false;
-  UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
-  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
-  Icon(presenter);
-  VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
-  BesideIcon(*static_cast<RectTransform*>(label->Transform()));
-  auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
-  Icon(editorPresenter);
-  VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
-  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
-  BesideIcon(*static_cast<RectTransform*>(rename->Transform()));
-  return tree;
+void EditorShellTemplates::PlaceProjectPane(RectTransform& rect, bool folderTree) {
+  rect.SetAnchorMin({folderTree ? 0 : kTreeShare, 0});
+  rect.SetAnchorMax({folderTree ? kTreeShare : 1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, -kFilterHeight});
 }
-
-}  // namespace
 
 SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
   SceneObject* root = SceneObject::CreateTemplate("ProjectTree");
@@ -119,12 +116,12 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   SceneObject* tree = CreateProjectTreeContent();
   auto* treeRect = tree->GetComponent<RectTransform>();
   treeRect->SetParent(rootRect, false);
-  Column(*treeRect, 0, kTreeShare);
+  PlaceProjectPane(*treeRect, true);
   view->m_projectTree = tree->GetComponent<ProjectTreeView>();
   SceneObject* folder = CreateProjectFolderContent();
   auto* folderRect = folder->GetComponent<RectTransform>();
   folderRect->SetParent(rootRect, false);
-  Column(*folderRect, kTreeShare, 1);
+  PlaceProjectPane(*folderRect, false);
   view->m_projectResources = folder->GetComponent<ProjectFolderView>();
   return root;
 }

@@ -143,8 +143,9 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
 }
 
 void AddContextMenu(SceneObject* ui) {
-  SceneObject* object = CreateChild(ui, "ContextMenu");
-  object->AddComponent<RectTransform>();
+  // Over the whole editor: a default-sized rectangle left the area a small square in the middle of the screen,
+  // and a menu asked for anywhere else did not open.
+  SceneObject* object = CreateRect(ui, "ContextMenu", {0, 0}, {1, 1})->SceneObject();
   auto* contextMenu = object->AddComponent<ContextMenu>();
   contextMenu->m_contextMenuArea = CreateRect(object, "Area", {0, 0}, {1, 1});
   auto* menu = VornEngine::Object::Instantiate(UIControls::DockTemplates::CreateMenu(), object->Transform());

@@ -28,6 +28,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+namespace VornEngine::UI {
+class Image;
+}
+
 namespace Arbelt::DaRevadi {
 
 class EditorShellTemplates {
@@ -106,6 +110,12 @@ class EditorShellTemplates {
   static std::shared_ptr<QvCommon::WindowDescriptor> Descriptor(const std::string& header,
                                                                 VornEngine::SceneObject* content,
                                                                 const std::string& icon = {});
+  // The parts of a project window's row and panes, which both forms of the window share: a small icon at the left
+  // of a row presenter, a label or rename field stretched over the presenter right of it, and a pane placed below
+  // the search band (the folder tree at the left two fifths, the folder's items right of it).
+  static VornEngine::UI::Image* CreateProjectRowIcon(VornEngine::UI::RectTransform* presenter);
+  static void PlaceBesideProjectRowIcon(VornEngine::UI::RectTransform& rect);
+  static void PlaceProjectPane(VornEngine::UI::RectTransform& rect, bool folderTree);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

@@ -1,6 +1,7 @@
 #include "project_store/RegisterProjectStoreTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -75,7 +76,17 @@ void RegisterRecordFamily(Reflection::ModuleBuilder& module, const std::string& 
 void RegisterProjectRecords(Reflection::ModuleBuilder& module) {
   const Reflection::TypeInfo* int64Id = &Reflection::TypeOf<std::int64_t>();
   const Reflection::TypeInfo* guidId = &Reflection::TypeOf<Formats::Guid>();
-  module.Class<ProjectItem>(kNamespace, "ProjectItem");
+  // Name and Self are what the project windows' rows bind to. A name the item refuses is not written: the windows
+  // check a typed name when its edit ends and keep the old one.
+  module.Class<ProjectItem>(kNamespace, "ProjectItem")
+      .Property(
+          "Name", [](const ProjectItem& item) { return item.Name().value_or(""); },
+          [](ProjectItem& item, const std::string& name) {
+            if (ProjectItem::IsValidName(name)) item.SetName(name);
+          })
+      .Property("Self", [](const ProjectItem& item) {
+        return std::const_pointer_cast<ProjectItem>(item.weak_from_this().lock());
+      });
   module.Class<LegacyAssetItem>(kNamespace, "LegacyAssetItem").Base<ProjectItem>();
   module.Class<ImportAssetItem>(kNamespace, "ImportAssetItem").Base<ProjectItem>();
   module.Class<AssetItem<>>(kNamespace, "AssetItem").Base<ProjectItem>();

@@ -5,8 +5,10 @@
 
 #include "core/IOC.h"
 #include "editor_shell/IQvEAppearance.h"
+#include "editor_shell/WindowManager.h"
 #include "platform/binding/BindableAttribute.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +18,8 @@
 #include "samples/editor_examples/SampleProjectService.h"
 #include "samples/editor_examples/ToolExampleObjects.h"
 #include "ui_controls/LayoutInfo.h"
+#include "view_models/HierarchyWindowTemplates.h"
+#include "view_models/ProjectWindowTemplates.h"
 #include "view_models/ViewModelBase.h"
 
 namespace Tavrin::Samples {
@@ -139,6 +143,12 @@ void BuildContextMenuExampleScene() {
   EditorExampleOptions options;
   options.project = CreateSampleProjectService();
   VornEngine::SceneObject& examples = BuildEditorExampleScene(options);
+  // The menus change through the windows' view models: the Hierarchy and Project windows come in their
+  // view-model form, set before the layout is built at the editor's first frame.
+  if (auto* windows = VornEngine::FindFirst<Arbelt::DaRevadi::WindowManager>()) {
+    Arbelt::DaRevadi::ViewModels::HierarchyWindowTemplates::OverrideHierarchyWindow(*windows);
+    Arbelt::DaRevadi::ViewModels::ProjectWindowTemplates::OverrideProjectWindow(*windows);
+  }
   MakeEditableShape(PrimitiveShape::Cube, "Cube", {-1.5f, 0.5f, 0});
   MakeEditableShape(PrimitiveShape::Sphere, "Sphere", {1.5f, 0.5f, 0});
   examples.AddComponent<ExtendHierarchyWindowExample>();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Tapwell.h"
 #include "platform/binding/Sequence.h"
+#include "platform/engine/Connection.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -41,23 +43,24 @@ class ViewUtilityTest : public Tavrin::Testing::EngineTest {
     return UIFactory::CreatePackageInputField(parent ? parent : canvas);
   }
   SceneObject* Selected() const { return events->SelectedObject(); }
-
-  VornEngine::UI::EventSystem* events = nullptr;
-  RectTransform* canvas = nullptr;
-};
-
-TEST_F(ViewUtilityTest, ARowEnteringEditModeActivatesOnlyItsOwnField) {
-  const auto row = [this](const char* name) {
+  // A row under the canvas whose input field carries the begin-edit activator.
+  std::pair<UIControls::VirtualizingItemContainer*, Vesk_InputField*> RowWithField(const char* name) {
     SceneObject* object = SceneObject::Create(name);
     auto* rect = object->AddComponent<RectTransform>();
     rect->SetParent(canvas, false);
     auto* container = object->AddComponent<UIControls::VirtualizingItemContainer>();
     Vesk_InputField* field = Field(rect);
     field->SceneObject()->AddComponent<ActivateInputFieldOnBeginEdit>();
-    return std::pair{container, field};
-  };
-  auto [rowA, fieldA] = row("A");
-  auto [rowB, fieldB] = row("B");
+    return {container, field};
+  }
+
+  VornEngine::UI::EventSystem* events = nullptr;
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(ViewUtilityTest, ARowEnteringEditModeActivatesOnlyItsOwnField) {
+  auto [rowA, fieldA] = RowWithField("A");
+  auto [rowB, fieldB] = RowWithField("B");
   Tick();
 
   UIControls::VirtualizingItemContainer::BeginEdit.Raise(rowA);
@@ -68,6 +71,30 @@ TEST_F(ViewUtilityTest, ARowEnteringEditModeActivatesOnlyItsOwnField) {
   fieldB->SceneObject()->GetComponent<ActivateInputFieldOnBeginEdit>()->SetEnabled(false);
   UIControls::VirtualizingItemContainer::BeginEdit.Raise(rowB);
   EXPECT_FALSE(fieldB->IsFocused()) << "a disabled component no longer listens";
+}
+
+// Nothing else ends a row's edit: without this the row's end-of-edit handlers (a rename's undo step) never ran.
+TEST_F(ViewUtilityTest, AFieldEndingItsEditEndsOnlyItsOwnRowsEdit) {
+  auto [rowA, fieldA] = RowWithField("A");
+  auto [rowB, fieldB] = RowWithField("B");
+  for (auto* row : {rowA, rowB}) {
+    row->SetItem(Reflection::Value(row->SceneObject()->Name()));
+    row->SetIsSelected(true);
+  }
+  Tick();
+  rowA->SetIsEditing(true);
+  ASSERT_TRUE(rowA->IsEditing());
+  int endedA = 0;
+  const VornEngine::ScopedConnection ended(UIControls::VirtualizingItemContainer::EndEdit.Subscribe([&](VornEngine::Object* sender) {
+    if (sender == rowA) ++endedA;
+  }));
+
+  fieldB->OnEndEdit().Invoke("typed");
+  EXPECT_TRUE(rowA->IsEditing()) << "another row's field";
+  EXPECT_FALSE(rowB->IsEditing()) << "a row not being edited stays so";
+  fieldA->OnEndEdit().Invoke("typed");
+  EXPECT_FALSE(rowA->IsEditing());
+  EXPECT_EQ(endedA, 1) << "the row's end of edit is raised once, also when the hidden field ends again";
 }
 
 TEST_F(ViewUtilityTest, ABooleanShowsAsTheImagesAlphaWhateverItsColour) {

@@ -1,0 +1,262 @@
+// The context menu examples in the live scene: the Hierarchy and Project windows in their view-model form take the
+// examples' view models, and pointer input on their trees reaches only those.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ExposeToEditor.h"
+#include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
+#include "editor_shell/BuiltInWindowNames.h"
+#include "editor_shell/ContextMenu.h"
+#include "editor_shell/HierarchyView.h"
+#include "editor_shell/IWindowManager.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/RectTransform.h"
+#include "samples/editor_examples/ContextMenuExamples.h"
+#include "samples/editor_examples/tests/ExampleMenuTest.h"
+#include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/TreeViewExpander.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "view_models/HierarchyView.h"
+#include "view_models/ProjectTreeViewModel.h"
+
+namespace Tavrin::Samples::Testing {
+namespace {
+
+using Arbelt::UIControls::MenuItemList;
+using Arbelt::QvCommon::RuntimeWindow;
+using VornEngine::SceneObject;
+
+class ContextMenuWindowTest : public ExampleMenuTest {
+ protected:
+  void SetUp() override {
+    ExampleMenuTest::SetUp();
+    Start("Arbelt.DaRevadi.Examples.Scene10");
+  }
+
+  static SceneObject* WindowContent(const std::string& type) {
+    VornEngine::Transform* content = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IWindowManager>()->GetWindow(type);
+    return content ? content->SceneObject() : nullptr;
+  }
+
+  static Arbelt::UIControls::VirtualizingTreeView* TreeIn(SceneObject& content) {
+    return content.GetComponentInChildren<Arbelt::UIControls::VirtualizingTreeView>(false);
+  }
+
+  // The live Hierarchy window's tree.
+  static Arbelt::UIControls::VirtualizingTreeView* HierarchyTree() {
+    SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+    return hierarchy ? TreeIn(*hierarchy) : nullptr;
+  }
+
+  static Reflection::Value ItemOf(SceneObject& object) {
+    return Reflection::Value(VornEngine::Ref(object.GetComponent<Arbelt::QvCommon::ExposeToEditor>()));
+  }
+
+  // The object's row in the tree; null without one.
+  static Arbelt::UIControls::VirtualizingItemContainer* RowOf(Arbelt::UIControls::VirtualizingTreeView& tree,
+                                                               SceneObject& object) {
+    return tree.GetItemContainer(ItemOf(object));
+  }
+
+  // A click of the mouse button (0 left, 1 right) at the point, and a frame for the menu to open.
+  void ClickAt(VornEngine::Vector2 at, int button) {
+    Input().MoveMouse(at);
+    Advance(1);
+    Input().PressMouseButton(button);
+    Advance(1);
+    Input().ReleaseMouseButton(button);
+    Advance(2);
+  }
+
+  // The entries of the editor's context menu while it is open; none when it is closed.
+  static MenuItemList OpenMenuEntries() {
+    auto* menu = VornEngine::FindFirst<Arbelt::DaRevadi::ContextMenu>();
+    if (!menu || !menu->IsOpened()) return {};
+    return menu->m_menu->Items();
+  }
+
+  static std::vector<std::string> EntryPaths(const MenuItemList& entries) {
+    std::vector<std::string> paths;
+    for (const auto& entry : entries) paths.push_back(entry->Path);
+    return paths;
+  }
+
+  static bool EntryIsValid(Arbelt::UIControls::MenuItemInfo& entry) {
+    Arbelt::UIControls::MenuItemValidationArgs args(entry.Command, false);
+    entry.Validate.Invoke(args);
+    return args.IsValid;
+  }
+};
+
+TEST_F(ContextMenuWindowTest, TheHierarchyIsInItsViewModelFormWithTheExampleViewModel) {
+  SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+  ASSERT_NE(hierarchy, nullptr);
+  EXPECT_NE(hierarchy->GetComponentInChildren<HierarchyViewModelWithContextMenuExample>(true), nullptr);
+  EXPECT_NE(hierarchy->GetComponentInChildren<Arbelt::DaRevadi::Views::HierarchyView>(true), nullptr);
+  EXPECT_EQ(hierarchy->GetComponentInChildren<Arbelt::DaRevadi::HierarchyView>(true), nullptr)
+      << "the shell's window logic would answer the same clicks";
+}
+
+TEST_F(ContextMenuWindowTest, RightClicksInTheHierarchyOpenTheExampleEntryAloneAndRowsSelectObjects) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  Editor().Selection()->SetActiveObject(nullptr);
+  Advance(1);
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *cube);
+  ASSERT_NE(row, nullptr) << "the cube has a row";
+
+  // Below the last row: nothing selected, the entry shown but not valid.
+  const VornEngine::Vector2 rowCentre = CenterOf(*row->SceneObject());
+  std::array<VornEngine::Vector3, 4> corners;
+  tree->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+  ClickAt({rowCentre.x, corners[0].y + 8.0f}, 1);
+  MenuItemList entries = OpenMenuEntries();
+  ASSERT_EQ(EntryPaths(entries), std::vector<std::string>{"My Context Menu Command"});
+  EXPECT_FALSE(EntryIsValid(*entries[0]));
+  VornEngine::FindFirst<Arbelt::DaRevadi::ContextMenu>()->Close();
+  Advance(1);
+
+  ClickAt(rowCentre, 0);
+  EXPECT_EQ(Editor().Selection()->ActiveObject(), cube) << "the row selects its object";
+  EXPECT_TRUE(OpenMenuEntries().empty()) << "a left click opens no menu";
+
+  ClickAt(rowCentre, 1);
+  entries = OpenMenuEntries();
+  ASSERT_EQ(EntryPaths(entries), std::vector<std::string>{"My Context Menu Command"});
+  ASSERT_TRUE(EntryIsValid(*entries[0]));
+  TakeLines();
+  entries[0]->Action.Invoke(entries[0]->Command);
+  EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
+}
+
+TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheExampleEntry) {
+  SceneObject* project = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->GetComponentsInChildren<Arbelt::DaRevadi::ViewModels::ProjectTreeViewModel>(true).size(), 1u);
+  auto* treeModel = project->GetComponentInChildren<ProjectTreeViewModelWithContextMenuExample>(true);
+  ASSERT_NE(treeModel, nullptr) << "the folder tree took the example's view model";
+  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*project);
+  ASSERT_NE(folders, nullptr);
+  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*folders->SceneObject());
+  ASSERT_NE(tree, nullptr);
+  ASSERT_GT(tree->ItemsCount(), 0) << "the store's root folder has a row";
+  Arbelt::UIControls::VirtualizingItemContainer* row = tree->GetItemContainer(tree->Items()->front());
+  ASSERT_NE(row, nullptr);
+
+  // The first press into the window makes it the active one.
+  std::array<VornEngine::Vector3, 4> corners;
+  tree->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+  ClickAt({CenterOf(*row->SceneObject()).x, corners[0].y + 8.0f}, 0);
+  ClickAt(CenterOf(*row->SceneObject()), 1);
+  MenuItemList entries = OpenMenuEntries();
+  EXPECT_EQ(EntryPaths(entries), (std::vector<std::string>{"Create Folder", "Duplicate", "Delete", "Rename",
+                                                           "My Context Menu Command"}));
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(EntryIsValid(*entries.back()), treeModel->HasSelectedItems());
+  TakeLines();
+  entries.back()->Action.Invoke(entries.back()->Command);
+  EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
+}
+
+// The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
+// the edit with the typed name on the object, and the hierarchy view model records it as one undo step.
+TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *cube);
+  ASSERT_NE(row, nullptr);
+  const VornEngine::Vector2 rowCentre = CenterOf(*row->SceneObject());
+  ClickAt(rowCentre, 0);
+  Advance(20);
+  ClickAt(rowCentre, 0);
+  Advance(20);
+  ASSERT_TRUE(row->IsEditing()) << "the second click starts editing the row";
+  Input().Type("Box");
+  Advance(1);
+  Input().TapKey(VornEngine::KeyCode::Return);
+  Advance(3);
+  EXPECT_FALSE(row->IsEditing()) << "Return ends the edit";
+  EXPECT_EQ(cube->Name(), "Box");
+  Editor().Undo()->Undo();
+  Advance(1);
+  EXPECT_EQ(cube->Name(), "Cube") << "one undo step puts the old name back";
+}
+
+TEST_F(ContextMenuWindowTest, ATouchHoldOnAHierarchyRowMakesItsObjectActiveAndOpensTheExampleMenu) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *FindObject("Sphere"));
+  ASSERT_NE(row, nullptr);
+  Input().BeginTouch(0, CenterOf(*row->SceneObject()));
+  Advance(20);
+  const MenuItemList entries = OpenMenuEntries();
+  Input().EndTouch(0);
+  Advance(2);
+  EXPECT_EQ(Editor().Selection()->ActiveObject(), FindObject("Sphere"));
+  ASSERT_EQ(EntryPaths(entries), std::vector<std::string>{"My Context Menu Command"});
+  EXPECT_TRUE(EntryIsValid(*entries[0]));
+}
+
+// A row dragged onto another makes its object a child of the other's, the parent's row opens to show it, and one
+// undo step puts it back.
+TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObjectWithUndo) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  SceneObject* sphere = FindObject("Sphere");
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* sphereRow = RowOf(*tree, *sphere);
+  Arbelt::UIControls::VirtualizingItemContainer* cubeRow = RowOf(*tree, *cube);
+  ASSERT_NE(sphereRow, nullptr);
+  ASSERT_NE(cubeRow, nullptr);
+  Drag(CenterOf(*sphereRow->SceneObject()), CenterOf(*cubeRow->SceneObject()), Pointer::Mouse, 12);
+  Advance(3);
+  ASSERT_EQ(sphere->Transform()->Parent(), cube->Transform()) << "the drop on the row's middle makes a child";
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the parent's row is open";
+  EXPECT_TRUE(tree->IsExpanded(ItemOf(*cube)));
+
+  // Its expander closes and opens it, the view model following.
+  auto* model = VornEngine::FindFirst<HierarchyViewModelWithContextMenuExample>();
+  const auto cubeItem = VornEngine::Ref(cube->GetComponent<Arbelt::QvCommon::ExposeToEditor>());
+  auto* expander = RowOf(*tree, *cube)->SceneObject()->GetComponentInChildren<Arbelt::UIControls::TreeViewExpander>();
+  ASSERT_NE(expander, nullptr);
+  ClickAt(CenterOf(*expander->SceneObject()), 0);
+  EXPECT_EQ(RowOf(*tree, *sphere), nullptr) << "the child's row is hidden";
+  EXPECT_FALSE(model->IsExpanded(cubeItem));
+  ClickAt(CenterOf(*expander->SceneObject()), 0);
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr);
+  EXPECT_TRUE(model->IsExpanded(cubeItem));
+
+  Editor().Undo()->Undo();
+  Advance(3);
+  EXPECT_EQ(sphere->Transform()->Parent(), nullptr) << "one undo step";
+  EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the row is back among the roots";
+}
+
+TEST_F(ContextMenuWindowTest, TypingInTheHierarchyFilterListsTheMatchingObjectsOnly) {
+  SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+  ASSERT_NE(hierarchy, nullptr);
+  SceneObject* filter = hierarchy->Transform()->Find("FilterInput")->SceneObject();
+  ClickAt(CenterOf(*filter), 0);
+  Input().Type("sph");
+  Advance(2);
+  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->ItemsCount(), 1);
+  EXPECT_NE(RowOf(*tree, *FindObject("Sphere")), nullptr);
+  EXPECT_EQ(hierarchy->GetComponent<HierarchyViewModelWithContextMenuExample>()->FilterText(), "sph");
+}
+
+}  // namespace
+}  // namespace Tavrin::Samples::Testing

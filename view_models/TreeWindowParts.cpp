@@ -1,0 +1,143 @@
+#include "view_models/TreeWindowParts.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/binding/Template.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/Vesk_InputField.h"
+#include "ui_controls/EventBindingSlim.h"
+#include "ui_controls/OneWayPropertyBindingSlim.h"
+#include "ui_controls/SelectableBinding.h"
+#include "ui_controls/TwoWayPropertyBindingSlim.h"
+#include "ui_controls/VirtualizingItemContainer.h"
+#include "ui_controls/VirtualizingScrollRect.h"
+#include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/VirtualizingTreeViewBinding.h"
+#include "view_models/ActivateInputFieldOnBeginEdit.h"
+#include "view_models/ViewBinding.h"
+
+namespace Arbelt::DaRevadi::ViewModels::TreeWindowParts {
+
+namespace {
+
+using UIControls::EventBindingSlim;
+using UIControls::OneWayPropertyBindingSlim;
+
+// Each pair is (view event, view-model method), both without their type names.
+std::vector<EventBindingSlim> TreeWindowEvents(const std::string& viewType, const std::string& viewModelType,
+                                               std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  std::vector<EventBindingSlim> events;
+  events.reserve(pairs.size());
+  for (const auto& [event, method] : pairs) events.emplace_back(viewType + "." + event, viewModelType + "." + method);
+  return events;
+}
+
+OneWayPropertyBindingSlim TreeWindowOneWay(std::string view, std::string viewModel, std::string adapter = {}) {
+  OneWayPropertyBindingSlim binding;
+  binding.ViewPropertyName = std::move(view);
+  binding.ViewModelPropertyName = std::move(viewModel);
+  binding.ViewAdapterTypeName = std::move(adapter);
+  return binding;
+}
+
+}  // namespace
+
+void BindTree(UIControls::VirtualizingTreeView& tree, const std::string& viewModelType) {
+  tree.CanSelectAll = false;
+  tree.SelectOnPointerUp = true;
+  auto* binding = tree.SceneObject()->AddComponent<UIControls::VirtualizingTreeViewBinding>();
+  binding->ViewModelPropertyName = viewModelType + ".DataSource";
+  binding->ViewModelSourceItemsPropertyName = viewModelType + ".SourceItems";
+  binding->ViewModelTargetPropertyName = viewModelType + ".TargetItem";
+  // The outside drags reach the view model through the window's view; bound here too they would run twice.
+  binding->SetEventBindings(TreeWindowEvents("VirtualizingTreeViewBinding", viewModelType,
+                                             {{"ItemsBeginDrag", "OnItemsBeginDrag"},
+                                              {"ItemsDrag", "OnItemsDrag"},
+                                              {"ItemsSetLastChild", "OnItemsSetLastChild"},
+                                              {"ItemsSetNextSibling", "OnItemsSetNextSibling"},
+                                              {"ItemsSetPrevSibling", "OnItemsSetPrevSibling"},
+                                              {"ItemsCancelDrop", "OnItemsCancelDrop"},
+                                              {"ItemsBeginDrop", "OnItemsBeginDrop"},
+                                              {"ItemsDrop", "OnItemsDrop"},
+                                              {"ItemsEndDrag", "OnItemsEndDrag"},
+                                              {"ItemsRemoved", "OnItemsRemoved"},
+                                              {"ItemDragEnter", "OnItemDragEnter"},
+                                              {"ItemDragExit", "OnItemDragLeave"},
+                                              {"ItemBeginEdit", "OnItemBeginEdit"},
+                                              {"ItemEndEdit", "OnItemEndEdit"},
+                                              {"ItemHold", "OnItemHold"},
+                                              {"ItemRightClick", "OnItemClick"},
+                                              {"ItemDoubleLeftClick", "OnItemDoubleClick"},
+                                              {"Hold", "OnHold"},
+                                              {"RightClick", "OnClick"}}));
+}
+
+void BindView(VornEngine::SceneObject& content, const std::string& viewModelType) {
+  auto* binding = content.AddComponent<Binding::ViewBinding>();
+  binding->SetEventBindings(TreeWindowEvents("View", viewModelType,
+                                             {{"SelectAll", "OnSelectAll"},
+                                              {"Duplicate", "OnDuplicate"},
+                                              {"Delete", "OnDelete"},
+                                              {"DragEnter", "OnExternalObjectEnter"},
+                                              {"DragLeave", "OnExternalObjectLeave"},
+                                              {"Drag", "OnExternalObjectDrag"},
+                                              {"Drop", "OnExternalObjectDrop"},
+                                              {"Activated", "OnActivated"},
+                                              {"Deactivated", "OnDeactivated"}}));
+  binding->SetOneWayPropertyBindings(std::vector<OneWayPropertyBindingSlim>{
+      TreeWindowOneWay("HierarchicalDataView.IsEditing", viewModelType + ".IsEditing"),
+      TreeWindowOneWay("HierarchicalDataView.CanDropItems", viewModelType + ".CanDropItems"),
+      TreeWindowOneWay("ContextMenuView.MenuItems", viewModelType + ".ContextMenu",
+                       "Arbelt.DaRevadi.Binding.Adapters.MenuItemViewModelToMenuItemInfoAdapter")});
+  binding->SetViewModelDragObjectsPropertyName(viewModelType + ".ExternalDragObjects");
+  binding->SetViewModelCanDropObjectsPropertyName(viewModelType + ".CanDropExternalObjects");
+}
+
+void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string& rowType,
+                       VornEngine::UI::Vesk_InputField& rename) {
+  UIControls::VirtualizingScrollRect* scroll = tree.SceneObject()->GetComponent<UIControls::VirtualizingScrollRect>();
+  auto* row = scroll->ContainerTemplate()->SceneObject()->GetComponent<UIControls::VirtualizingItemContainer>();
+  row->ItemPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
+  row->EditorPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
+  rename.SceneObject()->AddComponent<Views::ActivateInputFieldOnBeginEdit>();
+  UIControls::TwoWayPropertyBindingSlim name;
+  name.ViewPropertyName = "Vesk_InputField.text";
+  name.ViewEventName = "Vesk_InputField.onEndEdit";
+  name.ViewModelPropertyName = rowType + ".Name";
+  rename.SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
+      std::vector{std::move(name)});
+}
+
+UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType) {
+  auto* binding = label.SceneObject()->AddComponent<UIControls::SelectableBinding>();
+  binding->SetOneWayPropertyBindings(std::vector{TreeWindowOneWay("Text.text", rowType + ".Name")});
+  return binding;
+}
+
+void Band(VornEngine::UI::RectTransform& rect, float height) {
+  rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
+  rect.SetAnchorMax({1, 1});
+  rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
+  rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
+}
+
+void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty) {
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&content);
+  filter->SceneObject()->SetName("FilterInput");
+  Band(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
+  UIControls::TwoWayPropertyBindingSlim text;
+  text.ViewPropertyName = "InputField.text";
+  text.ViewEventName = "InputField.onValueChanged";
+  text.ViewModelPropertyName = viewModelProperty;
+  filter->SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
+      std::vector{std::move(text)});
+}
+
+}  // namespace Arbelt::DaRevadi::ViewModels::TreeWindowParts
