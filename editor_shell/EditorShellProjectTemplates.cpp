@@ -27,7 +27,7 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kIconSize = 16.0f;
-constexpr float kFilterHeight = 24.0f;
+constexpr float kProjectFilterHeight = 24.0f;
 constexpr float kTreeShare = 0.4f;
 
 // A part of the parent between two horizontal fractions, below the filter band.
@@ -35,11 +35,11 @@ void Column(RectTransform& rect, float from, float to) {
   rect.SetAnchorMin({from, 0});
   rect.SetAnchorMax({to, 1});
   rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, -kFilterHeight});
+  rect.SetOffsetMax({0, -kProjectFilterHeight});
 }
 
 // A small icon at the left of the presenter.
-VornEngine::UI::Image* Icon(RectTransform* presenter) {
+VornEngine::UI::Image* ProjectIcon(RectTransform* presenter) {
   VornEngine::UI::Image* image = VornEngine::UI::UIFactory::CreateImage(presenter);
   auto* rect = static_cast<RectTransform*>(image->Transform());
   rect->SetAnchorMin({0, 0.5f});
@@ -62,11 +62,11 @@ UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
-  Icon(presenter);
+  ProjectIcon(presenter);
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
   BesideIcon(*static_cast<RectTransform*>(label->Transform()));
   auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
-  Icon(editorPresenter);
+  ProjectIcon(editorPresenter);
   VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
   rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   BesideIcon(*static_cast<RectTransform*>(rename->Transform()));
@@ -113,7 +113,7 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
   filterRect->SetAnchorMin({0, 1});
   filterRect->SetAnchorMax({1, 1});
-  filterRect->SetOffsetMin({0, -kFilterHeight});
+  filterRect->SetOffsetMin({0, -kProjectFilterHeight});
   filterRect->SetOffsetMax({0, 0});
   view->m_filterInput = filter;
   SceneObject* tree = CreateProjectTreeContent();
