@@ -50,7 +50,7 @@ void WarnOnceOfWhatIsMissing(const Recording& recording) {
                                   ".");
 }
 
-Recording Find() {
+Recording FindRecording() {
   Recording recording;
   recording.serializer = QvCommon::IOC::Resolve<QvSL::ISerializer>();
   if (QvSL::ITypeMap<>* map = QvSL::RegisteredTypeMap()) {
@@ -117,7 +117,7 @@ void LogFailure(const std::exception& exception) {
 }  // namespace
 
 AnimationSnapshot::State AnimationSnapshot::Save(const RuntimeAnimation& animation) {
-  const Recording recording = Find();
+  const Recording recording = FindRecording();
   if (!recording.IsComplete()) {
     WarnOnceOfWhatIsMissing(recording);
     return {};
@@ -136,7 +136,7 @@ AnimationSnapshot::State AnimationSnapshot::Save(const RuntimeAnimation& animati
 }
 
 bool AnimationSnapshot::Load(RuntimeAnimation& animation, const State& state) {
-  const Recording recording = Find();
+  const Recording recording = FindRecording();
   if (state.empty() || !recording.IsComplete()) return false;
   // Everything is read before anything is written, so damaged bytes never leave the clips half restored.
   Records records;

@@ -36,5 +36,8 @@ function(tavrin_record_model)
     target_include_directories(${ARG_TARGET} PRIVATE ${ARG_OUT})
   else()
     target_include_directories(${ARG_TARGET} PUBLIC ${ARG_OUT})
+    # The model's generated sources are the heaviest of the tree, each a unit's worth on its own: batched, they would
+    # make one unit the last job of a cold build.
+    set_source_files_properties(${outputs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()

@@ -1,3 +1,6 @@
+# Library sources a compile unit (see tavrin_library); 0 compiles each source alone.
+set(TAVRIN_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library sources compiled to one unit (0: one source a unit)")
+
 # One library per folder: every .cpp directly in the folder is part of it. Static, but shared in the sanitized tree
 # (TAVRIN_LIBRARY_TYPE, cmake/TavrinSanitize.cmake); STATIC keeps one static everywhere.
 #   tavrin_library(NAME tavrin_platform_engine DEPS ...)
@@ -12,6 +15,14 @@ function(tavrin_library)
   target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tavrin_warnings(${ARG_NAME})
+  # As with the test sources, most of a library source's compile time is the headers it shares with the other
+  # sources of its folder, so they compile several to a unit in every tree. A library source's file-local names
+  # (anonymous namespace, static, file-scope using-directives, macros) must then differ from those of every other
+  # source of its library.
+  if(TAVRIN_LIBRARY_UNITY_BATCH)
+    set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVRIN_LIBRARY_UNITY_BATCH})
+    target_compile_options(${ARG_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 # Test sources a compile unit (see tavrin_tests).

@@ -22,7 +22,7 @@ namespace Arbelt::QvCommon {
 
 void RegisterCoreInteractionTypes() {
   constexpr const char* kNamespace = "Arbelt.QvCommon";
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  ::Reflection::ModuleBuilder module = ::Reflection::Registry::Module("Arbelt.QvCommon");
 
   module.Interface<IInput>(kNamespace, "IInput");
   module.Interface<ITouchInput>(kNamespace, "ITouchInput");

@@ -11,7 +11,7 @@ namespace Arbelt::QvCommon {
 
 void RegisterCoreRenderingTypes() {
   constexpr const char* kNamespace = "Arbelt.QvCommon";
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  ::Reflection::ModuleBuilder module = ::Reflection::Registry::Module("Arbelt.QvCommon");
   using Standard = StandardMaterialUtils;
   module.Enum<Standard::BlendMode>(kNamespace, "StandardMaterialUtils.BlendMode",
                                    {{"Opaque", Standard::BlendMode::Opaque},

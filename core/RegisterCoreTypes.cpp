@@ -36,7 +36,7 @@ void RegisterCoreTypes() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
   VornEngine::RegisterEngineTypes();
-  Reflection::RegisterReflectionTypes();
+  ::Reflection::RegisterReflectionTypes();
   Formats::RegisterFormatsTypes();
   VornEngine::RegisterGraphicsTypes();
   VornEngine::RegisterPhysicsTypes();
@@ -44,7 +44,7 @@ void RegisterCoreTypes() {
   Binding::RegisterBindingTypes();
   RegisterSceneViewBaseTypes();
   constexpr const char* kNamespace = "Arbelt.QvCommon";
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  ::Reflection::ModuleBuilder module = ::Reflection::Registry::Module("Arbelt.QvCommon");
 
   module.Enum<RuntimeTool>(kNamespace, "RuntimeTool",
                            {{"None", RuntimeTool::None},

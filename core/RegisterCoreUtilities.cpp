@@ -16,7 +16,7 @@
 namespace Arbelt::QvCommon {
 
 void RegisterCoreUtilities() {
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Tavrin");
+  ::Reflection::ModuleBuilder module = ::Reflection::Registry::Module("Tavrin");
   module.Component<Run, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Run");
   module.Component<Dispatcher, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Dispatcher");
   module.Component<Localization, VornEngine::ScriptBehaviour>("Arbelt.QvCommon", "Localization",

@@ -15,7 +15,7 @@ namespace Arbelt::QvCommon {
 
 void RegisterObjectRegistryTypes() {
   constexpr const char* kNamespace = "Arbelt.QvCommon";
-  Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.QvCommon");
+  ::Reflection::ModuleBuilder module = ::Reflection::Registry::Module("Arbelt.QvCommon");
 
   VornEngine::Tags::Register(ExposeToEditor::HierarchyRootTag);
 

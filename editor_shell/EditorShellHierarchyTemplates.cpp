@@ -24,7 +24,7 @@ using VornEngine::UI::RectTransform;
 constexpr float kFilterHeight = 24.0f;
 
 // Along the parent's top (height > 0) or filling it below that band (height < 0).
-void Band(RectTransform& rect, float height) {
+void HierarchyBand(RectTransform& rect, float height) {
   rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
@@ -44,12 +44,12 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
 
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");
-  Band(*static_cast<RectTransform*>(filter->Transform()), kFilterHeight);
+  HierarchyBand(*static_cast<RectTransform*>(filter->Transform()), kFilterHeight);
   view->FilterInput = filter;
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
   panel->SetParent(rootRect, false);
-  Band(*panel, -kFilterHeight);
+  HierarchyBand(*panel, -kFilterHeight);
   view->TreePanel = panel;
 
   UIControls::ItemControlTemplates::Options options;

@@ -27,7 +27,7 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kIconSize = 16.0f;
-constexpr float kFilterHeight = 24.0f;
+constexpr float kProjectFilterHeight = 24.0f;
 constexpr float kTreeShare = 0.4f;
 
 // A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
@@ -69,7 +69,7 @@ void EditorShellTemplates::PlaceProjectPane(RectTransform& rect, bool folderTree
   rect.SetAnchorMin({folderTree ? 0 : kTreeShare, 0});
   rect.SetAnchorMax({folderTree ? kTreeShare : 1, 1});
   rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, -kFilterHeight});
+  rect.SetOffsetMax({0, -kProjectFilterHeight});
 }
 
 SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
@@ -110,7 +110,7 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
   filterRect->SetAnchorMin({0, 1});
   filterRect->SetAnchorMax({1, 1});
-  filterRect->SetOffsetMin({0, -kFilterHeight});
+  filterRect->SetOffsetMin({0, -kProjectFilterHeight});
   filterRect->SetOffsetMax({0, 0});
   view->m_filterInput = filter;
   SceneObject* tree = CreateProjectTreeContent();

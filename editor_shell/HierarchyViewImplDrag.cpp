@@ -32,16 +32,16 @@ using UIControls::ItemDropAction;
 
 namespace {
 
-ExposeToEditor* ExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
+ExposeToEditor* DragExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
 
-Reflection::Value ItemOf(ExposeToEditor* object) {
+Reflection::Value DragItemOf(ExposeToEditor* object) {
   return object ? Reflection::Value(static_cast<VornEngine::Object*>(object)) : Reflection::Value();
 }
 
 std::vector<ExposeToEditor*> ExposedIn(const UIControls::ItemList& items) {
   std::vector<ExposeToEditor*> objects;
   for (const Reflection::Value& item : items)
-    if (ExposeToEditor* object = ExposedOf(item)) objects.push_back(object);
+    if (ExposeToEditor* object = DragExposedOf(item)) objects.push_back(object);
   return objects;
 }
 
@@ -49,7 +49,7 @@ VornEngine::Transform* TransformOf(ExposeToEditor* object) { return object->Scen
 
 // A drop onto a row with a place beside or inside it; any other drop moves nothing.
 bool MovesRows(const UIControls::ItemDropArgs& args) {
-  return ExposedOf(args.DropTarget) &&
+  return DragExposedOf(args.DropTarget) &&
          (args.Action == ItemDropAction::SetNextSibling || args.Action == ItemDropAction::SetPrevSibling ||
           args.Action == ItemDropAction::SetLastChild);
 }
@@ -66,7 +66,7 @@ void HierarchyViewImpl::OnItemBeginDrag(VornEngine::Object*, UIControls::ItemArg
   QvCommon::IQvStudio* editor = m_editor.Get();
   if (!editor || !args.PointerEventData) return;
   std::vector<Reflection::Value> dragged;
-  for (ExposeToEditor* object : ExposedIn(args.Items)) dragged.push_back(ItemOf(object));
+  for (ExposeToEditor* object : ExposedIn(args.Items)) dragged.push_back(DragItemOf(object));
   editor->DragDrop()->RaiseBeginDrag(m_hierarchyView.Get(), ::Binding::Sequence::Of(std::move(dragged)),
                                      *args.PointerEventData, KnownCursor::DropNotAllowed);
 }
@@ -111,7 +111,7 @@ void HierarchyViewImpl::OnItemBeginDrop(VornEngine::Object*, UIControls::ItemDro
 
 void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& args) {
   QvCommon::IQvStudio* editor = m_editor.Get();
-  ExposeToEditor* target = ExposedOf(args.DropTarget);
+  ExposeToEditor* target = DragExposedOf(args.DropTarget);
   if (!editor) return;
   m_dropRecordBegun = true;
   QvCommon::IRuntimeUndo* undo = editor->Undo();
@@ -126,7 +126,7 @@ void HierarchyViewImpl::RecordPlacesBeforeDrop(const UIControls::ItemDropArgs& a
 
 void HierarchyViewImpl::OnItemDrop(VornEngine::Object*, UIControls::ItemDropArgs& args) {
   QvCommon::IQvStudio* editor = m_editor.Get();
-  ExposeToEditor* target = ExposedOf(args.DropTarget);
+  ExposeToEditor* target = DragExposedOf(args.DropTarget);
   if (args.IsExternal || !editor || !args.PointerEventData) return;
   QvCommon::IDragDrop* dragDrop = editor->DragDrop();
   const bool moves = MovesRows(args);
@@ -222,8 +222,8 @@ VornEngine::Task<> HierarchyViewImpl::OnDrop(VornEngine::UI::PointerEventData&) 
     tree->ExternalDrop();
     co_return;
   }
-  VornEngine::Ref<ExposeToEditor> target(ExposedOf(tree->DropTarget()));
-  VornEngine::Ref<UIControls::VirtualizingTreeViewItem> row(target ? tree->GetTreeViewItem(ItemOf(target.Get())) : nullptr);
+  VornEngine::Ref<ExposeToEditor> target(DragExposedOf(tree->DropTarget()));
+  VornEngine::Ref<UIControls::VirtualizingTreeViewItem> row(target ? tree->GetTreeViewItem(DragItemOf(target.Get())) : nullptr);
   // A failed load leaves neither the spawning flag nor the busy mark behind, ends the outside drag and is this
   // task's fault.
   struct Spawning {
@@ -260,15 +260,15 @@ void HierarchyViewImpl::OnAssetItemsLoaded(const QvSL::VornObjects& loaded, Expo
   QvCommon::IQvStudio* editor = m_editor.Get();
   if (!tree || !editor) return;
   // A pooled row may show another item by the time the load ends.
-  if (dropTargetRow && dropTargetRow->Item() != ItemOf(dropTarget)) dropTargetRow = nullptr;
+  if (dropTargetRow && dropTargetRow->Item() != DragItemOf(dropTarget)) dropTargetRow = nullptr;
   CopyTemplates(*editor, loaded, [&](ExposeToEditor& exposed) {
     VornEngine::Transform* copy = TransformOf(&exposed);
     if (!dropTarget) {
       copy->SetParent(nullptr, true);
-      tree->Add(ItemOf(&exposed));
+      tree->Add(DragItemOf(&exposed));
     } else if (m_lastDropAction == ItemDropAction::SetLastChild) {
       copy->SetParent(TransformOf(dropTarget), true);
-      tree->AddChild(ItemOf(dropTarget), ItemOf(&exposed));
+      tree->AddChild(DragItemOf(dropTarget), DragItemOf(&exposed));
       if (dropTargetRow) {
         dropTargetRow->SetCanExpand(true);
         dropTargetRow->SetIsExpanded(true);
@@ -284,20 +284,20 @@ void HierarchyViewImpl::PlaceBeside(ExposeToEditor* copy, ExposeToEditor* target
                                     UIControls::VirtualizingTreeViewItem* targetRow, bool after) {
   UIControls::VirtualizingTreeView* tree = m_treeView.Get();
   const int shift = after ? 1 : 0;
-  const int position = tree->IndexOf(ItemOf(target)) + shift;
+  const int position = tree->IndexOf(DragItemOf(target)) + shift;
   const int siblingIndex = TransformOf(target)->GetSiblingIndex() + shift;
   VornEngine::Transform* moved = TransformOf(copy);
   moved->SetParent(TransformOf(target)->Parent(), true);
   moved->SetSiblingIndex(siblingIndex);
-  tree->Insert(position, ItemOf(copy));
+  tree->Insert(position, DragItemOf(copy));
   const UIControls::VirtualizingTreeView::Record parent =
       targetRow ? targetRow->Parent() : [&] {
-        UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(ItemOf(target));
+        UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(DragItemOf(target));
         return record ? record->Parent() : nullptr;
       }();
-  if (UIControls::VirtualizingTreeViewItem* copyRow = tree->GetTreeViewItem(ItemOf(copy))) {
+  if (UIControls::VirtualizingTreeViewItem* copyRow = tree->GetTreeViewItem(DragItemOf(copy))) {
     copyRow->SetParent(parent);
-  } else if (UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(ItemOf(copy))) {
+  } else if (UIControls::VirtualizingTreeView::Record record = tree->GetTreeViewItemContainerData(DragItemOf(copy))) {
     record->SetParent(parent);
   }
 }

@@ -21,7 +21,7 @@ using VornEngine::Vector3;
 
 namespace {
 
-void AddModeLocks(QvCommon::LockObject& lock, BaseHandle::Mode mode) {
+void AddRotationModeLocks(QvCommon::LockObject& lock, BaseHandle::Mode mode) {
   if (mode == BaseHandle::Mode::XYZ3D) return;
   lock.SetRotationFree(true);
   lock.SetRotationScreen(true);
@@ -69,7 +69,7 @@ bool IsGlobal(const BaseHandle& handle) { return handle.PivotRotation() == QvCom
 // ---- BaseHandle ----
 
 void RotationHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value) {
-  AssignLockObject(std::move(value), &AddModeLocks);
+  AssignLockObject(std::move(value), &AddRotationModeLocks);
 }
 
 void RotationHandle::SetCurrentMode(Mode mode) {

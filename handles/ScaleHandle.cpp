@@ -19,7 +19,7 @@ using VornEngine::Vector3;
 
 namespace {
 
-void AddModeLocks(QvCommon::LockObject& lock, BaseHandle::Mode mode) {
+void AddScaleModeLocks(QvCommon::LockObject& lock, BaseHandle::Mode mode) {
   switch (mode) {
     case BaseHandle::Mode::XY2D: lock.SetScaleZ(true); break;
     case BaseHandle::Mode::XZ2D: lock.SetScaleY(true); break;
@@ -42,7 +42,7 @@ Vector3 AtLeast(const Vector3& v, const Vector3& min) {
 // ---- BaseHandle ----
 
 void ScaleHandle::SetSharedLockObject(std::shared_ptr<QvCommon::LockObject> value) {
-  AssignLockObject(std::move(value), &AddModeLocks);
+  AssignLockObject(std::move(value), &AddScaleModeLocks);
 }
 
 void ScaleHandle::SetCurrentMode(Mode mode) {

@@ -19,7 +19,7 @@ namespace Arbelt::DaRevadi {
 namespace {
 
 // The scene object a drag object stands for: itself, or an exposed object's; none for anything else.
-VornEngine::SceneObject* SceneObjectOf(const Reflection::Value& dragObject) {
+VornEngine::SceneObject* DraggedSceneObject(const Reflection::Value& dragObject) {
   VornEngine::Object* object = dragObject.EngineObject();
   if (auto* exposed = dynamic_cast<QvCommon::ExposeToEditor*>(object)) return exposed->SceneObject();
   return dynamic_cast<VornEngine::SceneObject*>(object);
@@ -50,7 +50,7 @@ void ObjectEditorLoader::OnDestroy() { QvCommon::IOC::UnregisterFallback<IObject
 const Reflection::TypeInfo* ObjectEditorLoader::GetObjectType(const Reflection::Value& dragObject,
                                                               const Reflection::TypeInfo* memberInfoType) {
   if (dragObject.IsEmpty()) return nullptr;
-  if (VornEngine::SceneObject* sceneObject = SceneObjectOf(dragObject)) {
+  if (VornEngine::SceneObject* sceneObject = DraggedSceneObject(dragObject)) {
     if (IsComponentType(memberInfoType) && ComponentOfType(*sceneObject, *memberInfoType)) return memberInfoType;
     return &Reflection::TypeOf<VornEngine::SceneObject>();
   }
@@ -89,7 +89,7 @@ VornEngine::Task<> ObjectEditorLoader::Load(Reflection::Value dragObject, const 
     if (callback) callback(loaded.empty() ? nullptr : loaded.front().Get());
     co_return;
   }
-  if (VornEngine::SceneObject* sceneObject = SceneObjectOf(dragObject)) {
+  if (VornEngine::SceneObject* sceneObject = DraggedSceneObject(dragObject)) {
     if (callback) callback(GetGameObjectOrComponent(*sceneObject, memberInfoType));
   }
 }

@@ -54,7 +54,7 @@ void SetActive(VornEngine::SceneObject* object, bool active) {
 
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
-void Vertex(Vector2 p) { ImmediateDraw::Vertex3(p.x, p.y, 0); }
+void GuiVertex(Vector2 p) { ImmediateDraw::Vertex3(p.x, p.y, 0); }
 
 // Inside or on the border of the triangle.
 bool Contains(Vector2 a, Vector2 b, Vector2 c, Vector2 q) {
@@ -598,8 +598,8 @@ void CustomUVEditor::OnPostRender() {
   ImmediateDraw::Color({0.5f, 0.5f, 0.5f, 1});
   const Vector2 corners[] = {UpperLeft, UpperRight, LowerRight, LowerLeft, UpperLeft};
   for (int i = 0; i < 4; ++i) {
-    Vertex(UVToGUIPoint(corners[i]));
-    Vertex(UVToGUIPoint(corners[i + 1]));
+    GuiVertex(UVToGUIPoint(corners[i]));
+    GuiVertex(UVToGUIPoint(corners[i + 1]));
   }
   ImmediateDraw::End();
   DrawUVGraph();
@@ -627,10 +627,10 @@ void CustomUVEditor::DrawUVGrid(Color color) const {
   ImmediateDraw::Color(color);
   for (int i = -32; i <= 32; ++i) {
     const float at = static_cast<float>(i) * s;
-    Vertex(origin + Vector2(-32 * s, at));
-    Vertex(origin + Vector2(32 * s, at));
-    Vertex(origin + Vector2(at, -32 * s));
-    Vertex(origin + Vector2(at, 32 * s));
+    GuiVertex(origin + Vector2(-32 * s, at));
+    GuiVertex(origin + Vector2(32 * s, at));
+    GuiVertex(origin + Vector2(at, -32 * s));
+    GuiVertex(origin + Vector2(at, 32 * s));
   }
   ImmediateDraw::End();
 }

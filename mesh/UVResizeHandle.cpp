@@ -24,7 +24,7 @@ namespace {
 constexpr float kMinimumSide = 60;
 constexpr float kLineThickness = 3;
 
-void SetActive(const UVResizeHandle::Rect& rect, bool active) {
+void SetRectActive(const UVResizeHandle::Rect& rect, bool active) {
   if (rect) rect->SceneObject()->SetActive(active);
 }
 
@@ -59,8 +59,8 @@ void UVResizeHandle::UpdateSize(bool showRotationHandle) {
     SelfRect->SetSizeDelta({width, height});
     SelfRect->SetLocalRotation(VornEngine::Quaternion::Euler(0, 0, rotation));
   }
-  SetActive(RotLine, showRotationHandle);
-  SetActive(ROT, showRotationHandle);
+  SetRectActive(RotLine, showRotationHandle);
+  SetRectActive(ROT, showRotationHandle);
 }
 
 void UVResizeHandle::SetRectangle(Vector2 min, Vector2 max) {
@@ -73,7 +73,7 @@ void UVResizeHandle::SetRectangle(Vector2 min, Vector2 max) {
   UpdateSize(true);
 }
 
-void UVResizeHandle::SetShowHandle(bool show) { SetActive(SelfRect, show); }
+void UVResizeHandle::SetShowHandle(bool show) { SetRectActive(SelfRect, show); }
 
 VornEngine::Camera* UVResizeHandle::CanvasCamera() const { return uvCanvas ? uvCanvas->WorldCamera() : nullptr; }
 

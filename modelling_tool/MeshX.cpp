@@ -25,7 +25,7 @@ using M = VertexContentMethods;
 
 namespace {
 
-constexpr const char* kTitle = "Subdivide - Catmull Clark";
+constexpr const char* kMeshXTitle = "Subdivide - Catmull Clark";
 
 constexpr QuadVariant MakeVariant(int r, int s) {
   return QuadVariant{{(r + 1) % 3, (s + 2) % 3 + 3}, {(r + 2) % 3, (s + 1) % 3 + 3}, {(r + 2) % 3, r, (r + 1) % 3, s + 3}};
@@ -95,7 +95,7 @@ VornEngine::Routine MeshX::LoadMeshCoroutine(Plykit::PolyMeshComponent* polyMesh
   const char* stages[] = {"Initializing Vertex Content", "Initializing Positions", "Creating Vertex Content",
                           "Loading faces"};
   for (int stage = 0; stage < 4; ++stage) {
-    if (!QvCommon::Toast::ShowLongRunningTask(kTitle, stages[stage], 0)) {
+    if (!QvCommon::Toast::ShowLongRunningTask(kMeshXTitle, stages[stage], 0)) {
       callback(false);
       co_return;
     }
@@ -354,7 +354,7 @@ VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
     LoadPositionVertices(v, v + 1);
     if (!budget.Spent()) continue;
     co_yield nullptr;
-    if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertices (" + std::to_string(v + 1) + ")",
+    if (!QvCommon::Toast::ShowLongRunningTask(kMeshXTitle, "Initializing Vertices (" + std::to_string(v + 1) + ")",
                                               (v + 1) / positionCount)) {
       callback(false);
       co_return;
@@ -368,13 +368,13 @@ VornEngine::Routine MeshX::InitHelpersCoroutine(BoolCallback callback) {
         ++count;
         if (!budget.Spent()) continue;
         co_yield nullptr;
-        if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Initializing Vertex Edges (" + std::to_string(count) + ")",
+        if (!QvCommon::Toast::ShowLongRunningTask(kMeshXTitle, "Initializing Vertex Edges (" + std::to_string(count) + ")",
                                                   0)) {
           callback(false);
           co_return;
         }
       }
-  if (!QvCommon::Toast::ShowLongRunningTask(kTitle, "Getting Neighbors", 0)) {
+  if (!QvCommon::Toast::ShowLongRunningTask(kMeshXTitle, "Getting Neighbors", 0)) {
     callback(false);
     co_return;
   }

@@ -17,7 +17,7 @@ namespace Arbelt::QvSL {
 namespace {
 
 template <class TID>
-void ThrowDuplicate(const TID& id) {
+void ThrowDuplicateId(const TID& id) {
   throw VornEngine::ArgumentException("An item with the same key has already been added. Key: " + IdText(id));
 }
 
@@ -108,11 +108,11 @@ void AssetDB<TID>::CheckNewDynamic(const Entries& entries) const {
   std::unordered_set<TID> ids;
   std::unordered_set<int> instances;
   for (const auto& [id, object] : entries) {
-    if (m_idToDynamicObj.Contains(id) || !ids.insert(id).second) ThrowDuplicate(id);
+    if (m_idToDynamicObj.Contains(id) || !ids.insert(id).second) ThrowDuplicateId(id);
     VornEngine::Object* live = VornEngine::Ref<VornEngine::Object>(object).Get();
     if (!live) continue;
     const int instance = live->InstanceId();
-    if (m_dynamicIDToPersistentID.Contains(instance) || !instances.insert(instance).second) ThrowDuplicate(instance);
+    if (m_dynamicIDToPersistentID.Contains(instance) || !instances.insert(instance).second) ThrowDuplicateId(instance);
   }
 }
 
@@ -219,7 +219,7 @@ int AssetDB<TID>::GetAssetLibraryID(TID id) const {
 
 template <class TID>
 void AssetDB<TID>::RegisterStaticResource(int assetLibraryID, TID id, VornEngine::Object* object) {
-  if (m_idToStaticObj.Contains(id)) ThrowDuplicate(id);
+  if (m_idToStaticObj.Contains(id)) ThrowDuplicateId(id);
   m_idToStaticObj.TryEmplace(id, object);
   if (!object) return;
   m_staticIDToPersistentID.TryEmplace(object->InstanceId(), id);
@@ -450,7 +450,7 @@ int AssetDB<void>::GetAssetLibraryID(std::int64_t id) const {
 
 void AssetDB<void>::RegisterStaticResource(int assetLibraryID, std::int64_t id, VornEngine::Object* object) {
   const std::int32_t persistentID = ToInt(id);
-  if (m_mapping.PersistentIDtoObj.contains(persistentID)) ThrowDuplicate(id);
+  if (m_mapping.PersistentIDtoObj.contains(persistentID)) ThrowDuplicateId(id);
   m_mapping.PersistentIDtoObj.emplace(persistentID, object);
   SingleStatic added{.library = assetLibraryID};
   // An object mapped already keeps its identifier, as in the generic map.

@@ -13,11 +13,11 @@ bool IsRefusedChar(char c) {
   return c == '/' || c == '\\' || u < 0x20 || u == 0x7f;
 }
 
-bool IsBlank(std::string_view part) {
+bool IsBlankPart(std::string_view part) {
   return part.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
-bool IsBlankChar(char c) { return IsBlank(std::string_view(&c, 1)); }
+bool IsBlankChar(char c) { return IsBlankPart(std::string_view(&c, 1)); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -118,7 +118,7 @@ bool ProjectItem::IsValidName(std::string_view name) {
 
 std::optional<std::string> ProjectItem::CheckUserName(std::string_view name) {
   constexpr std::size_t kMaxBytes = 255;
-  if (IsBlank(name)) return "The name is empty";
+  if (IsBlankPart(name)) return "The name is empty";
   if (IsBlankChar(name.front()) || IsBlankChar(name.back())) return "The name starts or ends with a blank";
   if (name == "." || name == "..") return "The name \".\" or \"..\" is reserved";
   if (std::any_of(name.begin(), name.end(), IsRefusedChar)) return "The name contains \"/\", \"\\\" or a control character";
@@ -234,7 +234,7 @@ ProjectItem::Ptr ProjectItem::Walk(const std::vector<std::string_view>& parts, s
       current = std::move(child);
       continue;
     }
-    if (missing == Missing::Fail || IsBlank(part)) return nullptr;
+    if (missing == Missing::Fail || IsBlankPart(part)) return nullptr;
     if (!HasExtension(part)) {
       if (!IsValidName(part)) return nullptr;
       current = current->AddChild(std::make_shared<ProjectItem>(std::string(part)));

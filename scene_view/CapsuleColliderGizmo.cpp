@@ -9,7 +9,7 @@ namespace Arbelt::QvCommon {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kRecorded{"center", "height", "radius", "direction"};
+constexpr std::array<std::string_view, 4> kCapsuleRecorded{"center", "height", "radius", "direction"};
 
 }  // namespace
 
@@ -46,11 +46,11 @@ void CapsuleColliderGizmo::SetDirection(int value) {
 }
 
 void CapsuleColliderGizmo::BeginRecord() {
-  BeginRecordValues(m_collider.Get(), typeid(VornEngine::CapsuleCollider), kRecorded);
+  BeginRecordValues(m_collider.Get(), typeid(VornEngine::CapsuleCollider), kCapsuleRecorded);
 }
 
 void CapsuleColliderGizmo::EndRecord() {
-  EndRecordValues(m_collider.Get(), typeid(VornEngine::CapsuleCollider), kRecorded);
+  EndRecordValues(m_collider.Get(), typeid(VornEngine::CapsuleCollider), kCapsuleRecorded);
 }
 
 }  // namespace Arbelt::QvCommon

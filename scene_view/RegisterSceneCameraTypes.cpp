@@ -22,7 +22,7 @@ namespace Arbelt::QvHandles {
 
 namespace {
 
-VornEngine::EngineTypeOptions Named(const char* fullName) { return {.fullName = fullName}; }
+VornEngine::EngineTypeOptions SceneCameraNamed(const char* fullName) { return {.fullName = fullName}; }
 
 constexpr int kCursorSize = 32;
 
@@ -52,19 +52,19 @@ void RegisterCursor(const std::string& name, std::function<bool(float, float)> i
 void RegisterSceneCameraTypes() {
   using VornEngine::RegisterComponentType;
   RegisterComponentType<RuntimeSceneComponent, QvCommon::RuntimeSelectionComponent>(
-      Named("Arbelt.QvHandles.RuntimeSceneComponent"));
+      SceneCameraNamed("Arbelt.QvHandles.RuntimeSceneComponent"));
   RegisterComponentType<RuntimeSceneInput, QvCommon::RuntimeSelectionInput>(
-      Named("Arbelt.QvHandles.RuntimeSceneInput"));
-  RegisterComponentType<RuntimeToolsInput, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.RuntimeToolsInput"));
-  RegisterComponentType<MouseOrbit, VornEngine::ScriptBehaviour>(Named("Arbelt.QvHandles.MouseOrbit"));
+      SceneCameraNamed("Arbelt.QvHandles.RuntimeSceneInput"));
+  RegisterComponentType<RuntimeToolsInput, VornEngine::ScriptBehaviour>(SceneCameraNamed("Arbelt.QvHandles.RuntimeToolsInput"));
+  RegisterComponentType<MouseOrbit, VornEngine::ScriptBehaviour>(SceneCameraNamed("Arbelt.QvHandles.MouseOrbit"));
   RegisterComponentType<MobileSceneControls, VornEngine::ScriptBehaviour>(
-      Named("Arbelt.QvHandles.MobileSceneControls"));
+      SceneCameraNamed("Arbelt.QvHandles.MobileSceneControls"));
   RegisterComponentType<MobileSceneInput, QvCommon::RuntimeSelectionInputBase>(
-      Named("Arbelt.QvHandles.MobileSceneInput"));
+      SceneCameraNamed("Arbelt.QvHandles.MobileSceneInput"));
   RegisterComponentType<RuntimeSceneMobileInput, QvCommon::RuntimeSelectionInputBase>(
-      Named("Arbelt.QvHandles.RuntimeSceneMobileInput"));
+      SceneCameraNamed("Arbelt.QvHandles.RuntimeSceneMobileInput"));
   RegisterComponentType<SensitivitySlider, VornEngine::ScriptBehaviour>(
-      Named("Arbelt.QvHandles.Demo.SensitivitySlider"));
+      SceneCameraNamed("Arbelt.QvHandles.Demo.SensitivitySlider"));
   MobileSceneControls::RegisterTemplate();
 
   RegisterCursor("QvH_Eye", [](float dx, float dy) {

@@ -9,7 +9,7 @@ namespace Arbelt::QvCommon {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> kRecorded{"localBounds"};
+constexpr std::array<std::string_view, 1> kSkinnedMeshRecorded{"localBounds"};
 
 }  // namespace
 
@@ -38,11 +38,11 @@ void SkinnedMeshGizmo::SetBounds(const VornEngine::Bounds& value) {
 }
 
 void SkinnedMeshGizmo::BeginRecord() {
-  BeginRecordValues(m_skinnedMeshRenderer.Get(), typeid(VornEngine::SkinnedMeshRenderer), kRecorded);
+  BeginRecordValues(m_skinnedMeshRenderer.Get(), typeid(VornEngine::SkinnedMeshRenderer), kSkinnedMeshRecorded);
 }
 
 void SkinnedMeshGizmo::EndRecord() {
-  EndRecordValues(m_skinnedMeshRenderer.Get(), typeid(VornEngine::SkinnedMeshRenderer), kRecorded);
+  EndRecordValues(m_skinnedMeshRenderer.Get(), typeid(VornEngine::SkinnedMeshRenderer), kSkinnedMeshRecorded);
 }
 
 }  // namespace Arbelt::QvCommon

@@ -9,7 +9,7 @@ namespace Arbelt::QvCommon {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kRecorded{"center", "radius"};
+constexpr std::array<std::string_view, 2> kSphereRecorded{"center", "radius"};
 
 }  // namespace
 
@@ -35,11 +35,11 @@ void SphereColliderGizmo::SetRadius(float value) {
 }
 
 void SphereColliderGizmo::BeginRecord() {
-  BeginRecordValues(m_collider.Get(), typeid(VornEngine::SphereCollider), kRecorded);
+  BeginRecordValues(m_collider.Get(), typeid(VornEngine::SphereCollider), kSphereRecorded);
 }
 
 void SphereColliderGizmo::EndRecord() {
-  EndRecordValues(m_collider.Get(), typeid(VornEngine::SphereCollider), kRecorded);
+  EndRecordValues(m_collider.Get(), typeid(VornEngine::SphereCollider), kSphereRecorded);
 }
 
 }  // namespace Arbelt::QvCommon

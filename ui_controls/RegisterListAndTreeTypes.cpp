@@ -24,13 +24,13 @@ namespace Arbelt::UIControls {
 
 namespace {
 
-constexpr const char* kNamespace = "Arbelt.UIControls";
+constexpr const char* kListAndTreeNamespace = "Arbelt.UIControls";
 
-VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+VornEngine::EngineTypeOptions ListAndTreeOnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
 
 void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
   using F = HierarchicalDataFlags;
-  module.Enum<F>(kNamespace, "HierarchicalDataFlags",
+  module.Enum<F>(kListAndTreeNamespace, "HierarchicalDataFlags",
                  {{"None", F::None},
                   {"CanMultiSelect", F::CanMultiSelect},
                   {"CanSelectAll", F::CanSelectAll},
@@ -43,7 +43,7 @@ void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
                   {"Default", F::Default}},
                  true);
   using I = HierarchicalDataItemFlags;
-  module.Enum<I>(kNamespace, "HierarchicalDataItemFlags",
+  module.Enum<I>(kListAndTreeNamespace, "HierarchicalDataItemFlags",
                  {{"None", I::None},
                   {"CanSelect", I::CanSelect},
                   {"CanEdit", I::CanEdit},
@@ -54,7 +54,7 @@ void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
                   {"Default", I::Default}},
                  true);
   using A = HierarchicalDataChangedAction;
-  module.Enum<A>(kNamespace, "HierarchicalDataChangedAction",
+  module.Enum<A>(kListAndTreeNamespace, "HierarchicalDataChangedAction",
                  {{"Add", A::Add},
                   {"Insert", A::Insert},
                   {"Remove", A::Remove},
@@ -71,15 +71,15 @@ void RegisterHierarchicalDataTypes(Reflection::ModuleBuilder& module) {
 }
 
 void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
-  module.Component<ControlBinding, ::Binding::MemberBinding>(kNamespace, "ControlBinding").Abstract();
-  module.Component<SelectableBinding, ControlBinding>(kNamespace, "SelectableBinding");
+  module.Component<ControlBinding, ::Binding::MemberBinding>(kListAndTreeNamespace, "ControlBinding").Abstract();
+  module.Component<SelectableBinding, ControlBinding>(kListAndTreeNamespace, "SelectableBinding");
   using Active = SetIsActiveBinding;
-  module.Component<Active, ::Binding::MemberBinding>(kNamespace, "SetIsActiveBinding")
+  module.Component<Active, ::Binding::MemberBinding>(kListAndTreeNamespace, "SetIsActiveBinding")
       .Field("ViewAdapterTypeName", &Active::ViewAdapterTypeName)
       .Field("ViewModelPropertyName", &Active::ViewModelPropertyName)
       .Property("IsActive", &Active::IsActive, &Active::SetIsActive);
   using List = VirtualizingListBoxBinding;
-  module.Component<List, ControlBinding>(kNamespace, "VirtualizingListBoxBinding")
+  module.Component<List, ControlBinding>(kListAndTreeNamespace, "VirtualizingListBoxBinding")
       .Event("ItemHold", &List::ItemHold)
       .Event("ItemLeftClick", &List::ItemLeftClick)
       .Event("ItemRightClick", &List::ItemRightClick)
@@ -101,7 +101,7 @@ void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
       .Property("CanUnselectAll", &List::CanUnselectAll, &List::SetCanUnselectAll)
       .Property("ScrollSelectedIntoView", &List::ScrollSelectedIntoView, &List::SetScrollSelectedIntoView);
   using TreeBinding = VirtualizingTreeViewBinding;
-  module.Component<TreeBinding, ControlBinding>(kNamespace, "VirtualizingTreeViewBinding")
+  module.Component<TreeBinding, ControlBinding>(kListAndTreeNamespace, "VirtualizingTreeViewBinding")
       .Event("SelectionChanged", &TreeBinding::SelectionChanged)
       .Event("ItemsBeginDrag", &TreeBinding::ItemsBeginDrag)
       .Event("ItemsDrag", &TreeBinding::ItemsDrag)
@@ -135,7 +135,7 @@ void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
       .Property("SourceItems", &TreeBinding::SourceItems, &TreeBinding::SetSourceItems)
       .Property("Target", &TreeBinding::Target, &TreeBinding::SetTarget);
   using Property = IsActivePropertyBinding;
-  module.Component<Property, Active>(kNamespace, "IsActivePropertyBinding")
+  module.Component<Property, Active>(kListAndTreeNamespace, "IsActivePropertyBinding")
       .Field("ViewPropertyName", &Property::ViewPropertyName);
 }
 
@@ -144,25 +144,25 @@ void RegisterBindingSupport(Reflection::ModuleBuilder& module) {
 void RegisterListAndTreeTypes(Reflection::ModuleBuilder& module) {
   RegisterHierarchicalDataTypes(module);
   RegisterBindingSupport(module);
-  module.Component<VirtualizingListBox, VirtualizingItemsControlOf<ItemDataBindingArgs>>(kNamespace,
-                                                                                          "VirtualizingListBox", OnRect());
-  module.Component<VirtualizingListBoxItem, VirtualizingItemContainer>(kNamespace, "VirtualizingListBoxItem", OnRect());
-  module.Component<TreeViewExpander, VornEngine::UI::UIBehaviour>(kNamespace, "TreeViewExpander", OnRect());
+  module.Component<VirtualizingListBox, VirtualizingItemsControlOf<ItemDataBindingArgs>>(kListAndTreeNamespace,
+                                                                                          "VirtualizingListBox", ListAndTreeOnRect());
+  module.Component<VirtualizingListBoxItem, VirtualizingItemContainer>(kListAndTreeNamespace, "VirtualizingListBoxItem", ListAndTreeOnRect());
+  module.Component<TreeViewExpander, VornEngine::UI::UIBehaviour>(kListAndTreeNamespace, "TreeViewExpander", ListAndTreeOnRect());
   using Tree = VirtualizingTreeView;
   module.Component<Tree::Base, VirtualizingItemsControl>(
-      kNamespace, "VirtualizingItemsControl<VirtualizingTreeViewItemDataBindingArgs>", OnRect());
-  module.Component<Tree, Tree::Base>(kNamespace, "VirtualizingTreeView", OnRect())
+      kListAndTreeNamespace, "VirtualizingItemsControl<VirtualizingTreeViewItemDataBindingArgs>", ListAndTreeOnRect());
+  module.Component<Tree, Tree::Base>(kListAndTreeNamespace, "VirtualizingTreeView", ListAndTreeOnRect())
       .Field("Indent", &Tree::Indent)
       .Field("CanReparent", &Tree::CanReparent)
       .Field("AutoExpand", &Tree::AutoExpand);
   using Row = VirtualizingTreeViewItem;
-  module.Component<Row, VirtualizingItemContainer>(kNamespace, "VirtualizingTreeViewItem", OnRect())
+  module.Component<Row, VirtualizingItemContainer>(kListAndTreeNamespace, "VirtualizingTreeViewItem", ListAndTreeOnRect())
       .Property("CanExpand", &Row::CanExpand, &Row::SetCanExpand)
       .Property("IsExpanded", &Row::IsExpanded, &Row::SetIsExpanded)
       .Property("Indent", &Row::Indent)
       .Property("HasChildren", &Row::HasChildren);
-  module.Component<VirtualizingTreeViewDropMarker, VirtualizingItemDropMarker>(kNamespace,
-                                                                              "VirtualizingTreeViewDropMarker", OnRect());
+  module.Component<VirtualizingTreeViewDropMarker, VirtualizingItemDropMarker>(kListAndTreeNamespace,
+                                                                              "VirtualizingTreeViewDropMarker", ListAndTreeOnRect());
 }
 
 }  // namespace Arbelt::UIControls

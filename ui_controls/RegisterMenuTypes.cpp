@@ -20,19 +20,19 @@ namespace Arbelt::UIControls {
 
 namespace {
 
-constexpr const char* kNamespace = "Arbelt.UIControls";
+constexpr const char* kMenuNamespace = "Arbelt.UIControls";
 
-VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+VornEngine::EngineTypeOptions MenuOnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
 
 void RegisterMenuRecords(Reflection::ModuleBuilder& module) {
   using V = MenuItemValidationArgs;
-  module.Struct<V>(kNamespace, "MenuItemValidationArgs")
+  module.Struct<V>(kMenuNamespace, "MenuItemValidationArgs")
       .Field("IsValid", &V::IsValid)
       .Field("HasChildren", &V::HasChildren)
       .Field("IsVisible", &V::IsVisible)
       .Field("Command", &V::Command);
   using I = MenuItemInfo;
-  module.Class<I>(kNamespace, "MenuItemInfo")
+  module.Class<I>(kMenuNamespace, "MenuItemInfo")
       .Field("Path", &I::Path)
       .Field("Text", &I::Text)
       .Field("Icon", &I::Icon)
@@ -44,14 +44,14 @@ void RegisterMenuRecords(Reflection::ModuleBuilder& module) {
       .Field("IsOn", &I::IsOn)
       .Field("IsVisible", &I::IsVisible);
   using C = MenuCreatingEventArgs;
-  module.Class<C>(kNamespace, "MenuCreatingEventArgs").Field("MenuName", &C::MenuName);
+  module.Class<C>(kMenuNamespace, "MenuCreatingEventArgs").Field("MenuName", &C::MenuName);
   using D = MenuDefinitionAttribute;
-  module.Class<D>(kNamespace, "MenuDefinitionAttribute")
+  module.Class<D>(kMenuNamespace, "MenuDefinitionAttribute")
       .Base<::Reflection::Attribute>()
       .Field("Order", &D::Order)
       .Field("SceneName", &D::SceneName);
   using M = MenuCommandAttribute;
-  module.Class<M>(kNamespace, "MenuCommandAttribute")
+  module.Class<M>(kMenuNamespace, "MenuCommandAttribute")
       .Base<::Reflection::Attribute>()
       .Field("Path", &M::Path)
       .Field("IconPath", &M::IconPath)
@@ -63,12 +63,12 @@ void RegisterMenuRecords(Reflection::ModuleBuilder& module) {
 
 void RegisterMenuControls(Reflection::ModuleBuilder& module) {
   using VornEngine::UI::UIBehaviour;
-  module.Component<Menu, UIBehaviour>(kNamespace, "Menu", OnRect())
+  module.Component<Menu, UIBehaviour>(kMenuNamespace, "Menu", MenuOnRect())
       .Field("FadeInSpeed", &Menu::FadeInSpeed)
       .Property("Depth", &Menu::Depth, &Menu::SetDepth)
       .Property("IsOpened", &Menu::IsOpened)
       .Property("ActualItemsCount", &Menu::ActualItemsCount);
-  module.Component<MenuItem, UIBehaviour>(kNamespace, "MenuItem", OnRect())
+  module.Component<MenuItem, UIBehaviour>(kMenuNamespace, "MenuItem", MenuOnRect())
       .Field("SelectionColor", &MenuItem::SelectionColor)
       .Field("TextColor", &MenuItem::TextColor)
       .Field("DisabledSelectionColor", &MenuItem::DisabledSelectionColor)
@@ -76,20 +76,20 @@ void RegisterMenuControls(Reflection::ModuleBuilder& module) {
       .Property("Depth", &MenuItem::Depth, &MenuItem::SetDepth)
       .Property("HasChildren", &MenuItem::HasChildren)
       .Property("IsPointerOver", &MenuItem::IsPointerOver);
-  module.Component<MainMenuButton, UIBehaviour>(kNamespace, "MainMenuButton", OnRect())
+  module.Component<MainMenuButton, UIBehaviour>(kMenuNamespace, "MainMenuButton", MenuOnRect())
       .Property("Text", &MainMenuButton::Text, &MainMenuButton::SetText)
       .Property("PointerOverColor", &MainMenuButton::PointerOverColor, &MainMenuButton::SetPointerOverColor)
       .Property("FocusedColor", &MainMenuButton::FocusedColor, &MainMenuButton::SetFocusedColor)
       .Property("NormalColor", &MainMenuButton::NormalColor, &MainMenuButton::SetNormalColor);
-  module.Component<ContextMenuTrigger, UIBehaviour>(kNamespace, "ContextMenuTrigger", OnRect());
-  module.Component<MenuCreator, UIBehaviour>(kNamespace, "MenuCreator", OnRect());
+  module.Component<ContextMenuTrigger, UIBehaviour>(kMenuNamespace, "ContextMenuTrigger", MenuOnRect());
+  module.Component<MenuCreator, UIBehaviour>(kMenuNamespace, "MenuCreator", MenuOnRect());
 }
 
 void RegisterDialogBinding(Reflection::ModuleBuilder& module) {
   using S = DialogBinding::Settings;
-  RegisterDialogSettingsFields(module.Struct<S>(kNamespace, "DialogBinding+Settings"));
+  RegisterDialogSettingsFields(module.Struct<S>(kMenuNamespace, "DialogBinding+Settings"));
   using B = DialogBinding;
-  module.Component<B, ControlBinding>(kNamespace, "DialogBinding")
+  module.Component<B, ControlBinding>(kMenuNamespace, "DialogBinding")
       .Event("Ok", &B::Ok)
       .Event("Cancel", &B::Cancel)
       .Event("Closed", &B::Closed)

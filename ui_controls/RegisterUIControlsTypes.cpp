@@ -45,38 +45,38 @@ namespace Arbelt::UIControls {
 
 namespace {
 
-constexpr const char* kNamespace = "Arbelt.UIControls";
+constexpr const char* kControlsNamespace = "Arbelt.UIControls";
 
-VornEngine::EngineTypeOptions OnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
+VornEngine::EngineTypeOptions ControlsOnRect() { return {.requiredComponents = {typeid(VornEngine::UI::RectTransform)}}; }
 
 void RegisterSmallControls(Reflection::ModuleBuilder& module) {
   using VornEngine::UI::UIBehaviour;
-  module.Component<UIStyle, VornEngine::ScriptBehaviour>(kNamespace, "UIStyle").Field("Name", &UIStyle::Name);
-  module.Component<RectTransformChangeListener, UIBehaviour>(kNamespace, "RectTransformChangeListener", OnRect())
+  module.Component<UIStyle, VornEngine::ScriptBehaviour>(kControlsNamespace, "UIStyle").Field("Name", &UIStyle::Name);
+  module.Component<RectTransformChangeListener, UIBehaviour>(kControlsNamespace, "RectTransformChangeListener", ControlsOnRect())
       .Event("RectTransformChanged", &RectTransformChangeListener::RectTransformChanged);
-  module.Component<TransformChildrenChangeListener, UIBehaviour>(kNamespace, "TransformChildrenChangeListener")
+  module.Component<TransformChildrenChangeListener, UIBehaviour>(kControlsNamespace, "TransformChildrenChangeListener")
       .Event("TransformChildrenChanged", &TransformChildrenChangeListener::TransformChildrenChanged);
-  module.Component<PointerEnterExitListener, UIBehaviour>(kNamespace, "PointerEnterExitListener", OnRect());
-  module.Component<DragAndDropListener, UIBehaviour>(kNamespace, "DragAndDropListener", OnRect());
-  module.Component<EatPointerEvents, UIBehaviour>(kNamespace, "EatPointerEvents", OnRect());
-  module.Component<LayoutElementResizer, UIBehaviour>(kNamespace, "LayoutElementResizer", OnRect())
+  module.Component<PointerEnterExitListener, UIBehaviour>(kControlsNamespace, "PointerEnterExitListener", ControlsOnRect());
+  module.Component<DragAndDropListener, UIBehaviour>(kControlsNamespace, "DragAndDropListener", ControlsOnRect());
+  module.Component<EatPointerEvents, UIBehaviour>(kControlsNamespace, "EatPointerEvents", ControlsOnRect());
+  module.Component<LayoutElementResizer, UIBehaviour>(kControlsNamespace, "LayoutElementResizer", ControlsOnRect())
       .Field("XSign", &LayoutElementResizer::XSign)
       .Field("YSign", &LayoutElementResizer::YSign)
       .Field("MaxSize", &LayoutElementResizer::MaxSize)
       .Field("HasMaxSize", &LayoutElementResizer::HasMaxSize);
-  module.Component<MultiToggleLayer, UIBehaviour>(kNamespace, "MultiToggleLayer", OnRect());
-  module.Component<MultiTogglePanel, UIBehaviour>(kNamespace, "MultiTogglePanel", OnRect());
-  module.Component<MultiToggle, UIBehaviour>(kNamespace, "MultiToggle", OnRect());
-  module.Component<MultiselectDropdown, UIBehaviour>(kNamespace, "MultiselectDropdown", OnRect());
-  module.Component<ProgressBar, UIBehaviour>(kNamespace, "ProgressBar", OnRect())
+  module.Component<MultiToggleLayer, UIBehaviour>(kControlsNamespace, "MultiToggleLayer", ControlsOnRect());
+  module.Component<MultiTogglePanel, UIBehaviour>(kControlsNamespace, "MultiTogglePanel", ControlsOnRect());
+  module.Component<MultiToggle, UIBehaviour>(kControlsNamespace, "MultiToggle", ControlsOnRect());
+  module.Component<MultiselectDropdown, UIBehaviour>(kControlsNamespace, "MultiselectDropdown", ControlsOnRect());
+  module.Component<ProgressBar, UIBehaviour>(kControlsNamespace, "ProgressBar", ControlsOnRect())
       .Field("Speed", &ProgressBar::Speed)
       .Field("IsInProgress", &ProgressBar::IsInProgress);
 }
 
 void RegisterInputProviders(Reflection::ModuleBuilder& module) {
-  module.Component<InputProvider, VornEngine::ScriptBehaviour>(kNamespace, "InputProvider");
-  module.Component<InputProviderAdapter, InputProvider>(kNamespace, "InputProviderAdapter");
-  module.Component<VirtualizingItemsControlInputProvider, InputProvider>(kNamespace,
+  module.Component<InputProvider, VornEngine::ScriptBehaviour>(kControlsNamespace, "InputProvider");
+  module.Component<InputProviderAdapter, InputProvider>(kControlsNamespace, "InputProviderAdapter");
+  module.Component<VirtualizingItemsControlInputProvider, InputProvider>(kControlsNamespace,
                                                                          "VirtualizingItemsControlInputProvider");
 }
 
@@ -112,15 +112,15 @@ void RegisterItemsControl(Reflection::ClassBuilder<VirtualizingItemsControl> con
 }
 
 void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
-  module.Component<VirtualizingScrollRect, VornEngine::UI::ScrollRect>(kNamespace, "VirtualizingScrollRect", OnRect())
+  module.Component<VirtualizingScrollRect, VornEngine::UI::ScrollRect>(kControlsNamespace, "VirtualizingScrollRect", ControlsOnRect())
       .Property("Index", &VirtualizingScrollRect::Index, &VirtualizingScrollRect::SetIndex)
       .Property("NormalizedIndex", &VirtualizingScrollRect::NormalizedIndex,
                 &VirtualizingScrollRect::SetNormalizedIndex)
       .Property("ItemsCount", &VirtualizingScrollRect::ItemsCount)
       .Property("VisibleItemsCount", &VirtualizingScrollRect::VisibleItemsCount);
   module
-      .Component<VirtualizingItemContainer, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemContainer",
-                                                                         OnRect())
+      .Component<VirtualizingItemContainer, VornEngine::UI::UIBehaviour>(kControlsNamespace, "VirtualizingItemContainer",
+                                                                         ControlsOnRect())
       .Property("IsEditing", &VirtualizingItemContainer::IsEditing, &VirtualizingItemContainer::SetIsEditing)
       .Property("IsSelected", &VirtualizingItemContainer::IsSelected, &VirtualizingItemContainer::SetIsSelected)
       .Property("CanEdit", &VirtualizingItemContainer::CanEdit, &VirtualizingItemContainer::SetCanEdit)
@@ -132,29 +132,29 @@ void RegisterVirtualizingControls(Reflection::ModuleBuilder& module) {
       .Property(
           "Item", [](const VirtualizingItemContainer& row) { return row.Item(); },
           [](VirtualizingItemContainer& row, const Reflection::Value& item) { row.SetItem(item); });
-  module.Component<VirtualizingItemDropMarker, VornEngine::UI::UIBehaviour>(kNamespace, "VirtualizingItemDropMarker",
-                                                                            OnRect());
+  module.Component<VirtualizingItemDropMarker, VornEngine::UI::UIBehaviour>(kControlsNamespace, "VirtualizingItemDropMarker",
+                                                                            ControlsOnRect());
   RegisterItemsControl(module.Component<VirtualizingItemsControl, VornEngine::UI::Selectable>(
-      kNamespace, "VirtualizingItemsControl", OnRect()));
+      kControlsNamespace, "VirtualizingItemsControl", ControlsOnRect()));
   module.Component<VirtualizingItemsControlOf<ItemDataBindingArgs>, VirtualizingItemsControl>(
-      kNamespace, "VirtualizingItemsControl`1[ItemDataBindingArgs]", OnRect());
+      kControlsNamespace, "VirtualizingItemsControl`1[ItemDataBindingArgs]", ControlsOnRect());
 }
 
 void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
   using VornEngine::UI::UIBehaviour;
-  module.Component<ItemContainer, UIBehaviour>(kNamespace, "ItemContainer", OnRect())
+  module.Component<ItemContainer, UIBehaviour>(kControlsNamespace, "ItemContainer", ControlsOnRect())
       .Field("CanDrag", &ItemContainer::CanDrag)
       .Field("CanEdit", &ItemContainer::CanEdit)
       .Field("CanDrop", &ItemContainer::CanDrop)
       .Property("IsEditing", &ItemContainer::IsEditing, &ItemContainer::SetIsEditing);
-  module.Component<ListBoxItem, ItemContainer>(kNamespace, "ListBoxItem", OnRect());
-  module.Component<TreeViewItem, ItemContainer>(kNamespace, "TreeViewItem", OnRect());
-  module.Component<TreeViewExpander, UIBehaviour>(kNamespace, "TreeViewExpander", OnRect())
+  module.Component<ListBoxItem, ItemContainer>(kControlsNamespace, "ListBoxItem", ControlsOnRect());
+  module.Component<TreeViewItem, ItemContainer>(kControlsNamespace, "TreeViewItem", ControlsOnRect());
+  module.Component<TreeViewExpander, UIBehaviour>(kControlsNamespace, "TreeViewExpander", ControlsOnRect())
       .Property("IsOn", &TreeViewExpander::IsOn, &TreeViewExpander::SetIsOn)
       .Property("CanExpand", &TreeViewExpander::CanExpand, &TreeViewExpander::SetCanExpand);
-  module.Component<ItemDropMarker, UIBehaviour>(kNamespace, "ItemDropMarker", OnRect());
-  module.Component<TreeViewDropMarker, ItemDropMarker>(kNamespace, "TreeViewDropMarker", OnRect());
-  module.Component<ItemsControl, UIBehaviour>(kNamespace, "ItemsControl", OnRect())
+  module.Component<ItemDropMarker, UIBehaviour>(kControlsNamespace, "ItemDropMarker", ControlsOnRect());
+  module.Component<TreeViewDropMarker, ItemDropMarker>(kControlsNamespace, "TreeViewDropMarker", ControlsOnRect());
+  module.Component<ItemsControl, UIBehaviour>(kControlsNamespace, "ItemsControl", ControlsOnRect())
       .Property("SelectedIndex", &ItemsControl::SelectedIndex, &ItemsControl::SetSelectedIndex)
       .Property("SelectedItem", &ItemsControl::SelectedItem, &ItemsControl::SetSelectedItem)
       .Property(
@@ -167,12 +167,12 @@ void RegisterSimpleControls(Reflection::ModuleBuilder& module) {
       .Field("CanReorder", &ItemsControl::CanReorder)
       .Field("CanEdit", &ItemsControl::CanEdit)
       .Field("CanUnselectAll", &ItemsControl::CanUnselectAll);
-  module.Component<ItemsControlOf<ItemDataBindingArgs>, ItemsControl>(kNamespace, "ItemsControl`1[ItemDataBindingArgs]",
-                                                                      OnRect());
-  module.Component<ListBox, ItemsControlOf<ItemDataBindingArgs>>(kNamespace, "ListBox", OnRect());
+  module.Component<ItemsControlOf<ItemDataBindingArgs>, ItemsControl>(kControlsNamespace, "ItemsControl`1[ItemDataBindingArgs]",
+                                                                      ControlsOnRect());
+  module.Component<ListBox, ItemsControlOf<ItemDataBindingArgs>>(kControlsNamespace, "ListBox", ControlsOnRect());
   module.Component<ItemsControlOf<TreeViewItemDataBindingArgs>, ItemsControl>(
-      kNamespace, "ItemsControl`1[TreeViewItemDataBindingArgs]", OnRect());
-  module.Component<TreeView, ItemsControlOf<TreeViewItemDataBindingArgs>>(kNamespace, "TreeView", OnRect())
+      kControlsNamespace, "ItemsControl`1[TreeViewItemDataBindingArgs]", ControlsOnRect());
+  module.Component<TreeView, ItemsControlOf<TreeViewItemDataBindingArgs>>(kControlsNamespace, "TreeView", ControlsOnRect())
       .Field("Indent", &TreeView::Indent)
       .Field("CanReparent", &TreeView::CanReparent)
       .Field("AutoExpand", &TreeView::AutoExpand);

@@ -21,11 +21,11 @@ using ItemPtr = ProjectTreeViewModel::ItemPtr;
 
 namespace {
 
-constexpr NameComparison kComparison = NameComparison::IgnoreCase;
+constexpr NameComparison kTreeComparison = NameComparison::IgnoreCase;
 
-Reflection::Value ValueOf(const ItemPtr& item) { return item ? Reflection::Value(item) : Reflection::Value(); }
+Reflection::Value TreeValueOf(const ItemPtr& item) { return item ? Reflection::Value(item) : Reflection::Value(); }
 
-UIControls::ItemList ListOf(const ::Binding::Sequence& sequence) {
+UIControls::ItemList TreeListOf(const ::Binding::Sequence& sequence) {
   UIControls::ItemList list;
   list.reserve(static_cast<std::size_t>(sequence.Count()));
   for (const Reflection::Value& item : sequence) list.push_back(item);
@@ -161,10 +161,10 @@ int ProjectTreeViewModel::IndexOf(const ItemPtr& parent, const ItemPtr& item) {
 
 // ---- Calls of the project window ----
 
-void ProjectTreeViewModel::UpdateProjectItem(const ItemPtr& item) { RaiseHierarchicalDataChanged(Args::Reset(ValueOf(item))); }
+void ProjectTreeViewModel::UpdateProjectItem(const ItemPtr& item) { RaiseHierarchicalDataChanged(Args::Reset(TreeValueOf(item))); }
 
 void ProjectTreeViewModel::ChangeParent(const ItemPtr& item, const ItemPtr& oldParent) {
-  RaiseHierarchicalDataChanged(Args::ParentChanged(ValueOf(oldParent), ValueOf(item)));
+  RaiseHierarchicalDataChanged(Args::ParentChanged(TreeValueOf(oldParent), TreeValueOf(item)));
 }
 
 void ProjectTreeViewModel::RemoveProjectItemsFromTree(const std::vector<ItemPtr>& items) {
@@ -172,7 +172,7 @@ void ProjectTreeViewModel::RemoveProjectItemsFromTree(const std::vector<ItemPtr>
     m_raiseItemsRemoved = false;
     VornEngine::ScopeGuard restore([this] { m_raiseItemsRemoved = true; });
     for (const ItemPtr& item : items)
-      if (CanDisplay(item)) RaiseHierarchicalDataChanged(Args::ItemRemoved(ValueOf(item->Parent.lock()), ValueOf(item)));
+      if (CanDisplay(item)) RaiseHierarchicalDataChanged(Args::ItemRemoved(TreeValueOf(item->Parent.lock()), TreeValueOf(item)));
   }
   if (!HasSelectedItems()) return;
   const auto removed = [&](const ItemPtr& item) { return std::find(items.begin(), items.end(), item) != items.end(); };
@@ -195,7 +195,7 @@ void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
 void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
                                    const std::vector<std::string>& existingNames, bool select, bool expand) {
   if (!parent || !folder) return;
-  RaiseHierarchicalDataChanged(Args::ItemAdded(ValueOf(parent), ValueOf(folder)));
+  RaiseHierarchicalDataChanged(Args::ItemAdded(TreeValueOf(parent), TreeValueOf(folder)));
   if (!existingNames.empty() && parent->Children) {
     // The order the rows show, so that the new row lands among them where a reload would put it.
     const auto less = [](const std::string& x, const std::string& y) { return Formats::CultureText::CompareCulture(x, y) < 0; };
@@ -211,9 +211,9 @@ void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
     std::stable_sort(siblings.begin(), siblings.end(),
                      [&](const ItemPtr& x, const ItemPtr& y) { return less(NameOf(x), NameOf(y)); });
     if (i == 0) {
-      if (siblings.size() > 1) RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(ValueOf(folder), ValueOf(siblings[1])));
+      if (siblings.size() > 1) RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[1])));
     } else if (i - 1 < siblings.size()) {
-      RaiseHierarchicalDataChanged(Args::NextSiblingsChanged(ValueOf(folder), ValueOf(siblings[i - 1])));
+      RaiseHierarchicalDataChanged(Args::NextSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[i - 1])));
     }
   }
   if (expand) Expand(parent);
@@ -353,7 +353,7 @@ void ProjectTreeViewModel::OnItemBeginEdit() {
 }
 
 bool ProjectTreeViewModel::CanRename(const ItemPtr& item, const std::string& newName) const {
-  return item && ProjectItemRules::AcceptedName(*item, newName, kComparison).has_value();
+  return item && ProjectItemRules::AcceptedName(*item, newName, kTreeComparison).has_value();
 }
 
 void ProjectTreeViewModel::OnItemEndEdit() {
@@ -363,7 +363,7 @@ void ProjectTreeViewModel::OnItemEndEdit() {
   const std::string edited = NameOf(item);
   item->SetName(m_oldName);
   if (!CanRename(item, edited)) return;
-  const std::string accepted = *ProjectItemRules::AcceptedName(*item, edited, kComparison);
+  const std::string accepted = *ProjectItemRules::AcceptedName(*item, edited, kTreeComparison);
   item->SetName(accepted);
   if (accepted != m_oldName) ItemRenamed.Raise(item, m_oldName);
 }
@@ -390,7 +390,7 @@ void ProjectTreeViewModel::OnSelectAll() {
 bool ProjectTreeViewModel::CanDrop(const ItemPtr& target, const Sequence& dragItems) const {
   if (!CanDisplay(target)) return false;
   if (!dragItems) return true;
-  return ProjectItemRules::CanDrop(target, ListOf(*dragItems), kComparison);
+  return ProjectItemRules::CanDrop(target, TreeListOf(*dragItems), kTreeComparison);
 }
 
 void ProjectTreeViewModel::OnItemDragEnter() {
@@ -401,13 +401,13 @@ void ProjectTreeViewModel::OnItemDragEnter() {
 void ProjectTreeViewModel::OnItemsDrop() {
   SetCanDropItems(false);
   if (LastDragDropAction() != DragDropAction::SetLastChild || !SourceItems()) return;
-  MoveAsync(ProjectItemRules::ProjectItemsOf(ListOf(*SourceItems())), TargetItem()).Forget();
+  MoveAsync(ProjectItemRules::ProjectItemsOf(TreeListOf(*SourceItems())), TargetItem()).Forget();
 }
 
 // ---- Objects from other windows ----
 
 bool ProjectTreeViewModel::CanCreatePrefab(const ItemPtr& target, const Sequence& objects) const {
-  return CanDisplay(target) && objects && ProjectItemRules::CanCreatePrefab(ListOf(*objects));
+  return CanDisplay(target) && objects && ProjectItemRules::CanCreatePrefab(TreeListOf(*objects));
 }
 
 bool ProjectTreeViewModel::AllowDropExternalObjects() {
@@ -425,9 +425,9 @@ VornEngine::Task<> ProjectTreeViewModel::DropExternalObjectsAsync() {
   const ItemPtr target = TargetItem();
   const Sequence objects = ExternalDragObjects();
   if (objects && CanDrop(target, objects)) {
-    co_await MoveAsync(ProjectItemRules::ProjectItemsOf(ListOf(*objects)), target);
+    co_await MoveAsync(ProjectItemRules::ProjectItemsOf(TreeListOf(*objects)), target);
   } else if (CanCreatePrefab(target, objects)) {
-    const UIControls::ItemList list = ListOf(*objects);
+    const UIControls::ItemList list = TreeListOf(*objects);
     QvCommon::ExposeToEditor* first = nullptr;
     for (const Reflection::Value& object : list)
       if ((first = ProjectDragDrop::ExposedOf(object))) break;

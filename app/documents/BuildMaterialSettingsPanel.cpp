@@ -67,7 +67,7 @@ RectTransform* Group(RectTransform& parent, const std::string& name, bool column
 }
 
 template <class T>
-T* Named(T* control, const std::string& name) {
+T* MaterialNamed(T* control, const std::string& name) {
   control->SceneObject()->SetName(name);
   return control;
 }
@@ -87,7 +87,7 @@ RectTransform* Row(RectTransform& parent, const std::string& label) {
 
 template <class T>
 T* InRow(T* control, const std::string& name) {
-  ScreenLayout::SizeControl(*Named(control, name), kColumnWidth - kRowLabelWidth - kSpacing, kRowHeight);
+  ScreenLayout::SizeControl(*MaterialNamed(control, name), kColumnWidth - kRowLabelWidth - kSpacing, kRowHeight);
   return control;
 }
 
@@ -154,14 +154,14 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   auto* panel = SceneObject::Create("MaterialSettings")->AddComponent<UIMaterialSettings>();
   RectTransform* header = Group(*content, "MaterialHeader", false);
   header->SetSizeDelta({kInnerWidth, kPreviewSide});
-  panel->MaterialPreview = Named(UIFactory::CreateImage(header), "MaterialPreview");
+  panel->MaterialPreview = MaterialNamed(UIFactory::CreateImage(header), "MaterialPreview");
   panel->MaterialPreview->SetPreserveAspect(true);
   static_cast<RectTransform*>(panel->MaterialPreview->Transform())->SetSizeDelta({kPreviewSide, kPreviewSide});
-  panel->MaterialIndexDropdown = Named(UIFactory::CreateDropdown(header), "MaterialIndexDropdown");
+  panel->MaterialIndexDropdown = MaterialNamed(UIFactory::CreateDropdown(header), "MaterialIndexDropdown");
   ScreenLayout::SizeControl(*panel->MaterialIndexDropdown, kDropdownWidth, ScreenLayout::kMinTouchTarget);
-  Named(HeaderButton(*header, "Add Material"), "AddMaterialButton")->OnClick().AddListener(
+  MaterialNamed(HeaderButton(*header, "Add Material"), "AddMaterialButton")->OnClick().AddListener(
       VornEngine::Delegate<void()>::Bind(panel, &UIMaterialSettings::AddNewMaterial));
-  panel->DeleteButton = Named(HeaderButton(*header, "Delete Material"), "DeleteButton");
+  panel->DeleteButton = MaterialNamed(HeaderButton(*header, "Delete Material"), "DeleteButton");
   panel->DeleteButton->OnClick().AddListener(
       VornEngine::Delegate<void()>::Bind(panel, &UIMaterialSettings::DeleteMaterialConfirm));
 
@@ -174,7 +174,7 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   albedo->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(kLabelGap);
   UI::Text* albedoLabel = ScreenLayout::Label(*albedo, "Label", "Albedo", {kPickerWidth, ScreenLayout::kLabelBand});
   albedoLabel->SetAlignment(UI::TextAnchor::MiddleLeft);
-  panel->Albedo = Named(UIFactory::CreateColorPicker(albedo), "Albedo");
+  panel->Albedo = MaterialNamed(UIFactory::CreateColorPicker(albedo), "Albedo");
   ScreenLayout::SizeColorPicker(*panel->Albedo, kPickerWidth);
   const float pickerHeight = static_cast<RectTransform*>(panel->Albedo->Transform())->SizeDelta().y;
   albedo->SetSizeDelta({kPickerWidth, ScreenLayout::kLabelBand + kLabelGap + pickerHeight});
@@ -193,7 +193,7 @@ UIMaterialSettings* BuildMaterialSettingsPanel(SceneObject& materialsModal) {
   for (auto [button, name, label] :
        {std::tuple{&panel->AddAlbedoTextureButton, "AddAlbedoTextureButton", "Add Texture"},
         std::tuple{&panel->RemoveAlbedoTextureButton, "RemoveAlbedoTextureButton", "Remove Texture"}}) {
-    *button = Named(UIFactory::CreateButton(rows, label), name);
+    *button = MaterialNamed(UIFactory::CreateButton(rows, label), name);
     ScreenLayout::SizeControl(**button, kColumnWidth, kRowHeight);
   }
 

@@ -28,15 +28,15 @@ namespace UI = VornEngine::UI;
 // Widths in the strip's row: a control, a label before its slider, and the colour picker over the strip.
 constexpr float kControlWidth = 260;
 constexpr float kLabelWidth = 150;
-constexpr float kPickerWidth = 400;
+constexpr float kPaintPickerWidth = 400;
 
 // The brush as the controls start.
 constexpr float kRadius = 0.1f, kMinRadius = 0.01f, kMaxRadius = 1.0f;
 constexpr float kHardness = 0.5f;
 
-// Named, and sized for a finger.
+// PaintNamed, and sized for a finger.
 template <class T>
-T* Named(T* control, const std::string& name) {
+T* PaintNamed(T* control, const std::string& name) {
   control->SceneObject()->SetName(name);
   L::SizeControl(*control, kControlWidth, L::kMinTouchTarget);
   return control;
@@ -45,7 +45,7 @@ T* Named(T* control, const std::string& name) {
 UI::Slider* Slider(RectTransform& parent, const std::string& name, const std::string& label, float min, float max,
                    float value) {
   L::Label(parent, name + "Label", label, {kLabelWidth, L::kMinTouchTarget})->SetAlignment(UI::TextAnchor::MiddleRight);
-  UI::Slider* slider = Named(UIFactory::CreateSlider(&parent), name);
+  UI::Slider* slider = PaintNamed(UIFactory::CreateSlider(&parent), name);
   slider->SetMinValue(min);
   slider->SetMaxValue(max);
   slider->SetValueWithoutNotify(value);
@@ -67,7 +67,7 @@ UI::Toggle* Switch(RectTransform& parent, const std::string& name, const std::st
 
 UI::Button* Button(RectTransform& parent, const std::string& name, const std::string& label, UIPaintSettings& panel,
                    void (UIPaintSettings::*action)()) {
-  UI::Button* button = Named(UIFactory::CreateButton(&parent, label), name);
+  UI::Button* button = PaintNamed(UIFactory::CreateButton(&parent, label), name);
   button->OnClick().AddListener(Delegate<void()>::Bind(&panel, action));
   return button;
 }
@@ -82,7 +82,7 @@ RectTransform& Strip(RectTransform& toolbar) {
 }
 
 // A group in the strip's row, its parts side by side at their own sizes.
-RectTransform* Group(RectTransform& row, const std::string& name) {
+RectTransform* PaintGroup(RectTransform& row, const std::string& name) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&row, false);
   auto* parts = rect->SceneObject()->AddComponent<UI::HorizontalLayoutGroup>();
@@ -115,8 +115,8 @@ UIPaintSettings* BuildPaintSettingsPanel(SceneObject& paintToolbar) {
 
   UIPaintSettings& p = *panel;
   p.PaintMode = brush;
-  p.PaintMaterials = Named(UIFactory::CreateDropdown(row), "PaintMaterials");
-  p.PaintColorToggle = Named(UIFactory::CreateButton(row, "Pick Color"), "PaintColorToggle");
+  p.PaintMaterials = PaintNamed(UIFactory::CreateDropdown(row), "PaintMaterials");
+  p.PaintColorToggle = PaintNamed(UIFactory::CreateButton(row, "Pick Color"), "PaintColorToggle");
   p.PaintColorToggleText = p.PaintColorToggle->SceneObject()->GetComponentInChildren<UI::Text>(true);
   p.PaintColorToggleText->SetColor(VornEngine::Color::white);
   // The brush colour's swatch at the button's left end, clear of its label.
@@ -128,7 +128,7 @@ UIPaintSettings* BuildPaintSettingsPanel(SceneObject& paintToolbar) {
   // The picker opens over the strip, at its left end.
   p.PaintColor = UIFactory::CreateColorPicker(&strip);
   p.PaintColor->SceneObject()->SetName("PaintColor");
-  L::SizeColorPicker(*p.PaintColor, kPickerWidth);
+  L::SizeColorPicker(*p.PaintColor, kPaintPickerWidth);
   auto* pickerRect = static_cast<RectTransform*>(p.PaintColor->Transform());
   L::Place(*pickerRect, {0, 1}, {0, 1}, {0, 0}, {0, 10}, pickerRect->SizeDelta());
   p.PaintColor->SetColorWithoutNotify(brush->Color);
@@ -138,11 +138,11 @@ UIPaintSettings* BuildPaintSettingsPanel(SceneObject& paintToolbar) {
   p.focusButton->SetInteractable(false);
 
   // The brush settings follow in the row, shown and hidden as one.
-  RectTransform* settings = Group(*row, "PaintSettingsContent");
+  RectTransform* settings = PaintGroup(*row, "PaintSettingsContent");
   p.paintSettingsModal = settings->SceneObject();
   // Opened by the brush button: it starts closed so that it leaves the view to the painting.
   settings->SceneObject()->SetActive(false);
-  UI::Dropdown* mode = Named(UIFactory::CreateDropdown(settings), "PaintBlendMode");
+  UI::Dropdown* mode = PaintNamed(UIFactory::CreateDropdown(settings), "PaintBlendMode");
   mode->ClearOptions();
   // In the brush modes' order: the option index is the mode.
   mode->AddOptions(std::vector<std::string>{"Paint", "White", "Clear"});

@@ -45,7 +45,7 @@ constexpr const char* kSections[] = {
 
 // A column lays its parts out at their preferred heights, each row as high as its controls, so that one pass over
 // the list gives the open section its height (a fitter of its own would lag a pass behind the list's).
-RectTransform* Group(RectTransform& parent, const std::string& name, bool column) {
+RectTransform* RenderGroup(RectTransform& parent, const std::string& name, bool column) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
   if (column) rect->SceneObject()->AddComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
@@ -54,8 +54,8 @@ RectTransform* Group(RectTransform& parent, const std::string& name, bool column
 
 // Parts side by side (or one below the other) at the sizes the factory gave them: the group is as high as its parts,
 // so that a section's height, which sizes the effect menu, is that of its rows.
-RectTransform* Strip(RectTransform& parent, const std::string& name, bool column) {
-  RectTransform* rect = Group(parent, name, false);
+RectTransform* RenderStrip(RectTransform& parent, const std::string& name, bool column) {
+  RectTransform* rect = RenderGroup(parent, name, false);
   SceneObject* object = rect->SceneObject();
   UI::HorizontalOrVerticalLayoutGroup* layout = nullptr;
   if (column) {
@@ -72,12 +72,12 @@ RectTransform* Strip(RectTransform& parent, const std::string& name, bool column
 
 constexpr float kScrollbarWidth = 20;
 // The sections keep this far from the menu's edges, as the other menus' rows do.
-constexpr float kPadding = 10;
+constexpr float kRenderPadding = 10;
 constexpr float kRowSpacing = 10;
-constexpr float kRowWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kPadding;
-constexpr float kControlWidth = ScreenLayout::kMenuWidth / 2;
+constexpr float kRowWidth = ScreenLayout::kMenuWidth - kScrollbarWidth - kRenderPadding;
+constexpr float kRenderControlWidth = ScreenLayout::kMenuWidth / 2;
 // A label takes the rest of the row beside its control, a touch target high: long names wrap onto a second line.
-constexpr float kLabelWidth = kRowWidth - kControlWidth - kRowSpacing;
+constexpr float kRenderLabelWidth = kRowWidth - kRenderControlWidth - kRowSpacing;
 
 // A control's name in words, less the name of the section it is shown in: in "Bloom", "BloomSoftKnee" reads
 // "Soft Knee" ("EnableBloom" stays "Enable Bloom", and "SkyboxExposure" in "Sky" stays whole). A word the name says
@@ -111,8 +111,8 @@ std::string Words(std::string_view name, std::string_view section) {
 }
 
 // A row: its label, then the control, so that the row can be shown and hidden as one.
-RectTransform* Row(RectTransform& section, std::string_view name) {
-  RectTransform* row = Strip(section, std::string(name) + "Row", false);
+RectTransform* RenderRow(RectTransform& section, std::string_view name) {
+  RectTransform* row = RenderStrip(section, std::string(name) + "RenderRow", false);
   auto* layout = row->SceneObject()->GetComponent<UI::HorizontalLayoutGroup>();
   layout->SetSpacing(kRowSpacing);
   layout->SetChildAlignment(UI::TextAnchor::MiddleLeft);
@@ -121,42 +121,42 @@ RectTransform* Row(RectTransform& section, std::string_view name) {
   label->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
   label->SetAlignment(UI::TextAnchor::MiddleLeft);
   label->SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Wrap);
-  static_cast<RectTransform*>(label->Transform())->SetSizeDelta({kLabelWidth, ScreenLayout::kMinTouchTarget});
+  static_cast<RectTransform*>(label->Transform())->SetSizeDelta({kRenderLabelWidth, ScreenLayout::kMinTouchTarget});
   return row;
 }
 
 // The row's layout gives the control its size; its labels are made readable.
 template <class T>
-T* Named(T* control, std::string_view name) {
+T* RenderNamed(T* control, std::string_view name) {
   control->SceneObject()->SetName(std::string(name));
-  ScreenLayout::SizeControl(*control, kControlWidth, ScreenLayout::kMinTouchTarget);
+  ScreenLayout::SizeControl(*control, kRenderControlWidth, ScreenLayout::kMinTouchTarget);
   return control;
 }
 
 VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl& control) {
   using K = RenderSettingsControl::Kind;
-  RectTransform* row = Row(section, control.name);
+  RectTransform* row = RenderRow(section, control.name);
   switch (control.kind) {
     case K::Switch: {
-      UI::Toggle* toggle = Named(UIFactory::CreateToggle(row, ""), control.name);
-      ScreenLayout::SizeToggle(*toggle, kControlWidth);
+      UI::Toggle* toggle = RenderNamed(UIFactory::CreateToggle(row, ""), control.name);
+      ScreenLayout::SizeToggle(*toggle, kRenderControlWidth);
       return toggle;
     }
     case K::Slider: {
-      UI::Slider* slider = Named(UIFactory::CreateSlider(row), control.name);
+      UI::Slider* slider = RenderNamed(UIFactory::CreateSlider(row), control.name);
       slider->SetMinValue(control.min);
       slider->SetMaxValue(control.max);
       return slider;
     }
     case K::DropDown: {
-      UI::Dropdown* dropDown = Named(UIFactory::CreateDropdown(row), control.name);
+      UI::Dropdown* dropDown = RenderNamed(UIFactory::CreateDropdown(row), control.name);
       dropDown->ClearOptions();
       dropDown->AddOptions(std::vector<std::string>(control.entries.begin(), control.entries.end()));
       return dropDown;
     }
     case K::Colour: {
-      UI::ColorPicker* picker = Named(UIFactory::CreateColorPicker(row), control.name);
-      ScreenLayout::SizeColorPicker(*picker, kControlWidth);
+      UI::ColorPicker* picker = RenderNamed(UIFactory::CreateColorPicker(row), control.name);
+      ScreenLayout::SizeColorPicker(*picker, kRenderControlWidth);
       return picker;
     }
   }
@@ -167,7 +167,7 @@ VornEngine::Component* Make(RectTransform& section, const RenderSettingsControl&
 // (its own rectangle), "List" the content that grows with the open section, and a vertical scroll bar runs down the
 // menu's right edge. Returns the list.
 RectTransform* ScrollingSections(RectTransform& menu) {
-  RectTransform* view = Group(menu, "Sections", false);
+  RectTransform* view = RenderGroup(menu, "Sections", false);
   view->SetAnchorMin({0, 0});
   view->SetAnchorMax({1, 1});
   view->SetOffsetMin({0, 0});
@@ -178,14 +178,14 @@ RectTransform* ScrollingSections(RectTransform& menu) {
   auto* scroll = view->SceneObject()->AddComponent<UI::ScrollRect>();
   scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
 
-  RectTransform* list = Group(*view, "List", true);
+  RectTransform* list = RenderGroup(*view, "List", true);
   list->SetAnchorMin({0, 1});
   list->SetAnchorMax({1, 1});
   list->SetPivot({0.5f, 1});
   list->SetAnchoredPosition({0, 0});
   list->SetSizeDelta({0, 0});
   list->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetPadding(
-      {static_cast<int>(kPadding), 0, static_cast<int>(kPadding), static_cast<int>(kPadding)});
+      {static_cast<int>(kRenderPadding), 0, static_cast<int>(kRenderPadding), static_cast<int>(kRenderPadding)});
   list->SceneObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
       UI::ContentSizeFitter::FitMode::PreferredSize);
 
@@ -205,7 +205,7 @@ RectTransform* ScrollingSections(RectTransform& menu) {
 }
 
 UI::InputField* Field(RectTransform& section, std::string_view name) {
-  return Named(UIFactory::CreateInputField(Row(section, name)), name);
+  return RenderNamed(UIFactory::CreateInputField(RenderRow(section, name)), name);
 }
 
 void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
@@ -215,8 +215,8 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.CameraRotationX = Field(section, "CameraRotationX");
   panel.CameraRotationY = Field(section, "CameraRotationY");
   panel.CameraRotationZ = Field(section, "CameraRotationZ");
-  RectTransform* projection = Row(section, "CameraProjectionType");
-  UI::Dropdown* projectionType = Named(UIFactory::CreateDropdown(projection), "CameraProjectionType");
+  RectTransform* projection = RenderRow(section, "CameraProjectionType");
+  UI::Dropdown* projectionType = RenderNamed(UIFactory::CreateDropdown(projection), "CameraProjectionType");
   projectionType->ClearOptions();
   projectionType->AddOptions(std::vector<std::string>{"Perspective", "Orthographic"});
   panel.CameraProjectionType = projectionType;
@@ -225,18 +225,18 @@ void BuildCameraSection(RectTransform& section, UIRenderSettings& panel) {
   panel.CameraCameraSize = Field(section, "CameraCameraSize");
   panel.CameraSizeRow = panel.CameraCameraSize->Transform()->Parent()->SceneObject();
   // Its two choices stand one under the other in the control's place.
-  RectTransform* clipping = Strip(*Row(section, "CameraClipping"), "CameraClippingChoices", true);
+  RectTransform* clipping = RenderStrip(*RenderRow(section, "CameraClipping"), "CameraClippingChoices", true);
   clipping->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
-  clipping->SetSizeDelta({kControlWidth, 2 * ScreenLayout::kMinTouchTarget + 4});
-  panel.CameraClippingManualOn = Named(UIFactory::CreateToggle(clipping, "Manual"), "CameraClippingManualOn");
-  panel.CameraClippingManualOff = Named(UIFactory::CreateToggle(clipping, "Fit to Scene"), "CameraClippingManualOff");
-  ScreenLayout::SizeToggle(*panel.CameraClippingManualOn, kControlWidth);
-  ScreenLayout::SizeToggle(*panel.CameraClippingManualOff, kControlWidth);
+  clipping->SetSizeDelta({kRenderControlWidth, 2 * ScreenLayout::kMinTouchTarget + 4});
+  panel.CameraClippingManualOn = RenderNamed(UIFactory::CreateToggle(clipping, "Manual"), "CameraClippingManualOn");
+  panel.CameraClippingManualOff = RenderNamed(UIFactory::CreateToggle(clipping, "Fit to Scene"), "CameraClippingManualOff");
+  ScreenLayout::SizeToggle(*panel.CameraClippingManualOn, kRenderControlWidth);
+  ScreenLayout::SizeToggle(*panel.CameraClippingManualOff, kRenderControlWidth);
   panel.CameraClippingPlaneNear = Field(section, "CameraClippingPlaneNear");
   panel.CameraClippingPlaneFar = Field(section, "CameraClippingPlaneFar");
   panel.RenderResolutionWidth = Field(section, "RenderResolutionWidth");
   panel.RenderResolutionHeight = Field(section, "RenderResolutionHeight");
-  RectTransform* actions = Strip(section, "CameraActions", true);
+  RectTransform* actions = RenderStrip(section, "CameraActions", true);
   // Apart as the section's rows are, so each button reads as one.
   actions->SceneObject()->GetComponent<UI::VerticalLayoutGroup>()->SetSpacing(4);
   const std::pair<const char*, void (UIRenderSettings::*)()> buttons[] = {
@@ -258,7 +258,7 @@ UIRenderSettings* BuildRenderSettingsPanel(SceneObject& postEffectMenu, SceneObj
   RectTransform* list = ScrollingSections(*menu);
   std::vector<RectTransform*> sections;
   for (const char* title : kSections) {
-    RectTransform* section = Group(*list, title, true);
+    RectTransform* section = RenderGroup(*list, title, true);
     section->SceneObject()->SetActive(false);
     sections.push_back(section);
   }

@@ -31,7 +31,7 @@ UI::RectTransform* RectNamed(VornEngine::Transform& parent, const char* name) {
   return found ? found->SceneObject()->GetComponent<UI::RectTransform>() : nullptr;
 }
 
-UI::RectTransform& RectOf(VornEngine::Component& component) {
+UI::RectTransform& FitRectOf(VornEngine::Component& component) {
   return *component.SceneObject()->GetComponent<UI::RectTransform>();
 }
 
@@ -187,7 +187,7 @@ void StartScreenFit::Apply(UI::RectTransform& canvas, VornEngine::SceneObject& t
   for (UI::Selectable* control : canvas.SceneObject()->GetComponentsInChildren<UI::Selectable>(true)) {
     const VornEngine::Transform* t = control->Transform();
     if (t->IsChildOf(title) || t->IsChildOf(toolbar) || t->IsChildOf(scroll) || UnderDropdownList(*t)) continue;
-    Grow(RectOf(*control), finger);
+    Grow(FitRectOf(*control), finger);
   }
 }
 

@@ -52,13 +52,13 @@ constexpr int kDefaultTextureSize = 1024;
 // Depth off squashes the brush along the ray, so it reaches through to the far side of an object.
 constexpr float kFlatDepth = 0.0001f;
 
-int PaletteCount() {
+int PaintPaletteCount() {
   MaterialPalette* palette = MaterialPalette::Instance.Get();
   return palette ? static_cast<int>(palette->Materials.size()) : 0;
 }
 
 // Entry 0, the document's default material.
-Material* DefaultEntry() { return PaletteCount() > 0 ? MaterialPalette::Instance->Materials.front().Get() : nullptr; }
+Material* DefaultEntry() { return PaintPaletteCount() > 0 ? MaterialPalette::Instance->Materials.front().Get() : nullptr; }
 
 int SelectedIndex() {
   UIMaterialSettings* materials = UIMaterialSettings::Instance.Get();
@@ -302,7 +302,7 @@ void UIPaintSettings::Press() {
 
   const Ref<VornEngine::SceneObject> target(go);
   const auto reEnable = [](UIPaintSettings& panel) { panel.ReEnablePaintNextFrame(); };
-  const int count = PaletteCount();
+  const int count = PaintPaletteCount();
   const int selected = SelectedIndex();
   if (onlyDefault && count == 1) {
     ShowPrompt("No Paintable Materials Found", "Would you like to generate and assign a paintable material?\n ",

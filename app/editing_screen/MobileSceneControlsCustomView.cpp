@@ -21,7 +21,7 @@ UI::RectTransform* Part(const char* name, UI::RectTransform& parent) {
   return rect;
 }
 
-UI::Button* BarButton(UI::RectTransform& bar, const char* name, const char* label, const char* icon) {
+UI::Button* SceneControlsBarButton(UI::RectTransform& bar, const char* name, const char* label, const char* icon) {
   UI::Button* button = ViewButton(bar, name, label, {}, icon);
   static_cast<UI::RectTransform*>(button->Transform())->SetSizeDelta({MobileSceneControlsCustomView::kButtonSize,
                                                                      MobileSceneControlsCustomView::kButtonSize});
@@ -32,7 +32,7 @@ UI::Button* BarButton(UI::RectTransform& bar, const char* name, const char* labe
 // The shell keeps this button's eye and caption in step with select-hidden, finding them as "Image" and "Text (Vesk)",
 // and takes its click; the eye stands above the caption, as on the bar's other buttons.
 UI::Button* SelectHiddenButton(UI::RectTransform& bar) {
-  UI::Button* button = BarButton(bar, "SelectHidden", ScreenTexts::kSelectHidden, "s_visible");
+  UI::Button* button = SceneControlsBarButton(bar, "SelectHidden", ScreenTexts::kSelectHidden, "s_visible");
   static_cast<UI::RectTransform*>(button->Transform())
       ->SetSizeDelta({MobileSceneControlsCustomView::kSelectHiddenWidth, MobileSceneControlsCustomView::kButtonSize});
   button->Transform()->Find("Icon")->SceneObject()->SetName("Image");
@@ -60,17 +60,17 @@ MobileSceneControlsCustom* MobileSceneControlsCustomView::Build(UI::RectTransfor
 
   auto* controls = bar->SceneObject()->AddComponent<MobileSceneControlsCustom>();
   // Each mode button shows the mode it stands for; a tap turns to the other.
-  controls->m_orbitModeButton = BarButton(*bar, "OrbitMode", ScreenTexts::kOrbit, "s_orbit");
-  controls->m_viewModeButton = BarButton(*bar, "ViewMode", ScreenTexts::kFreeLook, "s_freelook");
+  controls->m_orbitModeButton = SceneControlsBarButton(*bar, "OrbitMode", ScreenTexts::kOrbit, "s_orbit");
+  controls->m_viewModeButton = SceneControlsBarButton(*bar, "ViewMode", ScreenTexts::kFreeLook, "s_freelook");
   controls->m_viewModeButton->SceneObject()->SetActive(false);
-  controls->m_panModeButton = BarButton(*bar, "PanMode", ScreenTexts::kPan, "s_pan");
-  controls->m_boxSelectionButton = BarButton(*bar, "BoxSelection", ScreenTexts::kBoxSelect, "s_boxselect");
-  controls->m_cancelButton = BarButton(*bar, "Cancel", ScreenTexts::kCancel, "s_cancel");
+  controls->m_panModeButton = SceneControlsBarButton(*bar, "PanMode", ScreenTexts::kPan, "s_pan");
+  controls->m_boxSelectionButton = SceneControlsBarButton(*bar, "BoxSelection", ScreenTexts::kBoxSelect, "s_boxselect");
+  controls->m_cancelButton = SceneControlsBarButton(*bar, "Cancel", ScreenTexts::kCancel, "s_cancel");
   controls->m_cancelButton->SceneObject()->SetActive(false);
   controls->m_selectHiddenButton = SelectHiddenButton(*bar);
   controls->m_selectHiddenButton->SceneObject()->SetActive(false);
-  controls->m_focusButton = BarButton(*bar, "Focus", ScreenTexts::kFocus, "s_focus");
-  controls->m_resetPositionButton = BarButton(*bar, "ResetPosition", ScreenTexts::kResetView, "s_resetview");
+  controls->m_focusButton = SceneControlsBarButton(*bar, "Focus", ScreenTexts::kFocus, "s_focus");
+  controls->m_resetPositionButton = SceneControlsBarButton(*bar, "ResetPosition", ScreenTexts::kResetView, "s_resetview");
   bar->SceneObject()->SetActive(true);
   return controls;
 }

@@ -55,13 +55,13 @@ T* Named(T* control, const std::string& name) {
   return control;
 }
 
-void Label(RectTransform& parent, const std::string& name, const char* text) {
-  L::Label(parent, name + "Label", text, {kLabelWidth, L::kMinTouchTarget})->SetAlignment(UI::TextAnchor::MiddleRight);
+void ToolbarLabel(RectTransform& parent, const std::string& name, const char* text) {
+  L::Label(parent, name + "ToolbarLabel", text, {kLabelWidth, L::kMinTouchTarget})->SetAlignment(UI::TextAnchor::MiddleRight);
 }
 
 void Slider(RectTransform& parent, const char* name, const char* text, float min, float max, float value,
             Carvix_Realtime& brush, void (Carvix_Realtime::*setter)(float)) {
-  Label(parent, name, text);
+  ToolbarLabel(parent, name, text);
   UI::Slider* slider = Named(UIFactory::CreateSlider(&parent), name);
   slider->SetMinValue(min);
   slider->SetMaxValue(max);
@@ -71,7 +71,7 @@ void Slider(RectTransform& parent, const char* name, const char* text, float min
 
 void DropDown(RectTransform& parent, const char* name, const char* text, const std::vector<std::string>& options,
               int value, Carvix_Realtime& brush, void (Carvix_Realtime::*setter)(int)) {
-  Label(parent, name, text);
+  ToolbarLabel(parent, name, text);
   UI::Dropdown* box = Named(UIFactory::CreateDropdown(&parent), name);
   box->ClearOptions();
   box->AddOptions(options);

@@ -55,7 +55,7 @@ const PickerShape kShapes[] = {
 // The 3D text generator's fonts, in its order.
 const std::vector<std::string> kFonts{"Arial", "Bodoni", "Impact"};
 
-RectTransform* Rect(const VornEngine::Component& component) {
+RectTransform* ShapeRect(const VornEngine::Component& component) {
   return static_cast<RectTransform*>(component.Transform());
 }
 
@@ -135,21 +135,21 @@ void ShapeDialogView::BuildShapePicker(RectTransform& content, std::function<voi
 
 UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, SceneObject& host) {
   auto* manager = host.AddComponent<UIModalShapeManager>();
-  UI::Image* panelImage = UIFactory::CreatePanel(Rect(canvas));
+  UI::Image* panelImage = UIFactory::CreatePanel(ShapeRect(canvas));
   SceneObject* panel = panelImage->SceneObject();
   panel->SetName("CreateShapeDetailsModal");
   // Dark and opaque like every dialog of the screen, so that its labels read whatever the scene shows behind it.
   panelImage->SetColor({0.12f, 0.12f, 0.12f, 0.97f});
-  Rect(*panelImage)->SetAnchorMin({0.5f, 0.5f});
-  Rect(*panelImage)->SetAnchorMax({0.5f, 0.5f});
-  Rect(*panelImage)->SetSizeDelta({900, 1000});
+  ShapeRect(*panelImage)->SetAnchorMin({0.5f, 0.5f});
+  ShapeRect(*panelImage)->SetAnchorMax({0.5f, 0.5f});
+  ShapeRect(*panelImage)->SetSizeDelta({900, 1000});
   // The labels and the buttons kept the padding clear of its edges; the rows take the room above the buttons.
   auto* column = panel->AddComponent<UI::VerticalLayoutGroup>();
   column->SetPadding({kPadding, kPadding, kPadding, kPadding});
   column->SetSpacing(10);
   column->SetChildForceExpandHeight(false);
   // Its heading over the rows, filled as it opens.
-  UI::Text* title = UIFactory::CreateText(Rect(*panelImage), "");
+  UI::Text* title = UIFactory::CreateText(ShapeRect(*panelImage), "");
   title->SceneObject()->SetName("Title");
   title->SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
   title->SetAlignment(UI::TextAnchor::MiddleLeft);
@@ -159,7 +159,7 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   manager->Title = title;
   // A group of more rows than the dialog holds (the arch's ten, taller with grown labels) scrolls up and down, its
   // scroll bar showing.
-  UI::ScrollRect* scroll = UIFactory::CreateScrollView(Rect(*panelImage));
+  UI::ScrollRect* scroll = UIFactory::CreateScrollView(ShapeRect(*panelImage));
   scroll->SceneObject()->SetName("Scroll");
   scroll->SceneObject()->GetComponent<UI::Image>()->SetColor(VornEngine::Color::clear);
   scroll->SceneObject()->AddComponent<UI::LayoutElement>()->SetFlexibleHeight(1);
@@ -170,7 +170,7 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   }
   // The bar stands in the dialog's right padding, beside the rows rather than over their fields.
   if (UI::Scrollbar* vertical = scroll->VerticalScrollbar()) {
-    Rect(*vertical)->SetAnchoredPosition({kPadding - 5, 0});
+    ShapeRect(*vertical)->SetAnchoredPosition({kPadding - 5, 0});
   }
   scroll->SetScrollSensitivity(ScreenLayout::kWheelNotch);
   RectTransform* options = scroll->Content();
@@ -193,10 +193,10 @@ UIModalShapeManager* ShapeDialogView::BuildDetailsPanel(UI::Canvas& canvas, Scen
   }
   for (const ShapeField& field : ShapeFields()) {
     UIModalShapeManager::OptionsGroup& group = manager->Group(field.group);
-    group.controls.emplace_back(FieldRow(*Rect(*group.root->Transform()), field));
+    group.controls.emplace_back(FieldRow(*ShapeRect(*group.root->Transform()), field));
   }
 
-  RectTransform* buttons = Group(*Rect(*panelImage), "Buttons");
+  RectTransform* buttons = Group(*ShapeRect(*panelImage), "Buttons");
   // A grid of as many columns as buttons, unless FitButtons halves it; its height is its rows'.
   auto* grid = buttons->SceneObject()->AddComponent<UI::GridLayoutGroup>();
   grid->SetCellSize({kButtonWidth, ScreenLayout::kButton});

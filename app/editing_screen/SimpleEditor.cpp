@@ -47,7 +47,7 @@ std::string ShortText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-void SetActive(VornEngine::SceneObject* object, bool active) {
+void SetObjectActive(VornEngine::SceneObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
 
@@ -120,8 +120,8 @@ bool SimpleEditor::InSculptWorkspace() {
 }
 
 void SimpleEditor::SetWorkspaceObjects(bool sculpt, bool paint) {
-  SetActive(sculptFrontEnd.Get(), sculpt);
-  SetActive(paintSphere.Get(), paint);
+  SetObjectActive(sculptFrontEnd.Get(), sculpt);
+  SetObjectActive(paintSphere.Get(), paint);
 }
 
 void SimpleEditor::ChangeToModel() {

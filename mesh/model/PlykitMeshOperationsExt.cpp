@@ -16,15 +16,15 @@ using VornEngine::Vector3;
 namespace {
 
 template <class T>
-bool SameBits(const T& a, const T& b) {
+bool SameValueBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Field by field and bit for bit: the record's own comparison allows a small distance.
 bool SameRecord(const Plykit::AutoUnwrapRecord& a, const Plykit::AutoUnwrapRecord& b) {
   return a.useWorldSpace == b.useWorldSpace && a.flipU == b.flipU && a.flipV == b.flipV && a.swapUV == b.swapUV &&
-         a.fill == b.fill && SameBits(a.scale, b.scale) && SameBits(a.offset, b.offset) &&
-         SameBits(a.rotation, b.rotation) && a.anchor == b.anchor;
+         a.fill == b.fill && SameValueBits(a.scale, b.scale) && SameValueBits(a.offset, b.offset) &&
+         SameValueBits(a.rotation, b.rotation) && a.anchor == b.anchor;
 }
 
 // Whether the live face is what the record's ToFace would make.
@@ -90,7 +90,7 @@ bool PlykitMeshOperationsExt::RestorePositions(Plykit::PolyMeshComponent& mesh, 
   for (int k = 1; k <= 3; ++k)
     if (live.HasUVs(k)) return false;
   for (const VornEngine::Color& colour : live.Colors())
-    if (!SameBits(colour, VornEngine::Color::white)) return false;
+    if (!SameValueBits(colour, VornEngine::Color::white)) return false;
   for (int share : live.SharedTextureLookup())
     if (share != -1) return false;
   std::vector<char> automatic(count, 0);
@@ -102,7 +102,7 @@ bool PlykitMeshOperationsExt::RestorePositions(Plykit::PolyMeshComponent& mesh, 
   }
   // The refresh projects the automatic faces again; every other UV must already be the snapshot's.
   for (size_t v = 0; v < count; ++v)
-    if (!automatic[v] && !SameBits(live.Textures()[v], state.Textures[v])) return false;
+    if (!automatic[v] && !SameValueBits(live.Textures()[v], state.Textures[v])) return false;
   std::vector<Vector3> positions = Cleaned(state.Positions);
   if (!Plykit::IsGroupedByPosition(live.SharedLookup(), positions)) return false;
   live.ClearSelection();  // as a rebuild leaves it

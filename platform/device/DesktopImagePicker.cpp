@@ -7,7 +7,7 @@ namespace Device {
 
 namespace {
 
-std::vector<DialogProgram::Filter> FiltersFor(const std::string& mime) {
+std::vector<DialogProgram::Filter> ImageFiltersFor(const std::string& mime) {
   std::vector<std::string> extensions;
   if (mime == "image/*" || mime == "image/png") extensions.push_back("png");
   if (mime == "image/*" || mime == "image/jpeg") extensions.insert(extensions.end(), {"jpg", "jpeg"});
@@ -24,7 +24,7 @@ std::vector<DialogProgram::Filter> FiltersFor(const std::string& mime) {
 std::optional<std::string> DesktopImagePicker::Unavailable() const { return DialogProgram::Unavailable(); }
 
 void DesktopImagePicker::PickImage(const std::string& title, const std::string& mime, Callback callback) {
-  DialogProgram::OpenFile(title, FiltersFor(mime),
+  DialogProgram::OpenFile(title, ImageFiltersFor(mime),
                           [callback = std::move(callback)](const std::optional<std::string>& path) {
                             VornEngine::Dispatcher::TryBeginInvoke([callback, path] {
                               if (callback) callback(path);

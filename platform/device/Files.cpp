@@ -26,7 +26,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
-fs::path ToPath(std::string_view path) { return fs::path(std::u8string(path.begin(), path.end())); }
+fs::path ToNativePath(std::string_view path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
 std::string ToText(const fs::path& path) {
   const std::u8string text = path.u8string();
@@ -34,7 +34,7 @@ std::string ToText(const fs::path& path) {
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view pattern, bool directories) {
-  const fs::path root = ToPath(Files::GetFullPath(folder));
+  const fs::path root = ToNativePath(Files::GetFullPath(folder));
   std::error_code error;
   fs::directory_iterator it(root, error);
   if (error) ThrowFileError(error, ToText(root), FileErrorSubject::Directory);
@@ -127,7 +127,7 @@ std::string Files::GetFullPath(std::string_view path) {
   if (path.find('\0') != std::string_view::npos) {
     throw VornEngine::ArgumentException("The path holds a NUL character.", "path");
   }
-  std::string full = ToText(fs::absolute(ToPath(path)).lexically_normal());
+  std::string full = ToText(fs::absolute(ToNativePath(path)).lexically_normal());
   while (full.size() > 1 && full.back() == '/') full.pop_back();
   return full;
 }

@@ -23,7 +23,7 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
 }
 constexpr auto DECODE = MakeDecodeTable();
 
-[[noreturn]] void Fail(const std::string& why, std::size_t offset) {
+[[noreturn]] void FailBase64(const std::string& why, std::size_t offset) {
   throw VornEngine::FormatException("Invalid Base64 text: " + why + " at offset " + std::to_string(offset) + ".");
 }
 
@@ -64,13 +64,13 @@ std::vector<std::uint8_t> Decode(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     std::int8_t code = DECODE[static_cast<unsigned char>(text[i])];
     if (code == SPACE) continue;
-    if (code == INVALID) Fail("unexpected character", i);
+    if (code == INVALID) FailBase64("unexpected character", i);
     if (code == PAD) {
-      if (inGroup < 2) Fail("misplaced padding", i);
+      if (inGroup < 2) FailBase64("misplaced padding", i);
       ++padding;
       ++inGroup;
     } else {
-      if (padding > 0) Fail("data after padding", i);
+      if (padding > 0) FailBase64("data after padding", i);
       group = (group << 6) | static_cast<std::uint32_t>(code);
       ++inGroup;
     }
@@ -90,12 +90,12 @@ std::vector<std::uint8_t> Decode(std::string_view text) {
     if (padding > 0) {
       // A padded group ends the data.
       for (std::size_t j = i + 1; j < text.size(); ++j) {
-        if (DECODE[static_cast<unsigned char>(text[j])] != SPACE) Fail("data after padding", j);
+        if (DECODE[static_cast<unsigned char>(text[j])] != SPACE) FailBase64("data after padding", j);
       }
       return bytes;
     }
   }
-  if (inGroup != 0) Fail("incomplete final group", text.size());
+  if (inGroup != 0) FailBase64("incomplete final group", text.size());
   return bytes;
 }
 

@@ -11,7 +11,7 @@ namespace VornEngine {
 
 namespace {
 
-constexpr int kTransparent = 3000;
+constexpr int kTransparentQueue = 3000;
 
 // Vertex colour x "_MainTex" x "_Color", alpha blended over what is there without depth writes or culling, and
 // clipped to "_ClipRect" (canvas pixels) while "_UseClipRect" is set: a canvas draws its graphics in order.
@@ -37,7 +37,7 @@ Shader::Definition UIShader(std::string name, std::string program) {
 
   Shader::Definition definition;
   definition.name = std::move(name);
-  definition.renderQueue = kTransparent;
+  definition.renderQueue = kTransparentQueue;
   definition.subShaders.push_back({{{"Queue", "Transparent"},
                                     {"IgnoreProjector", "True"},
                                     {"RenderType", "Transparent"},

@@ -44,7 +44,7 @@ struct Box {
   }
 };
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteCorner(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Vector3's indexer checks its argument out of line; the build reads one axis of every triangle per node.
 inline float Along(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
@@ -267,7 +267,7 @@ void TriangleBvh::Build(const std::vector<Triangle>& triangles) {
   items.reserve(triangles.size());
   for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
     const Triangle& t = triangles[i];
-    if (!Finite(t.a) || !Finite(t.b) || !Finite(t.c)) continue;
+    if (!FiniteCorner(t.a) || !FiniteCorner(t.b) || !FiniteCorner(t.c)) continue;
     BuildItem item;
     item.bounds.Grow(t.a);
     item.bounds.Grow(t.b);
@@ -403,7 +403,7 @@ bool TriangleBvh::Refit(const std::vector<int>& ids, const std::function<Triangl
       return false;
     moved.push_back(corner(id));
     const Triangle& t = moved.back();
-    if (!Finite(t.a) || !Finite(t.b) || !Finite(t.c)) return false;
+    if (!FiniteCorner(t.a) || !FiniteCorner(t.b) || !FiniteCorner(t.c)) return false;
   }
   std::vector<Slot> leaves;
   for (const Triangle& t : moved) {

@@ -7,7 +7,7 @@ namespace Plykit {
 
 namespace {
 
-enum Pass { kRenumber, kReserve, kFill, kDone };
+enum NumberingPass { kRenumber, kReserve, kFill, kNumberingDone };
 
 }  // namespace
 
@@ -19,7 +19,7 @@ GroupNumbering::GroupNumbering(std::vector<int> lookup, int highest)
 }
 
 bool GroupNumbering::Step(std::size_t count) {
-  while (m_pass != kDone && count > 0) {
+  while (m_pass != kNumberingDone && count > 0) {
     const std::size_t size = m_pass == kReserve ? m_sizes.size() : m_lookup.size();
     const std::size_t end = m_next + std::min(count, size - m_next);
     count -= end - m_next;
@@ -48,9 +48,9 @@ bool GroupNumbering::Step(std::size_t count) {
       m_sparse = {};
       m_groups.resize(m_sizes.size());
     }
-    if (m_pass == kDone) m_sizes = {};
+    if (m_pass == kNumberingDone) m_sizes = {};
   }
-  return m_pass == kDone;
+  return m_pass == kNumberingDone;
 }
 
 }  // namespace Plykit

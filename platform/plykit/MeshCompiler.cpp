@@ -7,7 +7,7 @@ namespace Plykit {
 
 namespace {
 
-enum Pass { kHighest, kChannels, kSubmeshes, kDone };
+enum CompilerPass { kHighest, kCompilerChannels, kSubmeshes, kCompilerDone };
 
 template <typename T>
 void Append(std::vector<T>& out, const std::vector<T>& values, std::size_t begin, std::size_t end) {
@@ -31,7 +31,7 @@ MeshCompiler::MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubme
 
 bool MeshCompiler::Step(std::size_t count) {
   const FaceList& faces = m_mesh.Faces();
-  while (m_pass != kDone && count > 0) {
+  while (m_pass != kCompilerDone && count > 0) {
     if (m_pass == kSubmeshes) {
       if (!m_lister->Step(count)) return false;
       ++m_pass;
@@ -51,7 +51,7 @@ bool MeshCompiler::Step(std::size_t count) {
     ++m_pass;
     if (m_pass == kSubmeshes) m_lister.emplace(faces, std::max(m_minSubmeshes, m_highest + 1), m_topology);
   }
-  return m_pass == kDone;
+  return m_pass == kCompilerDone;
 }
 
 void MeshCompiler::Channels(std::size_t begin, std::size_t end) {

@@ -87,7 +87,7 @@ void VisibleOutline(const ProjectedMesh& mesh, const std::array<int, 3>& triangl
   }
 }
 
-bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool FiniteOnScreen(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Whether the triangle's part in front of the near plane overlaps the rectangle. A triangle wholly in front is
 // settled by its corners where they decide it (one strictly inside; all beyond one side, the rectangle's own
@@ -97,8 +97,8 @@ bool TriangleOverlaps(const ProjectedMesh& mesh, const std::array<int, 3>& trian
   const Vector3& a = mesh.screen[triangle[0]];
   const Vector3& b = mesh.screen[triangle[1]];
   const Vector3& c = mesh.screen[triangle[2]];
-  if (mesh.InFront(triangle[0]) && mesh.InFront(triangle[1]) && mesh.InFront(triangle[2]) && Finite(a) &&
-      Finite(b) && Finite(c)) {
+  if (mesh.InFront(triangle[0]) && mesh.InFront(triangle[1]) && mesh.InFront(triangle[2]) && FiniteOnScreen(a) &&
+      FiniteOnScreen(b) && FiniteOnScreen(c)) {
     if (rect.ContainsStrictly(a) || rect.ContainsStrictly(b) || rect.ContainsStrictly(c)) return true;
     if ((a.x <= rect.xMin && b.x <= rect.xMin && c.x <= rect.xMin) ||
         (a.x >= rect.xMax && b.x >= rect.xMax && c.x >= rect.xMax) ||

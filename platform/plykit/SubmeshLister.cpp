@@ -7,7 +7,7 @@ namespace Plykit {
 
 namespace {
 
-enum Pass { kBucket, kShape, kList, kDone };
+enum ListerPass { kBucket, kShape, kList, kListerDone };
 
 }  // namespace
 
@@ -21,7 +21,7 @@ SubmeshLister::SubmeshLister(const FaceList& faces, int submeshCount, Topology t
 }
 
 bool SubmeshLister::Step(std::size_t count) {
-  while (m_pass != kDone && count > 0) {
+  while (m_pass != kListerDone && count > 0) {
     if (m_pass == kBucket) {
       const std::size_t end = m_next + std::min(count, m_faces.size() - m_next);
       const int last = static_cast<int>(m_buckets.size()) - 1;
@@ -45,7 +45,7 @@ bool SubmeshLister::Step(std::size_t count) {
       m_submeshes[s].indexes.reserve(quads ? 4 * m_buckets[s].size() : m_corners[s]);
     }
   }
-  return m_pass == kDone;
+  return m_pass == kListerDone;
 }
 
 std::size_t SubmeshLister::Read(std::size_t count, bool list) {

@@ -36,7 +36,7 @@ Box BoxOf(const std::vector<Vector2>& points) {
   return box;
 }
 
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FiniteScale(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Where the anchor sits on a box, as fractions of its size from the minimum corner.
 Vector2 AnchorFraction(Anchor anchor) {
@@ -80,9 +80,9 @@ void PlaceProjection(std::vector<Vector2>& points, const AutoUnwrapRecord& recor
     for (const Vector2& p : points) box.Grow(p);
   const Vector2 size = box.Size();
   const float larger = std::max(size.x, size.y);
-  Vector2 scale = Finite(record.scale) ? record.scale : Vector2{1, 1};
+  Vector2 scale = FiniteScale(record.scale) ? record.scale : Vector2{1, 1};
   float degrees = std::isfinite(record.rotation) ? record.rotation : 0.0f;
-  Vector2 offset = Finite(record.offset) ? record.offset : Vector2{0, 0};
+  Vector2 offset = FiniteScale(record.offset) ? record.offset : Vector2{0, 0};
   // The identity placement is skipped so that the Tile() record returns the projection bit for bit.
   bool turnsOrScales = !(scale.x == 1.0f && scale.y == 1.0f && degrees == 0.0f);
   const bool anchored = record.anchor != Anchor::None;

@@ -15,7 +15,7 @@ using VornEngine::Vector4;
 
 namespace {
 
-enum Pass { kChannels, kNumberNew, kGroups, kDone };
+enum ReplacerPass { kReplacerChannels, kNumberNew, kGroups, kReplacerDone };
 
 // `out` extended to `end` as resizing `old` would make it: its entries where it has them, `fill` after.
 template <typename T>
@@ -47,17 +47,17 @@ VertexReplacer::VertexReplacer(PolyMesh& mesh, std::vector<Vector3> positions, s
 
 bool VertexReplacer::Step(std::size_t count) {
   const std::size_t n = m_positions.size();
-  while (m_pass != kDone && count > 0) {
+  while (m_pass != kReplacerDone && count > 0) {
     if (m_pass == kGroups) {
       if (!m_numbering->Step(count)) return false;
       ++m_pass;
       break;
     }
     // The channels' pass also reads the numbers given past the last vertex, which count for the highest.
-    const std::size_t size = m_pass == kChannels ? std::max(n, m_lookup.size()) : n;
+    const std::size_t size = m_pass == kReplacerChannels ? std::max(n, m_lookup.size()) : n;
     const std::size_t end = m_next + std::min(count, size - m_next);
     count -= end - m_next;
-    if (m_pass == kChannels) {
+    if (m_pass == kReplacerChannels) {
       Channels(m_next, end);
     } else {
       NumberNew(m_next, end);
@@ -69,7 +69,7 @@ bool VertexReplacer::Step(std::size_t count) {
     if (m_pass == kNumberNew) m_lookup.resize(n, -1);
     if (m_pass == kGroups) m_numbering.emplace(std::move(m_lookup), m_top);
   }
-  return m_pass == kDone;
+  return m_pass == kReplacerDone;
 }
 
 void VertexReplacer::Channels(std::size_t begin, std::size_t end) {

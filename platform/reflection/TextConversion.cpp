@@ -16,7 +16,7 @@ using VornEngine::FormatException;
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimValueText(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n\v\f");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n\v\f");
@@ -90,7 +90,7 @@ std::string CleanFloatText(std::string_view text, const char* what, long& magnit
 
 template <class F>
 F ParseFloating(std::string_view raw, const char* what) {
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimValueText(raw);
   long magnitude = 0;
   const std::string clean = CleanFloatText(text, what, magnitude);
   F value{};
@@ -150,7 +150,7 @@ double ParseDouble(std::string_view text) { return ParseFloating<double>(text, "
 
 template <class I>
 I ParseInteger(std::string_view raw) {
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimValueText(raw);
   std::string_view digits = text;
   bool negative = false;
   if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
@@ -185,7 +185,7 @@ template std::int64_t ParseInteger<std::int64_t>(std::string_view);
 template std::uint64_t ParseInteger<std::uint64_t>(std::string_view);
 
 bool ParseBool(std::string_view raw) {
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimValueText(raw);
   if (EqualsIgnoreCase(text, "true")) return true;
   if (EqualsIgnoreCase(text, "false")) return false;
   throw FormatException("String '" + std::string(raw) + "' was not recognized as a valid Boolean.");
@@ -209,7 +209,7 @@ char16_t ParseChar(std::string_view text) {
 }
 
 Value ParseEnum(std::string_view raw, const TypeInfo& type) {
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimValueText(raw);
   if (!text.empty() && (IsDigit(text[0]) || text[0] == '-' || text[0] == '+')) {
     return type.EnumFromInteger(ParseInteger<std::int64_t>(text));
   }
@@ -217,7 +217,7 @@ Value ParseEnum(std::string_view raw, const TypeInfo& type) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view name = Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    const std::string_view name = TrimValueText(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
     bool found = false;
     for (const EnumEntry& entry : type.EnumEntries()) {
       if (EqualsIgnoreCase(entry.name, name)) {

@@ -15,7 +15,7 @@ namespace VornEngine::UI {
 namespace {
 constexpr const char* kEventSystems = "VornEngine.EventSystems";
 constexpr const char* kEvents = "VornEngine.Events";
-constexpr const char* kUI = "VornEngine.UI";
+constexpr const char* kEventSystemModule = "VornEngine.UI";
 
 void RegisterListenerRecords(Reflection::ModuleBuilder& module) {
   module.Enum<PersistentListenerMode>(kEvents, "PersistentListenerMode",
@@ -51,7 +51,7 @@ void RegisterListenerRecords(Reflection::ModuleBuilder& module) {
   module.Class<VornEvent<>>(kEvents, "VornEvent").Base<VornEventBase>();
 }
 
-void RegisterComponents(Reflection::ModuleBuilder& module) {
+void RegisterEventSystemComponents(Reflection::ModuleBuilder& module) {
   module.Component<EventSystem, UIBehaviour>(kEventSystems, "EventSystem")
       .Property("sendNavigationEvents", &EventSystem::SendNavigationEvents, &EventSystem::SetSendNavigationEvents)
       .Property("pixelDragThreshold", &EventSystem::PixelDragThreshold, &EventSystem::SetPixelDragThreshold);
@@ -69,12 +69,12 @@ void RegisterComponents(Reflection::ModuleBuilder& module) {
       .Property("forceModuleActive", &StandaloneInputModule::ForceModuleActive,
                 &StandaloneInputModule::SetForceModuleActive);
   module.Component<BaseRaycaster, UIBehaviour>(kEventSystems, "BaseRaycaster").Abstract();
-  module.Enum<GraphicRaycaster::BlockingObjects>(kUI, "GraphicRaycaster.BlockingObjects",
+  module.Enum<GraphicRaycaster::BlockingObjects>(kEventSystemModule, "GraphicRaycaster.BlockingObjects",
                                                  {{"None", GraphicRaycaster::BlockingObjects::None},
                                                   {"TwoD", GraphicRaycaster::BlockingObjects::TwoD},
                                                   {"ThreeD", GraphicRaycaster::BlockingObjects::ThreeD},
                                                   {"All", GraphicRaycaster::BlockingObjects::All}});
-  module.Component<GraphicRaycaster, BaseRaycaster>(kUI, "GraphicRaycaster",
+  module.Component<GraphicRaycaster, BaseRaycaster>(kEventSystemModule, "GraphicRaycaster",
                                                     {.requiredComponents = {typeid(Canvas)}})
       .Property("ignoreReversedGraphics", &GraphicRaycaster::IgnoreReversedGraphics,
                 &GraphicRaycaster::SetIgnoreReversedGraphics)
@@ -84,9 +84,9 @@ void RegisterComponents(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterEventSystemTypes() {
-  Reflection::ModuleBuilder module = Reflection::Registry::Module(kUI);
+  Reflection::ModuleBuilder module = Reflection::Registry::Module(kEventSystemModule);
   RegisterListenerRecords(module);
-  RegisterComponents(module);
+  RegisterEventSystemComponents(module);
 }
 
 }  // namespace VornEngine::UI

@@ -29,13 +29,13 @@
 
 namespace VornEngine::UI {
 namespace {
-EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> required = {}) {
+EngineTypeOptions GraphicNamed(const char* fullName, std::vector<std::type_index> required = {}) {
   return EngineTypeOptions{.fullName = fullName, .moduleName = "VornEngine.UI", .requiredComponents = std::move(required)};
 }
-const std::vector<std::type_index> kOnRect{typeid(RectTransform)};
+const std::vector<std::type_index> kGraphicOnRect{typeid(RectTransform)};
 
 // The members views bind by name, in the toolkit's own lower-camel names.
-void RegisterBindableMembers() {
+void RegisterGraphicBindableMembers() {
   Reflection::Registry::SyncEngineTypes();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("VornEngine.UI");
   module.Class<Graphic>("VornEngine.UI", "Graphic").Property("color", &Graphic::Color, &Graphic::SetColor);
@@ -46,7 +46,7 @@ void RegisterBindableMembers() {
 }
 // The members the inspector's image and text rows name: lower camel case of the accessor, a leading "Get"
 // dropped; enumerations by their names in value order.
-void RegisterInspectedMembers(Reflection::ModuleBuilder& module) {
+void RegisterGraphicInspectedMembers(Reflection::ModuleBuilder& module) {
   module.Class<Graphic>("VornEngine.UI", "Graphic").Property("material", &Graphic::Material, &Graphic::SetMaterial);
   module.Class<MaskableGraphic>("VornEngine.UI", "MaskableGraphic")
       .Base<Graphic>()
@@ -171,14 +171,14 @@ void RegisterInspectedMembers(Reflection::ModuleBuilder& module) {
 }  // namespace
 
 void RegisterGraphicTypes() {
-  RegisterComponentType<Graphic, UIBehaviour>(Named("VornEngine.UI.Graphic", kOnRect));
-  RegisterComponentType<MaskableGraphic, Graphic>(Named("VornEngine.UI.MaskableGraphic", kOnRect));
-  RegisterComponentType<Image, MaskableGraphic>(Named("VornEngine.UI.Image", kOnRect));
-  RegisterComponentType<RawImage, MaskableGraphic>(Named("VornEngine.UI.RawImage", kOnRect));
-  RegisterComponentType<Text, MaskableGraphic>(Named("VornEngine.UI.Text", kOnRect));
-  RegisterComponentType<Vesk_Text, MaskableGraphic>(Named("Vesk.Text.Vesk_Text", kOnRect));
-  RegisterComponentType<TyxoVui, Vesk_Text>(Named("Vesk.Text.TyxoVui", kOnRect));
-  RegisterComponentType<TextLabel3D, Vesk_Text>(Named("Vesk.Text.TextLabel3D", kOnRect));
+  RegisterComponentType<Graphic, UIBehaviour>(GraphicNamed("VornEngine.UI.Graphic", kGraphicOnRect));
+  RegisterComponentType<MaskableGraphic, Graphic>(GraphicNamed("VornEngine.UI.MaskableGraphic", kGraphicOnRect));
+  RegisterComponentType<Image, MaskableGraphic>(GraphicNamed("VornEngine.UI.Image", kGraphicOnRect));
+  RegisterComponentType<RawImage, MaskableGraphic>(GraphicNamed("VornEngine.UI.RawImage", kGraphicOnRect));
+  RegisterComponentType<Text, MaskableGraphic>(GraphicNamed("VornEngine.UI.Text", kGraphicOnRect));
+  RegisterComponentType<Vesk_Text, MaskableGraphic>(GraphicNamed("Vesk.Text.Vesk_Text", kGraphicOnRect));
+  RegisterComponentType<TyxoVui, Vesk_Text>(GraphicNamed("Vesk.Text.TyxoVui", kGraphicOnRect));
+  RegisterComponentType<TextLabel3D, Vesk_Text>(GraphicNamed("Vesk.Text.TextLabel3D", kGraphicOnRect));
   RegisterDataAssetType<Vesk_Asset, DataAsset>({.fullName = "Vesk.Text.Vesk_Asset", .moduleName = "VornEngine.UI"});
   RegisterDataAssetType<Vesk_FontAsset, Vesk_Asset>({.fullName = "Vesk.Text.Vesk_FontAsset", .moduleName = "VornEngine.UI"});
   RegisterDataAssetType<Vesk_SpriteAsset, Vesk_Asset>(
@@ -186,14 +186,14 @@ void RegisterGraphicTypes() {
   RegisterDataAssetType<Vesk_StyleSheet, DataAsset>({.fullName = "Vesk.Text.Vesk_StyleSheet", .moduleName = "VornEngine.UI"});
   RegisterDataAssetType<Vesk_ColorGradient, DataAsset>(
       {.fullName = "Vesk.Text.Vesk_ColorGradient", .moduleName = "VornEngine.UI"});
-  RegisterComponentType<RectMask2D, UIBehaviour>(Named("VornEngine.UI.RectMask2D", kOnRect));
-  RegisterComponentType<Mask, UIBehaviour>(Named("VornEngine.UI.Mask", kOnRect));
-  RegisterComponentType<BaseMeshEffect, UIBehaviour>(Named("VornEngine.UI.BaseMeshEffect", kOnRect));
-  RegisterComponentType<Shadow, BaseMeshEffect>(Named("VornEngine.UI.Shadow", kOnRect));
-  RegisterComponentType<Outline, Shadow>(Named("VornEngine.UI.Outline", kOnRect));
-  RegisterBindableMembers();
+  RegisterComponentType<RectMask2D, UIBehaviour>(GraphicNamed("VornEngine.UI.RectMask2D", kGraphicOnRect));
+  RegisterComponentType<Mask, UIBehaviour>(GraphicNamed("VornEngine.UI.Mask", kGraphicOnRect));
+  RegisterComponentType<BaseMeshEffect, UIBehaviour>(GraphicNamed("VornEngine.UI.BaseMeshEffect", kGraphicOnRect));
+  RegisterComponentType<Shadow, BaseMeshEffect>(GraphicNamed("VornEngine.UI.Shadow", kGraphicOnRect));
+  RegisterComponentType<Outline, Shadow>(GraphicNamed("VornEngine.UI.Outline", kGraphicOnRect));
+  RegisterGraphicBindableMembers();
   Reflection::ModuleBuilder module = Reflection::Registry::Module("VornEngine.UI");
-  RegisterInspectedMembers(module);
+  RegisterGraphicInspectedMembers(module);
 }
 
 }  // namespace VornEngine::UI

@@ -22,12 +22,12 @@
 
 namespace VornEngine::UI {
 namespace {
-EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> required = {},
+EngineTypeOptions LayoutNamed(const char* fullName, std::vector<std::type_index> required = {},
                         const char* moduleName = "VornEngine.UI") {
   return EngineTypeOptions{.fullName = fullName, .moduleName = moduleName, .requiredComponents = std::move(required)};
 }
 
-const std::vector<std::type_index> kOnRect{typeid(RectTransform)};
+const std::vector<std::type_index> kLayoutOnRect{typeid(RectTransform)};
 
 // The members the inspector's rows and the animation paths name: lower camel case of the accessor.
 void RegisterRectTransformMembers() {
@@ -45,7 +45,7 @@ void RegisterRectTransformMembers() {
 }
 // The members the inspector's canvas, layout-group and layout-element rows name: lower camel case of the
 // accessor, a leading "Get" dropped. The padding is an object: read as a copy, written whole.
-void RegisterInspectedMembers() {
+void RegisterLayoutInspectedMembers() {
   Reflection::Registry::SyncEngineTypes();
   Reflection::Registry::Module("VornEngine.UIModule")
       .Class<Canvas>("VornEngine", "Canvas")
@@ -102,26 +102,26 @@ void RegisterInspectedMembers() {
 }  // namespace
 
 void RegisterLayoutTypes() {
-  RegisterComponentType<RectTransform, Transform>(Named("VornEngine.RectTransform", {}, "VornEngine.CoreModule"));
-  RegisterComponentType<UIBehaviour, ScriptBehaviour>(Named("VornEngine.EventSystems.UIBehaviour"));
+  RegisterComponentType<RectTransform, Transform>(LayoutNamed("VornEngine.RectTransform", {}, "VornEngine.CoreModule"));
+  RegisterComponentType<UIBehaviour, ScriptBehaviour>(LayoutNamed("VornEngine.EventSystems.UIBehaviour"));
 
-  RegisterComponentType<Canvas, Behaviour>(Named("VornEngine.Canvas", kOnRect, "VornEngine.UIModule"));
-  RegisterComponentType<CanvasGroup, Behaviour>(Named("VornEngine.CanvasGroup", {}, "VornEngine.UIModule"));
-  RegisterComponentType<CanvasScaler, UIBehaviour>(Named("VornEngine.UI.CanvasScaler", {typeid(Canvas)}));
+  RegisterComponentType<Canvas, Behaviour>(LayoutNamed("VornEngine.Canvas", kLayoutOnRect, "VornEngine.UIModule"));
+  RegisterComponentType<CanvasGroup, Behaviour>(LayoutNamed("VornEngine.CanvasGroup", {}, "VornEngine.UIModule"));
+  RegisterComponentType<CanvasScaler, UIBehaviour>(LayoutNamed("VornEngine.UI.CanvasScaler", {typeid(Canvas)}));
 
-  RegisterComponentType<LayoutElement, UIBehaviour>(Named("VornEngine.UI.LayoutElement", kOnRect));
-  RegisterComponentType<LayoutGroup, UIBehaviour>(Named("VornEngine.UI.LayoutGroup", kOnRect));
+  RegisterComponentType<LayoutElement, UIBehaviour>(LayoutNamed("VornEngine.UI.LayoutElement", kLayoutOnRect));
+  RegisterComponentType<LayoutGroup, UIBehaviour>(LayoutNamed("VornEngine.UI.LayoutGroup", kLayoutOnRect));
   RegisterComponentType<HorizontalOrVerticalLayoutGroup, LayoutGroup>(
-      Named("VornEngine.UI.HorizontalOrVerticalLayoutGroup", kOnRect));
+      LayoutNamed("VornEngine.UI.HorizontalOrVerticalLayoutGroup", kLayoutOnRect));
   RegisterComponentType<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>(
-      Named("VornEngine.UI.HorizontalLayoutGroup", kOnRect));
+      LayoutNamed("VornEngine.UI.HorizontalLayoutGroup", kLayoutOnRect));
   RegisterComponentType<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>(
-      Named("VornEngine.UI.VerticalLayoutGroup", kOnRect));
-  RegisterComponentType<GridLayoutGroup, LayoutGroup>(Named("VornEngine.UI.GridLayoutGroup", kOnRect));
-  RegisterComponentType<ContentSizeFitter, UIBehaviour>(Named("VornEngine.UI.ContentSizeFitter", kOnRect));
-  RegisterComponentType<RatioFitter, UIBehaviour>(Named("VornEngine.UI.RatioFitter", kOnRect));
+      LayoutNamed("VornEngine.UI.VerticalLayoutGroup", kLayoutOnRect));
+  RegisterComponentType<GridLayoutGroup, LayoutGroup>(LayoutNamed("VornEngine.UI.GridLayoutGroup", kLayoutOnRect));
+  RegisterComponentType<ContentSizeFitter, UIBehaviour>(LayoutNamed("VornEngine.UI.ContentSizeFitter", kLayoutOnRect));
+  RegisterComponentType<RatioFitter, UIBehaviour>(LayoutNamed("VornEngine.UI.RatioFitter", kLayoutOnRect));
   RegisterRectTransformMembers();
-  RegisterInspectedMembers();
+  RegisterLayoutInspectedMembers();
 }
 
 }  // namespace VornEngine::UI

@@ -34,24 +34,24 @@ namespace {
 constexpr const char* kUI = "VornEngine.UI";
 constexpr const char* kPackage = "Vesk.Text";
 
-EngineTypeOptions Named(const char* fullName, std::vector<std::type_index> required = {typeid(RectTransform)}) {
+EngineTypeOptions WidgetNamed(const char* fullName, std::vector<std::type_index> required = {typeid(RectTransform)}) {
   return EngineTypeOptions{.fullName = fullName, .moduleName = kUI, .requiredComponents = std::move(required)};
 }
 
 void RegisterComponents() {
-  RegisterComponentType<Selectable, UIBehaviour>(Named("VornEngine.UI.Selectable"));
-  RegisterComponentType<Button, Selectable>(Named("VornEngine.UI.Button"));
-  RegisterComponentType<Toggle, Selectable>(Named("VornEngine.UI.Toggle"));
-  RegisterComponentType<Slider, Selectable>(Named("VornEngine.UI.Slider"));
-  RegisterComponentType<Scrollbar, Selectable>(Named("VornEngine.UI.Scrollbar"));
-  RegisterComponentType<ScrollRect, UIBehaviour>(Named("VornEngine.UI.ScrollRect"));
-  RegisterComponentType<ToggleGroup, UIBehaviour>(Named("VornEngine.UI.ToggleGroup", {}));
-  RegisterComponentType<Dropdown, Selectable>(Named("VornEngine.UI.Dropdown"));
-  RegisterComponentType<Vesk_Dropdown, Selectable>(Named("Vesk.Text.Vesk_Dropdown"));
-  RegisterComponentType<InputField, Selectable>(Named("VornEngine.UI.InputField"));
-  RegisterComponentType<Vesk_InputField, Selectable>(Named("Vesk.Text.Vesk_InputField"));
-  RegisterComponentType<ColorSquare, UIBehaviour>(Named("VornEngine.UI.ColorSquare"));
-  RegisterComponentType<ColorPicker, UIBehaviour>(Named("VornEngine.UI.ColorPicker"));
+  RegisterComponentType<Selectable, UIBehaviour>(WidgetNamed("VornEngine.UI.Selectable"));
+  RegisterComponentType<Button, Selectable>(WidgetNamed("VornEngine.UI.Button"));
+  RegisterComponentType<Toggle, Selectable>(WidgetNamed("VornEngine.UI.Toggle"));
+  RegisterComponentType<Slider, Selectable>(WidgetNamed("VornEngine.UI.Slider"));
+  RegisterComponentType<Scrollbar, Selectable>(WidgetNamed("VornEngine.UI.Scrollbar"));
+  RegisterComponentType<ScrollRect, UIBehaviour>(WidgetNamed("VornEngine.UI.ScrollRect"));
+  RegisterComponentType<ToggleGroup, UIBehaviour>(WidgetNamed("VornEngine.UI.ToggleGroup", {}));
+  RegisterComponentType<Dropdown, Selectable>(WidgetNamed("VornEngine.UI.Dropdown"));
+  RegisterComponentType<Vesk_Dropdown, Selectable>(WidgetNamed("Vesk.Text.Vesk_Dropdown"));
+  RegisterComponentType<InputField, Selectable>(WidgetNamed("VornEngine.UI.InputField"));
+  RegisterComponentType<Vesk_InputField, Selectable>(WidgetNamed("Vesk.Text.Vesk_InputField"));
+  RegisterComponentType<ColorSquare, UIBehaviour>(WidgetNamed("VornEngine.UI.ColorSquare"));
+  RegisterComponentType<ColorPicker, UIBehaviour>(WidgetNamed("VornEngine.UI.ColorPicker"));
 }
 
 // Every kind of widget event, so that a stored event comes back as its own kind from its type name.

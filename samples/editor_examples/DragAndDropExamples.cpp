@@ -43,7 +43,7 @@ using VornEngine::Debug;
 
 namespace {
 
-constexpr const char* kModule = "Samples.DragAndDropExample";
+constexpr const char* kDragDropModule = "Samples.DragAndDropExample";
 constexpr const char* kNamespace = "Arbelt.DaRevadi.Examples.Scene11";
 constexpr const char* kViewModelType = "Arbelt.DaRevadi.Examples.Scene11.ViewModels.DragSourceExampleViewModel";
 constexpr const char* kViewType = "DragSourceExampleView";
@@ -160,7 +160,7 @@ void ExtendSceneDropTargetWindowExample::Extend(Arbelt::QvCommon::RuntimeWindow&
 
 void RegisterDragAndDropExamples() {
   using Arbelt::DaRevadi::ViewModels::ViewModel;
-  Reflection::ModuleBuilder module = Reflection::Registry::Module(kModule);
+  Reflection::ModuleBuilder module = Reflection::Registry::Module(kDragDropModule);
   using Registration = RegisterDragSourceExampleWindow;
   module.Component<Registration, ExampleWindowRegistration>(kNamespace, "RegisterDragSourceExampleWindow")
       .Attribute(ExampleMenuDefinition())
@@ -217,7 +217,7 @@ VornEngine::SceneObject* CreateDragSourceExampleContent() {
 
 void BuildDragAndDropExampleScene() {
   // Joined with the scene, where an editor builds its menus.
-  Arbelt::QvCommon::KnownAssemblies::Add(kModule);
+  Arbelt::QvCommon::KnownAssemblies::Add(kDragDropModule);
   VornEngine::SceneObject* content = CreateDragSourceExampleContent();
   EditorExampleOptions options;
   // The layout names the window type: the registration comes first, so the type exists when the layout is built.

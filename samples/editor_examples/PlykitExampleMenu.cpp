@@ -38,7 +38,7 @@ constexpr int kFace = 1;
 constexpr int kVertex = 5;
 
 // The tool, or null with an error naming it.
-IPlykitTool* ModellingTool(const char* command) {
+IPlykitTool* MenuModellingTool(const char* command) {
   auto* tool = Arbelt::QvCommon::IOC::Resolve<IPlykitTool>();
   if (tool == nullptr) VornEngine::Debug::LogError(std::string(command) + ": the modelling tool is not registered");
   return tool;
@@ -57,7 +57,7 @@ PKMesh* NewEditableCube() {
 // or the cube has no face kFace.
 PKMesh* NewCubeWithSelection(const char* command, PlykitToolMode mode,
                              const std::function<std::shared_ptr<MeshSelection>(PKMesh&)>& select) {
-  IPlykitTool* tool = ModellingTool(command);
+  IPlykitTool* tool = MenuModellingTool(command);
   if (tool == nullptr) return nullptr;
   PKMesh* mesh = NewEditableCube();
   if (static_cast<int>(mesh->Faces().size()) <= kFace) {
@@ -96,7 +96,7 @@ void OnNewFace(const char* command, const std::function<void(IMeshEditor&)>& bod
 }  // namespace
 
 void PlykitExampleMenu::CreateAndPlykitizeObject() {
-  if (ModellingTool("Create And Plykitize Object")) NewEditableCube();
+  if (MenuModellingTool("Create And Plykitize Object")) NewEditableCube();
 }
 
 void PlykitExampleMenu::SelectFace() { NewCubeWithFace("Select Face"); }
@@ -120,7 +120,7 @@ void PlykitExampleMenu::SelectVertex() {
 }
 
 void PlykitExampleMenu::ExtrudeFace() {
-  if (NewCubeWithFace("Extrude Face") != nullptr) ModellingTool("Extrude Face")->Extrude(5);
+  if (NewCubeWithFace("Extrude Face") != nullptr) MenuModellingTool("Extrude Face")->Extrude(5);
 }
 
 void PlykitExampleMenu::MoveFace() {
@@ -158,7 +158,7 @@ void PlykitExampleMenu::ApplyMaterial() {
   }
   VornEngine::Material* material = VornEngine::Material::Create(shader);
   material->SetColor(VornEngine::Color::red);
-  ModellingTool("Apply Material")->ApplyMaterial(material, IPlykitTool::Callback());
+  MenuModellingTool("Apply Material")->ApplyMaterial(material, IPlykitTool::Callback());
 }
 
 }  // namespace Tavrin::Samples

@@ -25,7 +25,7 @@ namespace {
 
 // The value's declared name, as the type registry has it.
 template <class Enum>
-std::string NameOf(Enum value) {
+std::string EnumName(Enum value) {
   const Reflection::TypeInfo* type = Reflection::FindTypeOf<Enum>();
   return type ? type->GetEnumName(static_cast<std::int64_t>(value)) : std::to_string(static_cast<int>(value));
 }
@@ -37,15 +37,15 @@ void ToolsExample::OnCreate() {
   RuntimeTools* tools = m_editor ? m_editor->Tools() : nullptr;
   if (!tools) return;
   m_events[0] =
-      tools->ToolChanged().Subscribe([tools] { Debug::LogFormat("Current Tool: {0}", NameOf(tools->Current())); });
+      tools->ToolChanged().Subscribe([tools] { Debug::LogFormat("Current Tool: {0}", EnumName(tools->Current())); });
   m_events[1] = tools->ActiveToolChanged().Subscribe([tools] {
     Debug::LogFormat("Active Tool: {0}",
                      tools->ActiveTool() ? tools->ActiveTool()->Name() : std::string("Tool Deactivated"));
   });
   m_events[2] = tools->PivotModeChanged().Subscribe(
-      [tools] { Debug::LogFormat("Pivot Mode: {0}", NameOf(tools->PivotMode())); });
+      [tools] { Debug::LogFormat("Pivot Mode: {0}", EnumName(tools->PivotMode())); });
   m_events[3] = tools->PivotRotationChanged().Subscribe(
-      [tools] { Debug::LogFormat("Pivot Rotation: {0}", NameOf(tools->PivotRotation())); });
+      [tools] { Debug::LogFormat("Pivot Rotation: {0}", EnumName(tools->PivotRotation())); });
   m_events[4] = tools->IsBoxSelectionEnabledChanged().Subscribe([tools] {
     Debug::LogFormat("Is Box Selection Enabled: {0}", tools->IsBoxSelectionEnabled() ? "True" : "False");
   });

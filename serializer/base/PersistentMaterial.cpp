@@ -30,7 +30,7 @@ const PrimitiveContract<T>* ValueOf(const std::shared_ptr<PrimitiveContract<>>& 
   return dynamic_cast<const PrimitiveContract<T>*>(value.get());
 }
 
-[[noreturn]] void Refuse(const std::string& member, const std::string& what) {
+[[noreturn]] void RefuseMaterial(const std::string& member, const std::string& what) {
   throw VornEngine::InvalidDataException("The material record's " + member + " " + what + ".");
 }
 
@@ -107,17 +107,17 @@ Reflection::Value PersistentMaterial<TID>::WriteToImpl(const Reflection::Value& 
   if (m_propertyTypes) {
     const std::size_t count = m_propertyTypes->size();
     if (!m_propertyNames || m_propertyNames->size() != count)
-      Refuse("m_propertyNames", "does not hold one name per property type");
+      RefuseMaterial("m_propertyNames", "does not hold one name per property type");
     if (!m_propertyValues || m_propertyValues->size() != count)
-      Refuse("m_propertyValues", "does not hold one value per property type");
+      RefuseMaterial("m_propertyValues", "does not hold one value per property type");
     for (std::int32_t type : *m_propertyTypes) {
       if (type == static_cast<std::int32_t>(QvShaderPropertyType::TexEnv)) ++textures;
     }
   }
   if (m_textureOffset && m_textureOffset->size() < textures)
-    Refuse("m_textureOffset", "holds fewer entries than the texture properties");
+    RefuseMaterial("m_textureOffset", "holds fewer entries than the texture properties");
   if (m_textureScale && m_textureScale->size() < textures)
-    Refuse("m_textureScale", "holds fewer entries than the texture properties");
+    RefuseMaterial("m_textureScale", "holds fewer entries than the texture properties");
 
   Reflection::Value written = PersistentObject<TID>::WriteToImpl(object);
   WriteMembers(material);

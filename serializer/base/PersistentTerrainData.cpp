@@ -22,32 +22,32 @@ namespace {
 
 using VornEngine::TerrainData;
 
-[[noreturn]] void Refuse(const char* member, const std::string& why) {
+[[noreturn]] void RefuseTerrain(const char* member, const std::string& why) {
   throw VornEngine::InvalidDataException(fmt::format("The terrain data record's {0} {1}", member, why));
 }
 
 void RequireRange(const char* member, std::int64_t value, std::int64_t low, std::int64_t high) {
-  if (value < low || value > high) Refuse(member, fmt::format("is {0}; it must be {1} to {2}", value, low, high));
+  if (value < low || value > high) RefuseTerrain(member, fmt::format("is {0}; it must be {1} to {2}", value, low, high));
 }
 
 // The element count of a grid of the sides given, or the member refused when the product overflows.
 std::int64_t GridSize(const char* member, std::initializer_list<std::int64_t> sides) {
   std::int64_t product = 1;
   for (std::int64_t side : sides) {
-    if (side < 0 || __builtin_mul_overflow(product, side, &product)) Refuse(member, "names a grid too large to hold");
+    if (side < 0 || __builtin_mul_overflow(product, side, &product)) RefuseTerrain(member, "names a grid too large to hold");
   }
   return product;
 }
 
 void RequireCount(const char* member, std::size_t count, std::int64_t expected) {
   if (static_cast<std::int64_t>(count) != expected) {
-    Refuse(member, fmt::format("holds {0} values where its sizes give {1}", count, expected));
+    RefuseTerrain(member, fmt::format("holds {0} values where its sizes give {1}", count, expected));
   }
 }
 
 void RequireFinite(const char* member, const std::vector<float>& values) {
   for (float value : values) {
-    if (!std::isfinite(value)) Refuse(member, "holds a value that is not a finite number");
+    if (!std::isfinite(value)) RefuseTerrain(member, "holds a value that is not a finite number");
   }
 }
 
@@ -75,7 +75,7 @@ void CheckSizes(const PersistentTerrainData<TID>& record) {
     const VornEngine::Vector3 size = record.m_size->ToValue();
     const bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
     if (!finite || !(size.x > 0) || !(size.z > 0) || !(size.y >= 0)) {
-      Refuse("m_size", "is no terrain size (width and length above 0, height 0 or more, all finite)");
+      RefuseTerrain("m_size", "is no terrain size (width and length above 0, height 0 or more, all finite)");
     }
   }
   if (record.m_data) {

@@ -39,7 +39,7 @@ std::uint64_t EdgeKey(int a, int b) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 
-Vector3 NormalisedOrZero(const Vector3& v) {
+Vector3 SubdividedNormalOrZero(const Vector3& v) {
   const float length = v.Magnitude();
   return length > kMinLength ? v / length : Vector3::zero;
 }
@@ -78,7 +78,7 @@ struct Pass {
     const auto at = [](auto& list, int i) -> const auto& { return list[static_cast<std::size_t>(i)]; };
     const int index = static_cast<int>(vertices.size());
     vertices.push_back((at(vertices, x) + at(vertices, y) + at(vertices, z)) / 3);
-    if (!normals.empty()) normals.push_back(NormalisedOrZero(at(normals, x) + at(normals, y) + at(normals, z)));
+    if (!normals.empty()) normals.push_back(SubdividedNormalOrZero(at(normals, x) + at(normals, y) + at(normals, z)));
     if (!tangents.empty()) {
       const Vector4 tx = at(tangents, x), ty = at(tangents, y), tz = at(tangents, z);
       tangents.push_back(TangentOf(Mean(Mean(tx, ty), tz), (tx.w + ty.w + tz.w) / 3));
@@ -98,7 +98,7 @@ struct Pass {
     const int index = static_cast<int>(vertices.size());
     edgeVertices.emplace(EdgeKey(a, b), index);
     vertices.push_back((at(vertices, a) + at(vertices, b)) * 0.5f);
-    if (!normals.empty()) normals.push_back(NormalisedOrZero(at(normals, a) + at(normals, b)));
+    if (!normals.empty()) normals.push_back(SubdividedNormalOrZero(at(normals, a) + at(normals, b)));
     if (!tangents.empty()) {
       const Vector4 ta = at(tangents, a), tb = at(tangents, b);
       tangents.push_back(TangentOf(Mean(ta, tb), ta.w + (tb.w - ta.w) * 0.5f));

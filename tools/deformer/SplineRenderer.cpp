@@ -58,7 +58,7 @@ int SamplesPerSegment(float step) {
   return std::max(1, static_cast<int>(rounded));
 }
 
-Vector3 NormalisedOrZero(const Vector3& v) {
+Vector3 TangentNormalisedOrZero(const Vector3& v) {
   const float length = v.Magnitude();
   return length > 1e-5f ? v / length : Vector3::zero;
 }
@@ -149,7 +149,7 @@ void SplineRenderer::RefreshLine(const BaseSpline& spline, bool positionsOnly) {
     line.push_back(p);
     if (withNormals) {
       normals.push_back(p);
-      normals.push_back(p + m_normalLength * Vector3::Cross(NormalisedOrZero(spline.GetLocalTangent(s, u)), Vector3::up));
+      normals.push_back(p + m_normalLength * Vector3::Cross(TangentNormalisedOrZero(spline.GetLocalTangent(s, u)), Vector3::up));
     }
   };
   for (int s = 0; s < segCount; ++s) {

@@ -12,24 +12,24 @@
 namespace Carvix::GeometryModification {
 
 namespace {
-void Error(const std::string& message) { Carvix_Debug::Debug(nullptr, message, Carvix_Debug::DebugType::Error); }
+void CombineError(const std::string& message) { Carvix_Debug::Debug(nullptr, message, Carvix_Debug::DebugType::Error); }
 }  // namespace
 
 bool CombineChildren(VornEngine::MeshFilter* component, Carvix_Model* model) {
   if (!component || !component->SharedMesh()) {
-    Error("The object doesn't contain Mesh Filter or shared mesh is empty");
+    CombineError("The object doesn't contain Mesh Filter or shared mesh is empty");
     return false;
   }
   VornEngine::Transform* transform = component->Transform();
   if (transform->ChildCount() == 0) {
-    Error("The object doesn't contain any children to combine");
+    CombineError("The object doesn't contain any children to combine");
     return false;
   }
   const std::vector<VornEngine::MeshFilter*> filters =
       component->SceneObject()->GetComponentsInChildren<VornEngine::MeshFilter>(false);
   for (const VornEngine::MeshFilter* filter : filters) {
     if (!filter->SharedMesh()) {
-      Error("One of the children has 'null' mesh in MeshFilter component. Attach method has been terminated");
+      CombineError("One of the children has 'null' mesh in MeshFilter component. Attach method has been terminated");
       return false;
     }
   }

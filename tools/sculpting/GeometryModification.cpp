@@ -15,7 +15,7 @@ using VornEngine::Quaternion;
 using VornEngine::Vector3;
 
 namespace {
-void Error(const std::string& message) { Carvix_Debug::Debug(nullptr, message, Carvix_Debug::DebugType::Error); }
+void GeometryError(const std::string& message) { Carvix_Debug::Debug(nullptr, message, Carvix_Debug::DebugType::Error); }
 }  // namespace
 
 std::vector<int> FlipMesh(const std::vector<int>& tris) { return {tris.rbegin(), tris.rend()}; }
@@ -41,15 +41,15 @@ std::vector<Vector3> TryCloseSeams(const std::vector<Vector3>& vertices, float l
 std::optional<std::vector<Vector3>> StampHeightmap(const HeightmapAttributes* ha,
                                                    const std::vector<HeightmapPixelData>* hpd) {
   if (!ha) {
-    Error("Carvix stamp heightmap - the heightmap attributes are null");
+    GeometryError("Carvix stamp heightmap - the heightmap attributes are null");
     return std::nullopt;
   }
   if (!hpd) {
-    Error("Carvix stamp heightmap - the heightmap pixel data list is null");
+    GeometryError("Carvix stamp heightmap - the heightmap pixel data list is null");
     return ha->vertices;
   }
   if (hpd->empty()) {
-    Error("Carvix stamp heightmap - the heightmap pixel data list is empty");
+    GeometryError("Carvix stamp heightmap - the heightmap pixel data list is empty");
     return ha->vertices;
   }
   SculptStatus::threadProgress = 0.0f;
@@ -94,16 +94,16 @@ std::optional<std::vector<Vector3>> StampHeightmap(const HeightmapAttributes* ha
 std::optional<std::vector<HeightmapPixelData>> CalculateHeightmapPixelData(const VornEngine::Texture2D* texture,
                                                                            bool inverseHeightmap) {
   if (!texture) {
-    Error("Carvix heightmap pixel data - the 2D heightmap texture is null");
+    GeometryError("Carvix heightmap pixel data - the 2D heightmap texture is null");
     return std::nullopt;
   }
   if (!texture->IsReadable()) {
-    Error("Carvix heightmap pixel data - the 2D heightmap texture '" + texture->Name() +
+    GeometryError("Carvix heightmap pixel data - the 2D heightmap texture '" + texture->Name() +
           "' is not set to read/write. Select the texture and enable the read/write field");
     return std::nullopt;
   }
   if (texture->Width() != texture->Height()) {
-    Error("Carvix heightmap pixel data - the 2D heightmap texture '" + texture->Name() +
+    GeometryError("Carvix heightmap pixel data - the 2D heightmap texture '" + texture->Name() +
           "' is not in the 1:1 ratio. Please provide a heightmap texture with equal dimensions (128x128 recommended)");
     return std::nullopt;
   }
