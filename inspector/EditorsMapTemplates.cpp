@@ -145,9 +145,14 @@ void Line(RectTransform& rect, int rows) {
   Rows(rect, rows);
 }
 
-// A column whose children keep the heights they ask for; its own height is their sum.
+// The gap between the lines of a column: the fields fill their lines, so lines laid edge to edge read as one box.
+constexpr float kLineGap = 4;
+
+// A column whose children keep the heights they ask for, a gap apart; its own height is their sum with the gaps.
 void Stack(RectTransform& rect) {
-  rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+  auto* group = rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  group->SetSpacing(kLineGap);
 }
 
 // One row of an editor E: a template of its own, or a nested row under a parent. The label sits in its own
