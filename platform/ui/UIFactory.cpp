@@ -336,8 +336,6 @@ ScrollRect* UIFactory::CreateScrollView(RectTransform* parent) {
   scroll->SetVerticalScrollbar(vertical);
   scroll->SetHorizontalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
   scroll->SetVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
-  scroll->SetHorizontalScrollbarSpacing(-3);
-  scroll->SetVerticalScrollbarSpacing(-3);
   return scroll;
 }
 
