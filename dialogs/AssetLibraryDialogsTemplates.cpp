@@ -54,7 +54,7 @@ SceneObject* AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent
   dialog->m_builtInTreeView = CreateList(content, "BuiltIn", kTopBarHeight);
   dialog->m_externalTreeView = CreateList(content, "External", kTopBarHeight);
   dialog->AssetLibraryIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderSmall");
-  VornEngine::UI::Toggle* toggle = VornEngine::UI::UIFactory::CreateToggle(content, "Built-in");
+  VornEngine::UI::Toggle* toggle = VornEngine::UI::UIFactory::CreateCheckBox(content, "Built-in");
   toggle->SceneObject()->SetName("BuiltInToggle");
   RectTransform* placed = Rect(toggle);
   placed->SetAnchorMin({0, 1});
@@ -84,7 +84,11 @@ SceneObject* AssetLibraryDialogsTemplates::CreateImportAssetsDialogContent() {
   status->SetPivot({1, 0.5f});
   status->SetSizeDelta({24, 24});
   status->SetAnchoredPosition({-4, 0});
-  status->SceneObject()->AddComponent<AssetLibraryImportStatus>();
+  // No sprite for "none": an entry that imports as it is shows no status.
+  auto* shown = status->SceneObject()->AddComponent<AssetLibraryImportStatus>();
+  shown->m_statusNew = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_ImportStatus_New");
+  shown->m_statusWarning = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_ImportStatus_Warning");
+  shown->m_statusOverwrite = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_ImportStatus_Overwrite");
   row->Find("Toggle")->SceneObject()->AddComponent<AssetLibraryImportToggle>();
   VornEngine::UI::Text* none = VornEngine::UI::UIFactory::CreateText(content, "Nothing to import");
   none->SceneObject()->SetName("NoItemsToImport");

@@ -25,6 +25,8 @@ void AssetLibraryImportStatus::Show() {
     case QvSL::ImportStatus::Conflict: image->SetSprite(m_statusWarning.Get()); break;
     case QvSL::ImportStatus::Overwrite: image->SetSprite(m_statusOverwrite.Get()); break;
   }
+  // A status without a sprite shows nothing: an image without one draws a plain square.
+  image->SetEnabled(image->Sprite() != nullptr);
 }
 
 }  // namespace Arbelt::DaRevadi

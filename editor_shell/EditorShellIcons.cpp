@@ -108,6 +108,11 @@ void Letter(IconPainter& p, char which, P at) {
   }
 }
 
+void WarningSign(IconPainter& p) {
+  p.Polyline({{0.08f, 0.12f}, {0.92f, 0.12f}, {0.5f, 0.9f}}, true, kBold);
+  Letter(p, '!', {0.5f, 0.4f});
+}
+
 const std::vector<std::pair<std::string, Draw>>& Icons() {
   static const std::vector<std::pair<std::string, Draw>> icons = {
       // ---- Assets ----
@@ -191,16 +196,23 @@ const std::vector<std::pair<std::string, Draw>>& Icons() {
          p.Circle({0.5f, 0.5f}, 0.4f, kBold);
          Letter(p, 'i', {0.5f, 0.48f});
        }},
-      {"ConsoleWarningIcon",
-       [](IconPainter& p) {
-         p.Polyline({{0.08f, 0.12f}, {0.92f, 0.12f}, {0.5f, 0.9f}}, true, kBold);
-         Letter(p, '!', {0.5f, 0.4f});
-       }},
+      {"ConsoleWarningIcon", [](IconPainter& p) { WarningSign(p); }},
       {"ConsoleErrorIcon",
        [](IconPainter& p) {
          p.Circle({0.5f, 0.5f}, 0.4f, kBold);
          p.Line({0.34f, 0.34f}, {0.66f, 0.66f}, kBold);
          p.Line({0.34f, 0.66f}, {0.66f, 0.34f}, kBold);
+       }},
+      // ---- Import rows' statuses ----
+      {"QvE_ImportStatus_New", [](IconPainter& p) { Plus(p, {0.5f, 0.5f}, 0.36f); }},
+      {"QvE_ImportStatus_Warning", [](IconPainter& p) { WarningSign(p); }},
+      {"QvE_ImportStatus_Overwrite",
+       [](IconPainter& p) {
+         // Round arrows: the project's asset is replaced by the library's.
+         p.Arc({0.5f, 0.5f}, 0.32f, 20, 160, kBold);
+         p.Fill({{0.1f, 0.56f}, {0.3f, 0.56f}, {0.2f, 0.38f}});
+         p.Arc({0.5f, 0.5f}, 0.32f, 200, 340, kBold);
+         p.Fill({{0.9f, 0.44f}, {0.7f, 0.44f}, {0.8f, 0.62f}});
        }},
       // ---- Tool strip ----
       {"QvE_Tool_View",

@@ -75,6 +75,15 @@ void AddUICameras(SceneObject* editor) {
 constexpr float kMainMenuHeight = 24;
 constexpr float kBuiltInMenusRoom = 400;
 
+// The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' captions.
+void PlaceToolStrip(RectTransform& tools) {
+  tools.SetAnchorMin({0, 1});
+  tools.SetAnchorMax({1, 1});
+  tools.SetPivot({0.5f, 1});
+  tools.SetOffsetMin({kBuiltInMenusRoom, -kMainMenuHeight});
+  tools.SetOffsetMax({0, 0});
+}
+
 // The main menu bar along the top of the UI: the menu bar over the known modules' menu definitions, the built-in
 // ones joining them here (where the shell starts, not at registration, so that only a scene with this bar lists
 // them), and the Game Object menu, which MenuGameObject fills before the bar adds the declared entries.
@@ -120,6 +129,11 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
   // Darker than the regions' panels, so the gaps between them read as the frame they sit in.
   appearance->m_backgroundImage->SetColor({0.07f, 0.07f, 0.07f, 1.0f});
   appearance->m_mainMenu = AddMainMenu(editor, ui);
+  // The tool strip stands in the menu bar's row, so it goes when the bar is hidden: the window layout then takes the
+  // row, and a strip left there would cover the tab headers below it. A new parent keeps the strip's local
+  // position, not its placement, so it is placed again in the bar.
+  manager->m_toolsRoot->SetParent(appearance->m_mainMenu.Get(), false);
+  PlaceToolStrip(*manager->m_toolsRoot);
   appearance->m_footer = manager->m_bottomBar;
   UIControls::DockPanel* panel = manager->m_dockPanels.Get();
   appearance->m_layoutRoot = dynamic_cast<RectTransform*>(panel->Transform());
@@ -182,11 +196,8 @@ void AddWindowManager(SceneObject* editor, SceneObject* ui, const EditorShellTem
   manager->m_dockPanels = panel;
   manager->m_dialogManager = dialogs;
   manager->m_componentsRoot = CreateChild(editor, "Components")->Transform();
-  // The tool strip shares the top row with the main menu bar, after the room of its five built-in menus' captions.
   RectTransform* tools = CreateBar(ui, "ToolsRoot", {0, 1}, {1, 1});
-  tools->SetPivot({0.5f, 1});
-  tools->SetOffsetMin({kBuiltInMenusRoom, -kMainMenuHeight});
-  tools->SetOffsetMax({0, 0});
+  PlaceToolStrip(*tools);
   manager->m_toolsRoot = tools;
   manager->m_topBar = CreateBar(ui, "TopBar", {0, 1}, {1, 1});
   manager->m_bottomBar = CreateBar(ui, "BottomBar", {0, 0}, {1, 0});

@@ -13,7 +13,8 @@
 //           (Canvas); optionally "ProgressIndicator" (inactive; the runtime's progress indicator)
 //   chrome  (optional) QvEAppearance and MenuGameObject on the editor; "UI" gets a CanvasScaler and, first,
 //           "Background" (Image, stretched), and "MainMenu" (a 24-unit bar along the top) > "MenuCreator" (the
-//           menu bar) > "TopMenu" (one button per menu), "MenuGameObject" (the Game Object menu); the dock panel
+//           menu bar) > "TopMenu" (one button per menu), "MenuGameObject" (the Game Object menu), and the
+//           "ToolsRoot" moved there (the strip shares the bar's row and is hidden with it); the dock panel
 //           stands between the main menu and the bottom bar; with the UI cameras the background canvas gets a
 //           CanvasScaler and the background camera as its world camera
 //

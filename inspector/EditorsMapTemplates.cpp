@@ -119,17 +119,6 @@ C* Fill(C* control) {
   return control;
 }
 
-// A toggle that reads as a check box: its mark is a tick. The factory's plain fill is what the tool strips light
-// as a chosen button; on a field it read as a lit square.
-VornEngine::UI::Toggle* CheckBox(RectTransform* parent) {
-  VornEngine::UI::Toggle* toggle = UIFactory::CreateToggle(parent, "");
-  if (auto* mark = dynamic_cast<VornEngine::UI::Image*>(toggle->Graphic())) {
-    mark->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(UIFactory::kCheckmarkIcon));
-    mark->SetPreserveAspect(true);
-  }
-  return toggle;
-}
-
 // A line of the given number of rows asks the stacks it is laid out in for that height, so a long list of rows grows
 // the window's content instead of being squeezed into it.
 void Rows(RectTransform& rect, int rows) {
@@ -145,9 +134,14 @@ void Line(RectTransform& rect, int rows) {
   Rows(rect, rows);
 }
 
-// A column whose children keep the heights they ask for; its own height is their sum.
+// The gap between the lines of a column: the fields fill their lines, so lines laid edge to edge read as one box.
+constexpr float kLineGap = 4;
+
+// A column whose children keep the heights they ask for, a gap apart; its own height is their sum with the gaps.
 void Stack(RectTransform& rect) {
-  rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+  auto* group = rect.SceneObject()->AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  group->SetSpacing(kLineGap);
 }
 
 // One row of an editor E: a template of its own, or a nested row under a parent. The label sits in its own
@@ -249,14 +243,14 @@ SceneObject* StringRow() {
 
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
-  row.editor->m_input = Fill(CheckBox(row.controls));
+  row.editor->m_input = Fill(UIFactory::CreateCheckBox(row.controls));
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_input);
   return row.root->SceneObject();
 }
 
 SceneObject* BoolFloatRow() {
   Row<BoolFloatEditor> row = MakeRow<BoolFloatEditor>("BoolFloatEditor");
-  row.editor->m_toggle = CheckBox(row.controls);
+  row.editor->m_toggle = UIFactory::CreateCheckBox(row.controls);
   Place(*Rect(*row.editor->m_toggle), 0, 0.2f);
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_toggle);
   row.editor->m_input = FloatField(*row.controls);
@@ -548,7 +542,7 @@ E* ComponentBlock(const char* name) {
   enabledRect->SetParent(enabled, false);
   Place(*enabledRect, 0, 1);
   auto* enabledEditor = enabledRow->AddComponent<BoolEditor>();
-  enabledEditor->m_input = Fill(CheckBox(enabledRect));
+  enabledEditor->m_input = Fill(UIFactory::CreateCheckBox(enabledRect));
   editor->m_enabledEditor = enabledEditor;
   RectTransform* title = Part("Title", *header);
   Span(*title, 0, 3 * kRowHeight, 1, -(kResetWidth + kRemoveWidth));
@@ -611,7 +605,7 @@ SceneObject* GameObjectBlock() {
   RectTransform* active = Part("IsActive", *header);
   Span(*active, 0, 0, 0, kRowHeight);
   auto* toggle = active->SceneObject()->AddComponent<BoolEditor>();
-  toggle->m_input = Fill(CheckBox(active));
+  toggle->m_input = Fill(UIFactory::CreateCheckBox(active));
   editor->IsActiveEditor = toggle;
   RectTransform* name = Part("Name", *header);
   Span(*name, 0, kRowHeight, 1, 0);

@@ -16,6 +16,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
+#include "project_store/base/QvSLIgnore.h"
 #include "terrain/TerrainAreaEditor.h"
 #include "terrain/TerrainAreaTool.h"
 #include "terrain/TerrainBrushEditor.h"
@@ -213,6 +214,9 @@ TerrainComponentEditor* TerrainEditorTemplates::CreateComponentEditor() {
 TerrainInit* TerrainEditorTemplates::CreateExtension() {
   SceneObject* host = SceneObject::Create("TerrainInit");
   host->SetActive(false);
+  // The extension and its tools are the editor's, not the edited scene's: a new scene would clear them (the inspector
+  // lost its Area and Grid tabs) and a save would write them into the scene.
+  host->AddComponent<QvSL::QvSLIgnore>();
   auto* init = host->AddComponent<TerrainInit>();
   init->m_terrainView = CreateWindow()->SceneObject();
   init->m_terrainComponentEditor = CreateComponentEditor()->SceneObject();

@@ -26,7 +26,8 @@ class TerrainEditorTemplates {
   static TerrainView* CreateWindow();
   static TerrainComponentEditor* CreateComponentEditor();
   // The extension on an object of its own at the scene's root, its templates set before it starts, with the grid
-  // tool on a child.
+  // tool on a child; the object is marked as no part of the edited scene, so a new scene keeps it and a save leaves
+  // it out.
   static TerrainInit* CreateExtension();
 };
 

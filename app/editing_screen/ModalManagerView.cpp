@@ -245,6 +245,8 @@ void BuildModeBar(RectTransform& root, UIModalManager& m, OrientationLayout& ori
       element->SetPreferredHeight(L::kModeToggle);
     }
     static_cast<RectTransform*>(toggle)->SetSizeDelta({L::kModeToggle, L::kModeToggle});
+    // The bar's own icons stand over their captions: the template's, which fill the toggle, give way.
+    if (VornEngine::Transform* own = toggle->Find("Icon")) VornEngine::Object::DestroyImmediate(own->SceneObject());
     UI::Image* picture = UIFactory::CreateImage(static_cast<RectTransform*>(toggle));
     picture->SceneObject()->SetName("Icon");
     picture->SetSprite(VornEngine::Resources::Load<VornEngine::Sprite>(icon));

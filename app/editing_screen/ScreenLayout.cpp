@@ -585,6 +585,8 @@ VornEngine::UI::RectTransform& ScreenLayout::ScrollingRow(VornEngine::UI::RectTr
   }
   if (UI::Scrollbar* horizontal = scroll->HorizontalScrollbar()) {
     Place(*static_cast<UI::RectTransform*>(horizontal->Transform()), {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, kStripBar});
+    // The row's bottom padding is the bar's room: a viewport that gave it room too would squeeze the controls.
+    scroll->SetHorizontalScrollbarVisibility(UI::ScrollRect::ScrollbarVisibility::AutoHide);
   }
   UI::RectTransform& row = *scroll->Content();
   row.SceneObject()->SetName("Row");

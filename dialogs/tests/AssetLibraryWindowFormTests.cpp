@@ -11,12 +11,17 @@
 #include "dialogs/AssetLibraryDialogsTemplates.h"
 #include "dialogs/AssetLibraryImportDialog.h"
 #include "dialogs/AssetLibrarySelectDialog.h"
+#include "editor_shell/AssetLibraryImportStatus.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/QvStudio.h"
 #include "editor_shell/test_support/RecordingPreviews.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/LogType.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIFactory.h"
 #include "project_store/ImportAssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
 #include "ui_controls/Dialog.h"
@@ -109,6 +114,38 @@ TEST_F(AssetLibraryWindowFormTest, TheFileMenusEntryLeadsToAnImportThatClosesBot
   EXPECT_EQ(project.releasedImportTrees, WindowItems{root});
   EXPECT_EQ(VornEngine::FindFirst<AssetLibraryImportDialog>(true), nullptr);
   EXPECT_EQ(VornEngine::FindFirst<AssetLibrarySelectDialog>(true), nullptr) << "a positive import closes both";
+}
+
+// What the dialogs show: the Built-in toggle a tick (the plain toggle's lit square read as no mark), each row its
+// status's icon, and a row of no status no image at all (an image without a sprite is a plain square).
+TEST_F(AssetLibraryWindowFormTest, TheBuiltInToggleShowsATickAndTheRowsTheirStatusIcons) {
+  std::static_pointer_cast<QvSL::ImportAssetItem>(assets[0])->Status = QvSL::ImportStatus::New;
+  std::static_pointer_cast<QvSL::ImportAssetItem>(assets[1])->Status = QvSL::ImportStatus::Conflict;
+  editor->GetComponent<QvCommon::QvStudio>()->CreateOrActivateWindow(BuiltInWindowNames::SelectAssetLibrary);
+  Settle();
+  auto* select = VornEngine::FindFirst<AssetLibrarySelectDialog>();
+  ASSERT_NE(select, nullptr);
+  auto* mark = dynamic_cast<VornEngine::UI::Image*>(select->m_builtInToggle->Graphic());
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->Sprite(), VornEngine::Resources::Load<VornEngine::Sprite>(VornEngine::UI::UIFactory::kCheckmarkIcon));
+
+  FrameOf(select)->Close(std::optional<bool>(true));
+  Settle();
+  auto* import = VornEngine::FindFirst<AssetLibraryImportDialog>();
+  ASSERT_NE(import, nullptr);
+  std::vector<QvSL::ImportStatus> shown;
+  for (auto* status : import->SceneObject()->GetComponentsInChildren<AssetLibraryImportStatus>()) {
+    auto* image = status->SceneObject()->GetComponent<VornEngine::UI::Image>();
+    SCOPED_TRACE(static_cast<int>(status->Current()));
+    shown.push_back(status->Current());
+    EXPECT_EQ(image->Enabled(), status->Current() != QvSL::ImportStatus::None);
+    if (status->Current() != QvSL::ImportStatus::None) {
+      EXPECT_NE(image->Sprite(), nullptr);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<QvSL::ImportStatus>{QvSL::ImportStatus::None, QvSL::ImportStatus::None,
+                                                    QvSL::ImportStatus::New, QvSL::ImportStatus::Conflict}))
+      << "the root, the folder and both assets";
 }
 
 TEST_F(AssetLibraryWindowFormTest, AWindowWithoutItsTreesLogsWhichOneIsMissingAndQueriesNothing) {

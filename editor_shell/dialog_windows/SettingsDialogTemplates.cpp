@@ -83,6 +83,8 @@ void AddColumn(SceneObject& root, SettingsRows& owner) {
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandHeight(false);
   layout->SetChildControlWidth(true);
+  // The rows' controls fill their rows: without a gap two sliders or fields one above the other read as one block.
+  layout->SetSpacing(4);
   panelObject->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetVerticalFit(
       VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(panel);

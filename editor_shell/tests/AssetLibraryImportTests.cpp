@@ -52,7 +52,15 @@ TEST_F(AssetLibraryImportTest, TheStatusShowsItsSprite) {
     status->SetCurrent(s);
     EXPECT_EQ(status->Current(), s);
     EXPECT_EQ(image->Sprite(), sprites[static_cast<int>(s)]);
+    EXPECT_TRUE(image->Enabled());
   }
+  // A status the template gives no sprite shows nothing, not the image's plain square.
+  status->m_statusNone = nullptr;
+  status->SetCurrent(ImportStatus::New);
+  status->SetCurrent(ImportStatus::None);
+  EXPECT_FALSE(image->Enabled());
+  status->SetCurrent(ImportStatus::Conflict);
+  EXPECT_TRUE(image->Enabled());
 }
 
 TEST_F(AssetLibraryImportTest, TheToggleSelectsDownTheTreeAndUpToAncestorsWhoseChildrenAreAll) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -185,6 +186,36 @@ TEST_F(EditorSceneTest, TheChromeHangsTheBuiltInMenusAboveTheWindowLayoutAndTheS
   appearance->SetUIScale(1.5f);
   EXPECT_FLOAT_EQ(appearance->m_uiScaler->ScaleFactor(), 1.5f);
   EXPECT_FLOAT_EQ(appearance->m_uiBackgroundScaler->ScaleFactor(), 1.5f);
+}
+
+// The span of a rectangle on the screen, as (left, bottom, right, top).
+std::array<float, 4> EditorSceneScreenSpan(const VornEngine::UI::RectTransform& rect) {
+  std::array<VornEngine::Vector3, 4> corners;
+  rect.GetWorldCorners(corners);
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST_F(EditorSceneTest, TheToolStripNeverCoversTheWindowLayoutWithTheMainMenuShownOrHidden) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  options.chrome = true;
+  Start(options);
+  auto* appearance = editor->GetComponent<QvEAppearance>();
+  ASSERT_NE(appearance, nullptr);
+  ASSERT_NE(ToolsRoot()->GetComponentInChildren<ToolsPanel>(true), nullptr);
+  auto* layout = dynamic_cast<VornEngine::UI::RectTransform*>(Panel()->Transform());
+  for (const bool menu : {true, false}) {
+    SCOPED_TRACE(menu ? "main menu shown" : "main menu hidden");
+    appearance->SetIsMainMenuActive(menu);
+    Tick();
+    EXPECT_EQ(ToolsRoot()->ActiveInHierarchy(), menu) << "the strip goes with the menu bar's row";
+    if (!ToolsRoot()->ActiveInHierarchy()) continue;
+    const auto tools = EditorSceneScreenSpan(*manager->m_toolsRoot);
+    const auto windows = EditorSceneScreenSpan(*layout);
+    EXPECT_GT(tools[3] - tools[1], 20.0f);
+    EXPECT_LE(tools[3], 1080.5f) << "the strip's row is on the screen";
+    EXPECT_LE(windows[3], tools[1] + 0.5f) << "the windows' tab headers lie below the strip";
+  }
 }
 
 }  // namespace

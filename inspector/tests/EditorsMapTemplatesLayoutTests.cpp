@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -185,6 +186,25 @@ TEST_F(EditorsMapTemplatesLayoutTest, ManyRowsKeepTheirHeightsAndThePanelGrowsWi
   const Box panelBox = WorldBox(*panel);
   EXPECT_GT(panelBox.top - panelBox.bottom, 480.0f);
   EXPECT_LE(panelBox.bottom, above + kSlack);
+}
+
+// Stacked lines keep a gap between their boxes: the Transform's Position, Rotation and Scale fields, and the
+// component's header above them, did not read as three rows while they touched.
+TEST_F(EditorsMapTemplatesLayoutTest, StackedLinesLeaveAGapBetweenTheirBoxes) {
+  VornEngine::SceneObject* block = Copy(23);
+  VornEngine::Transform* rows = block->Transform()->Find("Editors");
+  for (int i = 0; i < 3; ++i) Copy(12)->Transform()->SetParent(rows, false);
+  VornEngine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*block->GetComponent<RectTransform>());
+
+  float above = WorldBox(*block->Transform()->Find("Header")).bottom;
+  for (int i = 0; i < rows->ChildCount(); ++i) {
+    SCOPED_TRACE(i);
+    auto* field = rows->GetChild(i)->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>();
+    ASSERT_NE(field, nullptr);
+    const Box box = WorldBox(*field);
+    EXPECT_GE(above - box.top, 2.0f);
+    above = box.bottom;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,26 @@ using VornEngine::UI::RectTransform;
 
 namespace {
 
+// A fingertip: the face selector's row and the commands' rows.
+constexpr float kRowHeight = 36.0f;
+
+// Fills the window below the face selector's row.
+void PlaceBelowSelector(RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, -kRowHeight});
+}
+
+// Spans the row from one fraction of its width to another.
+void PlaceAcross(RectTransform& rect, float left, float right) {
+  rect.SetAnchorMin({left, 0});
+  rect.SetAnchorMax({right, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
 RectTransform* NewPanel(const char* name, RectTransform& parent) {
   auto* rect = SceneObject::Create(name)->AddComponent<RectTransform>();
   rect->SetParent(&parent, false);
@@ -28,14 +48,22 @@ RectTransform* NewPanel(const char* name, RectTransform& parent) {
   return rect;
 }
 
-// The drop-down of the window's faces with its label.
+// The drop-down of the window's faces with its label, a row along the window's top: left at their own sizes in the
+// middle of the window, the drop-down and the commands lay over each other.
 DaRevadi::EnumEditor* NewModeSelector(RectTransform& parent) {
   auto* row = SceneObject::Create("ModeSelector")->AddComponent<RectTransform>();
   row->SetParent(&parent, false);
+  row->SetAnchorMin({0, 1});
+  row->SetAnchorMax({1, 1});
+  row->SetPivot({0.5f, 1});
+  row->SetOffsetMin({0, -kRowHeight});
+  row->SetOffsetMax({0, 0});
   auto* editor = row->SceneObject()->AddComponent<DaRevadi::EnumEditor>();
   editor->Label = VornEngine::UI::UIFactory::CreateText(row, "");
   editor->Label->SceneObject()->SetName("Label");
+  PlaceAcross(*static_cast<RectTransform*>(editor->Label->Transform()), 0, 0.4f);
   editor->m_input = VornEngine::UI::UIFactory::CreateDropdown(row);
+  PlaceAcross(*static_cast<RectTransform*>(editor->m_input->Transform()), 0.4f, 1);
   return editor;
 }
 
@@ -51,8 +79,10 @@ PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
   PlykitView::Parts parts;
   UIControls::ItemControlTemplates::Options options;
   options.size = kSize;
+  options.rowHeight = kRowHeight;
   parts.commandsList = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rect, options);
   parts.commandsList->SceneObject()->SetName("CommandsList");
+  PlaceBelowSelector(*static_cast<RectTransform*>(parts.commandsList->Transform()));
   parts.modeSelector = NewModeSelector(*rect);
   parts.uvEditor = PlykitIntegration::UVPageBuilder::Build(rect)->SceneObject();
   parts.materialPaletteEditor = MaterialPaletteEditorBuilder::Build(rect)->SceneObject();

@@ -16,6 +16,7 @@
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeViewModel.h"
 #include "modelling_tool/ui/PlykitToolbar.h"
+#include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/SaveSceneHandler.h"
 #include "modelling_tool/ui/SmoothGroupEditor.h"
@@ -51,6 +52,7 @@ void RegisterModellingToolUITypes() {
   Arbelt::PlykitIntegration::RegisterMeshEditorTypes();
   Arbelt::PlykitIntegration::RegisterMeshUVWindowTypes();
   RegisterModellingToolPaletteTypes();
+  PlykitToolbarTemplate::RegisterIcons();
   constexpr const char* kNamespace = "Arbelt.DeDudaziv";
   Reflection::ModuleBuilder module = Reflection::Registry::Module("Arbelt.DeDudaziv");
   module.Component<WireframeMesh, VornEngine::ScriptBehaviour>(kNamespace, "WireframeMesh");

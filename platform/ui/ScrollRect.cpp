@@ -305,6 +305,23 @@ void ScrollRect::UpdateScrollbarVisibility() {
     if (!bar || modes[static_cast<std::size_t>(axis)] == ScrollbarVisibility::Permanent) continue;
     const bool needed = m_contentBounds.Size()[axis] > m_viewBounds.Size()[axis] + 0.01f;
     if (bar->SceneObject()->ActiveSelf() != needed) bar->SceneObject()->SetActive(needed);
+    if (modes[static_cast<std::size_t>(axis)] == ScrollbarVisibility::AutoHideAndExpandViewport)
+      FitViewportBeside(*bar, axis, needed);
+  }
+}
+
+// The viewport gives a shown bar its room, so the bar does not lie over the content's edge, and takes it back when
+// the bar hides. The bars stand along the view's bottom and right edges.
+void ScrollRect::FitViewportBeside(Scrollbar& bar, int axis, bool shown) {
+  RectTransform* viewport = m_viewport.Get();
+  auto* barRect = dynamic_cast<RectTransform*>(bar.Transform());
+  if (!viewport || viewport == Transform() || !barRect) return;
+  if (axis == 0) {
+    const float inset = shown ? barRect->Rect().height + m_horizontalScrollbarSpacing : 0.0f;
+    if (viewport->OffsetMin().y != inset) viewport->SetOffsetMin({viewport->OffsetMin().x, inset});
+  } else {
+    const float inset = shown ? -(barRect->Rect().width + m_verticalScrollbarSpacing) : 0.0f;
+    if (viewport->OffsetMax().x != inset) viewport->SetOffsetMax({inset, viewport->OffsetMax().y});
   }
 }
 

@@ -5,7 +5,8 @@
 //
 // Positions are normalized per axis: 0 at the left or bottom, 1 at the right or top; content no larger than the
 // view reads 0 and cannot be moved by setting it. onValueChanged is raised at most once a frame (late in it), only
-// when the position changed.
+// when the position changed. A bar that hides automatically shows only while the content overflows its axis; with
+// AutoHideAndExpandViewport the viewport also gives it its room (its size plus the spacing) while it shows.
 
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Rect.h"
@@ -111,6 +112,7 @@ class ScrollRect : public UIBehaviour,
   Vector2 CalculateOffset(Vector2 delta) const;
   void UpdateScrollbars(Vector2 offset);
   void UpdateScrollbarVisibility();
+  void FitViewportBeside(Scrollbar& bar, int axis, bool shown);
   void ListenTo(Scrollbar* scrollbar, int axis, bool listen);
   void UpdatePrevData();
 

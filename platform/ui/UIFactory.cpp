@@ -267,6 +267,15 @@ Toggle* UIFactory::CreateToggle(RectTransform* parent, const std::string& label)
   return toggle;
 }
 
+Toggle* UIFactory::CreateCheckBox(RectTransform* parent, const std::string& label) {
+  Toggle* toggle = CreateToggle(parent, label);
+  if (auto* mark = dynamic_cast<Image*>(toggle->Graphic())) {
+    mark->SetSprite(Resources::Load<Sprite>(kCheckmarkIcon));
+    mark->SetPreserveAspect(true);
+  }
+  return toggle;
+}
+
 Slider* UIFactory::CreateSlider(RectTransform* parent) {
   RectTransform* root = NewObject("Slider", parent, {160, 20});
   auto* slider = Add<Slider>(root);
@@ -336,8 +345,6 @@ ScrollRect* UIFactory::CreateScrollView(RectTransform* parent) {
   scroll->SetVerticalScrollbar(vertical);
   scroll->SetHorizontalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
   scroll->SetVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
-  scroll->SetHorizontalScrollbarSpacing(-3);
-  scroll->SetVerticalScrollbarSpacing(-3);
   return scroll;
 }
 

@@ -62,6 +62,9 @@ class UIFactory {
   // ---- Controls ----
   static Button* CreateButton(RectTransform* parent, const std::string& label = "Button");
   static Toggle* CreateToggle(RectTransform* parent, const std::string& label = "Toggle");
+  // A toggle whose mark is a tick: the plain toggle's filled mark reads as a chosen button in a tool strip, but on a
+  // field or beside a caption it reads as a lit square.
+  static Toggle* CreateCheckBox(RectTransform* parent, const std::string& label = "");
   static Slider* CreateSlider(RectTransform* parent);
   static Scrollbar* CreateScrollbar(RectTransform* parent);
   static Dropdown* CreateDropdown(RectTransform* parent);

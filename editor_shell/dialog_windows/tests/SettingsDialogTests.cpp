@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/Dialog.h"
 
@@ -61,6 +63,39 @@ TEST_F(SettingsDialogTest, TheRowsScrollInsideTheDialog) {
   ASSERT_NE(scroll, nullptr);
   EXPECT_EQ(scroll->Content(), panel);
   EXPECT_GT(panel->Rect().height, scroll->Viewport()->Rect().height) << "the rows are taller than the dialog";
+}
+
+// Each row stands apart from the next, and none runs under the shown scroll bar (the value fields' right edges were
+// cut under it, and rows one above the other read as one block).
+TEST_F(SettingsDialogTest, TheRowsStandApartAndClearOfTheScrollBar) {
+  SettingsDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  Tick(2);  // the view shows its bar at the end of a frame that sees the rows
+  auto* panel = dynamic_cast<VornEngine::UI::RectTransform*>(dialog->m_panel.Get());
+  auto* scroll = panel->SceneObject()->GetComponentInParent<VornEngine::UI::ScrollRect>();
+  VornEngine::UI::Scrollbar* bar = scroll->VerticalScrollbar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->SceneObject()->ActiveInHierarchy()) << "the rows are taller than the dialog";
+  const auto corners = [](const VornEngine::Transform& transform) {
+    std::array<VornEngine::Vector3, 4> c;
+    dynamic_cast<const VornEngine::UI::RectTransform&>(transform).GetWorldCorners(c);
+    return c;
+  };
+  const float barLeft = corners(*bar->Transform())[0].x;
+  float above = 0;
+  bool first = true;
+  for (int i = 0; i < panel->ChildCount(); ++i) {
+    VornEngine::Transform* row = panel->GetChild(i);
+    if (!row->SceneObject()->ActiveSelf()) continue;
+    SCOPED_TRACE(row->SceneObject()->Name());
+    const auto box = corners(*row);
+    EXPECT_LE(box[2].x, barLeft + 0.01f);
+    if (!first) {
+      EXPECT_GE(above - box[1].y, 2.0f);
+    }
+    above = box[0].y;
+    first = false;
+  }
 }
 
 TEST_F(SettingsDialogTest, TheFrameShowsOnlyCloseAndTheEditorsReachTheService) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/RuntimeTools.h"
@@ -7,6 +8,10 @@
 #include "modelling_tool/ui/PlykitToolbar.h"
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Object.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 
 namespace Arbelt::DeDudaziv::Tests {
@@ -92,6 +97,24 @@ TEST_F(PlykitToolbarTest, ABarWithoutTogglesSkipsThem) {
   EXPECT_FALSE(On("Vertex"));
   VornEngine::Object::Destroy(bare);
   Tick();
+}
+
+// Each toggle is a fingertip square and says what it does by an icon of its own: the toggles were 32-unit grey
+// squares with nothing on them.
+TEST_F(PlykitToolbarTest, EveryToggleIsAFingertipSquareShowingItsOwnIcon) {
+  std::set<VornEngine::Sprite*> icons;
+  for (const char* name : {"Object", "Vertex", "Edge", "Face", "PivotMode", "PivotRotation"}) {
+    SCOPED_TRACE(name);
+    // The size it asks its row for: the Scene window's toolbar is laid out at its row's preferred size.
+    auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(Get(name)->Transform());
+    EXPECT_GE(VornEngine::UI::LayoutUtility::GetPreferredWidth(*rect), 36.0f);
+    EXPECT_GE(VornEngine::UI::LayoutUtility::GetPreferredHeight(*rect), 36.0f);
+    VornEngine::Transform* icon = rect->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    VornEngine::Sprite* sprite = icon->SceneObject()->GetComponent<VornEngine::UI::Image>()->Sprite();
+    EXPECT_NE(sprite, nullptr);
+    EXPECT_TRUE(icons.insert(sprite).second) << "an icon another toggle shows";
+  }
 }
 
 }  // namespace

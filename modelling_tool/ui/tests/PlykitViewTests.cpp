@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,32 @@ TEST_F(PlykitViewTest, TheUVScaleIsTheSmallestLocalScale) {
     EXPECT_FLOAT_EQ(face->Uv().scale.y, 0.5f);
   }
   EXPECT_TRUE(plain->ActiveSelf());
+}
+
+// The window reads from the top: the face selector is a fingertip row along the window's top edge, the commands fill
+// the rest below it with rows as high (both sat at their own sizes in the window's middle, the drop-down over the
+// list's rows).
+TEST_F(PlykitViewTest, TheFaceSelectorRunsAlongTheTopAndTheCommandsFillTheWindowBelowIt) {
+  const auto box = [](const VornEngine::Component& part) {
+    std::array<VornEngine::Vector3, 4> corners;
+    dynamic_cast<const VornEngine::UI::RectTransform*>(part.Transform())->GetWorldCorners(corners);
+    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto window = box(*view);
+  auto* selector = view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>();
+  ASSERT_NE(selector, nullptr);
+  const auto row = box(*selector);
+  EXPECT_FLOAT_EQ(row[3], window[3]) << "at the top";
+  EXPECT_FLOAT_EQ(row[0], window[0]);
+  EXPECT_FLOAT_EQ(row[2], window[2]);
+  EXPECT_GE(row[3] - row[1], 36.0f);
+  const auto list = box(*Tree());
+  EXPECT_LE(list[3], row[1] + 0.01f) << "below the selector";
+  EXPECT_FLOAT_EQ(list[1], window[1]);
+  UIControls::VirtualizingItemContainer* first = Tree()->GetItemContainer(Reflection::Value(view->Commands().front()));
+  ASSERT_NE(first, nullptr);
+  const auto command = box(*first);
+  EXPECT_GE(command[3] - command[1], 36.0f);
 }
 
 TEST_F(PlykitViewTest, TheSceneWindowsToolbarKeepsItsTogglesSizeInTheTopLeftCorner) {

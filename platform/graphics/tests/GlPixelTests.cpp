@@ -289,6 +289,31 @@ TEST_F(GlPixels, BlockReadsFetchTheirOwnPixelsAndLeaveTheWholeReadToFetchTheRest
   EXPECT_EQ(PixelAt(*target, 0, 0), kOpaqueBlack);
 }
 
+// The orientation gizmo's axis letters: the textured unit quad the editor draws them on (its top left corner at
+// texture coordinates (1, 0)) turned to the camera shows the picture upright, its top left texel at the top left; the
+// letter Y read upside down.
+TEST_F(GlPixels, ABillboardShowsItsPictureUpright) {
+  RenderTexture* target = RenderTexture::Create(16, 16, 24);
+  Mesh* quad = Mesh::Create();
+  quad->SetVertices({{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}});
+  quad->SetUv({{1, 0}, {0, 0}, {0, 1}, {1, 1}});
+  quad->SetTriangles({3, 1, 0, 3, 2, 1});
+  Texture2D* picture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  picture->SetFilterMode(FilterMode::Point);
+  // Rows from the bottom: only the top left texel is white.
+  picture->SetPixels32({kOpaqueBlack, kOpaqueBlack, kOpaqueWhite, kOpaqueBlack});
+  picture->Apply();
+  Material* material = MaterialOf("Arbelt/QvCommon/Billboard");
+  material->SetMainTexture(picture);
+  material->SetColor("_Color", Color::white);
+  BeginPixelRender(*target, Color::black);
+  Draw(*quad, *material, Matrix4x4::TRS({8, 8, 5}, Quaternion::identity, {16, 16, 1}));
+  EndRender();
+  EXPECT_EQ(PixelAt(*target, 4, 12), kOpaqueWhite) << "top left";
+  for (auto [x, y] : {std::pair{12, 12}, std::pair{4, 4}, std::pair{12, 4}})
+    EXPECT_EQ(PixelAt(*target, x, y), kOpaqueBlack) << "at (" << x << ", " << y << ")";
+}
+
 TEST_F(GlPixels, TexturesDrawWhatWasLastAppliedAndUnsetOnesDrawTheirDefault) {
   RenderTexture* target = RenderTexture::Create(8, 8, 24);
   Material* material = MaterialOf("Unlit/Texture");

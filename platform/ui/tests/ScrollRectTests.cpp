@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/tests/WidgetTestFixture.h"
 
 namespace VornEngine::UI {
@@ -184,6 +186,43 @@ TEST_F(ScrollRectTest, ScrollbarShowsTheViewFromTheFirstFrame) {
   Tick(3, 1.0f / 30);
   EXPECT_FLOAT_EQ(bar->Size(), 200.0f / 600.0f);
   EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+}
+
+// The factory's view: its vertical bar shows only while the content is taller than the view, and the viewport then
+// ends where the bar begins, so the bar covers none of the content (a field's right edge under it was cut).
+TEST_F(ScrollRectTest, AShownBarTakesItsRoomFromTheViewport) {
+  struct Case {
+    const char* what;
+    float contentHeight;
+    bool barShown;
+  };
+  for (const Case& c : {Case{"taller content", 600, true}, Case{"shorter content", 100, false}}) {
+    SCOPED_TRACE(c.what);
+    RectTransform* holder = NewRect("Holder", {400, 300}, {200, 200});
+    ScrollRect* scroll = UIFactory::CreateScrollView(holder);
+    auto* view = dynamic_cast<RectTransform*>(scroll->Transform());
+    view->SetAnchorMin({0, 0});
+    view->SetAnchorMax({1, 1});
+    view->SetSizeDelta({0, 0});
+    view->SetAnchoredPosition({0, 0});
+    scroll->SetHorizontal(false);
+    scroll->Content()->SetSizeDelta({0, c.contentHeight});
+    Tick(2, 1.0f / 30);
+    Scrollbar* bar = scroll->VerticalScrollbar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->SceneObject()->ActiveSelf(), c.barShown);
+    std::array<Vector3, 4> viewport;
+    scroll->Viewport()->GetWorldCorners(viewport);
+    std::array<Vector3, 4> whole;
+    view->GetWorldCorners(whole);
+    if (c.barShown) {
+      std::array<Vector3, 4> barCorners;
+      dynamic_cast<RectTransform*>(bar->Transform())->GetWorldCorners(barCorners);
+      EXPECT_LE(viewport[2].x, barCorners[0].x + 0.01f) << "the content's right edge lies left of the bar";
+    } else {
+      EXPECT_FLOAT_EQ(viewport[2].x, whole[2].x) << "the viewport fills the view again";
+    }
+  }
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(EditorExampleSceneTest, ANewSceneKeepsTheEditorAndClearsTheScenesOwnObjec
   scenes->CreateNewScene();
   Advance(3);
   EXPECT_EQ(FindObject("Made by the user"), nullptr);
-  for (const char* kept : {"Editor", "Tapwell", "Examples", "Run"}) EXPECT_NE(FindObject(kept), nullptr) << kept;
+  for (const char* kept : {"Editor", "Tapwell", "Examples", "Run", "TerrainInit"})
+    EXPECT_NE(FindObject(kept), nullptr) << kept;
   EXPECT_NE(VornEngine::FindFirst<Arbelt::DaRevadi::SceneView>(), nullptr);
   EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Exception), 0);
   EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
