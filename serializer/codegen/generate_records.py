@@ -1274,7 +1274,9 @@ def has_ids(records, value):
                                           if field.name in {member.field for member in value.members})
 
 
-def routines_source(records, values, schema, group, includes):
+def routines_source(records, values, schema, group, includes, family=None):
+    """The routines of one schema's records; given a family ("Guid" or "Int64"), only that family's members, the
+    bodies being templates that each family's source instantiates for itself."""
     lines = [GENERATED_NOTE.format(f"{schema}.schema"), f'#include "serializer/{NAMES["model"]}.h"', "",
              "#include <typeinfo>", "#include <utility>", "", '#include "platform/engine/Exceptions.h"',
              '#include "serializer/RecordFields.h"', '#include "serializer/RecordTypeName.h"']
@@ -1284,7 +1286,9 @@ def routines_source(records, values, schema, group, includes):
         lines.append(routine_bodies(records, values, record))
     lines += ["}  // namespace", ""]
     for record in group:
-        for tid, _ in families(record):
+        for tid, name in families(record):
+            if family is not None and name != family:
+                continue
             cpp = record.cpp(tid)
             targ = f"<{tid}>" if record.generic else ""
             lines.append(f"void {NAMES['model']}::Write(const {cpp}& record, Formats::WireWriter& writer) {{")
@@ -1295,7 +1299,7 @@ def routines_source(records, values, schema, group, includes):
             lines.append(f"  return Read{record.ident}{targ}(std::move(record), reader);")
             lines.append("}")
     for value in sorted(values.values(), key=lambda v: v.short):
-        if records[value.record].schema != schema or value.hand_written:
+        if family is not None or records[value.record].schema != schema or value.hand_written:
             continue
         rec = f"{value.record}<std::int64_t>"
         # A nested value in the message is read whole, from zero: the writer always writes it whole, and merging it
@@ -1355,6 +1359,8 @@ FIXED_ROOTS = {"IntArray": 247, "ProjectItem": 248, "PersistentObject<Formats::G
                "PersistentVornEventBase<Formats::Guid>": 271, "PersistentObject<std::int64_t>": 388,
                "PersistentVornEventBase<std::int64_t>": 392, "PrimitiveContract<>": 451}
 FAMILIES = (("Formats::Guid", "Guid"), ("std::int64_t", "Int64"))
+# Records a schema holds before its routines compile as one source a family (routines_source).
+SPLIT_RECORDS = 20
 
 
 class Key:
@@ -1507,8 +1513,15 @@ def generate(schemas, part, model="QvSLRoutines", register="RegisterSerializerBa
             files["serializer/QvSLKeys.cpp"] = key_source(table)
         for schema in dict.fromkeys(r.schema for r in order):
             group = [r for r in order if r.schema == schema]
-            source = routines_source(records, values, schema, group, includes)
-            files[f"serializer/{schema.capitalize()}Routines.cpp"] = source
+            stem = f"serializer/{schema.capitalize()}"
+            if len(group) >= SPLIT_RECORDS and all(r.generic for r in group) and not any(
+                    records[v.record].schema == schema and not v.hand_written for v in values.values()):
+                # A large schema of generic records only compiles as one source a family: the largest were the
+                # longest compiles of the tree, and each family's members instantiate the templates apart.
+                for _, name in FAMILIES:
+                    files[f"{stem}{name}Routines.cpp"] = routines_source(records, values, schema, group, includes, name)
+            else:
+                files[f"{stem}Routines.cpp"] = routines_source(records, values, schema, group, includes)
     return files
 
 

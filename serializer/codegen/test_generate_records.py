@@ -270,6 +270,21 @@ class SchemaChecks(unittest.TestCase):
         self.assertEqual(self.generate(text, "model"), self.generate(text, "model"))
         self.assertEqual(self.generate(text), self.generate(text))
 
+    def test_a_large_schema_of_families_gives_one_routines_source_a_family(self):
+        size = generate_records.SPLIT_RECORDS
+        records = "".join(f"record R{i} : A @{1024 + i}\n" for i in range(size - 1))
+        files = self.generate("root A\n  field 1 x int32\n" + records, "model")
+        self.assertNotIn("serializer/TestRoutines.cpp", files)
+        for own, other in (("Formats::Guid", "std::int64_t"), ("std::int64_t", "Formats::Guid")):
+            source = files[f"serializer/Test{'Guid' if own == 'Formats::Guid' else 'Int64'}Routines.cpp"]
+            for name in ["A"] + [f"R{i}" for i in range(size - 1)]:
+                self.assertIn(f"void QvSLRoutines::Write(const {name}<{own}>& record", source)
+                self.assertNotIn(f"void QvSLRoutines::Write(const {name}<{other}>& record", source)
+        # One record fewer, or one without a family, keeps the schema's one source.
+        self.assertIn("serializer/TestRoutines.cpp", self.generate("root A\n" + records[:records.rindex("record")],
+                                                                   "model"))
+        self.assertIn("serializer/TestRoutines.cpp", self.generate("root A\n" + records + "root P plain\n", "model"))
+
     def test_chains_get_pre_order_class_intervals(self):
         files = self.generate("root A\nrecord B : A @1025\nrecord C : B @1024\nrecord D : A @1024\n")
         self.assertIn("RECORD_CLASS_ID = 0;", files["serializer/base/A.h"])
