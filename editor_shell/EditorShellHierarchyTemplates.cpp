@@ -23,9 +23,9 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kFilterHeight = 24.0f;
-// The rename field's text keeps this much room on its left and right; it spans the row's whole height, since the
-// field's own insets leave a row too little height for a line, which the text then drops.
-constexpr float kRenameTextInset = 4.0f;
+// The filter's and the rename field's text keep this much room on their left and right; they span the field's whole
+// height, since the field's own insets leave a band this low too little height for a line, which the text then drops.
+constexpr float kHierarchyFieldTextInset = 4.0f;
 
 // Along the parent's top (height > 0) or filling it below that band (height < 0).
 void HierarchyBand(RectTransform& rect, float height) {
@@ -35,14 +35,14 @@ void HierarchyBand(RectTransform& rect, float height) {
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
 }
 
-// The field's text and hint fill the row's height, inset left and right only.
-void FitRenameTextToRow(RectTransform& field) {
+// The field's text and hint fill its height, inset left and right only.
+void FitHierarchyFieldText(RectTransform& field) {
   for (const char* part : {"Text", "Placeholder"}) {
     auto* rect = static_cast<RectTransform*>(field.Find(part));
     if (!rect) continue;
     UIControls::RectTransformExtensions::Stretch(*rect);
-    rect->SetOffsetMin({kRenameTextInset, 0});
-    rect->SetOffsetMax({-kRenameTextInset, 0});
+    rect->SetOffsetMin({kHierarchyFieldTextInset, 0});
+    rect->SetOffsetMax({-kHierarchyFieldTextInset, 0});
   }
 }
 
@@ -59,7 +59,9 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
 
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");
-  HierarchyBand(*static_cast<RectTransform*>(filter->Transform()), kFilterHeight);
+  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
+  HierarchyBand(*filterRect, kFilterHeight);
+  FitHierarchyFieldText(*filterRect);
   view->FilterInput = filter;
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
@@ -81,7 +83,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   rename->SceneObject()->AddComponent<UIControls::RowEditInputField>();
   auto* renameRect = static_cast<RectTransform*>(rename->Transform());
   UIControls::RectTransformExtensions::Stretch(*renameRect);
-  FitRenameTextToRow(*renameRect);
+  FitHierarchyFieldText(*renameRect);
   view->TreeViewPrefab = tree->SceneObject();
   return root;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/Find.h"
 #include "editor_shell/IContextMenu.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -69,6 +71,22 @@ TEST_F(HierarchyViewTest, TheFilterRebindsOnce0_3SecondsAfterTheLastChangeIntoAF
     Tick(0.35f);
     EXPECT_EQ(Rows(), c.rows) << "'" << c.filter << "'";
   }
+}
+
+TEST_F(HierarchyViewTest, TheFilterFieldShowsItsHintAndTheTypedText) {
+  Open();
+  VornEngine::UI::InputField* filter = impl->SceneObject()->GetComponent<HierarchyView>()->FilterInput.Get();
+  ASSERT_NE(filter, nullptr);
+  auto* hint = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->Layout().visibleLineCount, 1);
+  filter->ActivateInputField();
+  Tick();
+  Input().Type("Box");
+  Tick();
+  EXPECT_EQ(filter->Text(), "Box");
+  EXPECT_EQ(filter->TextComponent()->Layout().visibleLineCount, 1) << "the band leaves the text room for its line";
+  EXPECT_FALSE(filter->TextComponent()->Layout().truncated);
 }
 
 TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEditOrDrag) {
@@ -216,7 +234,7 @@ TEST_F(HierarchyViewTest, RenamingKeepsTheNameForEmptyTextAndTakesBlanks) {
 }
 
 // A rename as a person makes it: the context menu's Rename, typed keys, then Return or Escape.
-TEST_F(HierarchyViewTest, ARenameTypedAndEndedByReturnIsOneUndoStepAndEscapeCancelsIt) {
+TEST_F(HierarchyViewTest, ARenameEndedByReturnOrLeavingTheFieldIsOneUndoStepAndEscapeCancelsIt) {
   ExposeToEditor* object = Exposed("Old");
   Open();
   Tick();
@@ -226,7 +244,7 @@ TEST_F(HierarchyViewTest, ARenameTypedAndEndedByReturnIsOneUndoStepAndEscapeCanc
   auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
   ASSERT_NE(input, nullptr);
   impl->TreeView()->SetSelectedItems(UIControls::ItemList{item});
-  const auto rename = [&](const char* typed, VornEngine::KeyCode end) {
+  const auto rename = [&](const char* typed, const std::function<void()>& end) {
     UIControls::MenuItemList items;
     impl->OnContextMenu(items);
     items.back()->Action.Invoke("");
@@ -244,20 +262,26 @@ TEST_F(HierarchyViewTest, ARenameTypedAndEndedByReturnIsOneUndoStepAndEscapeCanc
     row->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(inRow);
     EXPECT_TRUE(field[0].y >= inRow[0].y - 0.01f && field[2].y <= inRow[2].y + 0.01f && field[2].x <= inRow[2].x + 0.01f)
         << "inside its row";
-    Input().TapKey(end);
+    end();
     Tick();
-    EXPECT_FALSE(row->IsEditing()) << "the key ends the row's edit";
+    EXPECT_FALSE(row->IsEditing()) << "the field's end ends the row's edit";
     EXPECT_FALSE(input->IsFocused());
   };
+  const auto tap = [this](VornEngine::KeyCode key) { return [this, key] { Input().TapKey(key); }; };
+  const auto leave = [] { VornEngine::UI::EventSystem::Current()->SetSelectedObject(nullptr); };
   QvCommon::IRuntimeUndo* undo = Editor()->Undo();
-  rename("Pail", VornEngine::KeyCode::Escape);
+  rename("Pail", tap(VornEngine::KeyCode::Escape));
   EXPECT_EQ(object->SceneObject()->Name(), "Old") << "Escape cancels";
-  rename("New", VornEngine::KeyCode::Return);
+  rename("Far", leave);
+  EXPECT_EQ(object->SceneObject()->Name(), "Far") << "leaving the field keeps what was typed";
+  rename("New", tap(VornEngine::KeyCode::Return));
   EXPECT_EQ(object->SceneObject()->Name(), "New");
   undo->Undo();
-  EXPECT_EQ(object->SceneObject()->Name(), "Old") << "one undo step takes the rename back";
+  EXPECT_EQ(object->SceneObject()->Name(), "Far") << "each rename is one undo step";
+  undo->Undo();
+  EXPECT_EQ(object->SceneObject()->Name(), "Old");
   undo->Redo();
-  EXPECT_EQ(object->SceneObject()->Name(), "New");
+  EXPECT_EQ(object->SceneObject()->Name(), "Far");
 }
 
 TEST_F(HierarchyViewTest, ExpandOpensTheAncestorsFromTheRootDown) {
