@@ -11,6 +11,7 @@
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
+#include "ui_controls/RowEditField.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -22,6 +23,9 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kFilterHeight = 24.0f;
+// The filter's and the rename field's text keep this much room on their left and right; they span the field's whole
+// height, since the field's own insets leave a band this low too little height for a line, which the text then drops.
+constexpr float kHierarchyFieldTextInset = 4.0f;
 
 // Along the parent's top (height > 0) or filling it below that band (height < 0).
 void HierarchyBand(RectTransform& rect, float height) {
@@ -29,6 +33,17 @@ void HierarchyBand(RectTransform& rect, float height) {
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
+}
+
+// The field's text and hint fill its height, inset left and right only.
+void FitHierarchyFieldText(RectTransform& field) {
+  for (const char* part : {"Text", "Placeholder"}) {
+    auto* rect = static_cast<RectTransform*>(field.Find(part));
+    if (!rect) continue;
+    UIControls::RectTransformExtensions::Stretch(*rect);
+    rect->SetOffsetMin({kHierarchyFieldTextInset, 0});
+    rect->SetOffsetMax({-kHierarchyFieldTextInset, 0});
+  }
 }
 
 }  // namespace
@@ -44,7 +59,9 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
 
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");
-  HierarchyBand(*static_cast<RectTransform*>(filter->Transform()), kFilterHeight);
+  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
+  HierarchyBand(*filterRect, kFilterHeight);
+  FitHierarchyFieldText(*filterRect);
   view->FilterInput = filter;
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
@@ -63,7 +80,10 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
   VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
   rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
-  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(rename->Transform()));
+  rename->SceneObject()->AddComponent<UIControls::RowEditInputField>();
+  auto* renameRect = static_cast<RectTransform*>(rename->Transform());
+  UIControls::RectTransformExtensions::Stretch(*renameRect);
+  FitHierarchyFieldText(*renameRect);
   view->TreeViewPrefab = tree->SceneObject();
   return root;
 }

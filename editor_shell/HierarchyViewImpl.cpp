@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/ExposeToEditor.h"
 #include "core/ILocalizationExt.h"
 #include "core/IOC.h"
 #include "core/IRuntimeObjects.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/HierarchyRules.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/IContextMenu.h"
@@ -15,6 +17,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/reflection/TypeOf.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -34,6 +39,8 @@ namespace {
 constexpr float kFilterDelay = 0.3f;
 
 ExposeToEditor* ExposedOf(const Reflection::Value& item) { return item.ReferenceAs<ExposeToEditor>(); }
+
+const Reflection::MemberInfo* RenamedMember() { return Reflection::TypeOf<ExposeToEditor>().GetMember("Name"); }
 
 ItemList ItemsOf(const std::vector<ExposeToEditor*>& objects) {
   ItemList items;
@@ -471,6 +478,9 @@ void HierarchyViewImpl::OnItemBeginEdit(VornEngine::Object*, UIControls::Virtual
   auto* input = editorPresenter ? editorPresenter->GetComponentInChildren<VornEngine::UI::InputField>(true) : nullptr;
   if (!object || !input) return;
   const std::string& name = object->SceneObject()->Name();
+  m_renamed = object;
+  if (QvCommon::IRuntimeUndo* undo = m_editor ? m_editor->Undo() : nullptr)
+    undo->BeginRecordValue(Reflection::Value(static_cast<VornEngine::Object*>(object)), RenamedMember());
   input->SetText(name);
   input->ActivateInputField();
   input->Select();
@@ -487,8 +497,10 @@ void HierarchyViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtualiz
   ExposeToEditor* object = ExposedOf(args.Item);
   VornEngine::SceneObject* editorPresenter = args.EditorPresenter.Get();
   auto* input = editorPresenter ? editorPresenter->GetComponentInChildren<VornEngine::UI::InputField>(true) : nullptr;
+  // The field's edit ends the row's in the same frame, so an Escape that ended it is still down.
+  const bool cancelled = VornEngine::Input::GetKeyDown(VornEngine::KeyCode::Escape);
   if (object && input) {
-    if (input->Text().empty()) {
+    if (cancelled || input->Text().empty()) {
       input->SetText(object->SceneObject()->Name());
     } else {
       object->SetName(input->Text(), false);
@@ -497,6 +509,10 @@ void HierarchyViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtualiz
         label->SetText(object->SceneObject()->Name());
     }
   }
+  // A name that ends as it began records nothing.
+  if (ExposeToEditor* renamed = std::exchange(m_renamed, VornEngine::Ref<ExposeToEditor>()).Get())
+    if (QvCommon::IRuntimeUndo* undo = m_editor ? m_editor->Undo() : nullptr)
+      undo->EndRecordValue(Reflection::Value(static_cast<VornEngine::Object*>(renamed)), RenamedMember());
   auto* events = VornEngine::UI::EventSystem::Current();
   if (events && !events->AlreadySelecting()) events->SetSelectedObject(nullptr);
 }

@@ -104,7 +104,7 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour, public HierarchyTe
   virtual void DeleteValidateContextMenuCmd(UIControls::MenuItemValidationArgs& args);
   virtual void DeleteContextMenuCmd(std::string command);
   virtual void OnItemBeginEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
-  // Empty text keeps the name; the new name is not recorded for undo.
+  // Empty text or an Escape keeps the name; a new name is one undo step.
   virtual void OnItemEndEdit(VornEngine::Object* sender, UIControls::VirtualizingTreeViewItemDataBindingArgs& args);
 
   // ---- Rows dragged out and dropped inside ----
@@ -191,6 +191,8 @@ class HierarchyViewImpl : public VornEngine::ScriptBehaviour, public HierarchyTe
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;
   QvCommon::InterfaceRef<QvCommon::IQvStudio> m_editor;
   VornEngine::Ref<HierarchyView> m_hierarchyView;
+  // The object whose name the open rename records for undo.
+  VornEngine::Ref<QvCommon::ExposeToEditor> m_renamed;
   float m_applyFilterTime = 0.0f;
   std::string m_filter;
   QvCommon::InterfaceRef<QvCommon::ILocalization> m_localization;

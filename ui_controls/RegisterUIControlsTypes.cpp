@@ -29,6 +29,7 @@
 #include "ui_controls/RegisterDockPanelTypes.h"
 #include "ui_controls/RegisterListAndTreeTypes.h"
 #include "ui_controls/RegisterMenuTypes.h"
+#include "ui_controls/RowEditField.h"
 #include "ui_controls/TransformChildrenChangeListener.h"
 #include "ui_controls/TreeView.h"
 #include "ui_controls/TreeViewDropMarker.h"
@@ -71,6 +72,9 @@ void RegisterSmallControls(Reflection::ModuleBuilder& module) {
   module.Component<ProgressBar, UIBehaviour>(kControlsNamespace, "ProgressBar", ControlsOnRect())
       .Field("Speed", &ProgressBar::Speed)
       .Field("IsInProgress", &ProgressBar::IsInProgress);
+  module.Component<RowEditInputField, VornEngine::ScriptBehaviour>(kControlsNamespace, "RowEditInputField")
+      .Field("m_itemContainer", &RowEditInputField::m_itemContainer)
+      .Field("m_inputField", &RowEditInputField::m_inputField);
 }
 
 void RegisterInputProviders(Reflection::ModuleBuilder& module) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,16 +9,21 @@
 #include "core/IOC.h"
 #include "core/IQvE.h"
 #include "core/IRuntimeSelection.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
 #include "editor_shell/tests/HierarchyFixture.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/engine/Find.h"
 #include "editor_shell/IContextMenu.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIPalette.h"
+#include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -64,6 +71,22 @@ TEST_F(HierarchyViewTest, TheFilterRebindsOnce0_3SecondsAfterTheLastChangeIntoAF
     Tick(0.35f);
     EXPECT_EQ(Rows(), c.rows) << "'" << c.filter << "'";
   }
+}
+
+TEST_F(HierarchyViewTest, TheFilterFieldShowsItsHintAndTheTypedText) {
+  Open();
+  VornEngine::UI::InputField* filter = impl->SceneObject()->GetComponent<HierarchyView>()->FilterInput.Get();
+  ASSERT_NE(filter, nullptr);
+  auto* hint = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->Layout().visibleLineCount, 1);
+  filter->ActivateInputField();
+  Tick();
+  Input().Type("Box");
+  Tick();
+  EXPECT_EQ(filter->Text(), "Box");
+  EXPECT_EQ(filter->TextComponent()->Layout().visibleLineCount, 1) << "the band leaves the text room for its line";
+  EXPECT_FALSE(filter->TextComponent()->Layout().truncated);
 }
 
 TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEditOrDrag) {
@@ -208,6 +231,57 @@ TEST_F(HierarchyViewTest, RenamingKeepsTheNameForEmptyTextAndTakesBlanks) {
     row->SetIsEditing(false);
     EXPECT_EQ(object->SceneObject()->Name(), c.name) << "'" << c.typed << "'";
   }
+}
+
+// A rename as a person makes it: the context menu's Rename, typed keys, then Return or Escape.
+TEST_F(HierarchyViewTest, ARenameEndedByReturnOrLeavingTheFieldIsOneUndoStepAndEscapeCancelsIt) {
+  ExposeToEditor* object = Exposed("Old");
+  Open();
+  Tick();
+  const Reflection::Value item(static_cast<VornEngine::Object*>(object));
+  UIControls::VirtualizingTreeViewItem* row = impl->TreeView()->GetTreeViewItem(item);
+  ASSERT_NE(row, nullptr);
+  auto* input = row->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
+  ASSERT_NE(input, nullptr);
+  impl->TreeView()->SetSelectedItems(UIControls::ItemList{item});
+  const auto rename = [&](const char* typed, const std::function<void()>& end) {
+    UIControls::MenuItemList items;
+    impl->OnContextMenu(items);
+    items.back()->Action.Invoke("");
+    Tick();
+    ASSERT_TRUE(row->IsEditing());
+    ASSERT_TRUE(input->IsFocused()) << "typing goes to the field at once";
+    Input().Type(typed);
+    Tick();
+    VornEngine::UI::Text* text = input->TextComponent();
+    EXPECT_EQ(text->GetText(), typed);
+    EXPECT_EQ(text->Layout().visibleLineCount, 1) << "the row leaves the field's text room for its line";
+    EXPECT_FALSE(text->Layout().truncated);
+    std::array<VornEngine::Vector3, 4> field, inRow;
+    text->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(field);
+    row->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(inRow);
+    EXPECT_TRUE(field[0].y >= inRow[0].y - 0.01f && field[2].y <= inRow[2].y + 0.01f && field[2].x <= inRow[2].x + 0.01f)
+        << "inside its row";
+    end();
+    Tick();
+    EXPECT_FALSE(row->IsEditing()) << "the field's end ends the row's edit";
+    EXPECT_FALSE(input->IsFocused());
+  };
+  const auto tap = [this](VornEngine::KeyCode key) { return [this, key] { Input().TapKey(key); }; };
+  const auto leave = [] { VornEngine::UI::EventSystem::Current()->SetSelectedObject(nullptr); };
+  QvCommon::IRuntimeUndo* undo = Editor()->Undo();
+  rename("Pail", tap(VornEngine::KeyCode::Escape));
+  EXPECT_EQ(object->SceneObject()->Name(), "Old") << "Escape cancels";
+  rename("Far", leave);
+  EXPECT_EQ(object->SceneObject()->Name(), "Far") << "leaving the field keeps what was typed";
+  rename("New", tap(VornEngine::KeyCode::Return));
+  EXPECT_EQ(object->SceneObject()->Name(), "New");
+  undo->Undo();
+  EXPECT_EQ(object->SceneObject()->Name(), "Far") << "each rename is one undo step";
+  undo->Undo();
+  EXPECT_EQ(object->SceneObject()->Name(), "Old");
+  undo->Redo();
+  EXPECT_EQ(object->SceneObject()->Name(), "Far");
 }
 
 TEST_F(HierarchyViewTest, ExpandOpensTheAncestorsFromTheRootDown) {

@@ -1,0 +1,52 @@
+#include "ui_controls/RowEditField.h"
+
+#include "platform/engine/Delegate.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Arbelt::UIControls {
+
+namespace {
+
+template <class Field>
+VornEngine::Delegate<void(std::string)> RowFieldEndEditListener(RowEditField<Field>* owner,
+                                                                void (RowEditField<Field>::*handler)(std::string)) {
+  return VornEngine::Delegate<void(std::string)>::Bind(owner, handler);
+}
+
+}  // namespace
+
+template <class Field>
+void RowEditField<Field>::OnEnable() {
+  m_inputField = SceneObject()->template GetComponent<Field>();
+  m_itemContainer = SceneObject()->template GetComponentInParent<VirtualizingItemContainer>();
+  m_beginEdit = VornEngine::ScopedConnection(
+      VirtualizingItemContainer::BeginEdit.Subscribe([this](VornEngine::Object* sender) { OnBeginEdit(sender); }));
+  // Added after the field's bindings connected, so they have written the text before the row's edit ends.
+  if (Field* field = m_inputField.Get())
+    field->OnEndEdit().AddListener(RowFieldEndEditListener(this, &RowEditField::OnFieldEndEdit));
+}
+
+template <class Field>
+void RowEditField<Field>::OnDisable() {
+  m_beginEdit = VornEngine::ScopedConnection();
+  if (Field* field = m_inputField.Get())
+    field->OnEndEdit().RemoveListener(RowFieldEndEditListener(this, &RowEditField::OnFieldEndEdit));
+}
+
+template <class Field>
+void RowEditField<Field>::OnBeginEdit(VornEngine::Object* sender) {
+  Field* field = m_inputField.Get();
+  if (!field || !m_itemContainer || sender != m_itemContainer.Get()) return;
+  field->ActivateInputField();
+  field->Select();
+}
+
+template <class Field>
+void RowEditField<Field>::OnFieldEndEdit(std::string) {
+  if (VirtualizingItemContainer* row = m_itemContainer.Get(); row && row->IsEditing()) row->SetIsEditing(false);
+}
+
+template class RowEditField<VornEngine::UI::InputField>;
+template class RowEditField<VornEngine::UI::Vesk_InputField>;
+
+}  // namespace Arbelt::UIControls
