@@ -23,9 +23,6 @@ using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
 constexpr float kFilterHeight = 24.0f;
-// The filter's and the rename field's text keep this much room on their left and right; they span the field's whole
-// height, since the field's own insets leave a band this low too little height for a line, which the text then drops.
-constexpr float kHierarchyFieldTextInset = 4.0f;
 
 // Along the parent's top (height > 0) or filling it below that band (height < 0).
 void HierarchyBand(RectTransform& rect, float height) {
@@ -33,17 +30,6 @@ void HierarchyBand(RectTransform& rect, float height) {
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
-}
-
-// The field's text and hint fill its height, inset left and right only.
-void FitHierarchyFieldText(RectTransform& field) {
-  for (const char* part : {"Text", "Placeholder"}) {
-    auto* rect = static_cast<RectTransform*>(field.Find(part));
-    if (!rect) continue;
-    UIControls::RectTransformExtensions::Stretch(*rect);
-    rect->SetOffsetMin({kHierarchyFieldTextInset, 0});
-    rect->SetOffsetMax({-kHierarchyFieldTextInset, 0});
-  }
 }
 
 }  // namespace
@@ -61,7 +47,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   filter->SceneObject()->SetName("FilterInput");
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
   HierarchyBand(*filterRect, kFilterHeight);
-  FitHierarchyFieldText(*filterRect);
+  EditorShellTemplates::FitFieldTextToHeight(*filterRect);
   view->FilterInput = filter;
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
@@ -83,7 +69,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   rename->SceneObject()->AddComponent<UIControls::RowEditInputField>();
   auto* renameRect = static_cast<RectTransform*>(rename->Transform());
   UIControls::RectTransformExtensions::Stretch(*renameRect);
-  FitHierarchyFieldText(*renameRect);
+  EditorShellTemplates::FitFieldTextToHeight(*renameRect);
   view->TreeViewPrefab = tree->SceneObject();
   return root;
 }

@@ -45,6 +45,7 @@ UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
   VornEngine::UI::InputField* rename = VornEngine::UI::UIFactory::CreateInputField(editorPresenter);
   rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
   EditorShellTemplates::PlaceBesideProjectRowIcon(*static_cast<RectTransform*>(rename->Transform()));
+  EditorShellTemplates::FitFieldTextToHeight(*static_cast<RectTransform*>(rename->Transform()));
   return tree;
 }
 
@@ -58,6 +59,17 @@ VornEngine::UI::Image* EditorShellTemplates::CreateProjectRowIcon(RectTransform*
   rect->SetPivot({0, 0.5f});
   rect->SetSizeDelta({kIconSize, kIconSize});
   return image;
+}
+
+void EditorShellTemplates::FitFieldTextToHeight(RectTransform& field) {
+  constexpr float kInset = 4.0f;
+  for (const char* part : {"Text", "Placeholder"}) {
+    auto* rect = static_cast<RectTransform*>(field.Find(part));
+    if (!rect) continue;
+    UIControls::RectTransformExtensions::Stretch(*rect);
+    rect->SetOffsetMin({kInset, 0});
+    rect->SetOffsetMax({-kInset, 0});
+  }
 }
 
 void EditorShellTemplates::PlaceBesideProjectRowIcon(RectTransform& rect) {
@@ -112,6 +124,7 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   filterRect->SetAnchorMax({1, 1});
   filterRect->SetOffsetMin({0, -kProjectFilterHeight});
   filterRect->SetOffsetMax({0, 0});
+  EditorShellTemplates::FitFieldTextToHeight(*filterRect);
   view->m_filterInput = filter;
   SceneObject* tree = CreateProjectTreeContent();
   auto* treeRect = tree->GetComponent<RectTransform>();

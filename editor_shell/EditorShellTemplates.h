@@ -116,6 +116,9 @@ class EditorShellTemplates {
   // the search band (the folder tree at the left two fifths, the folder's items right of it).
   static VornEngine::UI::Image* CreateProjectRowIcon(VornEngine::UI::RectTransform* presenter);
   static void PlaceBesideProjectRowIcon(VornEngine::UI::RectTransform& rect);
+  // An input field in a band or row lower than the field's own insets allow: its text and hint fill the field's
+  // height, inset 4 units left and right only (else the text, given too little height for a line, drops it).
+  static void FitFieldTextToHeight(VornEngine::UI::RectTransform& field);
   static void PlaceProjectPane(VornEngine::UI::RectTransform& rect, bool folderTree);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

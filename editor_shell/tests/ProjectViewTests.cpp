@@ -186,6 +186,27 @@ TEST_F(ProjectViewTest, TheFilterWaitsForTheLastKeystrokeAndPickingAResultThenCl
   EXPECT_EQ(ListRows(), Names{"Level.scene"});
 }
 
+TEST_F(ProjectViewTest, TheFilterAndTheRenameFieldShowTheirTextInTheirBands) {
+  Open();
+  VornEngine::UI::InputField* filter = impl->FilterInput();
+  ASSERT_NE(filter, nullptr);
+  auto* hint = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->Layout().visibleLineCount, 1) << "the band leaves the hint room for its line";
+  filter->ActivateInputField();
+  Tick();
+  Input().Type("bo");
+  Tick();
+  EXPECT_EQ(filter->Text(), "bo");
+  EXPECT_EQ(filter->TextComponent()->Layout().visibleLineCount, 1);
+  // The rows' rename field, as a row copies it when its edit begins.
+  auto* rename = Tree()->TreeView()->SceneObject()->GetComponentInChildren<VornEngine::UI::InputField>(true);
+  ASSERT_NE(rename, nullptr);
+  rename->SetText("Models");
+  Tick();
+  EXPECT_EQ(rename->TextComponent()->Layout().visibleLineCount, 1) << "a row leaves the name room for its line";
+}
+
 TEST_F(ProjectViewTest, AnOlderFillingNeverOverwritesANewerOne) {
   Open();
   auto slow = std::make_shared<VornEngine::TaskCompletionSource<Items>>();
