@@ -1,7 +1,6 @@
 #include "view_models/SceneWindowTemplates.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "editor_shell/BuiltInWindowNames.h"
@@ -37,18 +36,7 @@ void AddSceneViewBinding(VornEngine::SceneObject& content) {
   auto* binding = content.AddComponent<Binding::ViewBinding>();
   binding->SetTwoWayPropertyBindings(std::vector<UIControls::TwoWayPropertyBindingSlim>{
       FromSceneView("Pointer", "PointerChanged"), FromSceneView("CameraTransform", "CameraTransformChanged")});
-  // The natural pairing of a view's events with a view model's hooks.
-  static constexpr std::pair<const char*, const char*> kEventHooks[] = {
-      {"SelectAll", "OnSelectAll"},           {"Duplicate", "OnDuplicate"},
-      {"Delete", "OnDelete"},                 {"DragEnter", "OnExternalObjectEnter"},
-      {"DragLeave", "OnExternalObjectLeave"}, {"Drag", "OnExternalObjectDrag"},
-      {"Drop", "OnExternalObjectDrop"},       {"Activated", "OnActivated"},
-      {"Deactivated", "OnDeactivated"}};
-  std::vector<UIControls::EventBindingSlim> events;
-  for (const auto& [event, hook] : kEventHooks) events.emplace_back(SceneViewMember(event), SceneViewModelMember(hook));
-  binding->SetEventBindings(std::move(events));
-  binding->SetViewModelDragObjectsPropertyName(SceneViewModelMember("ExternalDragObjects"));
-  binding->SetViewModelCanDropObjectsPropertyName(SceneViewModelMember("CanDropExternalObjects"));
+  binding->BindViewToViewModel(kSceneViewName, kSceneViewModelName);
 }
 
 }  // namespace

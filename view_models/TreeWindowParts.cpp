@@ -81,23 +81,12 @@ void BindTree(UIControls::VirtualizingTreeView& tree, const std::string& viewMod
 
 void BindView(VornEngine::SceneObject& content, const std::string& viewModelType) {
   auto* binding = content.AddComponent<Binding::ViewBinding>();
-  binding->SetEventBindings(TreeWindowEvents("View", viewModelType,
-                                             {{"SelectAll", "OnSelectAll"},
-                                              {"Duplicate", "OnDuplicate"},
-                                              {"Delete", "OnDelete"},
-                                              {"DragEnter", "OnExternalObjectEnter"},
-                                              {"DragLeave", "OnExternalObjectLeave"},
-                                              {"Drag", "OnExternalObjectDrag"},
-                                              {"Drop", "OnExternalObjectDrop"},
-                                              {"Activated", "OnActivated"},
-                                              {"Deactivated", "OnDeactivated"}}));
+  binding->BindViewToViewModel("View", viewModelType);
   binding->SetOneWayPropertyBindings(std::vector<OneWayPropertyBindingSlim>{
       TreeWindowOneWay("HierarchicalDataView.IsEditing", viewModelType + ".IsEditing"),
       TreeWindowOneWay("HierarchicalDataView.CanDropItems", viewModelType + ".CanDropItems"),
       TreeWindowOneWay("ContextMenuView.MenuItems", viewModelType + ".ContextMenu",
                        "Arbelt.DaRevadi.Binding.Adapters.MenuItemViewModelToMenuItemInfoAdapter")});
-  binding->SetViewModelDragObjectsPropertyName(viewModelType + ".ExternalDragObjects");
-  binding->SetViewModelCanDropObjectsPropertyName(viewModelType + ".CanDropExternalObjects");
 }
 
 void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string& rowType,

@@ -1,8 +1,26 @@
 #include "view_models/ViewBinding.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine/SceneObject.h"
+#include "ui_controls/EventBindingSlim.h"
 
 namespace Arbelt::DaRevadi::Binding {
+
+void ViewBinding::BindViewToViewModel(const std::string& viewType, const std::string& viewModelType) {
+  static constexpr std::pair<const char*, const char*> kEventHooks[] = {
+      {"SelectAll", "OnSelectAll"},           {"Duplicate", "OnDuplicate"},
+      {"Delete", "OnDelete"},                 {"DragEnter", "OnExternalObjectEnter"},
+      {"DragLeave", "OnExternalObjectLeave"}, {"Drag", "OnExternalObjectDrag"},
+      {"Drop", "OnExternalObjectDrop"},       {"Activated", "OnActivated"},
+      {"Deactivated", "OnDeactivated"}};
+  std::vector<UIControls::EventBindingSlim> events;
+  for (const auto& [event, hook] : kEventHooks) events.emplace_back(viewType + "." + event, viewModelType + "." + hook);
+  SetEventBindings(std::move(events));
+  SetViewModelDragObjectsPropertyName(viewModelType + ".ExternalDragObjects");
+  SetViewModelCanDropObjectsPropertyName(viewModelType + ".CanDropExternalObjects");
+}
 
 ViewBinding& ViewBinding::operator=(const ViewBinding& other) {
   ControlBinding::operator=(other);

@@ -26,6 +26,11 @@ class ViewBinding : public UIControls::ControlBinding {
     m_viewModelCanDropObjectsPropertyName = std::move(value);
   }
 
+  // Binds a window's view to its view model as every window form does: the view's keyboard commands, drags and
+  // activation to the view model's hooks of the same meaning, its drag objects into the view model and the
+  // view model's can-drop answer back. Names are "<view type>.<member>" and "<view-model type>.<member>".
+  void BindViewToViewModel(const std::string& viewType, const std::string& viewModelType);
+
   // ---- Drag objects ----
   const Views::View::Objects& DragObjects() const { return m_dragObjects; }
   // A new reference is stored and, with the drag-objects sync, copied into the view-model property.
