@@ -24,15 +24,14 @@ using VornEngine::UI::RectTransform;
 
 constexpr float kFilterHeight = 24.0f;
 
-// Along the parent's top (height > 0) or filling it below that band (height < 0).
-void HierarchyBand(RectTransform& rect, float height) {
+}  // namespace
+
+void EditorShellTemplates::PlaceInBand(RectTransform& rect, float height) {
   rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
 }
-
-}  // namespace
 
 SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   SceneObject* root = SceneObject::CreateTemplate("Hierarchy");
@@ -46,13 +45,13 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
-  HierarchyBand(*filterRect, kFilterHeight);
+  EditorShellTemplates::PlaceInBand(*filterRect, kFilterHeight);
   EditorShellTemplates::FitFieldTextToHeight(*filterRect);
   view->FilterInput = filter;
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
   panel->SetParent(rootRect, false);
-  HierarchyBand(*panel, -kFilterHeight);
+  EditorShellTemplates::PlaceInBand(*panel, -kFilterHeight);
   view->TreePanel = panel;
 
   UIControls::ItemControlTemplates::Options options;

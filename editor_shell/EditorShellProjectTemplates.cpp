@@ -120,10 +120,7 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
   filter->SceneObject()->SetName("FilterInput");
   auto* filterRect = static_cast<RectTransform*>(filter->Transform());
-  filterRect->SetAnchorMin({0, 1});
-  filterRect->SetAnchorMax({1, 1});
-  filterRect->SetOffsetMin({0, -kProjectFilterHeight});
-  filterRect->SetOffsetMax({0, 0});
+  EditorShellTemplates::PlaceInBand(*filterRect, kProjectFilterHeight);
   EditorShellTemplates::FitFieldTextToHeight(*filterRect);
   view->m_filterInput = filter;
   SceneObject* tree = CreateProjectTreeContent();

@@ -119,6 +119,8 @@ class EditorShellTemplates {
   // An input field in a band or row lower than the field's own insets allow: its text and hint fill the field's
   // height, inset 4 units left and right only (else the text, given too little height for a line, drops it).
   static void FitFieldTextToHeight(VornEngine::UI::RectTransform& field);
+  // Along the parent's top (height > 0: a filter's band) or filling it below that band (height < 0).
+  static void PlaceInBand(VornEngine::UI::RectTransform& rect, float height);
   static void PlaceProjectPane(VornEngine::UI::RectTransform& rect, bool folderTree);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

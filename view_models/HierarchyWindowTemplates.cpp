@@ -46,7 +46,7 @@ void AddHierarchyTree(RectTransform& root, ::Binding::BoolToColorAdapterOptions*
   options.activate = false;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(&root, options);
   tree->SceneObject()->SetName("HierarchyTreeView");
-  TreeWindowParts::Band(*tree->SceneObject()->GetComponent<RectTransform>(), -kHierarchyFilterHeight);
+  EditorShellTemplates::PlaceInBand(*tree->SceneObject()->GetComponent<RectTransform>(), -kHierarchyFilterHeight);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor_shell/EditorShellTemplates.h"
 #include "platform/binding/Template.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -110,17 +111,10 @@ UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const st
   return binding;
 }
 
-void Band(VornEngine::UI::RectTransform& rect, float height) {
-  rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
-  rect.SetAnchorMax({1, 1});
-  rect.SetOffsetMin({0, height > 0 ? -height : 0.0f});
-  rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
-}
-
 void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty) {
   VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&content);
   filter->SceneObject()->SetName("FilterInput");
-  Band(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
+  EditorShellTemplates::PlaceInBand(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
   UIControls::TwoWayPropertyBindingSlim text;
   text.ViewPropertyName = "InputField.text";
   text.ViewEventName = "InputField.onValueChanged";

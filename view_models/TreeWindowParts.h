@@ -40,9 +40,6 @@ void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string
 // The label shows the row item's Name; the binding, for more of the label's properties.
 UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType);
 
-// Along the parent's top (height > 0) or filling it below that band (height < 0).
-void Band(VornEngine::UI::RectTransform& rect, float height);
-
 // The filter field along the top of the window's content, writing the view-model property ("<type>.<member>") on
 // every keystroke, as the shell's windows filter.
 void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty);
