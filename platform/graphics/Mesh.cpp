@@ -434,7 +434,8 @@ void Mesh::Clear() {
   m_uvs = {};
   m_boneWeights = decltype(m_boneWeights)();
   m_blendShapes = decltype(m_blendShapes)();
-  m_subMeshes.assign(1, SubMesh{});
+  // Assigned anew, not `assign`ed: that copies an empty submesh over the first one, which keeps its indices' room.
+  m_subMeshes = std::vector<SubMesh>(1);
   m_bounds = {};
   m_outOfRange = false;
   Changed(kAllDrawnData);

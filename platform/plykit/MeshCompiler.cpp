@@ -17,8 +17,8 @@ void Append(std::vector<T>& out, const std::vector<T>& values, std::size_t begin
 
 }  // namespace
 
-MeshCompiler::MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubmeshCount)
-    : m_mesh(mesh), m_topology(topology), m_minSubmeshes(minSubmeshCount) {
+MeshCompiler::MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubmeshCount, Textures textures)
+    : m_mesh(mesh), m_topology(topology), m_minSubmeshes(minSubmeshCount), m_textures(textures) {
   mesh.CheckIndexesForCompile();
   // Reserved only: the pages are written a batch at a time.
   const std::size_t n = mesh.Positions().size();
@@ -26,7 +26,7 @@ MeshCompiler::MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubme
   m_compiled.normals.reserve(n);
   m_compiled.tangents.reserve(n);
   m_compiled.colors.reserve(n);
-  m_compiled.uv0.reserve(n);
+  if (m_textures == Textures::Compiled) m_compiled.uv0.reserve(n);
 }
 
 bool MeshCompiler::Step(std::size_t count) {
@@ -59,7 +59,7 @@ void MeshCompiler::Channels(std::size_t begin, std::size_t end) {
   Append(m_compiled.normals, m_mesh.Normals(), begin, end);
   Append(m_compiled.tangents, m_mesh.Tangents(), begin, end);
   Append(m_compiled.colors, m_mesh.Colors(), begin, end);
-  Append(m_compiled.uv0, m_mesh.Textures(), begin, end);
+  if (m_textures == Textures::Compiled) Append(m_compiled.uv0, m_mesh.Textures(), begin, end);
   std::vector<VornEngine::Vector4>* extra[3] = {&m_compiled.uv1, &m_compiled.uv2, &m_compiled.uv3};
   for (int k = 0; k < 3; ++k)
     if (m_mesh.m_hasUVs[k]) Append(*extra[k], m_mesh.m_uvs[k], begin, end);
@@ -67,6 +67,8 @@ void MeshCompiler::Channels(std::size_t begin, std::size_t end) {
 
 CompiledMesh MeshCompiler::Take() {
   m_compiled.submeshes = m_lister->Take();
+  // Its faces sorted by submesh go now, not with the compiler: the caller writes the arrays on while it lives.
+  m_lister.reset();
   m_compiled.bounds = m_mesh.PositionBounds();
   return std::move(m_compiled);
 }

@@ -15,9 +15,13 @@ namespace Plykit {
 
 class MeshCompiler {
  public:
+  // Whether Take's uv0 holds the mesh's texture coordinates, or is left empty for a writer that reads them from the
+  // mesh itself: the engine mesh holds them as four floats, and a two-float copy made beside them was the peak of a
+  // large import.
+  enum class Textures { Compiled, LeftOut };
   // Checks the indexes as Compile does (InvalidOperationException naming the face). Keeps a reference to the mesh,
   // which must outlive the compile.
-  MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubmeshCount);
+  MeshCompiler(const PolyMesh& mesh, Topology topology, int minSubmeshCount, Textures textures = Textures::Compiled);
 
   // Does up to `count` more faces (or vertices) of the current pass; true once every pass is done.
   bool Step(std::size_t count);
@@ -32,6 +36,7 @@ class MeshCompiler {
   const PolyMesh& m_mesh;
   Topology m_topology;
   int m_minSubmeshes;
+  Textures m_textures;
   int m_pass = 0;
   std::size_t m_next = 0;
   int m_highest = -1;

@@ -110,6 +110,11 @@ bool MeshImporter::ReplaceVertices(std::size_t count) {
   // Each channel is gathered from the source straight into an array the target takes, one channel at a time: a
   // whole vertex record per corner held beside the source was the largest block of a large import.
   if (m_gathered < m_corners.size() && (m_manual || !m_source.colors.empty())) {
+    // Sized once: the mesh keeps these arrays, and grown by doubling they kept up to twice their room.
+    if (m_gathered == 0) {
+      if (m_manual) m_textures.reserve(m_corners.size());
+      if (!m_source.colors.empty()) m_colors.reserve(m_corners.size());
+    }
     const std::size_t end = m_gathered + std::min(count, m_corners.size() - m_gathered);
     for (std::size_t k = m_gathered; k < end; ++k) {
       const auto corner = static_cast<std::size_t>(m_corners[k]);

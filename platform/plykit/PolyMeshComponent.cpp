@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/engine/Exceptions.h"
@@ -53,10 +54,15 @@ void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
   VornEngine::Mesh* target = TargetMesh();
   if (WriteChangedVertices(target, topology, submeshCount)) return;
   // The engine mesh is written whole, so its arrays go before the compile and a large mesh is not held twice over;
-  // a mesh the compile refuses leaves the engine mesh as it was.
+  // a mesh the compile refuses leaves the engine mesh as it was. The texture coordinates are written from the mesh
+  // itself once the compiled arrays are in: the engine mesh widens them, and a compiled copy held meanwhile was the
+  // peak of a large import.
   m_mesh.CheckIndexesForCompile();
   target->Clear();
-  ToEngineMesh(m_mesh.Compile(topology, submeshCount), *target);
+  MeshCompiler compiler(m_mesh, topology, submeshCount, MeshCompiler::Textures::LeftOut);
+  compiler.Step(std::numeric_limits<std::size_t>::max());
+  ToEngineMesh(compiler.Take(), *target);
+  target->SetUVs(0, m_mesh.Textures());
   InStep(target, topology, submeshCount);
 }
 

@@ -359,6 +359,9 @@ TEST_F(MeshTest, ClearLeavesOneEmptyTriangleSubmeshAndKeepsNameAndFormat) {
   ExpectLog(LogType::Warning, "Keep");
 
   mesh->Clear();
+  // Freed, not only emptied: a large mesh emptied before it is written anew holds nothing meanwhile.
+  EXPECT_EQ(mesh->IndexData(0).capacity(), 0u);
+  EXPECT_EQ(mesh->VertexData().capacity(), 0u);
   EXPECT_EQ(mesh->VertexCount(), 0);
   EXPECT_TRUE(mesh->Normals().empty());
   EXPECT_EQ(mesh->UVDimension(3), 0);
