@@ -60,6 +60,30 @@ TEST_F(ObjModelLoaderTest, AChildPerShapeAndASubmeshPerMaterialInFirstUseOrder) 
   EXPECT_EQ(materials[1]->Name(), "blue");
 }
 
+// Each shape reads its own corners, in order, with the file's normals where every corner has one.
+TEST_F(ObjModelLoaderTest, EachShapeReadsItsOwnCornersWithTheFilesNormals) {
+  using VornEngine::Vector3;
+  const std::string obj =
+      "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nvn 0 0 -1\nvt 0.25 0.75\n"
+      "o A\nf 1//1 2//1 3//1\no B\nf 2/1/2 3/1/2 4/1/2 1/1/2\no C\nf 4//1 2 3\n";
+  SceneObject* root = ObjModelLoader::Load(Read(obj), "shapes.obj");
+  ASSERT_EQ(root->Transform()->ChildCount(), 3);
+  auto meshOf = [&](int i) { return Child(root, i)->GetComponent<VornEngine::MeshFilter>()->SharedMesh(); };
+  const Vector3 p[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  EXPECT_EQ(meshOf(0)->Vertices(), (std::vector<Vector3>{p[0], p[1], p[2]}));
+  EXPECT_EQ(meshOf(0)->Normals(), std::vector<Vector3>(3, Vector3(0, 0, 1)));
+  VornEngine::Mesh* quad = meshOf(1);
+  EXPECT_EQ(quad->Vertices(), (std::vector<Vector3>{p[1], p[2], p[3], p[0]}));
+  EXPECT_EQ(quad->Normals(), std::vector<Vector3>(4, Vector3(0, 0, -1)));
+  EXPECT_EQ(quad->GetTriangles(0), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(quad->Uv(), std::vector<VornEngine::Vector2>(4, VornEngine::Vector2(0.25f, 0.75f)));
+  EXPECT_EQ(quad->UVDimension(0), 2);
+  // A corner without a normal: the shape's normals are recalculated from its triangle.
+  VornEngine::Mesh* last = meshOf(2);
+  EXPECT_EQ(last->Vertices(), (std::vector<Vector3>{p[3], p[1], p[2]}));
+  EXPECT_EQ(last->Normals(), std::vector<Vector3>(3, Vector3(0, 0, 1)));
+}
+
 TEST_F(ObjModelLoaderTest, LargeMeshesUseWideIndexes) {
   std::string obj;
   for (int i = 0; i < 22000; ++i) obj += "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -3 -2 -1\n";  // 66,000 corners
