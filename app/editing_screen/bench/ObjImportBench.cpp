@@ -7,7 +7,7 @@
 // libraries take with malloc but is a high-water mark of the whole process: it is true of the import alone only for
 // the first iteration of a benchmark run on its own (--benchmark_filter naming one case).
 // The 200,000 triangle cases run always; the 2,000,000 tiny triangles, the 1,000,000 triangle grid and the
-// 10,000,000 triangle grid (the most the reader takes, some 7.5 GB at the peak, 20 s) run when TAVRIN_BENCH_LARGE is
+// 10,000,000 triangle grid (the most the reader takes, some 7 GB at the peak, 15 s) run when TAVRIN_BENCH_LARGE is
 // set: too slow and too large for CI's short run.
 
 #include <benchmark/benchmark.h>
