@@ -29,6 +29,7 @@ class MeshCompiler {
   CompiledMesh Take();
   Topology CompiledTopology() const { return m_topology; }
   int MinSubmeshCount() const { return m_minSubmeshes; }
+  Textures CompiledTextures() const { return m_textures; }
 
  private:
   void Channels(std::size_t begin, std::size_t end);

@@ -54,30 +54,31 @@ void PolyMeshComponent::ToMesh(Topology topology, int minSubmeshCount) {
   VornEngine::Mesh* target = TargetMesh();
   if (WriteChangedVertices(target, topology, submeshCount)) return;
   // The engine mesh is written whole, so its arrays go before the compile and a large mesh is not held twice over;
-  // a mesh the compile refuses leaves the engine mesh as it was. The texture coordinates are written from the mesh
-  // itself once the compiled arrays are in: the engine mesh widens them, and a compiled copy held meanwhile was the
-  // peak of a large import.
+  // a mesh the compile refuses leaves the engine mesh as it was.
   m_mesh.CheckIndexesForCompile();
   target->Clear();
   MeshCompiler compiler(m_mesh, topology, submeshCount, MeshCompiler::Textures::LeftOut);
   compiler.Step(std::numeric_limits<std::size_t>::max());
-  ToEngineMesh(compiler.Take(), *target);
-  target->SetUVs(0, m_mesh.Textures());
-  InStep(target, topology, submeshCount);
+  WriteCompiled(compiler, *target);
 }
 
 MeshCompiler PolyMeshComponent::StartCompile(Topology topology) const {
-  return MeshCompiler(m_mesh, topology, std::max(0, MaterialCount()));
+  return MeshCompiler(m_mesh, topology, std::max(0, MaterialCount()), MeshCompiler::Textures::LeftOut);
 }
 
 void PolyMeshComponent::ToMesh(MeshCompiler& compiler) {
-  const Topology topology = compiler.CompiledTopology();
-  const int submeshCount = compiler.MinSubmeshCount();
   VornEngine::Mesh* target = TargetMesh();
-  if (WriteChangedVertices(target, topology, submeshCount)) return;
+  if (WriteChangedVertices(target, compiler.CompiledTopology(), compiler.MinSubmeshCount())) return;
   target->Clear();
-  ToEngineMesh(compiler.Take(), *target);
-  InStep(target, topology, submeshCount);
+  WriteCompiled(compiler, *target);
+}
+
+// The texture coordinates a compile left out are written from the mesh itself once the compiled arrays are in: the
+// engine mesh widens them, and a compiled copy held meanwhile was the peak of a large import.
+void PolyMeshComponent::WriteCompiled(MeshCompiler& compiler, VornEngine::Mesh& target) {
+  ToEngineMesh(compiler.Take(), target);
+  if (compiler.CompiledTextures() == MeshCompiler::Textures::LeftOut) target.SetUVs(0, m_mesh.Textures());
+  InStep(&target, compiler.CompiledTopology(), compiler.MinSubmeshCount());
 }
 
 void PolyMeshComponent::InStep(VornEngine::Mesh* mesh, Topology topology, int submeshCount) {

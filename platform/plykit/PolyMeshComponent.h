@@ -39,7 +39,8 @@ class PolyMeshComponent : public VornEngine::Component {
   // The same with at least `minSubmeshCount` submeshes.
   void ToMesh(Topology topology, int minSubmeshCount);
   // ToMesh(topology) in stages: the compile of Mesh(), which the caller steps to its end while the mesh stays as it
-  // is, then ToMesh(compiler) writes the engine mesh as ToMesh(topology) does.
+  // is, then ToMesh(compiler) writes the engine mesh as ToMesh(topology) does (the UVs from Mesh() where the
+  // compile left them out, as this one does).
   MeshCompiler StartCompile(Topology topology = Topology::Triangles) const;
   void ToMesh(MeshCompiler& compiler);
   // The core refresh, then the refreshed channels written to the engine mesh when its vertex count matches (else
@@ -95,6 +96,8 @@ class PolyMeshComponent : public VornEngine::Component {
   // changes forgotten) when it must be written whole.
   bool WriteChangedVertices(VornEngine::Mesh* mesh, Topology topology, int submeshCount);
   void InStep(VornEngine::Mesh* mesh, Topology topology, int submeshCount);
+  // Writes a finished compile into the emptied engine mesh.
+  void WriteCompiled(MeshCompiler& compiler, VornEngine::Mesh& target);
   // Makes every enabled MeshCollider read the mesh again.
   void RefreshColliders();
 

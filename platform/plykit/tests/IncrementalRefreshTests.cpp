@@ -18,6 +18,7 @@
 #include "platform/graphics/Mesh.h"
 #include "platform/plykit/EngineMeshes.h"
 #include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/MeshCompiler.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/MeshRefresher.h"
 #include "platform/plykit/PolyMesh.h"
@@ -384,6 +385,39 @@ TEST_F(IncrementalCompileTests, DragFramesWriteWhatAWholeCompileWrites) {
       ExpectSameEngineMesh(*component->EngineMesh(), *whole, std::string(edit.name) + " frame " +
                                                                  std::to_string(frame));
     }
+  }
+}
+
+// The component writes the texture coordinates from the mesh rather than from the compile; whole, staged, or
+// handed a compile that holds them, it writes what the whole compile's arrays give.
+TEST_F(IncrementalCompileTests, EveryFormOfTheComponentsCompileWritesTheWholeCompilesArrays) {
+  PolyMesh source = Fixture();
+  source.SetUVs(1, std::vector<VornEngine::Vector4>(static_cast<std::size_t>(source.VertexCount()), {1, 2, 3, 4}));
+  source.Refresh();
+  VornEngine::Mesh* reference = VornEngine::Mesh::Create();
+  ToEngineMesh(source.Compile(Topology::Triangles, 0), *reference);
+  ASSERT_FALSE(reference->UVData(0).empty());
+  const std::function<void(PolyMeshComponent&)> forms[] = {
+      [](PolyMeshComponent& c) { c.ToMesh(Topology::Triangles); },
+      [](PolyMeshComponent& c) {
+        MeshCompiler compiler = c.StartCompile(Topology::Triangles);
+        while (!compiler.Step(5)) {
+        }
+        c.ToMesh(compiler);
+      },
+      [](PolyMeshComponent& c) {
+        MeshCompiler compiler(c.Mesh(), Topology::Triangles, 0, MeshCompiler::Textures::Compiled);
+        compiler.Step(std::numeric_limits<std::size_t>::max());
+        c.ToMesh(compiler);
+      },
+  };
+  const char* names[] = {"whole", "staged", "handed a compile with its UVs"};
+  for (int k = 0; k < 3; ++k) {
+    auto* component = VornEngine::SceneObject::Create("Shape")->AddComponent<PolyMeshComponent>();
+    component->Mesh() = source.Copy();
+    forms[k](*component);
+    ExpectSameEngineMesh(*component->EngineMesh(), *reference, names[k]);
+    EXPECT_EQ(component->EngineMesh()->UVDimension(0), reference->UVDimension(0)) << names[k];
   }
 }
 
