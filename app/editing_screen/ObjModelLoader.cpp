@@ -43,18 +43,22 @@ VornEngine::Mesh* BuildMesh(const Formats::ObjModel& model, const Formats::ObjSh
                             std::vector<int>& materialsUsed) {
   const std::uint32_t endFace = shape.FirstFace + shape.FaceCount;
   auto materialOf = [&](std::uint32_t f) { return model.FaceMaterials.empty() ? -1 : model.FaceMaterials[f]; };
+  // The face's slot among the materials met so far; their count when it is new.
+  auto slotOf = [&](std::uint32_t f) {
+    return static_cast<std::size_t>(std::find(materialsUsed.begin(), materialsUsed.end(), materialOf(f)) -
+                                    materialsUsed.begin());
+  };
   std::vector<std::size_t> slotIndexes;
   std::size_t corners = 0;
   for (std::uint32_t f = shape.FirstFace; f < endFace; ++f) {
-    const std::size_t slot = static_cast<std::size_t>(
-        std::find(materialsUsed.begin(), materialsUsed.end(), materialOf(f)) - materialsUsed.begin());
+    const std::size_t slot = slotOf(f);
     if (slot == materialsUsed.size()) {
       materialsUsed.push_back(materialOf(f));
       slotIndexes.push_back(0);
     }
     const auto size = static_cast<std::size_t>(model.FaceSizes[f]);
     corners += size;
-    slotIndexes[slot] += 3 * (size - 2);
+    if (size >= 3) slotIndexes[slot] += 3 * (size - 2);
   }
   std::vector<Vector3> positions;
   positions.reserve(corners);
@@ -67,8 +71,7 @@ VornEngine::Mesh* BuildMesh(const Formats::ObjModel& model, const Formats::ObjSh
   bool everyNormal = true;
   std::size_t corner = firstCorner;
   for (std::uint32_t f = shape.FirstFace; f < endFace; ++f) {
-    const std::size_t slot = static_cast<std::size_t>(
-        std::find(materialsUsed.begin(), materialsUsed.end(), materialOf(f)) - materialsUsed.begin());
+    const std::size_t slot = slotOf(f);
     const int first = static_cast<int>(positions.size());
     for (int c = 0; c < model.FaceSizes[f]; ++c, ++corner) {
       const Formats::ObjCorner& at = model.Corners[corner];
@@ -121,7 +124,10 @@ VornEngine::SceneObject* ObjModelLoader::Load(const Formats::ObjModel& model, st
   std::size_t corner = 0;
   for (std::size_t i = 0; i < model.Shapes.size(); ++i) {
     const Formats::ObjShape& shape = model.Shapes[i];
-    if (shape.FirstFace < face) face = 0, corner = 0;
+    if (shape.FirstFace < face) {
+      face = 0;
+      corner = 0;
+    }
     for (; face < shape.FirstFace; ++face) corner += static_cast<std::size_t>(model.FaceSizes[face]);
     if (shape.FaceCount == 0) continue;
     std::vector<int> used;
