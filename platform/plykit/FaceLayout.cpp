@@ -15,9 +15,6 @@ FaceLayout::Builder::Builder(const std::vector<std::shared_ptr<Face>>& faces, co
       m_lastFace(static_cast<std::size_t>(groupCount), -1),
       m_textureGroupUsed(2 * faces.size() + 2, 0) {
   m_layout.m_groupStarts.assign(static_cast<std::size_t>(groupCount) + 2, 0);
-  // Every face lists at least one triangle; the corners' room is made exact once they are read, as the mesh keeps
-  // the layout (grown by doubling, it kept up to twice its room).
-  m_layout.m_corners.reserve(3 * faces.size());
   m_layout.m_cornerStarts.reserve(faces.size() + 1);
   m_layout.m_cornerStarts.push_back(0);
   m_layout.m_smoothing.reserve(faces.size());
@@ -48,7 +45,6 @@ bool FaceLayout::Builder::Step(std::size_t count) {
       }
     }
     if (m_next < m_faces.size()) return false;
-    layout.m_corners.shrink_to_fit();
     for (std::size_t group = 0; group < m_textureGroupUsed.size(); ++group)
       if (m_textureGroupUsed[group]) layout.m_textureGroups.push_back(static_cast<int>(group));
     m_textureGroupUsed = {};
