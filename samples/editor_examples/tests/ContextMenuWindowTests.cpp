@@ -225,10 +225,11 @@ TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObject
   ASSERT_EQ(sphere->Transform()->Parent(), cube->Transform()) << "the drop on the row's middle makes a child";
   EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the parent's row is open";
   EXPECT_TRUE(tree->IsExpanded(ItemOf(*cube)));
-
-  // Its expander closes and opens it, the view model following.
   auto* model = VornEngine::FindFirst<HierarchyViewModelWithContextMenuExample>();
   const auto cubeItem = VornEngine::Ref(cube->GetComponent<Arbelt::QvCommon::ExposeToEditor>());
+  EXPECT_TRUE(model->IsExpanded(cubeItem)) << "the view model counts the open parent expanded";
+
+  // Its expander closes and opens it, the view model following.
   auto* expander = RowOf(*tree, *cube)->SceneObject()->GetComponentInChildren<Arbelt::UIControls::TreeViewExpander>();
   ASSERT_NE(expander, nullptr);
   ClickAt(CenterOf(*expander->SceneObject()), 0);
