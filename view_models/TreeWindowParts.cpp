@@ -9,6 +9,7 @@
 #include "platform/binding/Template.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -105,6 +106,13 @@ void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string
       std::vector{std::move(name)});
 }
 
+VornEngine::UI::Vesk_InputField* AddRenameField(VornEngine::UI::RectTransform& editorPresenter) {
+  VornEngine::UI::Vesk_InputField* rename = VornEngine::UI::UIFactory::CreatePackageInputField(&editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  EditorShellTemplates::FitFieldTextToHeight(*static_cast<VornEngine::UI::RectTransform*>(rename->Transform()));
+  return rename;
+}
+
 UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType) {
   auto* binding = label.SceneObject()->AddComponent<UIControls::SelectableBinding>();
   binding->SetOneWayPropertyBindings(std::vector{TreeWindowOneWay("Text.text", rowType + ".Name")});
@@ -112,9 +120,7 @@ UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const st
 }
 
 void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty) {
-  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&content);
-  filter->SceneObject()->SetName("FilterInput");
-  EditorShellTemplates::PlaceInBand(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
+  VornEngine::UI::InputField* filter = EditorShellTemplates::CreateFilterField(content, height);
   UIControls::TwoWayPropertyBindingSlim text;
   text.ViewPropertyName = "InputField.text";
   text.ViewEventName = "InputField.onValueChanged";

@@ -37,6 +37,9 @@ void BindView(VornEngine::SceneObject& content, const std::string& viewModelType
 void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string& rowType,
                        VornEngine::UI::Vesk_InputField& rename);
 
+// The rename field in a row's editor presenter, its text and hint fitted to the row's height; the caller places it.
+VornEngine::UI::Vesk_InputField* AddRenameField(VornEngine::UI::RectTransform& editorPresenter);
+
 // The label shows the row item's Name; the binding, for more of the label's properties.
 UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType);
 
