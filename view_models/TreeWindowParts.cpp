@@ -98,9 +98,10 @@ void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string
   row->ItemPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
   row->EditorPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
   rename.SceneObject()->AddComponent<Views::ActivateInputFieldOnBeginEdit>();
+  // On the row editor's commit, not the field's end of edit: an Escape writes nothing.
   UIControls::TwoWayPropertyBindingSlim name;
   name.ViewPropertyName = "Vesk_InputField.text";
-  name.ViewEventName = "Vesk_InputField.onEndEdit";
+  name.ViewEventName = "ActivateInputFieldOnBeginEdit.onCommit";
   name.ViewModelPropertyName = rowType + ".Name";
   rename.SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
       std::vector{std::move(name)});

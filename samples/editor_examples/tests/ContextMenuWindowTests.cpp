@@ -222,6 +222,41 @@ TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjec
   EXPECT_EQ(cube->Name(), "Cube") << "one undo step puts the old name back";
 }
 
+// Escape cancels a rename, the typed name forgotten; leaving the field for another row takes what was typed.
+TEST_F(ContextMenuWindowTest, EscapeCancelsAHierarchyRenameAndLeavingTheFieldCommitsIt) {
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = HierarchyRowOf(*cube);
+  ASSERT_NE(row, nullptr);
+  // The first click's selection is an undo step of its own.
+  ClickAt(CenterOf(*row->SceneObject()), 0);
+  Advance(20);
+  Editor().Undo()->Purge();
+  ClickAt(CenterOf(*row->SceneObject()), 0);
+  Advance(20);
+  ASSERT_TRUE(row->IsEditing());
+  Input().Type("Box");
+  Advance(1);
+  Input().TapKey(VornEngine::KeyCode::Escape);
+  Advance(3);
+  EXPECT_FALSE(row->IsEditing()) << "Escape ends the edit";
+  EXPECT_EQ(cube->Name(), "Cube");
+  EXPECT_FALSE(Editor().Undo()->CanUndo()) << "nothing in the undo list";
+  VornEngine::UI::Vesk_InputField* rename = RenameFieldOf(*row);
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(rename->Text(), "Cube") << "the next edit starts from the name";
+
+  BeginRowEdit(*row);
+  ASSERT_TRUE(row->IsEditing());
+  Input().Type("Crate");
+  Advance(1);
+  Arbelt::UIControls::VirtualizingItemContainer* other = HierarchyRowOf(*FindObject("Sphere"));
+  ASSERT_NE(other, nullptr);
+  ClickAt(CenterOf(*other->SceneObject()), 0);
+  Advance(3);
+  EXPECT_FALSE(row->IsEditing());
+  EXPECT_EQ(cube->Name(), "Crate") << "leaving the field commits";
+}
+
 TEST_F(ContextMenuWindowTest, ATouchHoldOnAHierarchyRowMakesItsObjectActiveAndOpensTheExampleMenu) {
   Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
   ASSERT_NE(tree, nullptr);
