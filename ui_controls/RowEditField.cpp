@@ -23,7 +23,7 @@ void RowEditField<Field>::OnEnable() {
   m_itemContainer = SceneObject()->template GetComponentInParent<VirtualizingItemContainer>();
   m_beginEdit = VornEngine::ScopedConnection(
       VirtualizingItemContainer::BeginEdit.Subscribe([this](VornEngine::Object* sender) { OnBeginEdit(sender); }));
-  // Added after the field's bindings connected, so they have written the text before the row's edit ends.
+  // A binding of the typed name listens to onCommit, raised here before the row's edit ends, not to the field.
   if (Field* field = m_inputField.Get())
     field->OnEndEdit().AddListener(RowFieldEndEditListener(this, &RowEditField::OnFieldEndEdit));
 }
