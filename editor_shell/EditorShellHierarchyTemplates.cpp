@@ -33,6 +33,15 @@ void EditorShellTemplates::PlaceInBand(RectTransform& rect, float height) {
   rect.SetOffsetMax({0, height > 0 ? 0.0f : height});
 }
 
+VornEngine::UI::InputField* EditorShellTemplates::CreateFilterField(RectTransform& parent, float height) {
+  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&parent);
+  filter->SceneObject()->SetName("FilterInput");
+  auto* rect = static_cast<RectTransform*>(filter->Transform());
+  EditorShellTemplates::PlaceInBand(*rect, height);
+  EditorShellTemplates::FitFieldTextToHeight(*rect);
+  return filter;
+}
+
 SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   SceneObject* root = SceneObject::CreateTemplate("Hierarchy");
   auto* rootRect = root->AddComponent<RectTransform>();
@@ -42,12 +51,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   view->EnabledItemColor = VornEngine::UI::UIPalette::kLabel;
   view->DisabledItemColor = VornEngine::UI::UIPalette::kHint;
 
-  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
-  filter->SceneObject()->SetName("FilterInput");
-  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
-  EditorShellTemplates::PlaceInBand(*filterRect, kFilterHeight);
-  EditorShellTemplates::FitFieldTextToHeight(*filterRect);
-  view->FilterInput = filter;
+  view->FilterInput = EditorShellTemplates::CreateFilterField(*rootRect, kFilterHeight);
 
   auto* panel = SceneObject::CreateTemplate("TreePanel")->AddComponent<RectTransform>();
   panel->SetParent(rootRect, false);

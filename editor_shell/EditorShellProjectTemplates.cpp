@@ -117,12 +117,7 @@ SceneObject* EditorShellTemplates::CreateProjectContent() {
   auto* rootRect = root->AddComponent<RectTransform>();
   rootRect->SetSizeDelta({700, 400});
   auto* view = root->AddComponent<ProjectView>();
-  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(rootRect);
-  filter->SceneObject()->SetName("FilterInput");
-  auto* filterRect = static_cast<RectTransform*>(filter->Transform());
-  EditorShellTemplates::PlaceInBand(*filterRect, kProjectFilterHeight);
-  EditorShellTemplates::FitFieldTextToHeight(*filterRect);
-  view->m_filterInput = filter;
+  view->m_filterInput = EditorShellTemplates::CreateFilterField(*rootRect, kProjectFilterHeight);
   SceneObject* tree = CreateProjectTreeContent();
   auto* treeRect = tree->GetComponent<RectTransform>();
   treeRect->SetParent(rootRect, false);

@@ -31,6 +31,7 @@
 
 namespace VornEngine::UI {
 class Image;
+class InputField;
 }
 
 namespace Arbelt::DaRevadi {
@@ -121,6 +122,9 @@ class EditorShellTemplates {
   static void FitFieldTextToHeight(VornEngine::UI::RectTransform& field);
   // Along the parent's top (height > 0: a filter's band) or filling it below that band (height < 0).
   static void PlaceInBand(VornEngine::UI::RectTransform& rect, float height);
+  // A tree window's filter: "FilterInput" (input field) in the band of that height along the parent's top, its hint
+  // and text fitted to the band.
+  static VornEngine::UI::InputField* CreateFilterField(VornEngine::UI::RectTransform& parent, float height);
   static void PlaceProjectPane(VornEngine::UI::RectTransform& rect, bool folderTree);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);

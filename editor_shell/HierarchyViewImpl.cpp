@@ -17,8 +17,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
 #include "platform/reflection/TypeOf.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -497,10 +495,9 @@ void HierarchyViewImpl::OnItemEndEdit(VornEngine::Object*, UIControls::Virtualiz
   ExposeToEditor* object = ExposedOf(args.Item);
   VornEngine::SceneObject* editorPresenter = args.EditorPresenter.Get();
   auto* input = editorPresenter ? editorPresenter->GetComponentInChildren<VornEngine::UI::InputField>(true) : nullptr;
-  // The field's edit ends the row's in the same frame, so an Escape that ended it is still down.
-  const bool cancelled = VornEngine::Input::GetKeyDown(VornEngine::KeyCode::Escape);
+  // An Escape has put the old name back into the field already (its row editor's rule).
   if (object && input) {
-    if (cancelled || input->Text().empty()) {
+    if (input->Text().empty()) {
       input->SetText(object->SceneObject()->Name());
     } else {
       object->SetName(input->Text(), false);

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Delegate.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 
 namespace Arbelt::UIControls {
 
@@ -21,7 +23,7 @@ void RowEditField<Field>::OnEnable() {
   m_itemContainer = SceneObject()->template GetComponentInParent<VirtualizingItemContainer>();
   m_beginEdit = VornEngine::ScopedConnection(
       VirtualizingItemContainer::BeginEdit.Subscribe([this](VornEngine::Object* sender) { OnBeginEdit(sender); }));
-  // Added after the field's bindings connected, so they have written the text before the row's edit ends.
+  // A binding of the typed name listens to onCommit, raised here before the row's edit ends, not to the field.
   if (Field* field = m_inputField.Get())
     field->OnEndEdit().AddListener(RowFieldEndEditListener(this, &RowEditField::OnFieldEndEdit));
 }
@@ -37,13 +39,23 @@ template <class Field>
 void RowEditField<Field>::OnBeginEdit(VornEngine::Object* sender) {
   Field* field = m_inputField.Get();
   if (!field || !m_itemContainer || sender != m_itemContainer.Get()) return;
+  m_textBeforeEdit = field->Text();
   field->ActivateInputField();
   field->Select();
 }
 
+// The field ends its edit in the frame the key went down, so an Escape that ended it is still down.
 template <class Field>
-void RowEditField<Field>::OnFieldEndEdit(std::string) {
-  if (VirtualizingItemContainer* row = m_itemContainer.Get(); row && row->IsEditing()) row->SetIsEditing(false);
+void RowEditField<Field>::OnFieldEndEdit(std::string text) {
+  VirtualizingItemContainer* row = m_itemContainer.Get();
+  if (!row || !row->IsEditing()) return;
+  if (VornEngine::Input::GetKeyDown(VornEngine::KeyCode::Escape)) {
+    if (Field* field = m_inputField.Get()) field->SetText(m_textBeforeEdit);
+  } else {
+    m_onCommit.Invoke(std::move(text));
+  }
+  // The commit's listeners may have ended the edit or disabled this row.
+  if (row->IsEditing()) row->SetIsEditing(false);
 }
 
 template class RowEditField<VornEngine::UI::InputField>;

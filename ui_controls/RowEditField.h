@@ -1,8 +1,10 @@
 #pragma once
 // A row's editor field: puts the field into text entry, selected, when its row enters edit mode, so typing starts at
 // once, and ends the row's edit when the field's edit ends (Return, Escape, focus lost), so that the row's
-// end-of-edit handlers take what was typed: nothing else ends a row's edit. Every row raises the same class-wide
-// event: only this component's own row counts. Over either kind of input field; the toolkit's is RowEditInputField.
+// end-of-edit handlers take what was typed: nothing else ends a row's edit. Escape cancels: the field shows again
+// the text it had when the row's edit began, and only Return or leaving the field raises onCommit, which is what a
+// binding of the typed name listens to. Every row raises the same class-wide event: only this component's own row
+// counts. Over either kind of input field; the toolkit's is RowEditInputField.
 
 #include <string>
 
@@ -22,6 +24,9 @@ class RowEditField : public VornEngine::ScriptBehaviour {
   VornEngine::Ref<VirtualizingItemContainer> m_itemContainer;
   VornEngine::Ref<Field> m_inputField;
 
+  // The typed text, before the row's edit ends.
+  typename Field::SubmitEvent& OnCommit() { return m_onCommit; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -31,6 +36,8 @@ class RowEditField : public VornEngine::ScriptBehaviour {
   void OnFieldEndEdit(std::string text);
 
   VornEngine::ScopedConnection m_beginEdit;
+  typename Field::SubmitEvent m_onCommit;
+  std::string m_textBeforeEdit;
 };
 
 extern template class RowEditField<VornEngine::UI::InputField>;

@@ -451,6 +451,10 @@ void VirtualizingTreeViewBinding::OnItemDrop(Object*, ItemDropArgs& args) {
     if (m_forwarder) Subscribe();
   }
   ItemsDrop.Invoke();
+  // A drop onto a row without children opens it before the data has it as a parent, when the data could not count
+  // it open; now the dropped items are its children, the data takes the tree's state.
+  if (const Value target = DropTarget(); m_forwarder && !target.IsEmpty() && m_treeView && m_treeView->IsExpanded(target))
+    m_forwarder->Expand(m_data, target);
   StartRoutine(ClearAfterYield(true));
 }
 

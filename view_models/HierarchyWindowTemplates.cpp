@@ -10,7 +10,6 @@
 #include "platform/binding/BoolToColorAdapterOptions.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -58,8 +57,7 @@ void AddHierarchyTree(RectTransform& root, ::Binding::BoolToColorAdapterOptions*
   color.ViewAdapterOptions = colors;
   TreeWindowParts::BindRowName(*label, kHierarchyRow)->OneWayPropertyBindings()->push_back(std::move(color));
   auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
-  VornEngine::UI::Vesk_InputField* rename = VornEngine::UI::UIFactory::CreatePackageInputField(editorPresenter);
-  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  VornEngine::UI::Vesk_InputField* rename = TreeWindowParts::AddRenameField(*editorPresenter);
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(rename->Transform()));
   TreeWindowParts::BindRowPresenters(*tree, kHierarchyRow, *rename);
   TreeWindowParts::BindTree(*tree, kHierarchyViewModel);

@@ -10,7 +10,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -82,8 +81,7 @@ SceneObject* ProjectPane(const char* name, QvCommon::RuntimeWindowType type, con
   TreeWindowParts::BindRowName(*label, kProjectRow);
   auto* editorPresenter = static_cast<RectTransform*>(row->Find("EditorPresenter"));
   setIcon(*EditorShellTemplates::CreateProjectRowIcon(editorPresenter));
-  VornEngine::UI::Vesk_InputField* rename = VornEngine::UI::UIFactory::CreatePackageInputField(editorPresenter);
-  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  VornEngine::UI::Vesk_InputField* rename = TreeWindowParts::AddRenameField(*editorPresenter);
   EditorShellTemplates::PlaceBesideProjectRowIcon(*static_cast<RectTransform*>(rename->Transform()));
   TreeWindowParts::BindRowPresenters(*tree, kProjectRow, *rename);
   TreeWindowParts::BindTree(*tree, viewModelType);

@@ -166,7 +166,8 @@ void RegisterViewUtilityTypes(Reflection::ModuleBuilder& module) {
   using namespace ::Arbelt::DaRevadi::Views;
   module.Component<ActivateInputFieldOnBeginEdit, VornEngine::ScriptBehaviour>(kViews, "ActivateInputFieldOnBeginEdit")
       .Field("m_itemContainer", &ActivateInputFieldOnBeginEdit::m_itemContainer)
-      .Field("m_inputField", &ActivateInputFieldOnBeginEdit::m_inputField);
+      .Field("m_inputField", &ActivateInputFieldOnBeginEdit::m_inputField)
+      .Event("onCommit", &ActivateInputFieldOnBeginEdit::OnCommit);
   module.Component<BoolToImageAlphaConverter, VornEngine::ScriptBehaviour>(kViews, "BoolToImageAlphaConverter")
       .Field("m_trueValue", &BoolToImageAlphaConverter::m_trueValue)
       .Field("m_falseValue", &BoolToImageAlphaConverter::m_falseValue)

@@ -9,6 +9,7 @@
 #include "platform/binding/Template.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -97,12 +98,20 @@ void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string
   row->ItemPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
   row->EditorPresenterObject()->AddComponent<::Binding::Template>()->SetViewModelTypeName(rowType);
   rename.SceneObject()->AddComponent<Views::ActivateInputFieldOnBeginEdit>();
+  // On the row editor's commit, not the field's end of edit: an Escape writes nothing.
   UIControls::TwoWayPropertyBindingSlim name;
   name.ViewPropertyName = "Vesk_InputField.text";
-  name.ViewEventName = "Vesk_InputField.onEndEdit";
+  name.ViewEventName = "ActivateInputFieldOnBeginEdit.onCommit";
   name.ViewModelPropertyName = rowType + ".Name";
   rename.SceneObject()->AddComponent<UIControls::SelectableBinding>()->SetTwoWayPropertyBindings(
       std::vector{std::move(name)});
+}
+
+VornEngine::UI::Vesk_InputField* AddRenameField(VornEngine::UI::RectTransform& editorPresenter) {
+  VornEngine::UI::Vesk_InputField* rename = VornEngine::UI::UIFactory::CreatePackageInputField(&editorPresenter);
+  rename->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+  EditorShellTemplates::FitFieldTextToHeight(*static_cast<VornEngine::UI::RectTransform*>(rename->Transform()));
+  return rename;
 }
 
 UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType) {
@@ -112,9 +121,7 @@ UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const st
 }
 
 void AddFilterField(VornEngine::UI::RectTransform& content, float height, const std::string& viewModelProperty) {
-  VornEngine::UI::InputField* filter = VornEngine::UI::UIFactory::CreateInputField(&content);
-  filter->SceneObject()->SetName("FilterInput");
-  EditorShellTemplates::PlaceInBand(*static_cast<VornEngine::UI::RectTransform*>(filter->Transform()), height);
+  VornEngine::UI::InputField* filter = EditorShellTemplates::CreateFilterField(content, height);
   UIControls::TwoWayPropertyBindingSlim text;
   text.ViewPropertyName = "InputField.text";
   text.ViewEventName = "InputField.onValueChanged";

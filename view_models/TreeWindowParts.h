@@ -32,10 +32,13 @@ void BindTree(UIControls::VirtualizingTreeView& tree, const std::string& viewMod
 void BindView(VornEngine::SceneObject& content, const std::string& viewModelType);
 
 // The row template's presenters serve the row's item under that type name; the rename field (in the editing
-// presenter, below its own object) follows and writes the item's Name and enters text entry when the row starts
-// editing.
+// presenter, below its own object) follows the item's Name, writes it when its row editor commits (Return or
+// leaving the field; Escape writes nothing) and enters text entry when the row starts editing.
 void BindRowPresenters(UIControls::VirtualizingTreeView& tree, const std::string& rowType,
                        VornEngine::UI::Vesk_InputField& rename);
+
+// The rename field in a row's editor presenter, its text and hint fitted to the row's height; the caller places it.
+VornEngine::UI::Vesk_InputField* AddRenameField(VornEngine::UI::RectTransform& editorPresenter);
 
 // The label shows the row item's Name; the binding, for more of the label's properties.
 UIControls::SelectableBinding* BindRowName(VornEngine::UI::Text& label, const std::string& rowType);

@@ -15,6 +15,7 @@
 #include "platform/ui/OptionData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/Vesk_InputField.h"
 #include "testing/EngineTest.h"
 #include "ui_controls/VirtualizingItemContainer.h"
@@ -95,6 +96,43 @@ TEST_F(ViewUtilityTest, AFieldEndingItsEditEndsOnlyItsOwnRowsEdit) {
   fieldA->OnEndEdit().Invoke("typed");
   EXPECT_FALSE(rowA->IsEditing());
   EXPECT_EQ(endedA, 1) << "the row's end of edit is raised once, also when the hidden field ends again";
+}
+
+// What a binding of the typed name hears: Return commits the typed text before the row's edit ends; Escape commits
+// nothing and shows the text the edit began with, so the next edit starts from the name.
+TEST_F(ViewUtilityTest, ReturnCommitsTheTypedTextAndEscapeCancelsIt) {
+  auto [row, field] = RowWithField("Row");
+  row->SetItem(Reflection::Value(std::string("Row")));
+  row->SetIsSelected(true);
+  field->SetText("Cube");
+  Tick();
+  std::vector<std::string> commits;
+  bool editingAtCommit = false;
+  field->SceneObject()->GetComponent<ActivateInputFieldOnBeginEdit>()->OnCommit().AddListener(
+      VornEngine::Delegate<void(std::string)>::FromLambda([&](std::string text) {
+        commits.push_back(std::move(text));
+        editingAtCommit = row->IsEditing();
+      }));
+  struct Case {
+    VornEngine::KeyCode key;
+    std::vector<std::string> commits;
+    const char* shown;
+  };
+  for (const Case& c : {Case{VornEngine::KeyCode::Escape, {}, "Cube"}, Case{VornEngine::KeyCode::Return, {"Box"}, "Box"}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    commits.clear();
+    row->SetIsEditing(true);
+    ASSERT_TRUE(field->IsFocused());
+    Tick();
+    Input().Type("Box");
+    Tick();
+    Input().TapKey(c.key);
+    Tick();
+    EXPECT_FALSE(row->IsEditing());
+    EXPECT_EQ(commits, c.commits);
+    EXPECT_EQ(field->Text(), c.shown);
+  }
+  EXPECT_TRUE(editingAtCommit) << "the commit comes before the row's end of edit";
 }
 
 TEST_F(ViewUtilityTest, ABooleanShowsAsTheImagesAlphaWhateverItsColour) {

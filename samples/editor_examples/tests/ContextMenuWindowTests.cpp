@@ -19,13 +19,17 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Vesk_InputField.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "ui_controls/MenuItemInfo.h"
 #include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingTreeView.h"
+#include "view_models/ActivateInputFieldOnBeginEdit.h"
 #include "view_models/HierarchyView.h"
 #include "view_models/ProjectTreeViewModel.h"
 
@@ -89,6 +93,27 @@ class ContextMenuWindowTest : public ExampleMenuTest {
     std::vector<std::string> paths;
     for (const auto& entry : entries) paths.push_back(entry->Path);
     return paths;
+  }
+
+  // The object's row in the live Hierarchy window; null without one.
+  static Arbelt::UIControls::VirtualizingItemContainer* HierarchyRowOf(SceneObject& object) {
+    Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
+    return tree ? RowOf(*tree, object) : nullptr;
+  }
+
+  // The row's rename field: the one its row editor drives.
+  static VornEngine::UI::Vesk_InputField* RenameFieldOf(Arbelt::UIControls::VirtualizingItemContainer& row) {
+    auto* editor = row.SceneObject()->GetComponentInChildren<Arbelt::DaRevadi::Views::ActivateInputFieldOnBeginEdit>(true);
+    return editor ? editor->SceneObject()->GetComponent<VornEngine::UI::Vesk_InputField>() : nullptr;
+  }
+
+  // Two clicks on the row, the second once the first has selected it, start editing the row.
+  void BeginRowEdit(Arbelt::UIControls::VirtualizingItemContainer& row) {
+    const VornEngine::Vector2 centre = CenterOf(*row.SceneObject());
+    ClickAt(centre, 0);
+    Advance(20);
+    ClickAt(centre, 0);
+    Advance(20);
   }
 
   static bool EntryIsValid(Arbelt::UIControls::MenuItemInfo& entry) {
@@ -172,19 +197,22 @@ TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheEx
 // The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
 // the edit with the typed name on the object, and the hierarchy view model records it as one undo step.
 TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
-  Arbelt::UIControls::VirtualizingTreeView* tree = HierarchyTree();
-  ASSERT_NE(tree, nullptr);
   SceneObject* cube = FindObject("Cube");
-  Arbelt::UIControls::VirtualizingItemContainer* row = RowOf(*tree, *cube);
+  Arbelt::UIControls::VirtualizingItemContainer* row = HierarchyRowOf(*cube);
   ASSERT_NE(row, nullptr);
-  const VornEngine::Vector2 rowCentre = CenterOf(*row->SceneObject());
-  ClickAt(rowCentre, 0);
-  Advance(20);
-  ClickAt(rowCentre, 0);
-  Advance(20);
+  BeginRowEdit(*row);
   ASSERT_TRUE(row->IsEditing()) << "the second click starts editing the row";
   Input().Type("Box");
   Advance(1);
+  VornEngine::UI::Vesk_InputField* rename = RenameFieldOf(*row);
+  ASSERT_NE(rename, nullptr);
+  // The package text draws a line taller than its box across the box's edges, where the row cuts it.
+  VornEngine::UI::Vesk_Text* typed = rename->TextComponent();
+  ASSERT_EQ(typed->Layout().LineCount(), 1);
+  EXPECT_GE(typed->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->Rect().height,
+            typed->Layout().lines[0].height)
+      << "the row leaves the typed name room for its line";
+  EXPECT_FALSE(typed->Layout().truncated);
   Input().TapKey(VornEngine::KeyCode::Return);
   Advance(3);
   EXPECT_FALSE(row->IsEditing()) << "Return ends the edit";
@@ -192,6 +220,41 @@ TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjec
   Editor().Undo()->Undo();
   Advance(1);
   EXPECT_EQ(cube->Name(), "Cube") << "one undo step puts the old name back";
+}
+
+// Escape cancels a rename, the typed name forgotten; leaving the field for another row takes what was typed.
+TEST_F(ContextMenuWindowTest, EscapeCancelsAHierarchyRenameAndLeavingTheFieldCommitsIt) {
+  SceneObject* cube = FindObject("Cube");
+  Arbelt::UIControls::VirtualizingItemContainer* row = HierarchyRowOf(*cube);
+  ASSERT_NE(row, nullptr);
+  // The first click's selection is an undo step of its own.
+  ClickAt(CenterOf(*row->SceneObject()), 0);
+  Advance(20);
+  Editor().Undo()->Purge();
+  ClickAt(CenterOf(*row->SceneObject()), 0);
+  Advance(20);
+  ASSERT_TRUE(row->IsEditing());
+  Input().Type("Box");
+  Advance(1);
+  Input().TapKey(VornEngine::KeyCode::Escape);
+  Advance(3);
+  EXPECT_FALSE(row->IsEditing()) << "Escape ends the edit";
+  EXPECT_EQ(cube->Name(), "Cube");
+  EXPECT_FALSE(Editor().Undo()->CanUndo()) << "nothing in the undo list";
+  VornEngine::UI::Vesk_InputField* rename = RenameFieldOf(*row);
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(rename->Text(), "Cube") << "the next edit starts from the name";
+
+  BeginRowEdit(*row);
+  ASSERT_TRUE(row->IsEditing());
+  Input().Type("Crate");
+  Advance(1);
+  Arbelt::UIControls::VirtualizingItemContainer* other = HierarchyRowOf(*FindObject("Sphere"));
+  ASSERT_NE(other, nullptr);
+  ClickAt(CenterOf(*other->SceneObject()), 0);
+  Advance(3);
+  EXPECT_FALSE(row->IsEditing());
+  EXPECT_EQ(cube->Name(), "Crate") << "leaving the field commits";
 }
 
 TEST_F(ContextMenuWindowTest, ATouchHoldOnAHierarchyRowMakesItsObjectActiveAndOpensTheExampleMenu) {
@@ -225,10 +288,11 @@ TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObject
   ASSERT_EQ(sphere->Transform()->Parent(), cube->Transform()) << "the drop on the row's middle makes a child";
   EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the parent's row is open";
   EXPECT_TRUE(tree->IsExpanded(ItemOf(*cube)));
-
-  // Its expander closes and opens it, the view model following.
   auto* model = VornEngine::FindFirst<HierarchyViewModelWithContextMenuExample>();
   const auto cubeItem = VornEngine::Ref(cube->GetComponent<Arbelt::QvCommon::ExposeToEditor>());
+  EXPECT_TRUE(model->IsExpanded(cubeItem)) << "the view model counts the open parent expanded";
+
+  // Its expander closes and opens it, the view model following.
   auto* expander = RowOf(*tree, *cube)->SceneObject()->GetComponentInChildren<Arbelt::UIControls::TreeViewExpander>();
   ASSERT_NE(expander, nullptr);
   ClickAt(CenterOf(*expander->SceneObject()), 0);
@@ -242,6 +306,31 @@ TEST_F(ContextMenuWindowTest, DraggingAHierarchyRowOntoAnotherReparentsItsObject
   Advance(3);
   EXPECT_EQ(sphere->Transform()->Parent(), nullptr) << "one undo step";
   EXPECT_NE(RowOf(*tree, *sphere), nullptr) << "the row is back among the roots";
+}
+
+// Both windows' filters read as the shell's: the hint shown in the band, and what is typed whole.
+TEST_F(ContextMenuWindowTest, TheFilterFieldsShowTheirHintAndTheTypedText) {
+  for (const std::string& window :
+       {Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy, Arbelt::DaRevadi::BuiltInWindowNames::Project}) {
+    SCOPED_TRACE(window);
+    SceneObject* content = WindowContent(window);
+    ASSERT_NE(content, nullptr);
+    auto* filter = content->Transform()->Find("FilterInput")->SceneObject()->GetComponent<VornEngine::UI::InputField>();
+    ASSERT_NE(filter, nullptr);
+    auto* hint = dynamic_cast<VornEngine::UI::Text*>(filter->Placeholder());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetText(), "Enter text...");
+    EXPECT_EQ(hint->Layout().visibleLineCount, 1) << "the band leaves the hint room for its line";
+    ClickAt(CenterOf(*filter->SceneObject()), 0);
+    ClickAt(CenterOf(*filter->SceneObject()), 0);
+    Input().Type("Cub");
+    Advance(2);
+    EXPECT_EQ(filter->Text(), "Cub");
+    EXPECT_EQ(filter->TextComponent()->Layout().visibleLineCount, 1);
+    EXPECT_FALSE(filter->TextComponent()->Layout().truncated);
+    filter->SetText("");
+    Advance(2);
+  }
 }
 
 TEST_F(ContextMenuWindowTest, TypingInTheHierarchyFilterListsTheMatchingObjectsOnly) {
