@@ -6,6 +6,7 @@
 #include "core/IQvE.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/IWindowManagerExt.h"
+#include "editor_shell/Workspace.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -46,8 +47,11 @@ void LayoutExtension::OnEditorExist() {
   QvCommon::IQvE* editor = IOC::Resolve<QvCommon::IQvE>();
   if (!m_setLayout || !editor || !editor->IsOpened()) return;
   m_wm = QvCommon::InterfaceRef<IWindowManager>(IOC::Resolve<IWindowManager>());
-  if (IWindowManager* wm = m_wm.Get())
-    wm->SetLayout(Builder(), BuiltInWindowNames::Scene);
+  IWindowManager* wm = m_wm.Get();
+  // Before the manager's first frame the builder installed above is what that frame lays out: a layout set here too
+  // made every window twice, the first ones torn down only at the end of that frame.
+  const Workspace* workspace = wm ? wm->ActiveWorkspace() : nullptr;
+  if (wm && (!workspace || workspace->IsLayoutSet())) wm->SetLayout(Builder(), BuiltInWindowNames::Scene);
 }
 
 void LayoutExtension::OverrideDefaultLayout() {

@@ -87,6 +87,8 @@ class Workspace : public VornEngine::ScriptBehaviour {
   void SetDefaultLayout();
   // Tears the layout down and builds the builder's tree, at the end of the frame when regions were split.
   void SetLayout(LayoutBuilder buildLayoutCallback, const std::string& activateWindowOfType);
+  // False until the first SetLayout, which the window manager makes with the default layout at its first frame.
+  bool IsLayoutSet() const { return m_isLayoutSet; }
   void OverrideDefaultLayout(LayoutBuilder buildLayoutCallback, const std::string& activateWindowOfType);
   Layout GetLayout();
   bool ValidateLayout(const Layout& layout);
@@ -239,6 +241,7 @@ class Workspace : public VornEngine::ScriptBehaviour {
   QvCommon::InterfaceRef<QvCommon::IWindowManager> m_windowManager;
   QvCommon::InterfaceRef<Models::ILayoutStorageModel> m_layoutStorage;
   bool m_lockUpdateLayout = false;
+  bool m_isLayoutSet = false;
   bool m_isTabDragInProgress = false;
   int m_lastTabActionID = -1;
   VornEngine::RoutineHandle m_coForceUpdateLayout;

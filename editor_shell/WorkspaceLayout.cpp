@@ -123,6 +123,7 @@ void Workspace::SetLayout(LayoutBuilder buildLayoutCallback, const std::string& 
   }
   Region* root = m_dockPanel->RootRegion();
   if (!root || !m_editor) return;
+  m_isLayoutSet = true;
   m_lockUpdateLayout = true;
   const bool hadChildRegions = root->HasChildren();
   if (!TearDownLayout()) {

@@ -217,10 +217,12 @@ bool Workspace::ActivateWindow(VornEngine::Transform* content) {
     region->MoveRegionToForeground();
     if (m_editor) {
       m_isPointerOverActiveWindow = PointerInside(region->SceneObject()->GetComponent<RectTransform>());
+      // The windows inside the content keep their rays: the press that activates it (a tap on a row of its folder
+      // tree) is handled after this in the same frame, and must still reach them.
       if (m_isPointerOverActiveWindow) {
         const QvCommon::RuntimeWindowArray windows = m_editor->Windows();
         for (const auto& window : windows)
-          if (window) window->DisableRaycasts();
+          if (window && !window->Transform()->IsChildOf(content)) window->DisableRaycasts();
       }
     } else {
       m_isPointerOverActiveWindow = false;

@@ -1,5 +1,6 @@
 #include "ui_controls/Menu.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -160,6 +161,19 @@ void Menu::DataBind() {
     row->SetItem(entry);
     m_rows.emplace_back(row);
   }
+  SizeToRows();
+}
+
+// The rows are not laid out yet, so each row measures its caption itself. A width only from the templates cut a
+// caption longer than the template's row ("My Context Me...") however much room the screen had.
+void Menu::SizeToRows() {
+  float width = 0.0f;
+  for (const auto& row : m_menuItemTemplates)
+    if (row) width = std::max(width, RectOf(*row)->Rect().width);
+  for (const auto& row : m_rows)
+    if (row && row->SceneObject()->ActiveSelf()) width = std::max(width, row->PreferredWidth());
+  if (RectTransform* root = Root(); root && root->Rect().width > 0.0f) width = std::min(width, root->Rect().width);
+  RectOf(*this)->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
 }
 
 // ---- Selection ----
@@ -198,15 +212,13 @@ void Menu::Close() {
   Closed.Raise(this);
 }
 
-// The size comes from the templates (the rows are not laid out yet): the widest row template, and one template
-// height per distinct first segment of the entries.
+// The height comes from the templates (the rows are not laid out yet): one template height per distinct first
+// segment of the entries.
 void Menu::Fit() {
   RectTransform* root = Root();
   if (!root || m_menuItemTemplates.empty()) return;
-  float width = 0.0f;
+  const float width = RectOf(*this)->Rect().width;
   float height = 0.0f;
-  for (const auto& row : m_menuItemTemplates)
-    if (row) width = std::max(width, RectOf(*row)->Rect().width);
   std::set<std::string> firstSegments;
   for (const auto& entry : m_items) {
     if (!entry || !firstSegments.insert(MenuPath::Split(entry->Path).front()).second) continue;

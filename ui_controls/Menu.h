@@ -84,6 +84,8 @@ class Menu : public VornEngine::UI::UIBehaviour {
   void DataBind();
   void DestroyRows();
   MenuItem* RowTemplate(const MenuItemInfo& entry) const;
+  // As wide as the widest shown row's caption needs, never narrower than its row templates nor wider than its root.
+  void SizeToRows();
   // Keeps the menu inside its root's rectangle.
   void Fit();
   bool IsPressed() const;

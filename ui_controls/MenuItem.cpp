@@ -1,6 +1,7 @@
 #include "ui_controls/MenuItem.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -61,6 +62,15 @@ VornEngine::UI::GraphicRaycaster* MenuItem::Raycaster() {
 }
 
 UIControls::Menu* MenuItem::ParentMenu() const { return SceneObject()->GetComponentInParent<UIControls::Menu>(true); }
+
+float MenuItem::PreferredWidth() const {
+  const auto* row = SceneObject()->GetComponent<RectTransform>();
+  const VornEngine::UI::TyxoVui* text = m_parts.text.Get();
+  if (!text) return row->Rect().width;
+  const float insets = row->Rect().width - text->SceneObject()->GetComponent<RectTransform>()->Rect().width;
+  // Rounded up: a caption exactly as wide as its room must not be cut by a rounding of its glyphs' advances.
+  return std::ceil(text->PreferredWidth() + insets);
+}
 
 UIControls::Menu* MenuItem::Submenu() const {
   return m_submenu && !m_submenu->IsDestroyQueued() && !m_submenu->SceneObject()->IsDestroyQueued() ? m_submenu.Get()
@@ -191,19 +201,20 @@ void MenuItem::OpenSubmenu() {
 }
 
 // Beside the row, overlapping it by 5 units, on the left when the right side has no room; resting on the root's
-// bottom when it would reach below it.
+// bottom when it would reach below it. The submenu has its own width, from its own captions.
 void MenuItem::PlaceSubmenu(UIControls::Menu& submenu) const {
   const RectTransform* root = m_root.Get();
   const RectTransform* rect = SceneObject()->GetComponent<RectTransform>();
   const VornEngine::Rect size = rect->Rect();
   const float w = size.width;
+  const float submenuWidth = submenu.SceneObject()->GetComponent<RectTransform>()->Rect().width;
   const float height = size.height * static_cast<float>(submenu.ActualItemsCount());
   std::array<Vector3, 4> corners;
   rect->GetWorldCorners(corners);
   const Vector3 corner = root->InverseTransformPoint(corners[1]);
   const VornEngine::Rect bounds = root->Rect();
-  const float x = corner.x + 2.0f * w - kSubmenuOverlap > bounds.XMax() ? corner.x - w + kSubmenuOverlap
-                                                                          : corner.x + w - kSubmenuOverlap;
+  const float x = corner.x + w + submenuWidth - kSubmenuOverlap > bounds.XMax() ? corner.x - submenuWidth + kSubmenuOverlap
+                                                                               : corner.x + w - kSubmenuOverlap;
   const float y = corner.y - height < bounds.YMin() ? height + bounds.YMin() : corner.y;
   submenu.Transform()->SetPosition(root->TransformPoint({x, y, 0.0f}));
 }

@@ -68,6 +68,8 @@ class MenuItem : public VornEngine::UI::UIBehaviour,
   bool IsPointerOver() const { return m_isPointerOver; }
   // The menu this row is in.
   UIControls::Menu* ParentMenu() const;
+  // The width that shows its caption whole: the caption's own width and the row's room on either side of it.
+  float PreferredWidth() const;
 
   // ---- Selection ----
   // Highlight only shows the selection; a full select also makes the row its menu's child and opens the

@@ -43,6 +43,15 @@ TEST_F(SampleScenesTest, EverySampleRunsWithEveryReferenceSet) {
   }
 }
 
+// Its layout extension joins the editor before the window manager's first frame: it laid the layout out at once and
+// the manager again at that frame, so every window stood twice for a frame and the second Project window's view
+// model found the first one's registration.
+TEST_F(SampleScenesTest, TheContextMenuExampleStartsWithoutAWarning) {
+  LoadSample("Arbelt.DaRevadi.Examples.Scene10");
+  Advance(60);
+  EXPECT_EQ(CountLogs(Logs(), LogType::Warning, ""), 0);
+}
+
 TEST_F(SampleScenesTest, ASceneWhoseBuilderForgetsAReferenceReportsItOnce) {
   VornEngine::SceneManager::Register("Broken", [] {
     VornEngine::SceneObject::Create("ListBoxDemo")->AddComponent<Arbelt::UIControls::ListBoxDemo>();

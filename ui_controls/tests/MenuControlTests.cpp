@@ -177,9 +177,39 @@ TEST_F(MenuControlTest, FadesInAfterOpeningAndReportsItsDestruction) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(MenuControlTest, AMenuIsAsWideAsItsWidestCaptionAndCutsOnlyWhatItsRootCannotHold) {
+  const std::string endless(400, 'W');
+  struct Case {
+    const char* name;
+    std::vector<std::string> paths;
+    bool wider;  // than the 160-unit row template
+    bool cut;
+  } cases[] = {
+      {"short captions keep the template's width", {"Copy", "Paste"}, false, false},
+      {"a long caption widens the menu", {"Copy", "My Context Menu Command"}, true, false},
+      {"a caption longer than the root is cut", {"Copy", endless}, true, true},
+  };
+  for (const Case& c : cases) {
+    MenuItemList items;
+    for (const std::string& path : c.paths) items.push_back(Entry(path));
+    OpenAt({-600, 300, 0}, items);
+    Tick();
+    const float width = menu->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->Rect().width;
+    EXPECT_EQ(width > 160.0f, c.wider) << c.name << ": " << width;
+    EXPECT_LE(width, 1280.0f) << c.name;
+    for (MenuItem* row : menu->Rows()) {
+      EXPECT_EQ(row->GetParts().text->Layout().truncated, c.cut && row->GetParts().text->Text() == endless)
+          << c.name << ": " << row->GetParts().text->Text();
+    }
+    menu->Close();
+    Tick();
+  }
+}
+
 TEST_F(MenuControlTest, ASubmenuOverlapsItsRowOnTheSideWithRoom) {
-  for (float x : {0.0f, 500.0f}) {
-    OpenAt({x, 200, 0}, {Entry("A/B"), Entry("A/C")});
+  for (float x : {0.0f, 300.0f}) {
+    // The submenu, wider than its row's menu, is placed by its own width.
+    OpenAt({x, 200, 0}, {Entry("A/A Submenu Caption Wider Than Its Row"), Entry("A/C")});
     Tick();
     MenuItem* a = menu->Rows()[0];
     a->Select(false);
@@ -189,7 +219,9 @@ TEST_F(MenuControlTest, ASubmenuOverlapsItsRowOnTheSideWithRoom) {
     a->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(row);
     const float rowX = canvas->InverseTransformPoint(row[1]).x;
     const float submenuX = canvas->InverseTransformPoint(a->Submenu()->Transform()->Position()).x;
-    const float expected = rowX + 2 * 160 - 5 > 640 ? rowX - 160 + 5 : rowX + 160 - 5;
+    const float submenuWidth = a->Submenu()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->Rect().width;
+    ASSERT_GT(submenuWidth, 160.0f);
+    const float expected = rowX + 160 + submenuWidth - 5 > 640 ? rowX - submenuWidth + 5 : rowX + 160 - 5;
     EXPECT_NEAR(submenuX, expected, 0.01f) << x;
     EXPECT_EQ(x == 0.0f, submenuX > rowX) << "opens to the right only with room";
     menu->Close();

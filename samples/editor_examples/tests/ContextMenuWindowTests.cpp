@@ -194,6 +194,44 @@ TEST_F(ContextMenuWindowTest, ARightClickOnTheFolderTreeOpensItsEntriesThenTheEx
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"My Context Menu Command with My Command Args"});
 }
 
+// A press on a row of a window that is not active makes the window active and acts on the row as a press in the
+// active window does: in a touch-first editor the first tap must not be spent on the activation alone. The folder
+// tree is a window inside the Project window, so it shows the fault the hierarchy does not.
+TEST_F(ContextMenuWindowTest, TheFirstRightClickOnARowOfAnInactiveWindowActivatesItAndOpensTheRowsMenu) {
+  SceneObject* project = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  SceneObject* hierarchy = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Hierarchy);
+  ASSERT_TRUE(project && hierarchy);
+  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*project);
+  ASSERT_NE(folders, nullptr);
+  Arbelt::UIControls::VirtualizingTreeView* folderTree = TreeIn(*folders->SceneObject());
+  Arbelt::UIControls::VirtualizingTreeView* hierarchyTree = TreeIn(*hierarchy);
+  ASSERT_TRUE(folderTree && hierarchyTree && folderTree->ItemsCount() > 0);
+  struct Case {
+    const char* name;
+    SceneObject* content;
+    Arbelt::UIControls::VirtualizingTreeView* tree;
+    Reflection::Value item;
+    std::string firstEntry;
+  } cases[] = {
+      {"the project's folder tree", project, folderTree, folderTree->Items()->front(), "Create Folder"},
+      {"the hierarchy", hierarchy, hierarchyTree, ItemOf(*FindObject("Sphere")), "My Context Menu Command"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RuntimeWindow* window = c.content->GetComponentInChildren<RuntimeWindow>(true);
+    ASSERT_NE(Editor().ActiveWindow(), window) << "the window starts inactive";
+    Arbelt::UIControls::VirtualizingItemContainer* row = c.tree->GetItemContainer(c.item);
+    ASSERT_NE(row, nullptr);
+    ClickAt(CenterOf(*row->SceneObject()), 1);
+    EXPECT_EQ(Editor().ActiveWindow(), window);
+    EXPECT_EQ(c.tree->SelectedItem(), c.item);
+    const std::vector<std::string> paths = EntryPaths(OpenMenuEntries());
+    EXPECT_EQ(paths.empty() ? std::string() : paths.front(), c.firstEntry);
+    if (auto* menu = VornEngine::FindFirst<Arbelt::DaRevadi::ContextMenu>()) menu->Close();
+    Advance(1);
+  }
+}
+
 // The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
 // the edit with the typed name on the object, and the hierarchy view model records it as one undo step.
 TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
