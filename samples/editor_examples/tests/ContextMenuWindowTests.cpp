@@ -278,6 +278,42 @@ TEST_F(ContextMenuWindowTest, TheProjectPanesHighlightTheSelectedFolderAndItem) 
   EXPECT_TRUE(ShowsSelection(*item)) << "the selected item";
 }
 
+// A folder dragged onto another's row moves into it, and the target row opens to show it from the drop on, the view
+// model counting it open once the store has moved the folder.
+TEST_F(ContextMenuWindowTest, DraggingAFolderOntoAnotherMovesItInAndOpensTheTarget) {
+  auto creating = Arbelt::QvSL::IProjectAsyncExtensions::CreateFoldersAsync(*project, {"Alpha", "Beta"});
+  ASSERT_TRUE(TickUntil([&] { return creating.IsCompleted(); }));
+  Advance(3);
+  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  ASSERT_NE(content, nullptr);
+  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*content);
+  ASSERT_NE(folders, nullptr);
+  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*folders->SceneObject());
+  ASSERT_NE(tree, nullptr);
+  Arbelt::UIControls::VirtualizingItemContainer* alpha = ProjectRowNamed(*tree, "Alpha");
+  Arbelt::UIControls::VirtualizingItemContainer* beta = ProjectRowNamed(*tree, "Beta");
+  ASSERT_NE(alpha, nullptr);
+  ASSERT_NE(beta, nullptr);
+  const Reflection::Value betaItem = beta->Item();
+  int targetClosings = 0;
+  const VornEngine::ScopedConnection watch = tree->ItemCollapsed.Subscribe(
+      [&](VornEngine::Object*, Arbelt::UIControls::VirtualizingItemCollapsedArgs& args) {
+        if (args.Item == betaItem) ++targetClosings;
+      });
+  ClickBelowRows(*tree);
+  Drag(CenterOf(*alpha->SceneObject()), CenterOf(*beta->SceneObject()), Pointer::Mouse, 12);
+  ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
+  Advance(3);
+  EXPECT_EQ(targetClosings, 0) << "the target row stays open while the store moves the folder";
+  const auto moved = project->State().RootFolder()->Get("Beta/Alpha");
+  EXPECT_NE(moved, nullptr) << "the store moved the folder";
+  EXPECT_TRUE(tree->IsExpanded(betaItem)) << "the target row is open";
+  EXPECT_NE(ProjectRowNamed(*tree, "Alpha"), nullptr) << "the moved folder's row shows";
+  auto* model = content->GetComponentInChildren<ProjectTreeViewModelWithContextMenuExample>(true);
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->IsExpanded(project->State().RootFolder()->Get("Beta"))) << "the view model counts it open";
+}
+
 // The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
 // the edit with the typed name on the object, and the hierarchy view model records it as one undo step.
 TEST_F(ContextMenuWindowTest, ASecondClickOnASelectedHierarchyRowRenamesItsObjectWithUndo) {
