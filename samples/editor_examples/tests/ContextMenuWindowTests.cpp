@@ -119,6 +119,17 @@ class ContextMenuWindowTest : public ExampleMenuTest {
     Advance(20);
   }
 
+  // The store given the folders (paths below the root folder), then the Project window's folder tree; null when the
+  // store did not answer or the window has no tree.
+  Arbelt::UIControls::VirtualizingTreeView* FolderTreeWith(std::vector<std::string> paths) {
+    auto creating = Arbelt::QvSL::IProjectAsyncExtensions::CreateFoldersAsync(*project, std::move(paths));
+    if (!TickUntil([&] { return creating.IsCompleted(); })) return nullptr;
+    Advance(3);
+    SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+    RuntimeWindow* folders = content ? ExtendProjectTreeWindowExample::FindProjectTree(*content) : nullptr;
+    return folders ? TreeIn(*folders->SceneObject()) : nullptr;
+  }
+
   // A left click in the tree's window below its rows: the first press into a window makes it the active one.
   void ClickBelowRows(Arbelt::UIControls::VirtualizingTreeView& tree) {
     std::array<VornEngine::Vector3, 4> corners;
@@ -250,15 +261,9 @@ TEST_F(ContextMenuWindowTest, TheHierarchyHighlightsTheRowsOfTheSelectedObjects)
 
 // The folder tree highlights the selected folder, the folder's list the selected item.
 TEST_F(ContextMenuWindowTest, TheProjectPanesHighlightTheSelectedFolderAndItem) {
-  auto creating = Arbelt::QvSL::IProjectAsyncExtensions::CreateFoldersAsync(*project, {"Models", "Models/Meshes"});
-  ASSERT_TRUE(TickUntil([&] { return creating.IsCompleted(); }));
-  Advance(3);
-  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
-  ASSERT_NE(content, nullptr);
-  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*content);
-  ASSERT_NE(folders, nullptr);
-  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*folders->SceneObject());
+  Arbelt::UIControls::VirtualizingTreeView* tree = FolderTreeWith({"Models", "Models/Meshes"});
   ASSERT_NE(tree, nullptr);
+  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
   Arbelt::UIControls::VirtualizingItemContainer* folder = ProjectRowNamed(*tree, "Models");
   ASSERT_NE(folder, nullptr);
   ClickBelowRows(*tree);
@@ -281,15 +286,9 @@ TEST_F(ContextMenuWindowTest, TheProjectPanesHighlightTheSelectedFolderAndItem) 
 // A folder dragged onto another's row moves into it, and the target row opens to show it from the drop on, the view
 // model counting it open once the store has moved the folder.
 TEST_F(ContextMenuWindowTest, DraggingAFolderOntoAnotherMovesItInAndOpensTheTarget) {
-  auto creating = Arbelt::QvSL::IProjectAsyncExtensions::CreateFoldersAsync(*project, {"Alpha", "Beta"});
-  ASSERT_TRUE(TickUntil([&] { return creating.IsCompleted(); }));
-  Advance(3);
-  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
-  ASSERT_NE(content, nullptr);
-  RuntimeWindow* folders = ExtendProjectTreeWindowExample::FindProjectTree(*content);
-  ASSERT_NE(folders, nullptr);
-  Arbelt::UIControls::VirtualizingTreeView* tree = TreeIn(*folders->SceneObject());
+  Arbelt::UIControls::VirtualizingTreeView* tree = FolderTreeWith({"Alpha", "Beta"});
   ASSERT_NE(tree, nullptr);
+  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
   Arbelt::UIControls::VirtualizingItemContainer* alpha = ProjectRowNamed(*tree, "Alpha");
   Arbelt::UIControls::VirtualizingItemContainer* beta = ProjectRowNamed(*tree, "Beta");
   ASSERT_NE(alpha, nullptr);
