@@ -3,15 +3,18 @@
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/HierarchyView.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/RowEditField.h"
+#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -42,6 +45,21 @@ VornEngine::UI::InputField* EditorShellTemplates::CreateFilterField(RectTransfor
   return filter;
 }
 
+// Shown at once rather than faded: rows are reused for other items as the tree scrolls.
+void EditorShellTemplates::ShowRowSelection(RectTransform& row) {
+  VornEngine::UI::Toggle* toggle = UIControls::TreeViewExpander::SelectionToggleOf(*row.SceneObject());
+  if (!toggle) return;
+  auto* toggleRect = static_cast<RectTransform*>(toggle->Transform());
+  toggleRect->SetAsFirstSibling();
+  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(toggleRect);
+  highlight->SceneObject()->SetName("SelectionHighlight");
+  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(highlight->Transform()));
+  highlight->SetColor(VornEngine::UI::UIPalette::kChosen);
+  highlight->SetRaycastTarget(false);
+  toggle->SetToggleTransition(VornEngine::UI::Toggle::ToggleTransition::None);
+  toggle->SetGraphic(highlight);
+}
+
 SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   SceneObject* root = SceneObject::CreateTemplate("Hierarchy");
   auto* rootRect = root->AddComponent<RectTransform>();
@@ -63,6 +81,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
   tree->SceneObject()->SetName("TreeViewPrefab");
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  EditorShellTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));

@@ -36,6 +36,7 @@ UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
   options.activate = false;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  EditorShellTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   EditorShellTemplates::CreateProjectRowIcon(presenter);
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");

@@ -139,6 +139,7 @@ UIControls::HierarchicalDataItemFlags ProjectTreeViewModel::GetItemFlags(const I
 }
 
 bool ProjectTreeViewModel::HasChildren(const ItemPtr& parent) {
+  if (parent && parent == m_dropTarget) return true;
   return parent && parent->Children &&
          std::any_of(parent->Children->begin(), parent->Children->end(), [this](const ItemPtr& c) { return CanDisplay(c); });
 }
@@ -307,6 +308,7 @@ VornEngine::Task<> ProjectTreeViewModel::MoveAsync(std::vector<ItemPtr> items, I
   }
   if (!failure || !self) co_return;
   // The control moved its rows before the store answered: after a refusal the rows follow the store again.
+  m_dropTarget = nullptr;
   if (m_root) SortChildren(*m_root);
   BindData();
   if (m_root && !selectedPath.empty()) SetSelectedItem(m_root->Get(selectedPath));
@@ -401,7 +403,19 @@ void ProjectTreeViewModel::OnItemDragEnter() {
 void ProjectTreeViewModel::OnItemsDrop() {
   SetCanDropItems(false);
   if (LastDragDropAction() != DragDropAction::SetLastChild || !SourceItems()) return;
-  MoveAsync(ProjectItemRules::ProjectItemsOf(TreeListOf(*SourceItems())), TargetItem()).Forget();
+  MoveIntoOpenedTargetAsync(ProjectItemRules::ProjectItemsOf(TreeListOf(*SourceItems())), TargetItem()).Forget();
+}
+
+// The tree shows the folders in the target's row, opened, from the drop on; the store moves them there later. Until it
+// answers the target counts as a parent, so that the rows bound again at the drop keep it open and the view model
+// takes the open row as expanded. A refused move leaves no open row without children.
+VornEngine::Task<> ProjectTreeViewModel::MoveIntoOpenedTargetAsync(std::vector<ItemPtr> items, ItemPtr target) {
+  VornEngine::Ref<ProjectTreeViewModel> self(this);
+  m_dropTarget = target;
+  co_await MoveAsync(std::move(items), target);
+  if (!self) co_return;
+  m_dropTarget = nullptr;
+  if (target && IsExpanded(target) && !HasChildren(target)) Collapse(target);
 }
 
 // ---- Objects from other windows ----

@@ -126,8 +126,12 @@ class ProjectTreeViewModel : public HierarchicalDataViewModel<std::shared_ptr<Qv
   std::string Text(const char* id, const char* fallback) const;
   // Logs a store call's failure and tells the user which operation failed.
   void ReportFailure(std::exception_ptr failure, const char* operation) const;
+  // A move of dragged folders onto a target row, which the tree has shown open since the drop.
+  VornEngine::Task<> MoveIntoOpenedTargetAsync(std::vector<ItemPtr> items, ItemPtr target);
 
   ItemPtr m_root;
+  // The target of a drop the store has not answered yet.
+  ItemPtr m_dropTarget;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   std::string m_oldName;
   // Off while the store's own deletions take rows out.

@@ -22,8 +22,10 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/MenuItemInfo.h"
+#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -129,6 +131,26 @@ TEST_F(HierarchyViewTest, RowsShowNameAndStateAndAFilteredListAllowsNoExpandEdit
   EXPECT_FALSE(row(parent)->CanExpand());
   EXPECT_FALSE(row(parent)->CanEdit());
   EXPECT_FALSE(row(parent)->CanDrag());
+}
+
+// The editor's selection shows on its rows alone, in the chosen colour.
+TEST_F(HierarchyViewTest, TheSelectedObjectsRowsAreHighlighted) {
+  ExposeToEditor* chosen = Exposed("Chosen");
+  ExposeToEditor* other = Exposed("Other");
+  Open();
+  Editor()->Selection()->SetActiveObject(chosen->SceneObject());
+  Tick();
+  Tick();
+  const auto highlightAlpha = [this](ExposeToEditor* object) {
+    auto* row = impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
+    VornEngine::UI::Toggle* toggle = row ? UIControls::TreeViewExpander::SelectionToggleOf(*row->SceneObject()) : nullptr;
+    VornEngine::UI::Graphic* highlight = toggle ? toggle->Graphic() : nullptr;
+    if (!highlight || !highlight->IsActiveAndEnabled()) return -1.0f;
+    EXPECT_EQ(highlight->Color(), VornEngine::UI::UIPalette::kChosen);
+    return highlight->CurrentTint().a;
+  };
+  EXPECT_EQ(highlightAlpha(chosen), 1.0f);
+  EXPECT_EQ(highlightAlpha(other), 0.0f);
 }
 
 TEST_F(HierarchyViewTest, RegistryEventsKeepTheTreeWithAndWithoutAFilter) {

@@ -273,6 +273,30 @@ TEST_F(ProjectTreeViewModelTest, DragEnterDropsAnInvalidTargetAndOnlyADropOntoAF
   EXPECT_FALSE(Editor()->IsBusy());
 }
 
+// The tree shows the dropped folder in the target's row, opened, before the store answers: until then the target
+// counts as a parent (rows bound again keep it open and the view model takes it as expanded); a refusal leaves it
+// closed again, since it has no children.
+TEST_F(ProjectTreeViewModelTest, ADropTargetCountsAsAParentUntilTheStoreAnswers) {
+  VornEngine::TaskCompletionSource<> answer;
+  project.move = [&](const Items&, const ItemPtr&) { return answer.GetTask(); };
+  tree->OnItemsBeginDrag();
+  tree->SetSourceItems(Drag({b}));
+  tree->SetTargetItem(c);
+  tree->OnItemsSetLastChild();
+  tree->OnItemsDrop();
+  ASSERT_EQ(project.moveCalls, 1);
+  EXPECT_TRUE(tree->HasChildren(c)) << "the target of the pending move";
+  tree->Expand(c);
+  EXPECT_TRUE(tree->IsExpanded(c));
+
+  answer.SetException(Double::StorageFailure(QvSL::Error::E_NotFound));
+  Tick();
+  EXPECT_FALSE(tree->HasChildren(c));
+  EXPECT_FALSE(tree->IsExpanded(c)) << "no open row without children";
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, ""));
+  EXPECT_TRUE(Shows("Move failed"));
+}
+
 TEST_F(ProjectTreeViewModelTest, AMoveTheStoreRefusesReloadsTheTreeAndKeepsTheSelection) {
   project.move = [](const Items&, const ItemPtr&) {
     return VornEngine::Task<>::FromException(Double::StorageFailure(QvSL::Error::E_NotFound));

@@ -19,10 +19,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Vesk_InputField.h"
+#include "project_store/IProjectAsyncExtensions.h"
 #include "samples/editor_examples/ContextMenuExamples.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
 #include "ui_controls/MenuItemInfo.h"
@@ -114,6 +117,47 @@ class ContextMenuWindowTest : public ExampleMenuTest {
     Advance(20);
     ClickAt(centre, 0);
     Advance(20);
+  }
+
+  // The store given the folders (paths below the root folder), then the Project window's folder tree; null when the
+  // store did not answer or the window has no tree.
+  Arbelt::UIControls::VirtualizingTreeView* FolderTreeWith(std::vector<std::string> paths) {
+    auto creating = Arbelt::QvSL::IProjectAsyncExtensions::CreateFoldersAsync(*project, std::move(paths));
+    if (!TickUntil([&] { return creating.IsCompleted(); })) return nullptr;
+    Advance(3);
+    SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+    RuntimeWindow* folders = content ? ExtendProjectTreeWindowExample::FindProjectTree(*content) : nullptr;
+    return folders ? TreeIn(*folders->SceneObject()) : nullptr;
+  }
+
+  // A left click in the tree's window below its rows: the first press into a window makes it the active one.
+  void ClickBelowRows(Arbelt::UIControls::VirtualizingTreeView& tree) {
+    std::array<VornEngine::Vector3, 4> corners;
+    tree.SceneObject()->GetComponent<VornEngine::UI::RectTransform>()->GetWorldCorners(corners);
+    ClickAt({(corners[0].x + corners[2].x) / 2.0f, corners[0].y + 8.0f}, 0);
+  }
+
+  // Whether the row shows itself selected: the graphic its selection toggle drives is drawn, opaque, and before
+  // (so behind) the row's label.
+  static bool ShowsSelection(Arbelt::UIControls::VirtualizingItemContainer& row) {
+    VornEngine::UI::Toggle* toggle = Arbelt::UIControls::TreeViewExpander::SelectionToggleOf(*row.SceneObject());
+    VornEngine::UI::Graphic* highlight = toggle ? toggle->Graphic() : nullptr;
+    if (!highlight || !highlight->IsActiveAndEnabled() || highlight->Color().a * highlight->CurrentTint().a < 0.5f)
+      return false;
+    auto* label = row.ItemPresenterObject()->GetComponentInChildren<VornEngine::UI::Text>();
+    EXPECT_TRUE(label && highlight->Depth() >= 0 && highlight->Depth() < label->Depth()) << "the highlight is under the label";
+    return true;
+  }
+
+  // The row of the tree's first item whose name is the name; null without one.
+  static Arbelt::UIControls::VirtualizingItemContainer* ProjectRowNamed(Arbelt::UIControls::VirtualizingTreeView& tree,
+                                                                        const std::string& name) {
+    for (const Reflection::Value& item : *tree.Items()) {
+      Arbelt::UIControls::VirtualizingItemContainer* row = tree.GetItemContainer(item);
+      auto* label = row ? row->ItemPresenterObject()->GetComponentInChildren<VornEngine::UI::Text>() : nullptr;
+      if (label && label->GetText() == name) return row;
+    }
+    return nullptr;
   }
 
   static bool EntryIsValid(Arbelt::UIControls::MenuItemInfo& entry) {
@@ -230,6 +274,81 @@ TEST_F(ContextMenuWindowTest, TheFirstRightClickOnARowOfAnInactiveWindowActivate
     if (auto* menu = VornEngine::FindFirst<Arbelt::DaRevadi::ContextMenu>()) menu->Close();
     Advance(1);
   }
+}
+
+// A selected object's row is highlighted, whether the editor's selection or a click on the row chose it, and only
+// the selected rows are.
+TEST_F(ContextMenuWindowTest, TheHierarchyHighlightsTheRowsOfTheSelectedObjects) {
+  SceneObject* cube = FindObject("Cube");
+  SceneObject* sphere = FindObject("Sphere");
+  Editor().Selection()->SetActiveObject(cube);
+  Advance(3);
+  Arbelt::UIControls::VirtualizingItemContainer* cubeRow = HierarchyRowOf(*cube);
+  Arbelt::UIControls::VirtualizingItemContainer* sphereRow = HierarchyRowOf(*sphere);
+  ASSERT_NE(cubeRow, nullptr);
+  ASSERT_NE(sphereRow, nullptr);
+  EXPECT_TRUE(ShowsSelection(*cubeRow)) << "the editor's selection is shown";
+  EXPECT_FALSE(ShowsSelection(*sphereRow));
+
+  ClickAt(CenterOf(*sphereRow->SceneObject()), 0);
+  Advance(3);
+  ASSERT_EQ(Editor().Selection()->ActiveObject(), sphere);
+  EXPECT_TRUE(ShowsSelection(*sphereRow)) << "the clicked row is shown";
+  EXPECT_FALSE(ShowsSelection(*cubeRow));
+}
+
+// The folder tree highlights the selected folder, the folder's list the selected item.
+TEST_F(ContextMenuWindowTest, TheProjectPanesHighlightTheSelectedFolderAndItem) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = FolderTreeWith({"Models", "Models/Meshes"});
+  ASSERT_NE(tree, nullptr);
+  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  Arbelt::UIControls::VirtualizingItemContainer* folder = ProjectRowNamed(*tree, "Models");
+  ASSERT_NE(folder, nullptr);
+  ClickBelowRows(*tree);
+  ClickAt(CenterOf(*folder->SceneObject()), 0);
+  Advance(3);
+  EXPECT_TRUE(ShowsSelection(*folder)) << "the selected folder";
+  EXPECT_FALSE(ShowsSelection(*ProjectRowNamed(*tree, "Assets")));
+
+  Arbelt::UIControls::VirtualizingTreeView* list = TreeIn(*content->Transform()->Find("ProjectFolder")->SceneObject());
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return ProjectRowNamed(*list, "Meshes") != nullptr; }));
+  Arbelt::UIControls::VirtualizingItemContainer* item = ProjectRowNamed(*list, "Meshes");
+  EXPECT_FALSE(ShowsSelection(*item));
+  ClickBelowRows(*list);
+  ClickAt(CenterOf(*item->SceneObject()), 0);
+  Advance(3);
+  EXPECT_TRUE(ShowsSelection(*item)) << "the selected item";
+}
+
+// A folder dragged onto another's row moves into it, and the target row opens to show it from the drop on, the view
+// model counting it open once the store has moved the folder.
+TEST_F(ContextMenuWindowTest, DraggingAFolderOntoAnotherMovesItInAndOpensTheTarget) {
+  Arbelt::UIControls::VirtualizingTreeView* tree = FolderTreeWith({"Alpha", "Beta"});
+  ASSERT_NE(tree, nullptr);
+  SceneObject* content = WindowContent(Arbelt::DaRevadi::BuiltInWindowNames::Project);
+  Arbelt::UIControls::VirtualizingItemContainer* alpha = ProjectRowNamed(*tree, "Alpha");
+  Arbelt::UIControls::VirtualizingItemContainer* beta = ProjectRowNamed(*tree, "Beta");
+  ASSERT_NE(alpha, nullptr);
+  ASSERT_NE(beta, nullptr);
+  const Reflection::Value betaItem = beta->Item();
+  int targetClosings = 0;
+  const VornEngine::ScopedConnection watch = tree->ItemCollapsed.Subscribe(
+      [&](VornEngine::Object*, Arbelt::UIControls::VirtualizingItemCollapsedArgs& args) {
+        if (args.Item == betaItem) ++targetClosings;
+      });
+  ClickBelowRows(*tree);
+  Drag(CenterOf(*alpha->SceneObject()), CenterOf(*beta->SceneObject()), Pointer::Mouse, 12);
+  ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
+  Advance(3);
+  EXPECT_EQ(targetClosings, 0) << "the target row stays open while the store moves the folder";
+  const auto moved = project->State().RootFolder()->Get("Beta/Alpha");
+  EXPECT_NE(moved, nullptr) << "the store moved the folder";
+  EXPECT_TRUE(tree->IsExpanded(betaItem)) << "the target row is open";
+  EXPECT_NE(ProjectRowNamed(*tree, "Alpha"), nullptr) << "the moved folder's row shows";
+  auto* model = content->GetComponentInChildren<ProjectTreeViewModelWithContextMenuExample>(true);
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->IsExpanded(project->State().RootFolder()->Get("Beta"))) << "the view model counts it open";
 }
 
 // The rename field is bound to the row's object: a second click on the selected row starts editing it, Return ends
