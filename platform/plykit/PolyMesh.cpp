@@ -571,26 +571,34 @@ std::vector<int> PolyMesh::FillFaceHoles(const std::vector<int>& places) {
   const size_t count = m_faces.size();
   const size_t newCount = count - places.size();
   // A mesh listing a face twice has it indexed at its last place, which the moves can change: its index is made
-  // again (the removal read every face to find the places anyway). Otherwise PlacesOf left the index whole.
-  const bool listedTwice = m_faceIndex.Size() < count;
-  if (!listedTwice)
-    for (int at : places) m_faceIndex.Erase(m_faces[static_cast<size_t>(at)].get());
+  // again (the removal read every face to find the places anyway). So is the index of a mesh losing more faces than
+  // it keeps: indexing the faces left at the next look-up costs less than taking out every removed one. Otherwise
+  // PlacesOf left the index whole, and it is kept in step.
+  const bool reindex = m_faceIndex.Size() < count || newCount < places.size();
+  // The entries of a large mesh's index miss the cache: the next ones are loaded while one is written.
+  constexpr size_t ahead = 16;
+  if (!reindex)
+    for (size_t k = 0; k < places.size(); ++k) {
+      if (k + ahead < places.size()) m_faceIndex.Prefetch(m_faces[static_cast<size_t>(places[k + ahead])].get());
+      m_faceIndex.Erase(m_faces[static_cast<size_t>(places[k])].get());
+    }
   std::vector<int> holes;
   size_t removedAt = static_cast<size_t>(
       std::lower_bound(places.begin(), places.end(), static_cast<int>(newCount)) - places.begin());
   size_t hole = 0;
   for (size_t f = newCount; f < count; ++f) {
+    if (!reindex && f + ahead < count) m_faceIndex.Prefetch(m_faces[f + ahead].get());
     if (removedAt < places.size() && places[removedAt] == static_cast<int>(f)) {
       ++removedAt;
       continue;
     }
     const int to = places[hole++];
     m_faces[static_cast<size_t>(to)] = std::move(m_faces[f]);
-    if (!listedTwice) *m_faceIndex.TryEmplace(m_faces[static_cast<size_t>(to)].get(), to).first = to;
+    if (!reindex) *m_faceIndex.TryEmplace(m_faces[static_cast<size_t>(to)].get(), to).first = to;
     holes.push_back(to);
   }
   m_faces.resize(newCount);
-  if (listedTwice)
+  if (reindex)
     ForgetFaceIndex();
   else
     m_indexedFaces = newCount;
