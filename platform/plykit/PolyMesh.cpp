@@ -527,6 +527,8 @@ std::vector<int> PolyMesh::PlacesOf(const std::vector<const Face*>& faces) const
   // By the face index (warm after the callers' checks), sorted: a mark per face of the mesh, or a set probed for
   // every face, cost more than the rest of a removal.
   std::vector<int> places;
+  if (faces.empty()) return places;
+  IndexFaces(m_faces.size());  // whole, so that its size tells whether a face is listed twice
   places.reserve(faces.size());
   for (const Face* face : faces)
     if (int at = IndexOf(*face); at >= 0) places.push_back(at);
