@@ -232,7 +232,8 @@ class PolyMesh {
   // the count of faces per vertex. Empty: nothing to remove, nothing changed.
   std::vector<int> TakeOutFaces(const std::vector<const Face*>& faces);
   // The faces at the places (ascending, distinct) removed, the last kept faces moved into their holes in order,
-  // the face index kept in step; returns the holes the moved faces took, in the moved faces' order.
+  // the face index kept in step (or let go where indexing the faces left costs less); returns the holes the moved
+  // faces took, in the moved faces' order.
   std::vector<int> FillFaceHoles(const std::vector<int>& places);
   // The listed vertices (ascending, unused by any face) removed, the last vertices moved into their holes; the
   // faces at `readFirst` (the last faces before a delete moved them) are looked through first for moved vertices.
