@@ -72,11 +72,14 @@ TEST_F(PKFaceEditorBevelAndDetachTest, BevelSelectsTheBevelledFaceWhereverItMove
   Overlay().Add(*grid, 4);
   Editor().Bevel(0.1f);
   const Plykit::FaceList& faces = grid->Mesh().Faces();
-  ASSERT_NE(faces[4], old[4]);
   std::vector<int> expected;
   for (int i = 0; i < static_cast<int>(faces.size()); ++i)
     if (faces[i] == old[4] || std::find(old.begin(), old.end(), faces[i]) == old.end()) expected.push_back(i);
   EXPECT_GT(expected.size(), 1u);
+  // Some face the selection holds sits where another face was: only a selection found by the faces is right.
+  ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [&](int i) {
+    return i < static_cast<int>(old.size()) && faces[static_cast<size_t>(i)] != old[static_cast<size_t>(i)];
+  }));
   EXPECT_EQ(SelectedNow(*grid), expected);
 }
 

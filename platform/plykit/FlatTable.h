@@ -1,7 +1,7 @@
 #pragma once
 // An open-addressing hash map for large lookups that are filled in one go and dropped whole (spatial cells to their
 // points): one allocation for the whole table instead of one node per entry, and probes that stay in neighbouring
-// slots. There is no erase: a table lives for one pass.
+// slots. Most tables live for one pass; one kept in step with a list (a mesh's face places) erases its keys.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +81,31 @@ class FlatTable {
       }
       if (m_tags[i] == tag && m_slots[i].key == key) return {&m_slots[i].value, false};
     }
+  }
+  // False when the key is absent. The keys after it in its run move back into the hole where their home slot lets
+  // them, so every key stays reachable from its home without markers left behind and probes stay as short as in a
+  // table filled without the key.
+  bool Erase(const Key& key) {
+    if (m_slots.empty()) return false;
+    auto [i, tag] = Place(key);
+    for (;; i = (i + 1) & Mask()) {
+      if (m_tags[i] == kEmpty) return false;
+      if (m_tags[i] == tag && m_slots[i].key == key) break;
+    }
+    size_t hole = i;
+    for (size_t j = (i + 1) & Mask(); m_tags[j] != kEmpty; j = (j + 1) & Mask()) {
+      const size_t home = Place(m_slots[j].key).first;
+      // The hole lies between the key's home and its slot: the key may fill it.
+      if (((j - home) & Mask()) >= ((j - hole) & Mask())) {
+        m_tags[hole] = m_tags[j];
+        m_slots[hole] = m_slots[j];
+        hole = j;
+      }
+    }
+    m_tags[hole] = kEmpty;
+    m_slots[hole] = {};
+    --m_count;
+    return true;
   }
 
  private:

@@ -57,11 +57,30 @@ void CloseUp(std::vector<T>& values, const std::vector<int>& ascending, int newC
   values.resize(static_cast<size_t>(newCount));
 }
 
-// Each (from, to) pair's value moved to `to`, then the values cut to `newCount`.
+// A run of `length` values moved from `from` on to `to` on.
+struct MovedRun {
+  int from, to, length;
+};
+
+// The (from, to) pairs (both ascending) as runs: a block's holes and the last vertices come in long runs, each
+// moved as one flat copy where a move per value cost most of filling the holes.
+std::vector<MovedRun> MovedRuns(const std::vector<std::pair<int, int>>& moves) {
+  std::vector<MovedRun> runs;
+  for (auto [from, to] : moves)
+    if (!runs.empty() && runs.back().from + runs.back().length == from && runs.back().to + runs.back().length == to)
+      ++runs.back().length;
+    else
+      runs.push_back({from, to, 1});
+  return runs;
+}
+
+// Each run moved to its place (the places below `newCount`, the runs from past it), then the values cut to
+// `newCount`.
 template <typename T>
-void MoveInto(std::vector<T>& values, const std::vector<std::pair<int, int>>& moves, int newCount) {
+void MoveInto(std::vector<T>& values, const std::vector<MovedRun>& runs, int newCount) {
   if (values.empty()) return;
-  for (auto [from, to] : moves) values[static_cast<size_t>(to)] = std::move(values[static_cast<size_t>(from)]);
+  for (const MovedRun& run : runs)
+    std::move(values.begin() + run.from, values.begin() + run.from + run.length, values.begin() + run.to);
   values.resize(static_cast<size_t>(newCount));
 }
 
@@ -504,43 +523,88 @@ void PolyMesh::CountUses() {
   StampUses();
 }
 
-void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
-  if (faces.empty()) return;
-  const bool uses = UsesInStep();
-  Restructured();
-  // Marked by place through the face index (warm after the callers' checks) and closed up from the first place
-  // marked: a set probed for every face of the mesh cost more than the rest of a removal.
-  std::vector<char> doomed(m_faces.size(), 0);
-  size_t first = m_faces.size();
+std::vector<int> PolyMesh::PlacesOf(const std::vector<const Face*>& faces) const {
+  // By the face index (warm after the callers' checks), sorted: a mark per face of the mesh, or a set probed for
+  // every face, cost more than the rest of a removal.
+  std::vector<int> places;
+  if (faces.empty()) return places;
+  IndexFaces(m_faces.size());  // whole, so that its size tells whether a face is listed twice
+  places.reserve(faces.size());
   for (const Face* face : faces)
-    if (int at = IndexOf(*face); at >= 0) {
-      doomed[at] = 1;
-      first = std::min(first, static_cast<size_t>(at));
-    }
-  // The index holds each face once, at its last place: fewer entries than faces means a face is listed twice, and
-  // every place of a removed face goes.
+    if (int at = IndexOf(*face); at >= 0) places.push_back(at);
+  // The index holds each face once, at its last place: fewer entries than faces means the mesh lists a face twice,
+  // and every place of a removed face goes.
   if (m_faceIndex.Size() < m_faces.size()) {
     std::unordered_set<const Face*> removed(faces.begin(), faces.end());
     for (size_t i = 0; i < m_faces.size(); ++i)
-      if (removed.contains(m_faces[i].get())) {
-        doomed[i] = 1;
-        first = std::min(first, i);
-      }
+      if (removed.contains(m_faces[i].get())) places.push_back(static_cast<int>(i));
   }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
+std::vector<int> PolyMesh::TakeOutFaces(const std::vector<const Face*>& faces) {
+  std::vector<int> places = PlacesOf(faces);
+  if (places.empty()) return places;
+  const bool uses = UsesInStep();
+  Restructured();
   std::erase_if(m_selectedFaces, [&](const auto& face) {
-    int at = IndexOf(*face);
-    return at >= 0 && doomed[at];
+    const int at = IndexOf(*face);
+    return at >= 0 && std::binary_search(places.begin(), places.end(), at);
   });
-  size_t kept = first;
-  for (size_t i = first; i < m_faces.size(); ++i)
-    if (!doomed[i])
-      m_faces[kept++] = std::move(m_faces[i]);
-    else if (uses)
-      for (int index : m_faces[i]->DistinctIndexes())
+  if (uses) {
+    for (int at : places)
+      for (int index : m_faces[static_cast<size_t>(at)]->DistinctIndexes())
         if (index >= 0 && index < VertexCount()) --m_uses[static_cast<size_t>(index)];
-  m_faces.resize(kept);
-  if (uses) StampUses();
+    StampUses();
+  }
+  return places;
+}
+
+void PolyMesh::RemoveFaces(const std::vector<const Face*>& faces) {
+  const std::vector<int> places = TakeOutFaces(faces);
+  if (places.empty()) return;
+  CloseUp(m_faces, places, static_cast<int>(m_faces.size() - places.size()));
   ForgetFaceIndex();
+}
+
+std::vector<int> PolyMesh::FillFaceHoles(const std::vector<int>& places) {
+  const size_t count = m_faces.size();
+  const size_t newCount = count - places.size();
+  // A mesh listing a face twice has it indexed at its last place, which the moves can change: its index is made
+  // again (the removal read every face to find the places anyway). So is the index of a mesh losing more faces than
+  // it keeps: indexing the faces left at the next look-up costs less than taking out every removed one. Otherwise
+  // PlacesOf left the index whole, and it is kept in step.
+  const bool reindex = m_faceIndex.Size() < count || newCount < places.size();
+  // The entries of a large mesh's index miss the cache: the next ones are loaded while one is written.
+  constexpr size_t ahead = 16;
+  if (!reindex)
+    for (size_t k = 0; k < places.size(); ++k) {
+      if (k + ahead < places.size()) m_faceIndex.Prefetch(m_faces[static_cast<size_t>(places[k + ahead])].get());
+      m_faceIndex.Erase(m_faces[static_cast<size_t>(places[k])].get());
+    }
+  std::vector<int> holes;
+  size_t removedAt = static_cast<size_t>(
+      std::lower_bound(places.begin(), places.end(), static_cast<int>(newCount)) - places.begin());
+  size_t hole = 0;
+  for (size_t f = newCount; f < count; ++f) {
+    if (!reindex && f + ahead < count) m_faceIndex.Prefetch(m_faces[f + ahead].get());
+    if (removedAt < places.size() && places[removedAt] == static_cast<int>(f)) {
+      ++removedAt;
+      continue;
+    }
+    const int to = places[hole++];
+    m_faces[static_cast<size_t>(to)] = std::move(m_faces[f]);
+    if (!reindex) *m_faceIndex.TryEmplace(m_faces[static_cast<size_t>(to)].get(), to).first = to;
+    holes.push_back(to);
+  }
+  m_faces.resize(newCount);
+  if (reindex)
+    ForgetFaceIndex();
+  else
+    m_indexedFaces = newCount;
+  return holes;
 }
 
 std::vector<int> PolyMesh::RemoveUnusedVertices() {
@@ -566,16 +630,17 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
 std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces,
                                                         std::vector<int> candidates, VertexMoves* moves) {
   if (!UsesInStep()) CountUses();
-  RemoveFaces(faces);
+  const std::vector<int> places = TakeOutFaces(faces);
+  const std::vector<int> movedFaces = places.empty() ? std::vector<int>{} : FillFaceHoles(places);
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::erase_if(candidates, [&](int v) { return v < 0 || v >= VertexCount() || m_uses[static_cast<size_t>(v)] != 0; });
-  VertexMoves filled = FillHoles(candidates);
+  VertexMoves filled = FillHoles(candidates, movedFaces);
   if (moves) *moves = std::move(filled);
   return candidates;
 }
 
-VertexMoves PolyMesh::FillHoles(const std::vector<int>& ascending) {
+VertexMoves PolyMesh::FillHoles(const std::vector<int>& ascending, const std::vector<int>& readFirst) {
   const int count = VertexCount();
   const int newCount = count - static_cast<int>(ascending.size());
   VertexMoves result{newCount, std::vector<int>(ascending.size(), -1)};
@@ -608,15 +673,16 @@ VertexMoves PolyMesh::FillHoles(const std::vector<int>& ascending) {
     group.insert(std::lower_bound(group.begin(), group.end(), to), to);
   }
 
-  MoveInto(m_positions, moves, newCount);
-  MoveInto(m_textures, moves, newCount);
-  for (auto& uvs : m_uvs) MoveInto(uvs, moves, newCount);
-  MoveInto(m_colors, moves, newCount);
-  MoveInto(m_normals, moves, newCount);
-  MoveInto(m_tangents, moves, newCount);
-  MoveInto(m_sharedLookup, moves, newCount);
-  MoveInto(m_sharedTextureLookup, moves, newCount);
-  MoveInto(m_uses, moves, newCount);
+  const std::vector<MovedRun> runs = MovedRuns(moves);
+  MoveInto(m_positions, runs, newCount);
+  MoveInto(m_textures, runs, newCount);
+  for (auto& uvs : m_uvs) MoveInto(uvs, runs, newCount);
+  MoveInto(m_colors, runs, newCount);
+  MoveInto(m_normals, runs, newCount);
+  MoveInto(m_tangents, runs, newCount);
+  MoveInto(m_sharedLookup, runs, newCount);
+  MoveInto(m_sharedTextureLookup, runs, newCount);
+  MoveInto(m_uses, runs, newCount);
   DropEmptyGroups(losing);
 
   std::vector<int> vertices;
@@ -631,18 +697,21 @@ VertexMoves PolyMesh::FillHoles(const std::vector<int>& ascending) {
   }
   m_selectedEdges = std::move(edges);
 
-  // The faces holding a moved vertex, found from the end, where an edit appends its faces with their vertices:
-  // the count of each moved vertex's faces says when the last one is renumbered.
+  // The faces holding a moved vertex, found from the end, where an edit appends its faces with their vertices
+  // (the last faces, which a delete moves into its holes, first: `readFirst`): the count of each moved vertex's
+  // faces says when the last one is renumbered. A face read twice holds no moved vertex the second time.
   std::int64_t left = 0;
   for (auto [from, to] : moves) left += m_uses[static_cast<size_t>(to)];
-  for (size_t f = m_faces.size(); f-- > 0 && left > 0;) {
-    Face& face = *m_faces[f];
+  const auto renumber = [&](Face& face) {
     int held = 0;
     for (int index : face.DistinctIndexes()) held += index >= newCount && index < count;
-    if (held == 0) continue;
+    if (held == 0) return;
     face.RemapFrom(newCount, result.moved);
     left -= held;
-  }
+  };
+  for (auto at = readFirst.rbegin(); at != readFirst.rend() && left > 0; ++at)
+    renumber(*m_faces[static_cast<size_t>(*at)]);
+  for (size_t f = m_faces.size(); f-- > 0 && left > 0;) renumber(*m_faces[f]);
   StampUses();
   return result;
 }

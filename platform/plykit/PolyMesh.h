@@ -115,18 +115,20 @@ class PolyMesh {
   // index of the first new vertex.
   int AppendVertices(const std::vector<Vertex>& vertices, const std::vector<int>& groups);
   void AppendFace(std::shared_ptr<Face> face);
-  // Removes the faces (others keep their order); their vertices stay.
+  // Removes the faces (others keep their order, for callers that rely on it); their vertices stay. A face listed
+  // twice in the mesh goes from every place.
   void RemoveFaces(const std::vector<const Face*>& faces);
   // Removes vertices no face uses, every channel, group and selection renumbered; returns their old indexes.
   // UnusedVertexRemover does the same in stages.
   std::vector<int> RemoveUnusedVertices();
   // Removes the listed vertices (ascending, unused by any face) and renumbers everything else.
   void RemoveVertices(const std::vector<int>& ascending);
-  // Removes the faces as RemoveFaces does, then those of the candidate vertices that no remaining face uses;
-  // returns the removed vertices, ascending. Unlike RemoveVertices it keeps the order of the vertices only below
-  // the new count: the holes are filled with the last vertices (`moves`, when given, says where each went), so that
-  // it costs with the block rather than the mesh. Whether a candidate is still used is read from the mesh's count of
-  // faces per vertex, counted again from every face only after a change the mesh does not follow.
+  // Removes the faces, then those of the candidate vertices that no remaining face uses; returns the removed
+  // vertices, ascending. So that it costs with the block rather than the mesh, it keeps the order of the faces and
+  // of the vertices only below their new counts: the holes are filled with the last faces and the last vertices, in
+  // order (`moves`, when given, says where each vertex went; IndexOf, kept in step, where each face is). Whether a
+  // candidate is still used is read from the mesh's count of faces per vertex, counted again from every face only
+  // after a change the mesh does not follow.
   std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> candidates,
                                                 VertexMoves* moves = nullptr);
 
@@ -223,8 +225,19 @@ class PolyMesh {
     m_usesIndexEdits = Face::IndexEditCount();
   }
   void CountUses();
-  // The listed vertices (ascending, unused by any face) removed, the last vertices moved into their holes.
-  VertexMoves FillHoles(const std::vector<int>& ascending);
+  // The places of the listed faces in the mesh, ascending, once each (every place of a face the mesh lists twice);
+  // faces not in the mesh are left out.
+  std::vector<int> PlacesOf(const std::vector<const Face*>& faces) const;
+  // What both removals of faces do first: the faces' places (PlacesOf), the faces taken out of the selection and of
+  // the count of faces per vertex. Empty: nothing to remove, nothing changed.
+  std::vector<int> TakeOutFaces(const std::vector<const Face*>& faces);
+  // The faces at the places (ascending, distinct) removed, the last kept faces moved into their holes in order,
+  // the face index kept in step (or let go where indexing the faces left costs less); returns the holes the moved
+  // faces took, in the moved faces' order.
+  std::vector<int> FillFaceHoles(const std::vector<int>& places);
+  // The listed vertices (ascending, unused by any face) removed, the last vertices moved into their holes; the
+  // faces at `readFirst` (the last faces before a delete moved them) are looked through first for moved vertices.
+  VertexMoves FillHoles(const std::vector<int>& ascending, const std::vector<int>& readFirst);
   void Moved(int vertex) {
     if (m_shadingValid) m_moved.Add(vertex);
     if (!m_changesWhole) m_changed.Add(vertex);

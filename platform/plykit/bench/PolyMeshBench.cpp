@@ -243,6 +243,15 @@ void DeleteBlock(benchmark::State& state) {
 }
 BENCHMARK(DeleteBlock)->Arg(100)->Arg(316)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The delete with the editor's next look-up of a face, which pays for any face index the delete let go.
+void DeleteBlockAndLookUp(benchmark::State& state) {
+  OnFreshCopies(state, [](PolyMesh& mesh, const FaceList& block) {
+    benchmark::DoNotOptimize(Plykit::DeleteFaces(mesh, block));
+    if (mesh.FaceCount() > 0) benchmark::DoNotOptimize(mesh.IndexOf(*mesh.Faces().back()));
+  });
+}
+BENCHMARK(DeleteBlockAndLookUp)->Arg(100)->Arg(316)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // The building blocks of an edge bevel over every edge inside the block: both sides slid, a bridging quad
 // between them, the slid records written back.
 void BevelBlock(benchmark::State& state) {

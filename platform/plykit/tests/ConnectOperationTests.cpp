@@ -50,7 +50,11 @@ TEST(ConnectEdgesTests, NeighbourTouchedOnceTakesTheMidpointUncut) {
   EXPECT_EQ(result.message, "Connected 1 Edges");
   EXPECT_FALSE(faces);
   ASSERT_EQ(mesh.FaceCount(), 3);
-  EXPECT_EQ(mesh.Faces()[2]->Edges().size(), 5u);  // the right quad, now with (1, 0.5) in its outline
+  // The right quad, now with (1, 0.5) in its outline.
+  const auto outlined = std::count_if(mesh.Faces().begin(), mesh.Faces().end(), [&](const auto& face) {
+    return face->Edges().size() == 5u && FaceCenter(mesh, *face).x > 1;
+  });
+  EXPECT_EQ(outlined, 1);
   ASSERT_EQ(connecting->size(), 1u);
   EXPECT_EQ(mesh.Positions()[(*connecting)[0].a].y, 0.5f);
   Testing::ExpectValid(mesh);

@@ -20,6 +20,22 @@ namespace {
 
 using VornEngine::Vector3;
 
+// Where a delete puts the faces it keeps, by hand: old place -> new place (-1: deleted); the kept faces past the new
+// count, in order, fill the holes below it, in order.
+std::vector<int> HoleFilledFacePlaces(int count, const std::vector<int>& doomed) {
+  std::vector<int> places(static_cast<size_t>(count));
+  std::iota(places.begin(), places.end(), 0);
+  for (int f : doomed) places[static_cast<size_t>(f)] = -1;
+  std::vector<int> holes;
+  int newCount = count;
+  for (int f = 0; f < count; ++f) newCount -= places[static_cast<size_t>(f)] < 0;
+  for (int f = 0; f < newCount; ++f)
+    if (places[static_cast<size_t>(f)] < 0) holes.push_back(f);
+  for (int f = newCount, hole = 0; f < count; ++f)
+    if (places[static_cast<size_t>(f)] >= 0) places[static_cast<size_t>(f)] = holes[static_cast<size_t>(hole++)];
+  return places;
+}
+
 TEST(DeleteFacesTests, RemovesFacesAndTheirVerticesRenumbered) {
   PolyMesh mesh = Testing::TwoQuads();
   auto kept = mesh.Faces()[1];
@@ -34,8 +50,8 @@ TEST(DeleteFacesTests, RemovesFacesAndTheirVerticesRenumbered) {
   EXPECT_EQ(mesh.FaceCount(), 1);
 }
 
-// Deleting keeps what is left as it was, the faces in their order and the vertices below the new count in theirs,
-// the last vertices filling the holes in order: each case's result against the mesh's records filtered by hand. A
+// Deleting keeps what is left as it was, the faces and the vertices below their new counts in their order, the last
+// faces and vertices filling the holes in order: each case's result against the mesh's records filtered by hand. A
 // face sharing a vertex with a deleted one keeps it, whether it is given the vertex after the mesh counted its
 // faces per vertex (in place or appended) or takes every vertex of the deleted face.
 TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
@@ -126,12 +142,13 @@ TEST(DeleteFacesTests, WhatIsLeftKeepsItsRecordsOrderGroupsAndSelection) {
     std::sort(newGroups.begin(), newGroups.end());
     EXPECT_EQ(std::unique(newGroups.begin(), newGroups.end()), newGroups.end());
 
-    std::vector<std::vector<int>> expectedFaces;
+    const std::vector<int> facePlaces = HoleFilledFacePlaces(before.FaceCount(), c.doomed);
+    std::vector<std::vector<int>> expectedFaces(before.FaceCount() - c.doomed.size());
     for (int f = 0; f < before.FaceCount(); ++f) {
       if (gone[f]) continue;
       std::vector<int> indexes = before.Faces()[f]->Indexes();
       for (int& i : indexes) i = oldToNew[i];
-      expectedFaces.push_back(indexes);
+      expectedFaces[facePlaces[f]] = indexes;
     }
     ASSERT_EQ(mesh.FaceCount(), static_cast<int>(expectedFaces.size()));
     for (int f = 0; f < mesh.FaceCount(); ++f) {
@@ -156,8 +173,23 @@ std::vector<const Face*> RawDeleteFaces(const FaceList& faces) {
   return raw;
 }
 
-// A mesh's arrays in a given vertex order (place[k]: the vertex put k-th), everything that names vertices renumbered
-// to it, the shared groups as a sorted partition (their numbers follow no order), to compare meshes bit for bit.
+// A mesh listing a face twice loses it from every place, and its index still finds each face left (a face it still
+// lists twice at one of its places).
+TEST(DeleteFacesTests, AFaceTheMeshListsTwiceGoesFromEveryPlace) {
+  PolyMesh mesh = Testing::Grid(4, 1);
+  const FaceList faces = mesh.Faces();
+  mesh.SetFaces({faces[2], faces[1], faces[2], faces[0], faces[3], faces[3]});
+  DeleteFaces(mesh, FaceList{faces[2]});
+  EXPECT_EQ(mesh.Faces(), (FaceList{faces[3], faces[1], faces[3], faces[0]}));
+  EXPECT_EQ(mesh.IndexOf(*faces[1]), 1);
+  EXPECT_EQ(mesh.IndexOf(*faces[0]), 3);
+  EXPECT_TRUE(mesh.IndexOf(*faces[3]) == 0 || mesh.IndexOf(*faces[3]) == 2);
+  EXPECT_EQ(mesh.IndexOf(*faces[2]), -1);
+}
+
+// A mesh's arrays in a given vertex order (place[k]: the vertex put k-th) and face order (faceOrder[k]: the face put
+// k-th), everything that names vertices or faces renumbered to them, the shared groups as a sorted partition (their
+// numbers follow no order), to compare meshes bit for bit.
 struct OrderedDeleteArrays {
   std::vector<unsigned char> channels;
   std::vector<std::vector<int>> groups, faces;
@@ -175,11 +207,18 @@ void AppendDeleteBits(std::vector<unsigned char>& bits, const std::vector<T>& va
   }
 }
 
-OrderedDeleteArrays DeleteArraysInOrder(const PolyMesh& mesh, std::vector<int> place = {}) {
+OrderedDeleteArrays DeleteArraysInOrder(const PolyMesh& mesh, std::vector<int> place = {},
+                                        std::vector<int> faceOrder = {}) {
   if (place.empty()) {
     place.resize(static_cast<size_t>(mesh.VertexCount()));
     std::iota(place.begin(), place.end(), 0);
   }
+  if (faceOrder.empty()) {
+    faceOrder.resize(static_cast<size_t>(mesh.FaceCount()));
+    std::iota(faceOrder.begin(), faceOrder.end(), 0);
+  }
+  std::vector<int> faceNumber(faceOrder.size());
+  for (size_t k = 0; k < faceOrder.size(); ++k) faceNumber[static_cast<size_t>(faceOrder[k])] = static_cast<int>(k);
   std::vector<int> number(place.size());
   for (size_t k = 0; k < place.size(); ++k) number[static_cast<size_t>(place[k])] = static_cast<int>(k);
   OrderedDeleteArrays arrays;
@@ -201,22 +240,24 @@ OrderedDeleteArrays DeleteArraysInOrder(const PolyMesh& mesh, std::vector<int> p
     arrays.groups.push_back(members);
   }
   std::sort(arrays.groups.begin(), arrays.groups.end());
-  for (const auto& face : mesh.Faces()) {
+  for (int f : faceOrder) {
     std::vector<int> indexes;
-    for (int v : face->Indexes()) indexes.push_back(number[static_cast<size_t>(v)]);
+    for (int v : mesh.Faces()[static_cast<size_t>(f)]->Indexes()) indexes.push_back(number[static_cast<size_t>(v)]);
     arrays.faces.push_back(indexes);
   }
   for (int v : mesh.SelectedVertices()) arrays.selectedVertices.push_back(number[static_cast<size_t>(v)]);
   for (const Edge& e : mesh.SelectedEdges())
     arrays.selectedEdges.push_back({number[static_cast<size_t>(e.a)], number[static_cast<size_t>(e.b)]});
-  for (const auto& face : mesh.SelectedFaces()) arrays.selectedFaces.push_back(mesh.IndexOf(*face));
+  for (const auto& face : mesh.SelectedFaces())
+    arrays.selectedFaces.push_back(faceNumber[static_cast<size_t>(mesh.IndexOf(*face))]);
   return arrays;
 }
 
 // A delete on a mesh that has lived through edits (the faces per vertex kept in step by them, or counted again
 // after a face was numbered anew in place) leaves what removing the faces and renumbering every vertex in order
-// leaves, up to the order of the vertices past the new count; undoing it (the copy from before) and deleting again
-// gives the same bits.
+// leaves, up to the order of the faces and vertices past their new counts: the same face records, each where the
+// hole filling puts it and found there by IndexOf; undoing it (the copy from before) and deleting again gives the
+// same bits.
 TEST(DeleteFacesTests, ADeleteOnALivedInMeshLeavesWhatTheWholeRenumberingLeaves) {
   struct Case {
     const char* name;
@@ -260,6 +301,14 @@ TEST(DeleteFacesTests, ADeleteOnALivedInMeshLeavesWhatTheWholeRenumberingLeaves)
       {"the last faces", extrude, [](const PolyMesh& mesh) {
          return FaceList(mesh.Faces().end() - 8, mesh.Faces().end());
        }},
+      {"every face", connect, [](const PolyMesh& mesh) { return mesh.Faces(); }},
+      {"a face listed twice", extrude,
+       [](const PolyMesh& mesh) { return FaceList{mesh.Faces()[5], mesh.Faces().back(), mesh.Faces()[5]}; }},
+      {"faces interleaved with kept ones, up to the end", connect, [](const PolyMesh& mesh) {
+         FaceList faces;
+         for (size_t f = 1; f < mesh.Faces().size(); f += 2) faces.push_back(mesh.Faces()[f]);
+         return faces;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,8 +321,13 @@ TEST(DeleteFacesTests, ADeleteOnALivedInMeshLeavesWhatTheWholeRenumberingLeaves)
     mesh.SetSelectedFaces({mesh.Faces()[1], mesh.Faces()[60]});
     mesh.SetSelectedVertices({0, 3, mesh.VertexCount() - 1, mesh.VertexCount() - 7});
     const PolyMesh before = mesh.Copy();
+    const FaceList original = mesh.Faces();
     const FaceList doomed = c.doomed(mesh);
     const std::vector<int> doomedAt = mesh.IndexesOf(doomed);
+    std::vector<int> doomedPlaces = doomedAt;
+    std::sort(doomedPlaces.begin(), doomedPlaces.end());
+    doomedPlaces.erase(std::unique(doomedPlaces.begin(), doomedPlaces.end()), doomedPlaces.end());
+    const std::vector<int> facePlaces = HoleFilledFacePlaces(mesh.FaceCount(), doomedPlaces);
     const auto facesAt = [&](const PolyMesh& other) {
       FaceList faces;
       for (int at : doomedAt) faces.push_back(other.Faces()[static_cast<size_t>(at)]);
@@ -300,8 +354,18 @@ TEST(DeleteFacesTests, ADeleteOnALivedInMeshLeavesWhatTheWholeRenumberingLeaves)
     std::vector<int> place;  // the whole renumbering's order, in this mesh's numbers
     for (int v = 0; v < before.VertexCount(); ++v)
       if (!std::binary_search(unused.begin(), unused.end(), v)) place.push_back(moves(v));
-    EXPECT_TRUE(DeleteArraysInOrder(mesh, place) == DeleteArraysInOrder(whole));
+    std::vector<int> faceOrder;  // the order-keeping removal's order, in this mesh's places
+    for (int f = 0; f < before.FaceCount(); ++f)
+      if (facePlaces[static_cast<size_t>(f)] >= 0) {
+        faceOrder.push_back(facePlaces[static_cast<size_t>(f)]);
+        EXPECT_EQ(mesh.Faces()[static_cast<size_t>(facePlaces[static_cast<size_t>(f)])], original[static_cast<size_t>(f)])
+            << "face " << f;
+      }
+    for (int f = 0; f < mesh.FaceCount(); ++f) EXPECT_EQ(mesh.IndexOf(*mesh.Faces()[static_cast<size_t>(f)]), f);
+    for (const auto& face : doomed) EXPECT_EQ(mesh.IndexOf(*face), -1);
+    EXPECT_TRUE(DeleteArraysInOrder(mesh, place, faceOrder) == DeleteArraysInOrder(whole));
     EXPECT_EQ(mesh.SelectedVertices().size(), whole.SelectedVertices().size());
+    EXPECT_EQ(mesh.SelectedFaces().size(), whole.SelectedFaces().size());
 
     // Undone (the mesh from before, its faces per vertex counted again by the copy) and done again.
     PolyMesh redone = before.Copy();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <random>
 #include <unordered_set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/PolyMesh.h"
 #include "platform/plykit/tests/MeshFixtures.h"
@@ -371,6 +374,38 @@ TEST(SelectionTests, RemovingFacesKeepsTheOthersInOrderAndTakesEveryPlaceOfAFace
   mesh.RemoveFaces({faces[2].get()});
   EXPECT_EQ(mesh.Faces(), (FaceList{faces[1]}));
   EXPECT_EQ(mesh.IndexOf(*faces[1]), 0);
+}
+
+// Few home slots, so runs are long, cross each other and wrap past the end of the table: the keys an erase moves
+// back must stay reachable, and no key may be left unreachable behind a hole.
+struct CrowdingFlatTableHash {
+  size_t operator()(int key) const { return static_cast<size_t>(key % 7); }
+};
+
+TEST(FlatTableTests, ErasingAmidCrowdedRunsKeepsEveryOtherKeyFound) {
+  FlatTable<int, int, CrowdingFlatTableHash> table;
+  std::map<int, int> expected;
+  std::mt19937 random(7);
+  for (int step = 0; step < 4000; ++step) {
+    const int key = static_cast<int>(random() % 300);
+    if (random() % 3 == 0) {
+      EXPECT_EQ(table.Erase(key), expected.erase(key) == 1) << "step " << step;
+    } else {
+      *table.TryEmplace(key, 0).first = step;
+      expected[key] = step;
+    }
+    if (step % 97 == 0)
+      for (int k = 0; k < 300; ++k) {
+        const int* found = table.Find(k);
+        const auto it = expected.find(k);
+        ASSERT_EQ(found != nullptr, it != expected.end()) << "step " << step << " key " << k;
+        if (found) {
+          EXPECT_EQ(*found, it->second);
+        }
+      }
+  }
+  EXPECT_EQ(table.Size(), expected.size());
+  EXPECT_FALSE((FlatTable<int, int>().Erase(1)));
 }
 
 TEST(CopyTests, CopyMakesNewFaces) {
