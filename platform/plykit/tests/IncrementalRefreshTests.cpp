@@ -32,13 +32,9 @@
 namespace Plykit {
 namespace {
 
+using Testing::SameBits;
 using VornEngine::Vector2;
 using VornEngine::Vector3;
-
-template <class T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
 
 // A bumpy 5 x 5 grid with two smoothing groups, a texture group, a manual-UV face and two faces sharing a corner,
 // so every rule of the refresh has something to reach.

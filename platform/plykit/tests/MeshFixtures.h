@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/plykit/PolyMesh.h"
@@ -21,6 +22,12 @@ class QuadBuilder {
   std::vector<VornEngine::Vector3> m_positions;
   FaceList m_faces;
 };
+
+// The two arrays hold the same bytes: the rules that say "bit for bit" are checked with it, not within a tolerance.
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
 
 // A unit cube of six quads (24 vertices) centred on the origin, normals outward.
 PolyMesh Cube();

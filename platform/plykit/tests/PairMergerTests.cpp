@@ -17,14 +17,10 @@
 namespace Plykit {
 namespace {
 
+using Testing::SameBits;
 using VornEngine::Vector3;
 using VornEngine::Vector4;
 using Pairs = std::vector<std::pair<Face*, Face*>>;
-
-template <typename T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
 
 void ExpectSameChannels(const PolyMesh& staged, const PolyMesh& whole) {
   EXPECT_TRUE(SameBits(staged.Positions(), whole.Positions()));

@@ -24,6 +24,7 @@
 namespace Plykit {
 namespace {
 
+using Testing::SameBits;
 using VornEngine::LogType;
 using VornEngine::Material;
 using VornEngine::MeshFilter;
@@ -86,11 +87,6 @@ TEST_F(PolyMeshComponentTests, CommitWritesTheFiltersMeshInEitherOrder) {
   EXPECT_EQ(mesh->VertexCount(), 4);
 }
 
-template <typename T>
-bool BitwiseEqual(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
-}
-
 // A rebuild refreshes before its one compile: the engine mesh must hold what a compile followed by a refresh of
 // the same mask writes, its box bit for bit too (the engine's measure leaves out a position that is not finite,
 // the compile's does not), and a collider must read the rebuilt shape.
@@ -125,13 +121,13 @@ TEST_F(PolyMeshComponentTests, RebuildWritesWhatACompileThenARefreshWrites) {
 
     const VornEngine::Mesh& got = *rebuilt->EngineMesh();
     const VornEngine::Mesh& want = *reference->EngineMesh();
-    EXPECT_TRUE(BitwiseEqual(got.VertexData(), want.VertexData()));
-    EXPECT_TRUE(BitwiseEqual(got.NormalData(), want.NormalData()));
-    EXPECT_TRUE(BitwiseEqual(got.TangentData(), want.TangentData()));
-    EXPECT_TRUE(BitwiseEqual(got.ColorData(), want.ColorData()));
-    EXPECT_TRUE(BitwiseEqual(got.UVData(0), want.UVData(0)));
+    EXPECT_TRUE(SameBits(got.VertexData(), want.VertexData()));
+    EXPECT_TRUE(SameBits(got.NormalData(), want.NormalData()));
+    EXPECT_TRUE(SameBits(got.TangentData(), want.TangentData()));
+    EXPECT_TRUE(SameBits(got.ColorData(), want.ColorData()));
+    EXPECT_TRUE(SameBits(got.UVData(0), want.UVData(0)));
     EXPECT_EQ(got.UVDimension(0), want.UVDimension(0));
-    EXPECT_TRUE(BitwiseEqual(got.IndexData(0), want.IndexData(0)));
+    EXPECT_TRUE(SameBits(got.IndexData(0), want.IndexData(0)));
     const VornEngine::Bounds gotBox = got.Bounds();
     const VornEngine::Bounds wantBox = want.Bounds();
     EXPECT_EQ(std::memcmp(&gotBox, &wantBox, sizeof gotBox), 0);
