@@ -4,11 +4,12 @@
 #include "mesh/uv_window/UVEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/InputField.h"
+#include "inspector/EditorsMapTemplates.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/PageColumn.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -16,88 +17,97 @@ using VornEngine::SceneObject;
 
 namespace {
 
-SceneObject* Row(VornEngine::Transform* parent, const char* name) {
+// A fingertip: every row of the page, as the modelling window's other faces.
+constexpr float kUVPageRowHeight = 36.0f;
+
+using VornEngine::UI::RectTransform;
+
+SceneObject* Row(VornEngine::Transform* parent, const char* name, float height = kUVPageRowHeight) {
   SceneObject* object = SceneObject::Create(name);
-  object->AddComponent<VornEngine::UI::RectTransform>()->SetParent(parent, false);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetParent(parent, false);
+  rect->SetSizeDelta({0, height});
   return object;
 }
 
-template <class T>
-T* RowWith(VornEngine::Transform* parent, const char* name) {
-  return Row(parent, name)->AddComponent<T>();
+// Spans the row from one fraction of its width to another.
+void SpanRow(VornEngine::Component& part, float left, float right) {
+  auto* rect = static_cast<RectTransform*>(part.Transform());
+  rect->SetAnchorMin({left, 0});
+  rect->SetAnchorMax({right, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
 }
 
-// A property editor row: the editor on the row, its label beside its controls.
+// The inspector's row for the editor's slot: its label beside its controls, a fingertip high.
 template <class Editor>
-Editor* EditorRow(VornEngine::Transform* parent, const char* name) {
-  SceneObject* row = Row(parent, name);
-  auto* editor = row->AddComponent<Editor>();
-  editor->Label = RowWith<VornEngine::UI::Text>(row->Transform(), "Label");
-  return editor;
+Editor* EditorRow(VornEngine::Transform* parent, int slot, const char* name) {
+  SceneObject* row = DaRevadi::EditorsMapTemplates::CopyRow(slot, *parent, name);
+  return row ? row->GetComponent<Editor>() : nullptr;
 }
 
-DaRevadi::EnumEditor* EnumRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::EnumEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::Dropdown>(editor->Transform(), "Input");
-  return editor;
-}
-
-DaRevadi::Vector2Editor* Vector2Row(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::Vector2Editor>(parent, name);
-  editor->m_xInput = RowWith<VornEngine::UI::InputField>(editor->Transform(), "X");
-  editor->m_yInput = RowWith<VornEngine::UI::InputField>(editor->Transform(), "Y");
-  return editor;
-}
-
-DaRevadi::BoolEditor* BoolRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::BoolEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::Toggle>(editor->Transform(), "Input");
-  return editor;
-}
-
-DaRevadi::RangeEditor* RangeRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::RangeEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::InputField>(editor->Transform(), "Input");
-  editor->m_slider = RowWith<DaRevadi::SliderOverride>(editor->Transform(), "Slider");
-  return editor;
+VornEngine::UI::Button* CaptionedButton(VornEngine::Transform* parent, const char* name, const char* caption) {
+  auto* button = VornEngine::UI::UIFactory::CreateButton(static_cast<RectTransform*>(parent), caption);
+  button->SceneObject()->SetName(name);
+  static_cast<RectTransform*>(button->Transform())->SetSizeDelta({0, kUVPageRowHeight});
+  return button;
 }
 
 UVAutoEditorPanel* AutoPanel(VornEngine::Transform* parent) {
-  auto* panel = RowWith<UVAutoEditorPanel>(parent, "UVAutoEditorPanel");
+  SceneObject* column = Row(parent, "UVAutoEditorPanel");
+  UIControls::PageColumn::Stack(*column);
+  auto* panel = column->AddComponent<UVAutoEditorPanel>();
   VornEngine::Transform* rows = panel->Transform();
-  panel->m_fillModeEditor = EnumRow(rows, "Fill");
-  panel->m_anchorEditor = EnumRow(rows, "Anchor");
-  panel->m_offsetEditor = Vector2Row(rows, "Offset");
-  panel->m_rotationEditor = RangeRow(rows, "Rotation");
-  panel->m_tilingEditor = Vector2Row(rows, "Tiling");
-  panel->m_worldSpaceEditor = BoolRow(rows, "WorldSpace");
-  panel->m_flipUEditor = BoolRow(rows, "FlipU");
-  panel->m_flipVEditor = BoolRow(rows, "FlipV");
-  panel->m_swapUVEditor = BoolRow(rows, "SwapUV");
-  panel->m_btnGroupFaces = RowWith<VornEngine::UI::Button>(rows, "GroupFaces");
-  panel->m_btnUngroupFaces = RowWith<VornEngine::UI::Button>(rows, "UngroupFaces");
-  panel->m_selectFaceGroup = RowWith<VornEngine::UI::Button>(rows, "SelectFaceGroup");
-  panel->m_resetUVs = RowWith<VornEngine::UI::Button>(rows, "ResetUVs");
+  using Slots = DaRevadi::EditorsMapTemplates;
+  panel->m_fillModeEditor = EditorRow<DaRevadi::EnumEditor>(rows, Slots::kEnumSlot, "Fill");
+  panel->m_anchorEditor = EditorRow<DaRevadi::EnumEditor>(rows, Slots::kEnumSlot, "Anchor");
+  panel->m_offsetEditor = EditorRow<DaRevadi::Vector2Editor>(rows, Slots::kVector2Slot, "Offset");
+  panel->m_rotationEditor = EditorRow<DaRevadi::RangeEditor>(rows, Slots::kRangeSlot, "Rotation");
+  panel->m_tilingEditor = EditorRow<DaRevadi::Vector2Editor>(rows, Slots::kVector2Slot, "Tiling");
+  panel->m_worldSpaceEditor = EditorRow<DaRevadi::BoolEditor>(rows, Slots::kBoolSlot, "WorldSpace");
+  panel->m_flipUEditor = EditorRow<DaRevadi::BoolEditor>(rows, Slots::kBoolSlot, "FlipU");
+  panel->m_flipVEditor = EditorRow<DaRevadi::BoolEditor>(rows, Slots::kBoolSlot, "FlipV");
+  panel->m_swapUVEditor = EditorRow<DaRevadi::BoolEditor>(rows, Slots::kBoolSlot, "SwapUV");
+  panel->m_btnGroupFaces = CaptionedButton(rows, "GroupFaces", "Group Faces");
+  panel->m_btnUngroupFaces = CaptionedButton(rows, "UngroupFaces", "Ungroup Faces");
+  panel->m_selectFaceGroup = CaptionedButton(rows, "SelectFaceGroup", "Select Face Group");
+  panel->m_resetUVs = CaptionedButton(rows, "ResetUVs", "Reset UVs to Auto");
+  // As tall as its rows, so the page's column places it whole.
+  float height = 0;
+  for (int i = 0; i < rows->ChildCount(); ++i)
+    height += static_cast<RectTransform*>(rows->GetChild(i))->SizeDelta().y;
+  static_cast<RectTransform*>(rows)->SetSizeDelta({0, height});
   return panel;
 }
 
 }  // namespace
 
 UVEditor* UVPageBuilder::Build(VornEngine::UI::RectTransform* parent) {
+  // Scrolls: the auto panel's rows are taller than the window on most screens.
+  VornEngine::UI::ScrollRect* scroll = UIControls::PageColumn::Create(*parent, PageName);
+  SceneObject* page = scroll->SceneObject();
   // Asleep while it is put together: the panels wake with every reference set.
-  SceneObject* page = Row(parent, PageName);
   page->SetActive(false);
   auto* editor = page->AddComponent<UVEditor>();
-  VornEngine::Transform* rows = page->Transform();
+  VornEngine::Transform* rows = scroll->Content();
 
   SceneObject* modeRow = Row(rows, "UVModePanel");
   editor->m_uvModePanel = modeRow;
-  editor->m_modeText = RowWith<VornEngine::UI::Text>(modeRow->Transform(), "ModeText");
-  editor->m_convertToAutoUVsButton = RowWith<VornEngine::UI::Button>(modeRow->Transform(), "ConvertToAuto");
-  editor->m_convertToManualUVsButton = RowWith<VornEngine::UI::Button>(modeRow->Transform(), "ConvertToManual");
+  editor->m_modeText = VornEngine::UI::UIFactory::CreateText(static_cast<RectTransform*>(modeRow->Transform()), "");
+  editor->m_modeText->SceneObject()->SetName("ModeText");
+  SpanRow(*editor->m_modeText, 0, 0.5f);
+  editor->m_convertToAutoUVsButton = CaptionedButton(modeRow->Transform(), "ConvertToAuto", "To Auto");
+  SpanRow(*editor->m_convertToAutoUVsButton, 0.5f, 0.75f);
+  editor->m_convertToManualUVsButton = CaptionedButton(modeRow->Transform(), "ConvertToManual", "To Manual");
+  SpanRow(*editor->m_convertToManualUVsButton, 0.75f, 1);
   editor->m_uvAutoEditorPanel = AutoPanel(rows)->SceneObject();
-  editor->m_uvManualEditorPanel = Row(rows, "UVManualEditorPanel");
-  editor->m_uvNoSelectedFacesPanel = Row(rows, "UVNoSelectedFacesPanel");
+  // Nothing of its own to show: the manual UVs are edited in the 2D UV view.
+  editor->m_uvManualEditorPanel = Row(rows, "UVManualEditorPanel", 0);
+  SceneObject* noSelection = Row(rows, "UVNoSelectedFacesPanel");
+  SpanRow(*VornEngine::UI::UIFactory::CreateText(static_cast<RectTransform*>(noSelection->Transform()),
+                                                 "Select faces to edit their UVs."),
+          0, 1);
+  editor->m_uvNoSelectedFacesPanel = noSelection;
   page->SetActive(true);
   return editor;
 }

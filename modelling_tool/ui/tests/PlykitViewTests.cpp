@@ -8,6 +8,7 @@
 #include "editor_shell/ToolCmd.h"
 #include "inspector/EnumEditor.h"
 #include "mesh/PKBezierShape.h"
+#include "mesh/uv_window/UVEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
@@ -16,9 +17,12 @@
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/ItemArgs.h"
 #include "ui_controls/VirtualizingItemContainer.h"
@@ -358,6 +362,62 @@ TEST_F(PlykitViewTest, TheFaceSelectorRunsAlongTheTopAndTheCommandsFillTheWindow
   ASSERT_NE(first, nullptr);
   const auto command = box(*first);
   EXPECT_GE(command[3] - command[1], 36.0f);
+}
+
+// The UV face reads from the top as the commands do: its page fills the window below the selector, and every row it
+// shows (the mode row, the auto panel's nine editors and four buttons) is a fingertip high, across the page, below the
+// row before it, each caption whole, the page scrolling once they outgrow the window. Built at no size, the page piled its rows in the window's middle.
+TEST_F(PlykitViewTest, TheUVPageStacksFingertipRowsFromTheTopOfTheWindowBelowTheSelector) {
+  using Box = std::array<float, 4>;  // left, bottom, right, top
+  const auto boxOf = [](const VornEngine::Component& part) {
+    std::array<VornEngine::Vector3, 4> corners;
+    dynamic_cast<const VornEngine::UI::RectTransform*>(part.Transform())->GetWorldCorners(corners);
+    return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  auto* page = view->SceneObject()->GetComponentInChildren<PlykitIntegration::UVEditor>(true);
+  ASSERT_NE(page, nullptr);
+  view->SetUIMode(PlykitView::UIModes::UV_Editing);
+  // The panels a selection of automatic UVs shows.
+  page->m_uvNoSelectedFacesPanel->SetActive(false);
+  page->m_uvModePanel->SetActive(true);
+  page->m_uvAutoEditorPanel->SetActive(true);
+  Tick();
+  Tick();
+  const Box window = boxOf(*view);
+  const Box selector = boxOf(*view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>());
+  const Box pageBox = boxOf(*page);
+  EXPECT_FLOAT_EQ(pageBox[3], selector[1]) << "the page starts below the selector";
+  EXPECT_FLOAT_EQ(pageBox[1], window[1]);
+  EXPECT_FLOAT_EQ(pageBox[0], window[0]);
+  EXPECT_FLOAT_EQ(pageBox[2], window[2]);
+
+  auto* scroll = page->GetComponent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "the page scrolls: its rows outgrow a short window";
+  const Box content = boxOf(*scroll->Content());
+  std::vector<VornEngine::Transform*> rows{page->m_uvModePanel->Transform()};
+  VornEngine::Transform* autoRows = page->m_uvAutoEditorPanel->Transform();
+  for (int i = 0; i < autoRows->ChildCount(); ++i) rows.push_back(autoRows->GetChild(i));
+  ASSERT_EQ(rows.size(), 14u);
+  float above = pageBox[3];
+  for (VornEngine::Transform* row : rows) {
+    SCOPED_TRACE(row->SceneObject()->Name());
+    const Box box = boxOf(*row);
+    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f);
+    EXPECT_LE(box[3], above + 0.01f) << "below the row before it";
+    EXPECT_FLOAT_EQ(box[0], content[0]);
+    EXPECT_FLOAT_EQ(box[2], content[2]);
+    above = box[1];
+  }
+  EXPECT_GE(above, content[1] - 0.01f) << "every row inside the content the page scrolls";
+  for (auto* button : page->SceneObject()->GetComponentsInChildren<VornEngine::UI::Button>(true)) {
+    SCOPED_TRACE(button->SceneObject()->Name());
+    auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->GetText().empty());
+    const Box box = boxOf(*button);
+    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f);
+    EXPECT_LE(caption->PreferredWidth(), boxOf(*caption)[2] - boxOf(*caption)[0]) << caption->GetText();
+  }
 }
 
 TEST_F(PlykitViewTest, TheSceneWindowsToolbarKeepsItsTogglesSizeInTheTopLeftCorner) {
