@@ -3,8 +3,9 @@
 // slot this program fills, registered as the resource "Arbelt_EditorsMapTemplate". Slots without an editor yet
 // hold no template, so lookups that reach them give none.
 
+#include "platform/engine/SceneObject.h"
+
 namespace VornEngine {
-class SceneObject;
 class Transform;
 }
 
@@ -27,6 +28,12 @@ class EditorsMapTemplates {
               kOptionsSlot = 18, kHeaderSlot = 19 };
   // A copy of the registered storage's row for the slot under the parent, named; null when the slot has no row.
   static VornEngine::SceneObject* CopyRow(int slot, VornEngine::Transform& parent, const char* name);
+  // The copy's editor, or null.
+  template <class Editor>
+  static Editor* CopyEditorRow(int slot, VornEngine::Transform& parent, const char* name) {
+    VornEngine::SceneObject* row = CopyRow(slot, parent, name);
+    return row ? row->GetComponent<Editor>() : nullptr;
+  }
 
   using MaterialEditorBuilder = VornEngine::SceneObject* (*)(VornEngine::SceneObject& rangeRow);
   static void SetMaterialEditorBuilder(MaterialEditorBuilder builder);

@@ -36,8 +36,7 @@ class Rows {
   // A copy of the slot's row under the panel, or none when the slot has no template.
   template <class E>
   E* Add(Slot slot, const char* name) {
-    SceneObject* copy = Templates::CopyRow(slot, m_panel, name);
-    return copy ? copy->GetComponent<E>() : nullptr;
+    return Templates::CopyEditorRow<E>(slot, m_panel, name);
   }
   RangeEditor* Range(const char* name, float min, float max) {
     RangeEditor* editor = Add<RangeEditor>(kRange, name);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/Colors.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -49,6 +52,62 @@ class SmoothGroupsEditorTest : public PlykitToolTest {
 
   SmoothGroupsEditor* panel = nullptr;
 };
+
+// The page reads from the top and scrolls: the two editors, then a row per mesh, each below the one before across the
+// page; a mesh's row has its name and two captioned buttons on a fingertip line and its 23 group toggles in whole
+// fingertip squares that overlap nothing. Built at no size with bare parts, the page showed nothing.
+TEST_F(SmoothGroupsEditorTest, ThePageStacksFingertipRowsFromTheTopWithEachGroupAWholeSquare) {
+  using SmoothBox = std::array<float, 4>;  // left, bottom, right, top
+  const auto smoothBoxOf = [](const VornEngine::Component& part) {
+    std::array<VornEngine::Vector3, 4> corners;
+    static_cast<const VornEngine::UI::RectTransform*>(part.Transform())->GetWorldCorners(corners);
+    return SmoothBox{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const std::vector<PKMesh*> meshes{Cube({0, 0, 0}, "Cube"), Cube({3, 0, 0}, "Cube")};
+  OpenPanel();
+  static_cast<VornEngine::UI::RectTransform*>(panel->Transform()->Parent())->SetSizeDelta({320, 480});
+  SelectFaces(meshes, {0});
+  ASSERT_EQ(Rows().size(), 2u);
+  auto* scroll = panel->GetComponent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const SmoothBox content = smoothBoxOf(*scroll->Content());
+  const SmoothBox page = smoothBoxOf(*panel);
+  EXPECT_FLOAT_EQ(content[3], page[3]) << "from the top";
+  std::vector<const VornEngine::Component*> rows{panel->m_normalsScaleEditor.Get(), panel->m_previewOpacityEditor.Get(),
+                                                 Rows()[0], Rows()[1]};
+  float above = content[3];
+  for (const VornEngine::Component* row : rows) {
+    SCOPED_TRACE(row->SceneObject()->Name());
+    const SmoothBox box = smoothBoxOf(*row);
+    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f);
+    EXPECT_LE(box[3], above + 0.01f);
+    EXPECT_FLOAT_EQ(box[0], content[0]);
+    EXPECT_FLOAT_EQ(box[2], content[2]);
+    above = box[1];
+  }
+  const SmoothGroupEditor& row = *Rows()[0];
+  const SmoothBox rowBox = smoothBoxOf(row);
+  std::vector<SmoothBox> squares;
+  for (int i = 0; i < SmoothGroupEditor::GroupCount; ++i) {
+    const SmoothBox box = smoothBoxOf(*row.ToggleAt(i));
+    EXPECT_GE(box[2] - box[0], 36.0f - 0.01f) << i;
+    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f) << i;
+    EXPECT_TRUE(box[0] >= rowBox[0] - 0.01f && box[2] <= rowBox[2] + 0.01f && box[1] >= rowBox[1] - 0.01f &&
+                box[3] <= rowBox[3] + 0.01f)
+        << "group " << i + 1 << " inside its row";
+    for (const SmoothBox& other : squares)
+      EXPECT_FALSE(box[0] < other[2] - 0.01f && other[0] < box[2] - 0.01f && box[1] < other[3] - 0.01f &&
+                   other[1] < box[3] - 0.01f)
+          << "group " << i + 1 << " overlaps another";
+    squares.push_back(box);
+  }
+  for (const VornEngine::UI::Button* button : {row.m_btnExpandSelection.Get(), row.m_btnClear.Get()}) {
+    auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(smoothBoxOf(*button)[3] - smoothBoxOf(*button)[1], 36.0f - 0.01f);
+    EXPECT_LE(caption->PreferredWidth(), smoothBoxOf(*caption)[2] - smoothBoxOf(*caption)[0]) << caption->GetText();
+  }
+}
 
 TEST_F(SmoothGroupsEditorTest, RowsShowAtMostSevenMeshesAndOnlyInElementModes) {
   std::vector<PKMesh*> meshes;
