@@ -8,7 +8,9 @@
 #include "editor_shell/ToolCmd.h"
 #include "inspector/EnumEditor.h"
 #include "mesh/PKBezierShape.h"
+#include "mesh/uv_window/UVAutoEditorPanel.h"
 #include "mesh/uv_window/UVEditor.h"
+#include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
@@ -16,6 +18,7 @@
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
+#include "modelling_tool/ui/SmoothGroupsEditor.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -418,6 +421,46 @@ TEST_F(PlykitViewTest, TheUVPageStacksFingertipRowsFromTheTopOfTheWindowBelowThe
     EXPECT_GE(box[3] - box[1], 36.0f - 0.01f);
     EXPECT_LE(caption->PreferredWidth(), boxOf(*caption)[2] - boxOf(*caption)[0]) << caption->GetText();
   }
+}
+
+// A window is made from its template by copying it: every page's copy keeps its scene data, pointing into the copy.
+// The UV, palette and smoothing pages could not be copied and came out empty, so in a window nothing on them was
+// labelled, bound or hidden (the UV page showed every panel at once).
+TEST_F(PlykitViewTest, AWindowCopiedFromItsTemplateKeepsEveryPagesSceneData) {
+  SceneObject* content = SceneObject::CreateTemplate("PlykitWindow");
+  PlykitViewBuilder::Build(content->AddComponent<VornEngine::UI::RectTransform>());
+  SceneObject* copy = VornEngine::Object::Instantiate(content);
+  Tick();
+  const auto inCopy = [copy](const VornEngine::Component* part) {
+    return part && part->Transform()->IsChildOf(copy->Transform());
+  };
+  auto* uv = copy->GetComponentInChildren<PlykitIntegration::UVEditor>(true);
+  ASSERT_NE(uv, nullptr);
+  EXPECT_TRUE(inCopy(uv->m_modeText.Get()));
+  EXPECT_TRUE(inCopy(uv->m_convertToAutoUVsButton.Get()));
+  ASSERT_TRUE(uv->m_uvModePanel && uv->m_uvNoSelectedFacesPanel);
+  EXPECT_TRUE(inCopy(uv->m_uvNoSelectedFacesPanel->Transform()));
+  auto* autoPanel = copy->GetComponentInChildren<PlykitIntegration::UVAutoEditorPanel>(true);
+  ASSERT_NE(autoPanel, nullptr);
+  EXPECT_TRUE(inCopy(autoPanel->m_fillModeEditor.Get()));
+  EXPECT_TRUE(inCopy(autoPanel->m_resetUVs.Get()));
+  auto* smooth = copy->GetComponentInChildren<SmoothGroupsEditor>(true);
+  ASSERT_NE(smooth, nullptr);
+  EXPECT_TRUE(inCopy(smooth->m_normalsScaleEditor.Get()));
+  EXPECT_TRUE(inCopy(smooth->m_groupPrefab.Get()));
+  ASSERT_NE(smooth->m_contentPanel.Get(), nullptr);
+  EXPECT_TRUE(inCopy(smooth->m_contentPanel.Get()));
+  auto* palette = copy->GetComponentInChildren<MaterialPaletteEditor>(true);
+  ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(inCopy(palette->TreeView()));
+  EXPECT_TRUE(inCopy(palette->CreateMaterialButton()));
+  EXPECT_TRUE(inCopy(palette->m_texturePicker.Get()));
+
+  // Shown, the copied UV page works on the copy's own panels: nothing is selected, so only the hint shows.
+  copy->GetComponentInChildren<PlykitView>(true)->SetUIMode(PlykitView::UIModes::UV_Editing);
+  Tick();
+  EXPECT_TRUE(uv->m_uvNoSelectedFacesPanel->ActiveSelf());
+  EXPECT_FALSE(uv->m_uvModePanel->ActiveSelf());
 }
 
 TEST_F(PlykitViewTest, TheSceneWindowsToolbarKeepsItsTogglesSizeInTheTopLeftCorner) {
