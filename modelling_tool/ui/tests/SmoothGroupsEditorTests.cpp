@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "core/Colors.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "testing/UiBox.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -57,12 +57,8 @@ class SmoothGroupsEditorTest : public PlykitToolTest {
 // page; a mesh's row has its name and two captioned buttons on a fingertip line and its 23 group toggles in whole
 // fingertip squares that overlap nothing. Built at no size with bare parts, the page showed nothing.
 TEST_F(SmoothGroupsEditorTest, ThePageStacksFingertipRowsFromTheTopWithEachGroupAWholeSquare) {
-  using SmoothBox = std::array<float, 4>;  // left, bottom, right, top
-  const auto smoothBoxOf = [](const VornEngine::Component& part) {
-    std::array<VornEngine::Vector3, 4> corners;
-    static_cast<const VornEngine::UI::RectTransform*>(part.Transform())->GetWorldCorners(corners);
-    return SmoothBox{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
+  using SmoothBox = Tavrin::Testing::UiBox;
+  const auto smoothBoxOf = Tavrin::Testing::UiBoxOf;
   const std::vector<PKMesh*> meshes{Cube({0, 0, 0}, "Cube"), Cube({3, 0, 0}, "Cube")};
   OpenPanel();
   static_cast<VornEngine::UI::RectTransform*>(panel->Transform()->Parent())->SetSizeDelta({320, 480});
@@ -72,40 +68,40 @@ TEST_F(SmoothGroupsEditorTest, ThePageStacksFingertipRowsFromTheTopWithEachGroup
   ASSERT_NE(scroll, nullptr);
   const SmoothBox content = smoothBoxOf(*scroll->Content());
   const SmoothBox page = smoothBoxOf(*panel);
-  EXPECT_FLOAT_EQ(content[3], page[3]) << "from the top";
+  EXPECT_FLOAT_EQ(content.top, page.top) << "from the top";
   std::vector<const VornEngine::Component*> rows{panel->m_normalsScaleEditor.Get(), panel->m_previewOpacityEditor.Get(),
                                                  Rows()[0], Rows()[1]};
-  float above = content[3];
+  float above = content.top;
   for (const VornEngine::Component* row : rows) {
     SCOPED_TRACE(row->SceneObject()->Name());
     const SmoothBox box = smoothBoxOf(*row);
-    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f);
-    EXPECT_LE(box[3], above + 0.01f);
-    EXPECT_FLOAT_EQ(box[0], content[0]);
-    EXPECT_FLOAT_EQ(box[2], content[2]);
-    above = box[1];
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
+    EXPECT_LE(box.top, above + 0.01f);
+    EXPECT_FLOAT_EQ(box.left, content.left);
+    EXPECT_FLOAT_EQ(box.right, content.right);
+    above = box.bottom;
   }
   const SmoothGroupEditor& row = *Rows()[0];
   const SmoothBox rowBox = smoothBoxOf(row);
   std::vector<SmoothBox> squares;
   for (int i = 0; i < SmoothGroupEditor::GroupCount; ++i) {
     const SmoothBox box = smoothBoxOf(*row.ToggleAt(i));
-    EXPECT_GE(box[2] - box[0], 36.0f - 0.01f) << i;
-    EXPECT_GE(box[3] - box[1], 36.0f - 0.01f) << i;
-    EXPECT_TRUE(box[0] >= rowBox[0] - 0.01f && box[2] <= rowBox[2] + 0.01f && box[1] >= rowBox[1] - 0.01f &&
-                box[3] <= rowBox[3] + 0.01f)
+    EXPECT_GE(box.right - box.left, 36.0f - 0.01f) << i;
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f) << i;
+    EXPECT_TRUE(box.left >= rowBox.left - 0.01f && box.right <= rowBox.right + 0.01f && box.bottom >= rowBox.bottom - 0.01f &&
+                box.top <= rowBox.top + 0.01f)
         << "group " << i + 1 << " inside its row";
     for (const SmoothBox& other : squares)
-      EXPECT_FALSE(box[0] < other[2] - 0.01f && other[0] < box[2] - 0.01f && box[1] < other[3] - 0.01f &&
-                   other[1] < box[3] - 0.01f)
+      EXPECT_FALSE(box.left < other.right - 0.01f && other.left < box.right - 0.01f && box.bottom < other.top - 0.01f &&
+                   other.bottom < box.top - 0.01f)
           << "group " << i + 1 << " overlaps another";
     squares.push_back(box);
   }
   for (const VornEngine::UI::Button* button : {row.m_btnExpandSelection.Get(), row.m_btnClear.Get()}) {
     auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
     ASSERT_NE(caption, nullptr);
-    EXPECT_GE(smoothBoxOf(*button)[3] - smoothBoxOf(*button)[1], 36.0f - 0.01f);
-    EXPECT_LE(caption->PreferredWidth(), smoothBoxOf(*caption)[2] - smoothBoxOf(*caption)[0]) << caption->GetText();
+    EXPECT_GE(smoothBoxOf(*button).Height(), 36.0f - 0.01f);
+    EXPECT_LE(caption->PreferredWidth(), smoothBoxOf(*caption).Width()) << caption->GetText();
   }
 }
 
