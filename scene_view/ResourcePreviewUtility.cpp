@@ -51,7 +51,9 @@ VornEngine::Mesh* CreateSphereMesh() {
     for (int segment = 0; segment < kSegments; ++segment) {
       const int a = ring * (kSegments + 1) + segment;
       const int b = a + kSegments + 1;
-      triangles.insert(triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+      // Clockwise seen from outside, the engine's front faces: wound the other way, the near half was culled and the
+      // preview showed the inside of the far half, lit from behind, a dark disc.
+      triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
   }
   VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
