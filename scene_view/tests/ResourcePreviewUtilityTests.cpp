@@ -128,8 +128,9 @@ class ResourcePreviewPixelsTest : public SceneViewTest {
   bool UsesGlDevice() const override { return true; }
 };
 
-// A white material's sphere faces the camera lit: the sphere was wound inside out, so its near half was culled and
-// the preview showed the far half's inside lit from behind, a dark disc hardly seen on the project window's grey.
+// A white material's sphere faces the camera lit and fills the preview: the sphere was wound inside out, so its near
+// half was culled and the preview showed the far half's inside lit from behind, a dark disc hardly seen on the project
+// window's grey; and turned like an object, it was framed by its turned box and filled little more than half.
 TEST_F(ResourcePreviewPixelsTest, AMaterialsSphereFacesTheCameraLit) {
   auto* utility = SceneObject::Create("Previews")->AddComponent<ResourcePreviewUtility>();
   utility->SetPreviewWidth(64);
@@ -141,6 +142,7 @@ TEST_F(ResourcePreviewPixelsTest, AMaterialsSphereFacesTheCameraLit) {
   EXPECT_EQ(middle.a, 1.0f) << "the sphere covers the middle";
   EXPECT_GT(middle.r, 0.6f) << "its near side is lit";
   EXPECT_EQ(preview->GetPixel(0, 0).a, 0.0f) << "around it the preview is clear";
+  EXPECT_EQ(preview->GetPixel(32, 4).a, 1.0f) << "the sphere fills the preview";
 }
 
 }  // namespace
