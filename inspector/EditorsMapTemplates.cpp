@@ -744,6 +744,16 @@ EditorsMapStorage* EditorsMapTemplates::Build() {
 
 void EditorsMapTemplates::SetMaterialEditorBuilder(MaterialEditorBuilder builder) { g_materialEditorBuilder = builder; }
 
+SceneObject* EditorsMapTemplates::CopyRow(int slot, VornEngine::Transform& parent, const char* name) {
+  auto* storage = VornEngine::Resources::Load<EditorsMapStorage>(kStorageName);
+  if (!storage || slot < 0 || slot >= static_cast<int>(storage->Editors.size())) return nullptr;
+  SceneObject* row = storage->Editors[static_cast<std::size_t>(slot)].Get();
+  if (!row) return nullptr;
+  SceneObject* copy = VornEngine::Object::Instantiate(row, &parent, false);
+  copy->SetName(name);
+  return copy;
+}
+
 void EditorsMapTemplates::Register() {
   VornEngine::Resources::Register<EditorsMapStorage>(kStorageName, &EditorsMapTemplates::Build);
 }

@@ -51,7 +51,9 @@ VornEngine::Mesh* CreateSphereMesh() {
     for (int segment = 0; segment < kSegments; ++segment) {
       const int a = ring * (kSegments + 1) + segment;
       const int b = a + kSegments + 1;
-      triangles.insert(triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+      // Clockwise seen from outside, the engine's front faces: wound the other way, the near half was culled and the
+      // preview showed the inside of the far half, lit from behind, a dark disc.
+      triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
   }
   VornEngine::Mesh* mesh = VornEngine::Mesh::Create();
@@ -162,13 +164,18 @@ Texture2D* ResourcePreviewUtility::CreatePreview(VornEngine::Object* object, boo
 }
 
 Texture2D* ResourcePreviewUtility::CreatePreview(VornEngine::SceneObject* object, bool instantiate) {
+  if (!m_objectToTextureCamera || !object) return nullptr;
+  const Vector3& turn = m_objectToTextureCamera->defaultRotation;
+  return Snapshot(*object, VornEngine::Quaternion::Euler(turn.x, turn.y, turn.z), instantiate);
+}
+
+Texture2D* ResourcePreviewUtility::Snapshot(VornEngine::SceneObject& object, const VornEngine::Quaternion& rotation,
+                                            bool instantiate) {
   if (!m_objectToTextureCamera) return nullptr;
   ObjectToTexture& snapshot = *m_objectToTextureCamera;
   snapshot.SceneObject()->SetActive(true);
-  Texture2D* texture = snapshot.TakeObjectSnapshot(
-      object, m_fallbackPrefab.Get(), snapshot.defaultPosition,
-      VornEngine::Quaternion::Euler(snapshot.defaultRotation.x, snapshot.defaultRotation.y, snapshot.defaultRotation.z),
-      m_previewObjectScale, m_previewScale, instantiate);
+  Texture2D* texture = snapshot.TakeObjectSnapshot(&object, m_fallbackPrefab.Get(), snapshot.defaultPosition, rotation,
+                                                   m_previewObjectScale, m_previewScale, instantiate);
   snapshot.SceneObject()->SetActive(false);
   return texture;
 }
@@ -180,7 +187,9 @@ Texture2D* ResourcePreviewUtility::MaterialPreview(VornEngine::Material& materia
   if (swapped) material.SetShader(m_unlitTexShader.Get());
   m_materialPreviewRenderer->SetSharedMaterial(&material);
   m_materialPreviewSphere->Transform()->SetPosition(Vector3::zero);
-  Texture2D* texture = CreatePreview(m_materialPreviewSphere.Get(), false);
+  // Upright, so the material's texture reads as it is: turned like an object, the sphere was framed by its turned
+  // bounding box and filled little more than half the preview.
+  Texture2D* texture = Snapshot(*m_materialPreviewSphere, VornEngine::Quaternion::identity, false);
   if (swapped) material.SetShader(ownShader);
   return texture;
 }

@@ -9,6 +9,7 @@
 #include "core/InterfaceRef.h"
 #include "core/ObjectToTexture.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -58,6 +59,9 @@ class ResourcePreviewUtility : public VornEngine::ScriptBehaviour, public IResou
 
  private:
   // ---- Previews by kind ----
+  // The object photographed turned by `rotation`, framed by its bounds as turned.
+  VornEngine::Texture2D* Snapshot(VornEngine::SceneObject& object, const VornEngine::Quaternion& rotation,
+                                  bool instantiate);
   VornEngine::Texture2D* MaterialPreview(VornEngine::Material& material);
   VornEngine::Texture2D* TexturePreview(VornEngine::Texture2D& texture) const;
   VornEngine::Texture2D* SpritePreview(const VornEngine::Sprite& sprite) const;

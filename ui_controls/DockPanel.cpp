@@ -236,7 +236,12 @@ Region* DockPanel::AddModalRegion(VornEngine::Transform* headerContent, VornEngi
   modal->SceneObject()->SetActive(true);
   Region* region = VornEngine::Object::Instantiate(RegionPrefab(), modal);
   region->SceneObject()->SetName("Region " + std::to_string(TakeRegionId()));
-  if (headerContent && region->HeaderImage()) headerContent->SetParent(region->HeaderImage()->Transform(), false);
+  if (headerContent && region->HeaderImage()) {
+    headerContent->SetParent(region->HeaderImage()->Transform(), false);
+    // Over the whole band, as the content over its panel: kept as built, a dialog's title and close button stood
+    // centred on the band's top edge, half above the frame.
+    if (auto* headerRect = dynamic_cast<RectTransform*>(headerContent)) RectTransformExtensions::Stretch(*headerRect);
+  }
   if (content) {
     content->SetParent(region->ContentPanel(), false);
     if (auto* contentRect = dynamic_cast<RectTransform*>(content)) RectTransformExtensions::Stretch(*contentRect);

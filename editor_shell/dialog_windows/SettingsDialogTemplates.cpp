@@ -3,8 +3,7 @@
 #include "editor_shell/dialog_windows/SettingsDialog.h"
 #include "editor_shell/dialog_windows/SettingsView.h"
 #include "editor_shell/dialog_windows/SettingsViewModel.h"
-#include "inspector/EditorsMapStorage.h"
-#include "platform/engine/Resources.h"
+#include "inspector/EditorsMapTemplates.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
@@ -19,23 +18,25 @@ namespace {
 using VornEngine::SceneObject;
 using VornEngine::UI::RectTransform;
 
-// The editors map's row template slots used here.
-enum Slot { kBool = 3, kEnum = 4, kFloat = 9, kRange = 10, kColor = 15, kOptions = 18, kHeader = 19 };
+using Templates = EditorsMapTemplates;
+enum Slot {
+  kBool = Templates::kBoolSlot,
+  kEnum = Templates::kEnumSlot,
+  kFloat = Templates::kFloatSlot,
+  kRange = Templates::kRangeSlot,
+  kColor = Templates::kColorSlot,
+  kOptions = Templates::kOptionsSlot,
+  kHeader = Templates::kHeaderSlot
+};
 
 class Rows {
  public:
-  explicit Rows(RectTransform& panel)
-      : m_panel(panel), m_storage(VornEngine::Resources::Load<EditorsMapStorage>("Arbelt_EditorsMapTemplate")) {}
+  explicit Rows(RectTransform& panel) : m_panel(panel) {}
 
   // A copy of the slot's row under the panel, or none when the slot has no template.
   template <class E>
   E* Add(Slot slot, const char* name) {
-    if (!m_storage || slot >= static_cast<int>(m_storage->Editors.size())) return nullptr;
-    SceneObject* row = m_storage->Editors[static_cast<std::size_t>(slot)].Get();
-    if (!row) return nullptr;
-    SceneObject* copy = VornEngine::Object::Instantiate(row, &m_panel, false);
-    copy->SetName(name);
-    return copy->GetComponent<E>();
+    return Templates::CopyEditorRow<E>(slot, m_panel, name);
   }
   RangeEditor* Range(const char* name, float min, float max) {
     RangeEditor* editor = Add<RangeEditor>(kRange, name);
@@ -48,7 +49,6 @@ class Rows {
 
  private:
   RectTransform& m_panel;
-  EditorsMapStorage* m_storage;
 };
 
 SceneObject* CreateRoot(const char* name) {

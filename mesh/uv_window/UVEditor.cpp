@@ -18,6 +18,18 @@ std::string Text(const char* id, const char* fallback) {
 
 }  // namespace
 
+UVEditor& UVEditor::operator=(const UVEditor& other) {
+  ScriptBehaviour::operator=(other);
+  m_uvModePanel = other.m_uvModePanel;
+  m_convertToAutoUVsButton = other.m_convertToAutoUVsButton;
+  m_convertToManualUVsButton = other.m_convertToManualUVsButton;
+  m_uvAutoEditorPanel = other.m_uvAutoEditorPanel;
+  m_uvManualEditorPanel = other.m_uvManualEditorPanel;
+  m_uvNoSelectedFacesPanel = other.m_uvNoSelectedFacesPanel;
+  m_modeText = other.m_modeText;
+  return *this;
+}
+
 VornEngine::Delegate<void()> UVEditor::ConvertToAutoHandler() {
   return VornEngine::Delegate<void()>::Bind(this, &UVEditor::ConvertToAuto);
 }

@@ -20,8 +20,8 @@ namespace Arbelt::PlykitIntegration {
 class UVEditor : public VornEngine::ScriptBehaviour {
  public:
   UVEditor() = default;
-  // Its subscriptions are its own: a copy would share them.
-  UVEditor& operator=(const UVEditor&) = delete;
+  // A copy (a window made from its template) takes the scene data only: its subscriptions are its own.
+  UVEditor& operator=(const UVEditor& other);
 
   // ---- Scene data (set by the page's builder) ----
   VornEngine::Ref<VornEngine::SceneObject> m_uvModePanel;

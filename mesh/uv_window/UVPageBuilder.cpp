@@ -1,14 +1,15 @@
 #include "mesh/uv_window/UVPageBuilder.h"
 
 #include "mesh/uv_window/UVAutoEditorPanel.h"
+#include "inspector/EditorsMapTemplates.h"
 #include "mesh/uv_window/UVEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
+#include "ui_controls/PageColumn.h"
 
 namespace Arbelt::PlykitIntegration {
 
@@ -16,88 +17,61 @@ using VornEngine::SceneObject;
 
 namespace {
 
-SceneObject* Row(VornEngine::Transform* parent, const char* name) {
-  SceneObject* object = SceneObject::Create(name);
-  object->AddComponent<VornEngine::UI::RectTransform>()->SetParent(parent, false);
-  return object;
-}
-
-template <class T>
-T* RowWith(VornEngine::Transform* parent, const char* name) {
-  return Row(parent, name)->AddComponent<T>();
-}
-
-// A property editor row: the editor on the row, its label beside its controls.
-template <class Editor>
-Editor* EditorRow(VornEngine::Transform* parent, const char* name) {
-  SceneObject* row = Row(parent, name);
-  auto* editor = row->AddComponent<Editor>();
-  editor->Label = RowWith<VornEngine::UI::Text>(row->Transform(), "Label");
-  return editor;
-}
-
-DaRevadi::EnumEditor* EnumRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::EnumEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::Dropdown>(editor->Transform(), "Input");
-  return editor;
-}
-
-DaRevadi::Vector2Editor* Vector2Row(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::Vector2Editor>(parent, name);
-  editor->m_xInput = RowWith<VornEngine::UI::InputField>(editor->Transform(), "X");
-  editor->m_yInput = RowWith<VornEngine::UI::InputField>(editor->Transform(), "Y");
-  return editor;
-}
-
-DaRevadi::BoolEditor* BoolRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::BoolEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::Toggle>(editor->Transform(), "Input");
-  return editor;
-}
-
-DaRevadi::RangeEditor* RangeRow(VornEngine::Transform* parent, const char* name) {
-  auto* editor = EditorRow<DaRevadi::RangeEditor>(parent, name);
-  editor->m_input = RowWith<VornEngine::UI::InputField>(editor->Transform(), "Input");
-  editor->m_slider = RowWith<DaRevadi::SliderOverride>(editor->Transform(), "Slider");
-  return editor;
-}
+using VornEngine::UI::RectTransform;
+using UIControls::PageColumn;
 
 UVAutoEditorPanel* AutoPanel(VornEngine::Transform* parent) {
-  auto* panel = RowWith<UVAutoEditorPanel>(parent, "UVAutoEditorPanel");
+  SceneObject* column = PageColumn::Row(*parent, "UVAutoEditorPanel");
+  PageColumn::Stack(*column);
+  auto* panel = column->AddComponent<UVAutoEditorPanel>();
   VornEngine::Transform* rows = panel->Transform();
-  panel->m_fillModeEditor = EnumRow(rows, "Fill");
-  panel->m_anchorEditor = EnumRow(rows, "Anchor");
-  panel->m_offsetEditor = Vector2Row(rows, "Offset");
-  panel->m_rotationEditor = RangeRow(rows, "Rotation");
-  panel->m_tilingEditor = Vector2Row(rows, "Tiling");
-  panel->m_worldSpaceEditor = BoolRow(rows, "WorldSpace");
-  panel->m_flipUEditor = BoolRow(rows, "FlipU");
-  panel->m_flipVEditor = BoolRow(rows, "FlipV");
-  panel->m_swapUVEditor = BoolRow(rows, "SwapUV");
-  panel->m_btnGroupFaces = RowWith<VornEngine::UI::Button>(rows, "GroupFaces");
-  panel->m_btnUngroupFaces = RowWith<VornEngine::UI::Button>(rows, "UngroupFaces");
-  panel->m_selectFaceGroup = RowWith<VornEngine::UI::Button>(rows, "SelectFaceGroup");
-  panel->m_resetUVs = RowWith<VornEngine::UI::Button>(rows, "ResetUVs");
+  using Slots = DaRevadi::EditorsMapTemplates;
+  panel->m_fillModeEditor = Slots::CopyEditorRow<DaRevadi::EnumEditor>(Slots::kEnumSlot, *rows, "Fill");
+  panel->m_anchorEditor = Slots::CopyEditorRow<DaRevadi::EnumEditor>(Slots::kEnumSlot, *rows, "Anchor");
+  panel->m_offsetEditor = Slots::CopyEditorRow<DaRevadi::Vector2Editor>(Slots::kVector2Slot, *rows, "Offset");
+  panel->m_rotationEditor = Slots::CopyEditorRow<DaRevadi::RangeEditor>(Slots::kRangeSlot, *rows, "Rotation");
+  panel->m_tilingEditor = Slots::CopyEditorRow<DaRevadi::Vector2Editor>(Slots::kVector2Slot, *rows, "Tiling");
+  panel->m_worldSpaceEditor = Slots::CopyEditorRow<DaRevadi::BoolEditor>(Slots::kBoolSlot, *rows, "WorldSpace");
+  panel->m_flipUEditor = Slots::CopyEditorRow<DaRevadi::BoolEditor>(Slots::kBoolSlot, *rows, "FlipU");
+  panel->m_flipVEditor = Slots::CopyEditorRow<DaRevadi::BoolEditor>(Slots::kBoolSlot, *rows, "FlipV");
+  panel->m_swapUVEditor = Slots::CopyEditorRow<DaRevadi::BoolEditor>(Slots::kBoolSlot, *rows, "SwapUV");
+  panel->m_btnGroupFaces = PageColumn::Button(*rows, "GroupFaces", "Group Faces");
+  panel->m_btnUngroupFaces = PageColumn::Button(*rows, "UngroupFaces", "Ungroup Faces");
+  panel->m_selectFaceGroup = PageColumn::Button(*rows, "SelectFaceGroup", "Select Face Group");
+  panel->m_resetUVs = PageColumn::Button(*rows, "ResetUVs", "Reset UVs to Auto");
+  // As tall as its rows, so the page's column places it whole.
+  PageColumn::FitToRows(*column);
   return panel;
 }
 
 }  // namespace
 
 UVEditor* UVPageBuilder::Build(VornEngine::UI::RectTransform* parent) {
+  // Scrolls: the auto panel's rows are taller than the window on most screens.
+  VornEngine::UI::ScrollRect* scroll = UIControls::PageColumn::Create(*parent, PageName);
+  SceneObject* page = scroll->SceneObject();
   // Asleep while it is put together: the panels wake with every reference set.
-  SceneObject* page = Row(parent, PageName);
   page->SetActive(false);
   auto* editor = page->AddComponent<UVEditor>();
-  VornEngine::Transform* rows = page->Transform();
+  VornEngine::Transform* rows = scroll->Content();
 
-  SceneObject* modeRow = Row(rows, "UVModePanel");
+  SceneObject* modeRow = PageColumn::Row(*rows, "UVModePanel");
   editor->m_uvModePanel = modeRow;
-  editor->m_modeText = RowWith<VornEngine::UI::Text>(modeRow->Transform(), "ModeText");
-  editor->m_convertToAutoUVsButton = RowWith<VornEngine::UI::Button>(modeRow->Transform(), "ConvertToAuto");
-  editor->m_convertToManualUVsButton = RowWith<VornEngine::UI::Button>(modeRow->Transform(), "ConvertToManual");
+  editor->m_modeText = VornEngine::UI::UIFactory::CreateText(static_cast<RectTransform*>(modeRow->Transform()), "");
+  editor->m_modeText->SceneObject()->SetName("ModeText");
+  PageColumn::Span(*editor->m_modeText, 0, 0.5f);
+  editor->m_convertToAutoUVsButton = PageColumn::Button(*modeRow->Transform(), "ConvertToAuto", "To Auto");
+  PageColumn::Span(*editor->m_convertToAutoUVsButton, 0.5f, 0.75f);
+  editor->m_convertToManualUVsButton = PageColumn::Button(*modeRow->Transform(), "ConvertToManual", "To Manual");
+  PageColumn::Span(*editor->m_convertToManualUVsButton, 0.75f, 1);
   editor->m_uvAutoEditorPanel = AutoPanel(rows)->SceneObject();
-  editor->m_uvManualEditorPanel = Row(rows, "UVManualEditorPanel");
-  editor->m_uvNoSelectedFacesPanel = Row(rows, "UVNoSelectedFacesPanel");
+  // Nothing of its own to show: the manual UVs are edited in the 2D UV view.
+  editor->m_uvManualEditorPanel = PageColumn::Row(*rows, "UVManualEditorPanel", 0);
+  SceneObject* noSelection = PageColumn::Row(*rows, "UVNoSelectedFacesPanel");
+  PageColumn::Span(*VornEngine::UI::UIFactory::CreateText(static_cast<RectTransform*>(noSelection->Transform()),
+                                                         "Select faces to edit their UVs."),
+                   0, 1);
+  editor->m_uvNoSelectedFacesPanel = noSelection;
   page->SetActive(true);
   return editor;
 }

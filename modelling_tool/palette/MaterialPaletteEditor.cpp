@@ -23,6 +23,15 @@ using VornEngine::Ref;
 using Entry = Ref<Material>;
 using Extension = UIControls::VirtualizingTreeViewExtension<Entry>;
 
+MaterialPaletteEditor& MaterialPaletteEditor::operator=(const MaterialPaletteEditor& other) {
+  ScriptBehaviour::operator=(other);
+  m_createMaterialButton = other.m_createMaterialButton;
+  m_treeView = other.m_treeView;
+  m_texturePicker = other.m_texturePicker;
+  m_texturePickerPlaceholder = other.m_texturePickerPlaceholder;
+  return *this;
+}
+
 void MaterialPaletteEditor::OnCreate() {
   if (DaRevadi::TexturePicker* picker = m_texturePicker.Get()) {
     picker->SceneObject()->SetActive(false);

@@ -28,6 +28,10 @@ namespace Arbelt::DeDudaziv {
 
 class MaterialPaletteEditor : public VornEngine::ScriptBehaviour {
  public:
+  MaterialPaletteEditor() = default;
+  // A copy (a window made from its template) takes the scene data only: its subscriptions are its own.
+  MaterialPaletteEditor& operator=(const MaterialPaletteEditor& other);
+
   // ---- Scene data (set by the window's builder) ----
   VornEngine::Ref<VornEngine::UI::Button> m_createMaterialButton;
   VornEngine::Ref<UIControls::VirtualizingTreeView> m_treeView;

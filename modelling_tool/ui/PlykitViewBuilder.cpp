@@ -24,7 +24,7 @@ namespace {
 // A fingertip: the face selector's row and the commands' rows.
 constexpr float kRowHeight = 36.0f;
 
-// Fills the window below the face selector's row.
+// Fills the window below the face selector's row: the commands' list and the other faces' pages.
 void PlaceBelowSelector(RectTransform& rect) {
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 1});
@@ -87,6 +87,9 @@ PlykitView* PlykitViewBuilder::Build(RectTransform* parent) {
   parts.uvEditor = PlykitIntegration::UVPageBuilder::Build(rect)->SceneObject();
   parts.materialPaletteEditor = MaterialPaletteEditorBuilder::Build(rect)->SceneObject();
   parts.smoothGroupEditor = SmoothGroupsPageBuilder::Build(rect)->SceneObject();
+  // Each face in the commands' place: built at no size, a page piled its rows in the window's middle.
+  for (VornEngine::SceneObject* page : {parts.uvEditor, parts.materialPaletteEditor, parts.smoothGroupEditor})
+    PlaceBelowSelector(*page->GetComponent<RectTransform>());
   RectTransform* customTools = NewPanel("CustomToolsPanel", *rect);
   customTools->SceneObject()->SetActive(false);
   parts.customToolsPanel = customTools;

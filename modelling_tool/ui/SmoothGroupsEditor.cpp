@@ -35,6 +35,15 @@ void SmoothGroupsEditor::SetPreviewOpacity(float value) {
   VornEngine::SettingsStore::SetFloat(PreviewOpacityKey, value);
 }
 
+SmoothGroupsEditor& SmoothGroupsEditor::operator=(const SmoothGroupsEditor& other) {
+  ScriptBehaviour::operator=(other);
+  m_normalsScaleEditor = other.m_normalsScaleEditor;
+  m_previewOpacityEditor = other.m_previewOpacityEditor;
+  m_contentPanel = other.m_contentPanel;
+  m_groupPrefab = other.m_groupPrefab;
+  return *this;
+}
+
 const PKSmoothGroupData* SmoothGroupsEditor::PreviewOf(const PKMesh* mesh) const {
   const auto found = m_smoothGroups.find(VornEngine::Ref<PKMesh>(const_cast<PKMesh*>(mesh)));
   return found == m_smoothGroups.end() ? nullptr : found->second.get();

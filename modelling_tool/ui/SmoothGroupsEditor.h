@@ -27,6 +27,10 @@ class SmoothGroupsEditor : public VornEngine::ScriptBehaviour {
   static constexpr const char* NormalsScaleKey = "SmoothGroupsEditor.NormalsScale";
   static constexpr const char* PreviewOpacityKey = "SmoothGroupsEditor.PreviewOpacity";
 
+  SmoothGroupsEditor() = default;
+  // A copy (a window made from its template) takes the scene data only: its previews and subscriptions are its own.
+  SmoothGroupsEditor& operator=(const SmoothGroupsEditor& other);
+
   // ---- Scene data (set by the page's builder); the editors are optional ----
   VornEngine::Ref<DaRevadi::PropertyEditor> m_normalsScaleEditor;
   VornEngine::Ref<DaRevadi::PropertyEditor> m_previewOpacityEditor;

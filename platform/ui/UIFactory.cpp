@@ -256,7 +256,8 @@ Toggle* UIFactory::CreateToggle(RectTransform* parent, const std::string& label)
   RectTransform* root = NewObject("Toggle", parent, {160, 20});
   auto* toggle = Add<Toggle>(root);
   RectTransform* background = NewObject("Background", root);
-  Place(*background, {0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -10}, {20, 20});
+  // On the label's line however tall the row: pinned to the top, a box in a 36-unit row sat above its caption.
+  Place(*background, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
   toggle->SetTargetGraphic(AddImage(background, kTrackColor));
   RectTransform* checkmark = NewObject("Checkmark", background, {20, 20});
   toggle->SetGraphic(AddImage(checkmark, kMarkColor));

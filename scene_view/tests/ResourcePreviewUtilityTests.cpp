@@ -122,5 +122,28 @@ TEST_F(ResourcePreviewUtilityTest, MaterialsArePhotographedOnTheSphere) {
   EXPECT_EQ(particleMaterial->Shader()->Name(), "Particles/Preview Test") << "its own shader is given back";
 }
 
+// Drawn through the offscreen GL device, where faces are culled and lit as on screen.
+class ResourcePreviewPixelsTest : public SceneViewTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+};
+
+// A white material's sphere faces the camera lit and fills the preview: the sphere was wound inside out, so its near
+// half was culled and the preview showed the far half's inside lit from behind, a dark disc hardly seen on the project
+// window's grey; and turned like an object, it was framed by its turned box and filled little more than half.
+TEST_F(ResourcePreviewPixelsTest, AMaterialsSphereFacesTheCameraLit) {
+  auto* utility = SceneObject::Create("Previews")->AddComponent<ResourcePreviewUtility>();
+  utility->SetPreviewWidth(64);
+  utility->SetPreviewHeight(64);
+  Material* white = Material::Create(Shader::Find("Standard"));
+  Texture2D* preview = utility->CreatePreview(static_cast<Object*>(white), false);
+  ASSERT_NE(preview, nullptr);
+  const Color middle = preview->GetPixel(32, 32);
+  EXPECT_EQ(middle.a, 1.0f) << "the sphere covers the middle";
+  EXPECT_GT(middle.r, 0.6f) << "its near side is lit";
+  EXPECT_EQ(preview->GetPixel(0, 0).a, 0.0f) << "around it the preview is clear";
+  EXPECT_EQ(preview->GetPixel(32, 4).a, 1.0f) << "the sphere fills the preview";
+}
+
 }  // namespace
 }  // namespace Arbelt::QvCommon::Tests

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/LogType.h"
+#include "testing/UiBox.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/tests/DockPanelFixture.h"
 
@@ -132,6 +133,24 @@ TEST_F(DialogTest, TheButtonsStandOutOnTheDialogsFrame) {
   ASSERT_NE(panelImage, nullptr);
   EXPECT_EQ(frame, panelImage->Color());
   EXPECT_NE(ok->SceneObject()->GetComponent<VornEngine::UI::Image>()->Color(), frame);
+}
+
+// The title and the close button stand on the frame's header band, centred on it: they sat centred on its top edge,
+// half above the dialog.
+TEST_F(DialogTest, TheTitleAndTheCloseButtonStandOnTheHeaderBand) {
+  Dialog* dialog = Open("About");
+  Tick();
+  Tick();
+  const Tavrin::Testing::UiBox band = Tavrin::Testing::UiBoxOf(*dialog->ParentRegion()->HeaderImage());
+  VornEngine::Transform* header = dialog->ParentRegion()->HeaderImage()->Transform()->Find("Header");
+  ASSERT_NE(header, nullptr) << "the dialog's header parts stand on the band";
+  for (const char* name : {"CloseButton", "Text"}) {
+    VornEngine::Transform* part = header->Find(name);
+    ASSERT_NE(part, nullptr) << name;
+    const Tavrin::Testing::UiBox box = Tavrin::Testing::UiBoxOf(*part);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (band.top + band.bottom) / 2, 0.5f) << name;
+    EXPECT_LE(box.top, band.top + 0.01f) << name;
+  }
 }
 
 TEST_F(DialogTest, InteractabilityCoversAllFourButtonsAndHiddenAltIsNotInteractable) {

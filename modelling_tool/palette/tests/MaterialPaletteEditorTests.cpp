@@ -17,7 +17,9 @@
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "testing/UiBox.h"
 #include "scene_view/base/MaterialExt.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
@@ -30,11 +32,15 @@ class PaletteEditorTest : public PaletteTest {
  protected:
   void SetUp() override {
     PaletteTest::SetUp();
+    // A tall window, so the twelve entries' rows all show.
+    SetScreen(1280, 1100, 96);
     if (!VornEngine::UI::EventSystem::Current()) VornEngine::UI::UIFactory::CreateEventSystem();
     auto* canvas = VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
     SceneObject* host = SceneObject::Create("Palette Window");
     auto* rect = host->AddComponent<VornEngine::UI::RectTransform>();
     rect->SetParent(canvas, false);
+    // The page fills its window: a window of no size would show no rows.
+    rect->SetSizeDelta({360, 1000});
     hostWindow = host->AddComponent<QvCommon::RuntimeWindow>();
     paletteEditor = MaterialPaletteEditorBuilder::Build(rect);
     Tick();
@@ -67,6 +73,48 @@ class PaletteEditorTest : public PaletteTest {
   QvCommon::RuntimeWindow* hostWindow = nullptr;
   MaterialPaletteEditor* paletteEditor = nullptr;
 };
+
+// The page reads from the top across its window: the create button, the selected entry's texture, then the entries,
+// each in two fingertip lines (its field and Apply, then Select, Unselect and Remove) with every caption whole. Built at
+// no size with bare parts, the page showed nothing.
+TEST_F(PaletteEditorTest, ThePageStacksTheButtonThePickerAndTwoLineEntriesFromTheTop) {
+  using PaletteBox = Tavrin::Testing::UiBox;
+  const auto paletteBoxOf = Tavrin::Testing::UiBoxOf;
+  const std::vector<Material*> entries = Fill(2);
+  paletteEditor->SelectMaterial(entries[0]);
+  Tick();
+  const PaletteBox window = paletteBoxOf(*hostWindow);
+  const PaletteBox create = paletteBoxOf(*paletteEditor->CreateMaterialButton());
+  EXPECT_FLOAT_EQ(create.top, window.top);
+  EXPECT_FLOAT_EQ(create.left, window.left);
+  EXPECT_FLOAT_EQ(create.right, window.right);
+  EXPECT_GE(create.top - create.bottom, 36.0f - 0.01f);
+  ASSERT_TRUE(paletteEditor->m_texturePicker->SceneObject()->ActiveInHierarchy());
+  const PaletteBox picker = paletteBoxOf(*paletteEditor->m_texturePicker);
+  EXPECT_LE(picker.top, create.bottom + 0.01f);
+  const PaletteBox list = paletteBoxOf(*paletteEditor->TreeView());
+  EXPECT_LE(list.top, picker.bottom + 0.01f);
+  EXPECT_FLOAT_EQ(list.bottom, window.bottom);
+
+  const MaterialPaletteItem* row = Row(entries[0]);
+  ASSERT_NE(row, nullptr);
+  std::vector<const VornEngine::UI::Button*> buttons{paletteEditor->CreateMaterialButton(), row->m_applyButton.Get(),
+                                                     row->m_selectButton.Get(), row->m_unselectButton.Get(),
+                                                     row->m_removeButton.Get()};
+  for (const VornEngine::UI::Button* button : buttons) {
+    SCOPED_TRACE(button->SceneObject()->Name());
+    const PaletteBox box = paletteBoxOf(*button);
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
+    EXPECT_GE(box.bottom, list.bottom - 0.01f);
+    auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->PreferredWidth(), paletteBoxOf(*caption).Width()) << caption->GetText();
+  }
+  const PaletteBox field = paletteBoxOf(*row->m_objectEditor);
+  const PaletteBox select = paletteBoxOf(*row->m_selectButton);
+  EXPECT_GE(field.top - field.bottom, 36.0f - 0.01f);
+  EXPECT_LE(select.top, field.bottom + 0.01f) << "the second line below the first";
+}
 
 TEST_F(PaletteEditorTest, LabelsNameTheShortcutsAndFollowAReorder) {
   const std::vector<Material*> entries = Fill(12);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,9 @@
 #include "editor_shell/ToolCmd.h"
 #include "inspector/EnumEditor.h"
 #include "mesh/PKBezierShape.h"
+#include "mesh/uv_window/UVAutoEditorPanel.h"
+#include "mesh/uv_window/UVEditor.h"
+#include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/tests/PlykitToolTest.h"
 #include "modelling_tool/ui/PlykitBezierShapeTool.h"
 #include "modelling_tool/ui/PlykitPolyShapeTool.h"
@@ -15,10 +17,15 @@
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "modelling_tool/ui/PlykitView.h"
 #include "modelling_tool/ui/PlykitViewBuilder.h"
+#include "modelling_tool/ui/SmoothGroupsEditor.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "testing/UiBox.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/ItemArgs.h"
 #include "ui_controls/VirtualizingItemContainer.h"
@@ -338,26 +345,114 @@ TEST_F(PlykitViewTest, TheUVScaleIsTheSmallestLocalScale) {
 // the rest below it with rows as high (both sat at their own sizes in the window's middle, the drop-down over the
 // list's rows).
 TEST_F(PlykitViewTest, TheFaceSelectorRunsAlongTheTopAndTheCommandsFillTheWindowBelowIt) {
-  const auto box = [](const VornEngine::Component& part) {
-    std::array<VornEngine::Vector3, 4> corners;
-    dynamic_cast<const VornEngine::UI::RectTransform*>(part.Transform())->GetWorldCorners(corners);
-    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
+  const auto box = Tavrin::Testing::UiBoxOf;
   const auto window = box(*view);
   auto* selector = view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>();
   ASSERT_NE(selector, nullptr);
   const auto row = box(*selector);
-  EXPECT_FLOAT_EQ(row[3], window[3]) << "at the top";
-  EXPECT_FLOAT_EQ(row[0], window[0]);
-  EXPECT_FLOAT_EQ(row[2], window[2]);
-  EXPECT_GE(row[3] - row[1], 36.0f);
+  EXPECT_FLOAT_EQ(row.top, window.top) << "at the top";
+  EXPECT_FLOAT_EQ(row.left, window.left);
+  EXPECT_FLOAT_EQ(row.right, window.right);
+  EXPECT_GE(row.top - row.bottom, 36.0f);
   const auto list = box(*Tree());
-  EXPECT_LE(list[3], row[1] + 0.01f) << "below the selector";
-  EXPECT_FLOAT_EQ(list[1], window[1]);
+  EXPECT_LE(list.top, row.bottom + 0.01f) << "below the selector";
+  EXPECT_FLOAT_EQ(list.bottom, window.bottom);
   UIControls::VirtualizingItemContainer* first = Tree()->GetItemContainer(Reflection::Value(view->Commands().front()));
   ASSERT_NE(first, nullptr);
   const auto command = box(*first);
-  EXPECT_GE(command[3] - command[1], 36.0f);
+  EXPECT_GE(command.top - command.bottom, 36.0f);
+}
+
+// The UV face reads from the top as the commands do: its page fills the window below the selector, and every row it
+// shows (the mode row, the auto panel's nine editors and four buttons) is a fingertip high, across the page, below the
+// row before it, each caption whole, the page scrolling once they outgrow the window. Built at no size, the page piled its rows in the window's middle.
+TEST_F(PlykitViewTest, TheUVPageStacksFingertipRowsFromTheTopOfTheWindowBelowTheSelector) {
+  using Box = Tavrin::Testing::UiBox;
+  const auto boxOf = Tavrin::Testing::UiBoxOf;
+  auto* page = view->SceneObject()->GetComponentInChildren<PlykitIntegration::UVEditor>(true);
+  ASSERT_NE(page, nullptr);
+  view->SetUIMode(PlykitView::UIModes::UV_Editing);
+  // The panels a selection of automatic UVs shows.
+  page->m_uvNoSelectedFacesPanel->SetActive(false);
+  page->m_uvModePanel->SetActive(true);
+  page->m_uvAutoEditorPanel->SetActive(true);
+  Tick();
+  Tick();
+  const Box window = boxOf(*view);
+  const Box selector = boxOf(*view->SceneObject()->GetComponentInChildren<DaRevadi::EnumEditor>());
+  const Box pageBox = boxOf(*page);
+  EXPECT_FLOAT_EQ(pageBox.top, selector.bottom) << "the page starts below the selector";
+  EXPECT_FLOAT_EQ(pageBox.bottom, window.bottom);
+  EXPECT_FLOAT_EQ(pageBox.left, window.left);
+  EXPECT_FLOAT_EQ(pageBox.right, window.right);
+
+  auto* scroll = page->GetComponent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "the page scrolls: its rows outgrow a short window";
+  const Box content = boxOf(*scroll->Content());
+  std::vector<VornEngine::Transform*> rows{page->m_uvModePanel->Transform()};
+  VornEngine::Transform* autoRows = page->m_uvAutoEditorPanel->Transform();
+  for (int i = 0; i < autoRows->ChildCount(); ++i) rows.push_back(autoRows->GetChild(i));
+  ASSERT_EQ(rows.size(), 14u);
+  float above = pageBox.top;
+  for (VornEngine::Transform* row : rows) {
+    SCOPED_TRACE(row->SceneObject()->Name());
+    const Box box = boxOf(*row);
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
+    EXPECT_LE(box.top, above + 0.01f) << "below the row before it";
+    EXPECT_FLOAT_EQ(box.left, content.left);
+    EXPECT_FLOAT_EQ(box.right, content.right);
+    above = box.bottom;
+  }
+  EXPECT_GE(above, content.bottom - 0.01f) << "every row inside the content the page scrolls";
+  for (auto* button : page->SceneObject()->GetComponentsInChildren<VornEngine::UI::Button>(true)) {
+    SCOPED_TRACE(button->SceneObject()->Name());
+    auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->GetText().empty());
+    const Box box = boxOf(*button);
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
+    EXPECT_LE(caption->PreferredWidth(), boxOf(*caption).Width()) << caption->GetText();
+  }
+}
+
+// A window is made from its template by copying it: every page's copy keeps its scene data, pointing into the copy.
+// The UV, palette and smoothing pages could not be copied and came out empty, so in a window nothing on them was
+// labelled, bound or hidden (the UV page showed every panel at once).
+TEST_F(PlykitViewTest, AWindowCopiedFromItsTemplateKeepsEveryPagesSceneData) {
+  SceneObject* content = SceneObject::CreateTemplate("PlykitWindow");
+  PlykitViewBuilder::Build(content->AddComponent<VornEngine::UI::RectTransform>());
+  SceneObject* copy = VornEngine::Object::Instantiate(content);
+  Tick();
+  const auto inCopy = [copy](const VornEngine::Component* part) {
+    return part && part->Transform()->IsChildOf(copy->Transform());
+  };
+  auto* uv = copy->GetComponentInChildren<PlykitIntegration::UVEditor>(true);
+  ASSERT_NE(uv, nullptr);
+  EXPECT_TRUE(inCopy(uv->m_modeText.Get()));
+  EXPECT_TRUE(inCopy(uv->m_convertToAutoUVsButton.Get()));
+  ASSERT_TRUE(uv->m_uvModePanel && uv->m_uvNoSelectedFacesPanel);
+  EXPECT_TRUE(inCopy(uv->m_uvNoSelectedFacesPanel->Transform()));
+  auto* autoPanel = copy->GetComponentInChildren<PlykitIntegration::UVAutoEditorPanel>(true);
+  ASSERT_NE(autoPanel, nullptr);
+  EXPECT_TRUE(inCopy(autoPanel->m_fillModeEditor.Get()));
+  EXPECT_TRUE(inCopy(autoPanel->m_resetUVs.Get()));
+  auto* smooth = copy->GetComponentInChildren<SmoothGroupsEditor>(true);
+  ASSERT_NE(smooth, nullptr);
+  EXPECT_TRUE(inCopy(smooth->m_normalsScaleEditor.Get()));
+  EXPECT_TRUE(inCopy(smooth->m_groupPrefab.Get()));
+  ASSERT_NE(smooth->m_contentPanel.Get(), nullptr);
+  EXPECT_TRUE(inCopy(smooth->m_contentPanel.Get()));
+  auto* palette = copy->GetComponentInChildren<MaterialPaletteEditor>(true);
+  ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(inCopy(palette->TreeView()));
+  EXPECT_TRUE(inCopy(palette->CreateMaterialButton()));
+  EXPECT_TRUE(inCopy(palette->m_texturePicker.Get()));
+
+  // Shown, the copied UV page works on the copy's own panels: nothing is selected, so only the hint shows.
+  copy->GetComponentInChildren<PlykitView>(true)->SetUIMode(PlykitView::UIModes::UV_Editing);
+  Tick();
+  EXPECT_TRUE(uv->m_uvNoSelectedFacesPanel->ActiveSelf());
+  EXPECT_FALSE(uv->m_uvModePanel->ActiveSelf());
 }
 
 TEST_F(PlykitViewTest, TheSceneWindowsToolbarKeepsItsTogglesSizeInTheTopLeftCorner) {

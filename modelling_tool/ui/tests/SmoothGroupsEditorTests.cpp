@@ -9,6 +9,9 @@
 #include "platform/engine/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "testing/UiBox.h"
 
 namespace Arbelt::DeDudaziv::Tests {
 namespace {
@@ -49,6 +52,58 @@ class SmoothGroupsEditorTest : public PlykitToolTest {
 
   SmoothGroupsEditor* panel = nullptr;
 };
+
+// The page reads from the top and scrolls: the two editors, then a row per mesh, each below the one before across the
+// page; a mesh's row has its name and two captioned buttons on a fingertip line and its 23 group toggles in whole
+// fingertip squares that overlap nothing. Built at no size with bare parts, the page showed nothing.
+TEST_F(SmoothGroupsEditorTest, ThePageStacksFingertipRowsFromTheTopWithEachGroupAWholeSquare) {
+  using SmoothBox = Tavrin::Testing::UiBox;
+  const auto smoothBoxOf = Tavrin::Testing::UiBoxOf;
+  const std::vector<PKMesh*> meshes{Cube({0, 0, 0}, "Cube"), Cube({3, 0, 0}, "Cube")};
+  OpenPanel();
+  static_cast<VornEngine::UI::RectTransform*>(panel->Transform()->Parent())->SetSizeDelta({320, 480});
+  SelectFaces(meshes, {0});
+  ASSERT_EQ(Rows().size(), 2u);
+  auto* scroll = panel->GetComponent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const SmoothBox content = smoothBoxOf(*scroll->Content());
+  const SmoothBox page = smoothBoxOf(*panel);
+  EXPECT_FLOAT_EQ(content.top, page.top) << "from the top";
+  std::vector<const VornEngine::Component*> rows{panel->m_normalsScaleEditor.Get(), panel->m_previewOpacityEditor.Get(),
+                                                 Rows()[0], Rows()[1]};
+  float above = content.top;
+  for (const VornEngine::Component* row : rows) {
+    SCOPED_TRACE(row->SceneObject()->Name());
+    const SmoothBox box = smoothBoxOf(*row);
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
+    EXPECT_LE(box.top, above + 0.01f);
+    EXPECT_FLOAT_EQ(box.left, content.left);
+    EXPECT_FLOAT_EQ(box.right, content.right);
+    above = box.bottom;
+  }
+  const SmoothGroupEditor& row = *Rows()[0];
+  const SmoothBox rowBox = smoothBoxOf(row);
+  std::vector<SmoothBox> squares;
+  for (int i = 0; i < SmoothGroupEditor::GroupCount; ++i) {
+    const SmoothBox box = smoothBoxOf(*row.ToggleAt(i));
+    EXPECT_GE(box.right - box.left, 36.0f - 0.01f) << i;
+    EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f) << i;
+    EXPECT_TRUE(box.left >= rowBox.left - 0.01f && box.right <= rowBox.right + 0.01f && box.bottom >= rowBox.bottom - 0.01f &&
+                box.top <= rowBox.top + 0.01f)
+        << "group " << i + 1 << " inside its row";
+    for (const SmoothBox& other : squares)
+      EXPECT_FALSE(box.left < other.right - 0.01f && other.left < box.right - 0.01f && box.bottom < other.top - 0.01f &&
+                   other.bottom < box.top - 0.01f)
+          << "group " << i + 1 << " overlaps another";
+    squares.push_back(box);
+  }
+  for (const VornEngine::UI::Button* button : {row.m_btnExpandSelection.Get(), row.m_btnClear.Get()}) {
+    auto* caption = button->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(smoothBoxOf(*button).Height(), 36.0f - 0.01f);
+    EXPECT_LE(caption->PreferredWidth(), smoothBoxOf(*caption).Width()) << caption->GetText();
+  }
+}
 
 TEST_F(SmoothGroupsEditorTest, RowsShowAtMostSevenMeshesAndOnlyInElementModes) {
   std::vector<PKMesh*> meshes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,21 @@ TEST_F(UIFactoryTest, ControlsArriveWired) {
   EXPECT_EQ(dropdown->Options().size(), 3u);
   EXPECT_EQ(dropdown->CaptionText()->GetText(), "Option A");
   EXPECT_TRUE(dropdown->Template()->SceneObject()->IsTemplate()) << "the list's pattern lies outside the scene";
+}
+
+// A check box in a row taller than its box (a settings row) keeps the box on its label's line: pinned to the top,
+// it sat above the caption's centre.
+TEST_F(UIFactoryTest, ACheckBoxCentresItsBoxOnItsLabelInATallRow) {
+  const auto middle = [](const VornEngine::SceneObject& part) {
+    std::array<Vector3, 4> corners;
+    part.GetComponent<RectTransform>()->GetWorldCorners(corners);
+    return (corners[0].y + corners[2].y) / 2;
+  };
+  Toggle* box = UIFactory::CreateCheckBox(root, "Snap");
+  static_cast<RectTransform*>(box->Transform())->SetSizeDelta({160, 36});
+  Tick();
+  EXPECT_NEAR(middle(*At(*box, "Background")), middle(*box->SceneObject()), 0.5f);
+  EXPECT_NEAR(middle(*At(*box, "Label")), middle(*box->SceneObject()), 1.0f);
 }
 
 // The arrow points down (its lower middle drawn, its lower corners bare); every drop-down shares the one picture.
