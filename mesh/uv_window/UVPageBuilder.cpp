@@ -5,6 +5,7 @@
 #include "mesh/uv_window/UVEditor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -60,10 +61,17 @@ UVEditor* UVPageBuilder::Build(VornEngine::UI::RectTransform* parent) {
   editor->m_modeText = VornEngine::UI::UIFactory::CreateText(static_cast<RectTransform*>(modeRow->Transform()), "");
   editor->m_modeText->SceneObject()->SetName("ModeText");
   PageColumn::Span(*editor->m_modeText, 0, 0.5f);
-  editor->m_convertToAutoUVsButton = PageColumn::Button(*modeRow->Transform(), "ConvertToAuto", "To Auto");
-  PageColumn::Span(*editor->m_convertToAutoUVsButton, 0.5f, 0.75f);
-  editor->m_convertToManualUVsButton = PageColumn::Button(*modeRow->Transform(), "ConvertToManual", "To Manual");
-  PageColumn::Span(*editor->m_convertToManualUVsButton, 0.75f, 1);
+  // The convert buttons share the row's right half: a selection of one kind shows one of them, which then takes the
+  // half whole (a slot of its own left a gap beside the mode text).
+  SceneObject* convert = PageColumn::Row(*modeRow->Transform(), "ConvertButtons");
+  PageColumn::Span(*convert->Transform(), 0.5f, 1);
+  auto* split = convert->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
+  split->SetChildControlWidth(true);
+  split->SetChildControlHeight(true);
+  split->SetChildForceExpandWidth(true);
+  split->SetChildForceExpandHeight(true);
+  editor->m_convertToAutoUVsButton = PageColumn::Button(*convert->Transform(), "ConvertToAuto", "To Auto");
+  editor->m_convertToManualUVsButton = PageColumn::Button(*convert->Transform(), "ConvertToManual", "To Manual");
   editor->m_uvAutoEditorPanel = AutoPanel(rows)->SceneObject();
   // Nothing of its own to show: the manual UVs are edited in the 2D UV view.
   editor->m_uvManualEditorPanel = PageColumn::Row(*rows, "UVManualEditorPanel", 0);

@@ -413,6 +413,13 @@ TEST_F(PlykitViewTest, TheUVPageStacksFingertipRowsFromTheTopOfTheWindowBelowThe
     EXPECT_GE(box.top - box.bottom, 36.0f - 0.01f);
     EXPECT_LE(caption->PreferredWidth(), boxOf(*caption).Width()) << caption->GetText();
   }
+  // A selection of automatic UVs offers only the way to manual ones, which takes the right half whole.
+  page->m_convertToAutoUVsButton->SceneObject()->SetActive(false);
+  Tick();
+  const Box mode = boxOf(*page->m_uvModePanel->Transform());
+  const Box toManual = boxOf(*page->m_convertToManualUVsButton);
+  EXPECT_NEAR(toManual.left, (mode.left + mode.right) / 2, 0.01f) << "no gap beside the mode text";
+  EXPECT_NEAR(toManual.right, mode.right, 0.01f);
 }
 
 // A window is made from its template by copying it: every page's copy keeps its scene data, pointing into the copy.
