@@ -3,6 +3,7 @@
 #include "core/QvEComponent.h"
 #include "editor_shell/SceneViewImpl.h"
 #include "editor_shell/SceneViewInput.h"
+#include "editor_shell/SelectionComponentState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/graphics/Camera.h"
 #include "scene_view/RuntimeSceneComponent.h"
@@ -30,6 +31,9 @@ void SceneView::AddSceneComponent() {
   VornEngine::SceneObject* parts = QvHandles::SceneWindowParts::CreateHolder();
   if (VornEngine::Camera* camera = Camera()) parts->Transform()->SetParent(camera->Transform()->Parent(), false);
   parts->AddComponent<QvHandles::RuntimeSceneComponent>();
+  // The tools switch the window's picking off through these switches: without them a tap in an element mode both
+  // picked the element and selected the object under it, which dropped the element selection again.
+  parts->AddComponent<QvCommon::SelectionComponentState>();
   // Every part is bound before it wakes: left to itself a part takes the editor's first Scene window, so a second
   // window's box selection, grid and gizmo served the first one.
   for (auto* part : parts->GetComponentsInChildren<QvCommon::QvEComponent>(true)) part->SetWindow(this);

@@ -26,10 +26,12 @@
 #include "modelling_tool/ui/PlykitToolbarTemplate.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "samples/editor_examples/tests/ExampleMenuTest.h"
+#include "samples/editor_examples/tests/SceneWindows.h"
 #include "scene_view/base/RenderPipelineInfo.h"
 #include "ui_controls/LayoutInfo.h"
 #include "ui_controls/MainMenuButton.h"
@@ -291,6 +293,40 @@ TEST_F(PlykitExampleTest, ApplyMaterialPaintsFaceOneRed) {
   ASSERT_NE(materials[static_cast<std::size_t>(submesh)], nullptr);
   EXPECT_EQ(materials[static_cast<std::size_t>(submesh)]->Color(), VornEngine::Color::red);
   EXPECT_NE(faces[0].SubmeshIndex, submesh) << "only the selected face";
+}
+
+// A click on a new cube's face in face mode, off the handle's arrows at the cube's centre, selects that face, with
+// the mouse as with a finger.
+TEST_F(PlykitExampleTest, AClickOnAFaceInFaceModeSelectsIt) {
+  for (const Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+    SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "touch");
+    tool->SetMode(PlykitToolMode::Object);
+    auto* shape = tool->CreateNewShapeAndRecord(Arbelt::PlykitIntegration::PKShapeType::Cube);
+    ASSERT_NE(shape, nullptr);
+    PKMesh* mesh = shape->SceneObject()->GetComponent<PKMesh>();
+    ASSERT_NE(mesh, nullptr);
+    tool->SetMode(PlykitToolMode::Face);
+    Advance(3);
+    const auto before = tool->CurrentSelection();
+    ASSERT_TRUE(!before || before->GetFacesDynamic(*mesh).empty());
+    const std::vector<Arbelt::QvCommon::RuntimeWindow*> scenes = OpenSceneWindows();
+    ASSERT_FALSE(scenes.empty());
+    VornEngine::Camera* camera = scenes.front()->Camera();
+    ASSERT_NE(camera, nullptr);
+    VornEngine::Transform* cube = shape->SceneObject()->Transform();
+    VornEngine::Transform* eye = camera->Transform();
+    // Just inside the corner of the face nearest the camera, well away from the handle at the centre.
+    const Vector3 onFace = cube->Position() - eye->Forward() * 0.5f + (eye->Right() - eye->Up()) * 0.35f;
+    const Vector3 at = camera->WorldToScreenPoint(onFace);
+    PressPointer({at.x, at.y}, pointer);
+    ReleasePointer(pointer);
+    Advance(2);
+    ASSERT_TRUE(tool->HasSelection());
+    const auto after = tool->CurrentSelection();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetSelectedMeshes(), std::vector<PKMesh*>{mesh});
+    EXPECT_EQ(after->GetFacesDynamic(*mesh).size(), 1u);
+  }
 }
 
 TEST_F(ToolExampleTest, TheModellingOverlayLiesStretchedOverEverySceneWindowsView) {
