@@ -34,7 +34,6 @@ constexpr float kRowHeight = 36;
 constexpr float kIconSize = 24;
 constexpr float kButtonBarHeight = 48;
 constexpr float kButtonWidth = 110;
-constexpr VornEngine::Color kSelectionColor{0.2f, 0.45f, 0.85f, 0.35f};
 
 RectTransform* Rect(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
@@ -73,13 +72,7 @@ UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, VornEn
   auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>();
   label->SetMargin({kIconSize + 12, 0, 0, 0});
   label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
-  // The selected row stands out under its toggle's graphic.
-  auto* toggle = row->Find("Toggle")->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
-  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(Rect(toggle));
-  UIControls::RectTransformExtensions::Stretch(*Rect(highlight));
-  highlight->SetColor(kSelectionColor);
-  highlight->SetRaycastTarget(false);
-  toggle->SetGraphic(highlight);
+  EditorShellTemplates::ShowRowSelection(*row);
   return tree;
 }
 

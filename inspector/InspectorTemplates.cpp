@@ -1,5 +1,6 @@
 #include "inspector/InspectorTemplates.h"
 
+#include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/IWindowManager.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/EditorsMap.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/ItemControlTemplates.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
 namespace Arbelt::DaRevadi {
@@ -65,6 +67,8 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   listRect->SetAnchorMax({1, 1});
   listRect->SetOffsetMin({0, 0});
   listRect->SetOffsetMax({0, -kFilterHeight});
+  EditorShellTemplates::ShowRowSelection(
+      *list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate());
 
   auto* control = dropDown->SceneObject()->AddComponent<AddComponentControl>();
   control->m_dropDown = dropDown;

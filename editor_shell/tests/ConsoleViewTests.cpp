@@ -5,6 +5,7 @@
 #include "core/IOC.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/RuntimeConsole.h"
+#include "editor_shell/test_support/RowSelectionLook.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Image.h"
@@ -107,6 +108,22 @@ TEST_F(ConsoleViewTest, RowsShowTheMessageAndTheirGroupsIconInTheThirdImage) {
   EXPECT_TRUE(images[2]->SceneObject()->ActiveSelf());
   EXPECT_EQ(images[2]->Sprite(), view->m_errorIcon.Get());
   EXPECT_EQ(images[2]->Color(), kConsoleErrorColor);
+}
+
+// The picked message's row stands out as the picked row of the shell's trees does; the one picked before goes clear.
+TEST_F(ConsoleViewTest, ThePickedMessagesRowIsHighlighted) {
+  using Tavrin::Testing::RowLook;
+  Tick(4, 1.0f / 30);
+  for (const char* text : {"one", "two", "three"}) Debug::Log(text);
+  Tick();
+  const UIControls::ItemList items = *view->m_treeView->Items();
+  ASSERT_EQ(items.size(), 3u);
+  view->m_treeView->SetSelectedItem(items[0]);
+  Tick();
+  view->m_treeView->SetSelectedItem(items[2]);
+  Tick();
+  EXPECT_EQ(Tavrin::Testing::RowLooks(*view->m_treeView, items),
+            (std::vector{RowLook::Clear, RowLook::Clear, RowLook::Highlighted}));
 }
 
 TEST_F(ConsoleViewTest, FollowsNewMessagesOnlyWhileShowingTheEnd) {

@@ -12,6 +12,7 @@
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
+#include "editor_shell/test_support/RowSelectionLook.h"
 #include "editor_shell/tests/HierarchyFixture.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/engine/Find.h"
@@ -22,10 +23,8 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/MenuItemInfo.h"
-#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -141,16 +140,11 @@ TEST_F(HierarchyViewTest, TheSelectedObjectsRowsAreHighlighted) {
   Editor()->Selection()->SetActiveObject(chosen->SceneObject());
   Tick();
   Tick();
-  const auto highlightAlpha = [this](ExposeToEditor* object) {
-    auto* row = impl->TreeView()->GetTreeViewItem(Reflection::Value(static_cast<VornEngine::Object*>(object)));
-    VornEngine::UI::Toggle* toggle = row ? UIControls::TreeViewExpander::SelectionToggleOf(*row->SceneObject()) : nullptr;
-    VornEngine::UI::Graphic* highlight = toggle ? toggle->Graphic() : nullptr;
-    if (!highlight || !highlight->IsActiveAndEnabled()) return -1.0f;
-    EXPECT_EQ(highlight->Color(), VornEngine::UI::UIPalette::kChosen);
-    return highlight->CurrentTint().a;
-  };
-  EXPECT_EQ(highlightAlpha(chosen), 1.0f);
-  EXPECT_EQ(highlightAlpha(other), 0.0f);
+  using Tavrin::Testing::RowLook;
+  const UIControls::ItemList objects{Reflection::Value(static_cast<VornEngine::Object*>(chosen)),
+                                     Reflection::Value(static_cast<VornEngine::Object*>(other))};
+  EXPECT_EQ(Tavrin::Testing::RowLooks(*impl->TreeView(), objects),
+            (std::vector{RowLook::Highlighted, RowLook::Clear}));
 }
 
 TEST_F(HierarchyViewTest, RegistryEventsKeepTheTreeWithAndWithoutAFilter) {

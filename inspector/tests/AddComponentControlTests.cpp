@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_shell/test_support/RowSelectionLook.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/InspectorTemplates.h"
@@ -133,6 +134,21 @@ TEST_F(AddComponentControlTest, ReturnPicksTheSelectedTypeAndNothingWithoutASele
   Tick();
   Tick();
   EXPECT_EQ(control->m_dropDown->Transform()->ChildCount(), 2) << "closed";
+}
+
+// The row Return would pick stands out, so the keys show what they move to.
+TEST_F(AddComponentControlTest, TheSelectedTypesRowIsHighlighted) {
+  using Tavrin::Testing::RowLook;
+  Open();
+  control->InstantApply("collider");
+  ASSERT_GE(Listed().size(), 2u);
+  const UIControls::ItemList items(control->TreeView()->Items()->begin(), control->TreeView()->Items()->begin() + 2);
+  control->TreeView()->SetSelectedIndex(0);
+  Tick();
+  control->TreeView()->SetSelectedIndex(1);
+  Tick();
+  EXPECT_EQ(Tavrin::Testing::RowLooks(*control->TreeView(), items),
+            (std::vector{RowLook::Clear, RowLook::Highlighted}));
 }
 
 TEST_F(AddComponentControlTest, AClickPicksAtTheEndOfTheFrame) {
