@@ -171,6 +171,84 @@ TEST_F(ProjectViewModelTest, ARefusedRenameKeepsTheOldNameAndSaysWhy) {
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "name in use"));
 }
 
+// What a pane told its rows: the action, the row it changed and, for a move, the row it now stands beside.
+struct RowNotice {
+  UIControls::HierarchicalDataChangedAction action;
+  std::string row;
+  std::string beside;
+  bool operator==(const RowNotice&) const = default;
+};
+
+TEST_F(ProjectViewModelTest, ARenameShowsTheStoresAnswerInBothPanesWhereTheNameSorts) {
+  using Action = UIControls::HierarchicalDataChangedAction;
+  Open();
+  bool refuse = false;
+  project.rename = [&](const Items& items, const std::vector<std::string>& names) {
+    if (refuse) return VornEngine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("in use")));
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->SetName(names[i]);
+    return VornEngine::Task<>::CompletedTask();
+  };
+  std::vector<RowNotice> treeRows, listRows;
+  const auto record = [](std::vector<RowNotice>& rows) {
+    return [&rows](UIControls::INotifyHierarchicalDataChanged*, const UIControls::HierarchicalDataChangedEventArgs& args) {
+      const auto name = [](const Reflection::Value& v) {
+        const ItemPtr item = v.IsEmpty() ? nullptr : v.SharedAs<ProjectItem>();
+        return item ? item->NameExt() : std::string();
+      };
+      // A sibling notice names the row beside first and the moved row as its target.
+      if (args.Action() == Action::Reset) {
+        rows.push_back({args.Action(), name(args.Item()), ""});
+      } else {
+        rows.push_back({args.Action(), name(args.TargetItem()), name(args.Item())});
+      }
+    };
+  };
+  tree->HierarchicalDataChanged().Subscribe(record(treeRows));
+  folder->HierarchicalDataChanged().Subscribe(record(listRows));
+  using Rows = std::vector<RowNotice>;
+  struct Step {
+    const char* name;
+    ItemPtr item;
+    const char* typed;
+    bool refused;
+    bool inTree;
+    Names listed;
+    Rows treeRows;
+    Rows listRows;
+  };
+  const std::vector<Step> steps = {
+      {"a folder renamed in the list", models, "Zoo", false, false, {"Empty", "Zoo", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Zoo", ""}, {Action::SetNextSibling, "Zoo", "Empty"}},
+       {{Action::Reset, "Zoo", ""}, {Action::SetNextSibling, "Zoo", "Empty"}}},
+      {"a folder renamed in the tree", models, "Attic", false, true, {"Attic", "Empty", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}}},
+      {"a refused rename", models, "Zed", true, false, {"Attic", "Empty", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}}},
+      {"an asset renamed in the list", rock, "apple", false, false, {"Attic", "Empty", "apple.mat", "Level.scene"},
+       {},
+       {{Action::Reset, "apple.mat", ""}, {Action::SetNextSibling, "apple.mat", "Empty"}}},
+  };
+  for (const Step& step : steps) {
+    refuse = step.refused;
+    treeRows.clear();
+    listRows.clear();
+    const std::string old = step.item->Name().value_or("");
+    step.item->SetName(step.typed);
+    if (step.inTree) {
+      tree->ItemRenamed.Raise(step.item, old);
+    } else {
+      folder->ItemRenamed.Raise(step.item, old);
+    }
+    Tick();
+    EXPECT_EQ(Listed(), step.listed) << step.name;
+    EXPECT_EQ(treeRows, step.treeRows) << step.name;
+    EXPECT_EQ(listRows, step.listRows) << step.name;
+  }
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "in use"));
+}
+
 TEST_F(ProjectViewModelTest, TheStoresDeletionIsNotAskedAgainAndClearsTheActiveObjectWithoutUndo) {
   Open();
   VornEngine::SceneObject* loaded = VornEngine::SceneObject::Create("rock");
