@@ -201,6 +201,7 @@ void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
 void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
                                    const std::vector<std::string>& existingNames, bool select, bool expand) {
   if (!parent || !folder) return;
+  m_lastAdded = folder;
   RaiseHierarchicalDataChanged(Args::ItemAdded(TreeValueOf(parent), TreeValueOf(folder)));
   PlaceAmongSiblings(parent, folder, existingNames);
   if (expand) Expand(parent);
@@ -284,7 +285,7 @@ VornEngine::Task<> ProjectTreeViewModel::CreateFolderAsync() {
     ReportFailure(failure, "Create Folder");
     co_return;
   }
-  if (made.empty() || !made.front()) co_return;
+  if (made.empty() || !made.front() || made.front() == m_lastAdded.lock()) co_return;
   parent->AddChild(made.front());
   AddItem(parent, made.front(), names);
 }

@@ -135,6 +135,9 @@ class ProjectTreeViewModel : public HierarchicalDataViewModel<std::shared_ptr<Qv
   ItemPtr m_root;
   // The target of a drop the store has not answered yet.
   ItemPtr m_dropTarget;
+  // The folder whose row came last. The store announces a folder it made before the creating call resumes, and the
+  // project window adds the row then, with the selection it wants: the call must not add it a second time.
+  std::weak_ptr<QvSL::ProjectItem> m_lastAdded;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   std::string m_oldName;
   // Off while the store's own deletions take rows out.

@@ -249,6 +249,53 @@ TEST_F(ProjectViewModelTest, ARenameShowsTheStoresAnswerInBothPanesWhereTheNameS
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "in use"));
 }
 
+TEST_F(ProjectViewModelTest, AFolderMadeInTheSelectedFolderShowsSelectedInTheListUnderTheOpenTreeRow) {
+  using Action = UIControls::HierarchicalDataChangedAction;
+  Open();
+  // As the store does: the folder joins its parent and the completion is announced before the call returns.
+  project.createFolders = [this](const Items& parents, const Names& names) {
+    Items made;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      made.push_back(parents[i]->AddChild(std::make_shared<ProjectItem>(names[i])));
+    project.CreateFoldersCompleted().Raise(&project, QvSL::ProjectEventArgs<Items>(made));
+    return VornEngine::Task<Items>::FromResult(made);
+  };
+  int rowsAdded = 0;
+  tree->HierarchicalDataChanged().Subscribe(
+      [&](UIControls::INotifyHierarchicalDataChanged*, const UIControls::HierarchicalDataChangedEventArgs& args) {
+        if (args.Action() == Action::Add) ++rowsAdded;
+      });
+  struct Case {
+    const char* name;
+    ItemPtr selected;
+    bool fromTree;
+    Names listed;
+  };
+  const std::vector<Case> cases = {
+      {"the root, from the tree", root, true, {"Empty", "Folder", "Models", "Level.scene", "rock.mat"}},
+      {"the root, from the list", root, false, {"Empty", "Folder", "Folder 1", "Models", "Level.scene", "rock.mat"}},
+      {"a subfolder, from the tree", models, true, {"Folder", "box.mesh"}},
+      {"a subfolder, from the list", models, false, {"Folder", "Folder 1", "box.mesh"}},
+  };
+  for (const Case& c : cases) {
+    tree->SetSelectedItem(c.selected);
+    Tick();
+    rowsAdded = 0;
+    if (c.fromTree) {
+      tree->CreateFolderAsync().Forget();
+    } else {
+      folder->CreateFolderAsync("CurrentFolder").Forget();
+    }
+    Tick();
+    const ItemPtr made = c.selected->Children->back();
+    EXPECT_EQ(tree->SelectedItem(), c.selected) << c.name << ": the tree stays where it was";
+    EXPECT_TRUE(tree->IsExpanded(c.selected)) << c.name;
+    EXPECT_EQ(rowsAdded, 1) << c.name << ": one row in the tree";
+    EXPECT_EQ(Listed(), c.listed) << c.name;
+    EXPECT_EQ(folder->SelectedItem(), made) << c.name;
+  }
+}
+
 TEST_F(ProjectViewModelTest, TheStoresDeletionIsNotAskedAgainAndClearsTheActiveObjectWithoutUndo) {
   Open();
   VornEngine::SceneObject* loaded = VornEngine::SceneObject::Create("rock");
