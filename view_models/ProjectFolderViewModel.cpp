@@ -175,6 +175,23 @@ void ProjectFolderViewModel::OnRemoved(const ItemList& items) {
   }
 }
 
+void ProjectFolderViewModel::UpdateItem(const ItemPtr& item) {
+  if (!m_items || !item) return;
+  const auto at = std::find(m_items->begin(), m_items->end(), item);
+  if (at == m_items->end()) return;
+  m_items->erase(at);
+  const auto place = std::upper_bound(m_items->begin(), m_items->end(), item, ProjectContents::DisplaysBefore);
+  const auto index = static_cast<std::size_t>(place - m_items->begin());
+  m_items->insert(place, item);
+  RaiseHierarchicalDataChanged(Args::Reset(ValueOf(item)));
+  if (m_items->size() < 2) return;
+  if (index == 0) {
+    RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(ValueOf(item), ValueOf((*m_items)[1])));
+  } else {
+    RaiseHierarchicalDataChanged(Args::NextSiblingsChanged(ValueOf(item), ValueOf((*m_items)[index - 1])));
+  }
+}
+
 void ProjectFolderViewModel::OnItemsRemoved() {
   Base::OnItemsRemoved();
   if (!HasSelectedItems()) return;

@@ -76,6 +76,8 @@ class ProjectFolderViewModel : public HierarchicalDataViewModel<std::shared_ptr<
   void Remove(const ItemList& items);
   // Items the store deleted.
   void OnRemoved(const ItemList& items);
+  // An item the store may have renamed: a listed one's row shows its name again, where the name now sorts.
+  void UpdateItem(const ItemPtr& item);
   void Rename(const ItemPtr& item, const std::string& newName);
   void DeleteSelectedItems();
   void EditorSelectionChanged();

@@ -162,7 +162,12 @@ int ProjectTreeViewModel::IndexOf(const ItemPtr& parent, const ItemPtr& item) {
 
 // ---- Calls of the project window ----
 
-void ProjectTreeViewModel::UpdateProjectItem(const ItemPtr& item) { RaiseHierarchicalDataChanged(Args::Reset(TreeValueOf(item))); }
+void ProjectTreeViewModel::UpdateProjectItem(const ItemPtr& item) {
+  if (!CanDisplay(item)) return;
+  RaiseHierarchicalDataChanged(Args::Reset(TreeValueOf(item)));
+  // A renamed folder sorts elsewhere among its siblings: its row follows.
+  if (const ItemPtr parent = item->Parent.lock()) PlaceAmongSiblings(parent, item, FolderNames(*parent, item));
+}
 
 void ProjectTreeViewModel::ChangeParent(const ItemPtr& item, const ItemPtr& oldParent) {
   RaiseHierarchicalDataChanged(Args::ParentChanged(TreeValueOf(oldParent), TreeValueOf(item)));
@@ -196,32 +201,37 @@ void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
 void ProjectTreeViewModel::AddItem(const ItemPtr& parent, const ItemPtr& folder,
                                    const std::vector<std::string>& existingNames, bool select, bool expand) {
   if (!parent || !folder) return;
+  m_lastAdded = folder;
   RaiseHierarchicalDataChanged(Args::ItemAdded(TreeValueOf(parent), TreeValueOf(folder)));
-  if (!existingNames.empty() && parent->Children) {
-    // The order the rows show, so that the new row lands among them where a reload would put it.
-    const auto less = [](const std::string& x, const std::string& y) { return Formats::CultureText::CompareCulture(x, y) < 0; };
-    const std::string name = NameOf(folder);
-    std::vector<std::string> names = existingNames;
-    names.push_back(name);
-    std::sort(names.begin(), names.end(), less);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    const auto i = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-    std::vector<ItemPtr> siblings;
-    for (const ItemPtr& child : *parent->Children)
-      if (child && child->IsFolder()) siblings.push_back(child);
-    std::stable_sort(siblings.begin(), siblings.end(),
-                     [&](const ItemPtr& x, const ItemPtr& y) { return less(NameOf(x), NameOf(y)); });
-    if (i == 0) {
-      if (siblings.size() > 1) RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[1])));
-    } else if (i - 1 < siblings.size()) {
-      RaiseHierarchicalDataChanged(Args::NextSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[i - 1])));
-    }
-  }
+  PlaceAmongSiblings(parent, folder, existingNames);
   if (expand) Expand(parent);
   if (select) {
     SetScrollIntoView(true);
     Base::SetSelectedItem(folder);
     SetScrollIntoView(false);
+  }
+}
+
+void ProjectTreeViewModel::PlaceAmongSiblings(const ItemPtr& parent, const ItemPtr& folder,
+                                              const std::vector<std::string>& existingNames) {
+  if (existingNames.empty() || !parent->Children) return;
+  // The order the rows show, so that the row lands among them where a reload would put it.
+  const auto less = [](const std::string& x, const std::string& y) { return Formats::CultureText::CompareCulture(x, y) < 0; };
+  const std::string name = NameOf(folder);
+  std::vector<std::string> names = existingNames;
+  names.push_back(name);
+  std::sort(names.begin(), names.end(), less);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  const auto i = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  std::vector<ItemPtr> siblings;
+  for (const ItemPtr& child : *parent->Children)
+    if (child && child->IsFolder()) siblings.push_back(child);
+  std::stable_sort(siblings.begin(), siblings.end(),
+                   [&](const ItemPtr& x, const ItemPtr& y) { return less(NameOf(x), NameOf(y)); });
+  if (i == 0) {
+    if (siblings.size() > 1) RaiseHierarchicalDataChanged(Args::PrevSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[1])));
+  } else if (i - 1 < siblings.size()) {
+    RaiseHierarchicalDataChanged(Args::NextSiblingsChanged(TreeValueOf(folder), TreeValueOf(siblings[i - 1])));
   }
 }
 
@@ -275,7 +285,7 @@ VornEngine::Task<> ProjectTreeViewModel::CreateFolderAsync() {
     ReportFailure(failure, "Create Folder");
     co_return;
   }
-  if (made.empty() || !made.front()) co_return;
+  if (made.empty() || !made.front() || made.front() == m_lastAdded.lock()) co_return;
   parent->AddChild(made.front());
   AddItem(parent, made.front(), names);
 }

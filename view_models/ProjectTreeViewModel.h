@@ -71,6 +71,7 @@ class ProjectTreeViewModel : public HierarchicalDataViewModel<std::shared_ptr<Qv
   int IndexOf(const ItemPtr& parent, const ItemPtr& item) override;
 
   // ---- Calls of the project window, after the store changed ----
+  // A folder's row shows its name again, among its siblings where the name now sorts.
   void UpdateProjectItem(const ItemPtr& item);
   void ChangeParent(const ItemPtr& item, const ItemPtr& oldParent);
   // The store deleted these already: their rows go without ItemsRemoved, which would delete them a second time.
@@ -121,6 +122,8 @@ class ProjectTreeViewModel : public HierarchicalDataViewModel<std::shared_ptr<Qv
 
  private:
   void SelectFolder(const ItemPtr& item) override { SetSelectedItem(item); }
+  // Moves the folder's row to where its name sorts among the parent's other folders, named existingNames.
+  void PlaceAmongSiblings(const ItemPtr& parent, const ItemPtr& folder, const std::vector<std::string>& existingNames);
   // The first selected folder has a parent (the root may not be duplicated or deleted).
   bool HasSelectedChildFolder() const;
   std::string Text(const char* id, const char* fallback) const;
@@ -132,6 +135,9 @@ class ProjectTreeViewModel : public HierarchicalDataViewModel<std::shared_ptr<Qv
   ItemPtr m_root;
   // The target of a drop the store has not answered yet.
   ItemPtr m_dropTarget;
+  // The folder whose row came last. The store announces a folder it made before the creating call resumes, and the
+  // project window adds the row then, with the selection it wants: the call must not add it a second time.
+  std::weak_ptr<QvSL::ProjectItem> m_lastAdded;
   QvCommon::InterfaceRef<QvSL::IProjectAsync> m_project;
   std::string m_oldName;
   // Off while the store's own deletions take rows out.

@@ -88,13 +88,13 @@ void ProjectViewModel::Subscribe() {
   if (ProjectTreeViewModel* tree = ProjectTree()) {
     c.emplace_back(tree->SelectionChanged.Subscribe([this](const auto&, const auto&) { OnTreeSelectionChanged(); }));
     c.emplace_back(tree->ItemRenamed.Subscribe(
-        [this](const ItemPtr& item, const std::string& old) { OnItemRenamed(item, old, false); }));
+        [this](const ItemPtr& item, const std::string& old) { OnItemRenamed(item, old); }));
     c.emplace_back(tree->ItemsRemoved.Subscribe([this](const ItemList& items) { OnItemsRemoved(items); }));
   }
   if (ProjectFolderViewModel* folder = ProjectFolder()) {
     c.emplace_back(folder->SelectionChanged.Subscribe([this](const auto&, const auto&) { OnFolderSelectionChanged(); }));
     c.emplace_back(folder->ItemRenamed.Subscribe(
-        [this](const ItemPtr& item, const std::string& old) { OnItemRenamed(item, old, true); }));
+        [this](const ItemPtr& item, const std::string& old) { OnItemRenamed(item, old); }));
     c.emplace_back(folder->ItemsRemoved.Subscribe([this](const ItemList& items) { OnItemsRemoved(items); }));
     c.emplace_back(folder->ItemOpen().Subscribe([this](const ItemPtr& item) { OnFolderOpen(item); }));
   }
@@ -205,10 +205,8 @@ void ProjectViewModel::OnTreeSelectionChanged() {
 
 // ---- Renames and removals from the panes ----
 
-void ProjectViewModel::OnItemRenamed(const ItemPtr& item, const std::string& oldName, bool fromContents) {
-  if (!item) return;
-  if (ProjectTreeViewModel* tree = ProjectTree(); fromContents && tree) tree->UpdateProjectItem(item);
-  RenameAsync(item, oldName).Forget();
+void ProjectViewModel::OnItemRenamed(const ItemPtr& item, const std::string& oldName) {
+  if (item) RenameAsync(item, oldName).Forget();
 }
 
 VornEngine::Task<> ProjectViewModel::RenameAsync(ItemPtr item, std::string oldName) {
@@ -228,7 +226,11 @@ VornEngine::Task<> ProjectViewModel::RenameAsync(ItemPtr item, std::string oldNa
       failure = std::current_exception();
     }
   }
-  if (failure && self) ReportRenameFailure(failure);
+  if (!self) co_return;
+  // The store named the item, or the old name came back: both panes show the name it has, where it sorts.
+  if (ProjectTreeViewModel* tree = ProjectTree()) tree->UpdateProjectItem(item);
+  if (ProjectFolderViewModel* folder = ProjectFolder()) folder->UpdateItem(item);
+  if (failure) ReportRenameFailure(failure);
 }
 
 void ProjectViewModel::ReportRenameFailure(std::exception_ptr failure) const {

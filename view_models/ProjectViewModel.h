@@ -55,7 +55,7 @@ class ProjectViewModel : public ViewModel {
   void Subscribe();
   void ApplyFilter(bool clear);
   void OnTreeSelectionChanged();
-  void OnItemRenamed(const ItemPtr& item, const std::string& oldName, bool fromContents);
+  void OnItemRenamed(const ItemPtr& item, const std::string& oldName);
   void OnItemsRemoved(const ItemList& items);
   void OnFolderSelectionChanged();
   void OnFolderOpen(const ItemPtr& item);

@@ -171,6 +171,131 @@ TEST_F(ProjectViewModelTest, ARefusedRenameKeepsTheOldNameAndSaysWhy) {
   EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "name in use"));
 }
 
+// What a pane told its rows: the action, the row it changed and, for a move, the row it now stands beside.
+struct RowNotice {
+  UIControls::HierarchicalDataChangedAction action;
+  std::string row;
+  std::string beside;
+  bool operator==(const RowNotice&) const = default;
+};
+
+TEST_F(ProjectViewModelTest, ARenameShowsTheStoresAnswerInBothPanesWhereTheNameSorts) {
+  using Action = UIControls::HierarchicalDataChangedAction;
+  Open();
+  bool refuse = false;
+  project.rename = [&](const Items& items, const std::vector<std::string>& names) {
+    if (refuse) return VornEngine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("in use")));
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->SetName(names[i]);
+    return VornEngine::Task<>::CompletedTask();
+  };
+  std::vector<RowNotice> treeRows, listRows;
+  const auto record = [](std::vector<RowNotice>& rows) {
+    return [&rows](UIControls::INotifyHierarchicalDataChanged*, const UIControls::HierarchicalDataChangedEventArgs& args) {
+      const auto name = [](const Reflection::Value& v) {
+        const ItemPtr item = v.IsEmpty() ? nullptr : v.SharedAs<ProjectItem>();
+        return item ? item->NameExt() : std::string();
+      };
+      // A sibling notice names the row beside first and the moved row as its target.
+      if (args.Action() == Action::Reset) {
+        rows.push_back({args.Action(), name(args.Item()), ""});
+      } else {
+        rows.push_back({args.Action(), name(args.TargetItem()), name(args.Item())});
+      }
+    };
+  };
+  tree->HierarchicalDataChanged().Subscribe(record(treeRows));
+  folder->HierarchicalDataChanged().Subscribe(record(listRows));
+  using Rows = std::vector<RowNotice>;
+  struct Step {
+    const char* name;
+    ItemPtr item;
+    const char* typed;
+    bool refused;
+    bool inTree;
+    Names listed;
+    Rows treeRows;
+    Rows listRows;
+  };
+  const std::vector<Step> steps = {
+      {"a folder renamed in the list", models, "Zoo", false, false, {"Empty", "Zoo", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Zoo", ""}, {Action::SetNextSibling, "Zoo", "Empty"}},
+       {{Action::Reset, "Zoo", ""}, {Action::SetNextSibling, "Zoo", "Empty"}}},
+      {"a folder renamed in the tree", models, "Attic", false, true, {"Attic", "Empty", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}}},
+      {"a refused rename", models, "Zed", true, false, {"Attic", "Empty", "Level.scene", "rock.mat"},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}},
+       {{Action::Reset, "Attic", ""}, {Action::SetPrevSibling, "Attic", "Empty"}}},
+      {"an asset renamed in the list", rock, "apple", false, false, {"Attic", "Empty", "apple.mat", "Level.scene"},
+       {},
+       {{Action::Reset, "apple.mat", ""}, {Action::SetNextSibling, "apple.mat", "Empty"}}},
+  };
+  for (const Step& step : steps) {
+    refuse = step.refused;
+    treeRows.clear();
+    listRows.clear();
+    const std::string old = step.item->Name().value_or("");
+    step.item->SetName(step.typed);
+    if (step.inTree) {
+      tree->ItemRenamed.Raise(step.item, old);
+    } else {
+      folder->ItemRenamed.Raise(step.item, old);
+    }
+    Tick();
+    EXPECT_EQ(Listed(), step.listed) << step.name;
+    EXPECT_EQ(treeRows, step.treeRows) << step.name;
+    EXPECT_EQ(listRows, step.listRows) << step.name;
+  }
+  EXPECT_TRUE(TakeLog(VornEngine::LogType::Exception, "in use"));
+}
+
+TEST_F(ProjectViewModelTest, AFolderMadeInTheSelectedFolderShowsSelectedInTheListUnderTheOpenTreeRow) {
+  using Action = UIControls::HierarchicalDataChangedAction;
+  Open();
+  // As the store does: the folder joins its parent and the completion is announced before the call returns.
+  project.createFolders = [this](const Items& parents, const Names& names) {
+    Items made;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      made.push_back(parents[i]->AddChild(std::make_shared<ProjectItem>(names[i])));
+    project.CreateFoldersCompleted().Raise(&project, QvSL::ProjectEventArgs<Items>(made));
+    return VornEngine::Task<Items>::FromResult(made);
+  };
+  int rowsAdded = 0;
+  tree->HierarchicalDataChanged().Subscribe(
+      [&](UIControls::INotifyHierarchicalDataChanged*, const UIControls::HierarchicalDataChangedEventArgs& args) {
+        if (args.Action() == Action::Add) ++rowsAdded;
+      });
+  struct Case {
+    const char* name;
+    ItemPtr selected;
+    bool fromTree;
+    Names listed;
+  };
+  const std::vector<Case> cases = {
+      {"the root, from the tree", root, true, {"Empty", "Folder", "Models", "Level.scene", "rock.mat"}},
+      {"the root, from the list", root, false, {"Empty", "Folder", "Folder 1", "Models", "Level.scene", "rock.mat"}},
+      {"a subfolder, from the tree", models, true, {"Folder", "box.mesh"}},
+      {"a subfolder, from the list", models, false, {"Folder", "Folder 1", "box.mesh"}},
+  };
+  for (const Case& c : cases) {
+    tree->SetSelectedItem(c.selected);
+    Tick();
+    rowsAdded = 0;
+    if (c.fromTree) {
+      tree->CreateFolderAsync().Forget();
+    } else {
+      folder->CreateFolderAsync("CurrentFolder").Forget();
+    }
+    Tick();
+    const ItemPtr made = c.selected->Children->back();
+    EXPECT_EQ(tree->SelectedItem(), c.selected) << c.name << ": the tree stays where it was";
+    EXPECT_TRUE(tree->IsExpanded(c.selected)) << c.name;
+    EXPECT_EQ(rowsAdded, 1) << c.name << ": one row in the tree";
+    EXPECT_EQ(Listed(), c.listed) << c.name;
+    EXPECT_EQ(folder->SelectedItem(), made) << c.name;
+  }
+}
+
 TEST_F(ProjectViewModelTest, TheStoresDeletionIsNotAskedAgainAndClearsTheActiveObjectWithoutUndo) {
   Open();
   VornEngine::SceneObject* loaded = VornEngine::SceneObject::Create("rock");
