@@ -125,6 +125,7 @@ MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(RectTransform* parent
   options.size = {300.0f, 320.0f};
   options.rowHeight = 2 * kPaletteRow;
   options.activate = false;
+  options.flat = true;
   auto* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(PaletteRect(*page->GetComponent<RectTransform>()), options);
   PaletteBand(*PaletteRect(*tree), kPaletteRow + kPickerHeight, 0);
   Transform* presenter = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate()->Find("ItemPresenter");

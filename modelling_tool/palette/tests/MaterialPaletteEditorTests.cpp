@@ -116,6 +116,21 @@ TEST_F(PaletteEditorTest, ThePageStacksTheButtonThePickerAndTwoLineEntriesFromTh
   EXPECT_LE(select.top, field.bottom + 0.01f) << "the second line below the first";
 }
 
+// A palette entry never has children: its row sat an expander's square in from the list's left edge.
+TEST_F(PaletteEditorTest, EntriesSpanTheListsWholeWidth) {
+  const auto paletteBoxOf = Tavrin::Testing::UiBoxOf;
+  const std::vector<Material*> entries = Fill(2);
+  const Tavrin::Testing::UiBox list = paletteBoxOf(*paletteEditor->TreeView());
+  for (Material* entry : entries) {
+    const MaterialPaletteItem* row = Row(entry);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(paletteBoxOf(*row->m_objectEditor).left, list.left, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_selectButton).left, list.left, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_applyButton).right, list.right, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_removeButton).right, list.right, 0.5f);
+  }
+}
+
 TEST_F(PaletteEditorTest, LabelsNameTheShortcutsAndFollowAReorder) {
   const std::vector<Material*> entries = Fill(12);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4", "Alt + 5", "Alt + 6",
