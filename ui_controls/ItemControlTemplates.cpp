@@ -135,7 +135,7 @@ RectTransform* NewMarkerLine(const char* name, RectTransform& marker) {
   return line;
 }
 
-// A row with its parts, laid out left to right; the tree's rows start with their expander.
+// A row with its parts, laid out left to right; the tree's rows start with their expander unless the tree is flat.
 VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Options& options, bool tree) {
   SceneObject* row = SceneObject::CreateTemplate("ItemContainer");
   auto* rect = row->AddComponent<RectTransform>();
@@ -145,7 +145,7 @@ VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Option
   auto* layout = row->AddComponent<VornEngine::UI::HorizontalLayoutGroup>();
   layout->SetChildControlWidth(false);
   layout->SetChildForceExpandWidth(false);
-  if (tree) {
+  if (tree && !options.flat) {
     RectTransform* expander = NewRowPart("Expander", *rect);
     expander->SetSizeDelta({options.rowHeight, options.rowHeight});
     AddExpanderArrows(*expander, options.rowHeight);
@@ -250,12 +250,14 @@ VirtualizingTreeView* ItemControlTemplates::CreateVirtualizingTreeView(RectTrans
   row.SceneObject()->GetComponent<VirtualizingTreeViewItem>()->ItemLayout = layout;
   // The expander leads the row at the indentation, a square of the row's height, so that deeper rows show their
   // arrow under their parent's name and never over their own content; the presenters take the rest of the row.
-  RectTransform* expander = NewRowPart("Expander", row);
-  expander->SetAsFirstSibling();
-  AddExpanderArrows(*expander, options.rowHeight);
-  auto* square = expander->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
-  square->SetMinWidth(options.rowHeight);
-  square->SetPreferredWidth(options.rowHeight);
+  if (!options.flat) {
+    RectTransform* expander = NewRowPart("Expander", row);
+    expander->SetAsFirstSibling();
+    AddExpanderArrows(*expander, options.rowHeight);
+    auto* square = expander->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>();
+    square->SetMinWidth(options.rowHeight);
+    square->SetPreferredWidth(options.rowHeight);
+  }
   for (const char* presenter : {"ItemPresenter", "EditorPresenter"}) {
     row.Find(presenter)->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetFlexibleWidth(1.0f);
   }

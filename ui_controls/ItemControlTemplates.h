@@ -16,14 +16,14 @@
 //                             RectMask2D, RectTransformChangeListener) > "Content" (the rows' Panel, a vertical
 //                             layout), and an inactive "DropMarker" (ItemDropMarker or TreeViewDropMarker) >
 //                             "SiblingGraphics" (and "ChildGraphics" in the tree). The row template "ItemContainer"
-//                             (LayoutElement, a horizontal layout) > "Expander" (tree only: Toggle, TreeViewExpander
-//                             > "Off", its OffGraphic), "ItemPresenter" (package text), "Toggle" (the selection)
+//                             (LayoutElement, a horizontal layout) > "Expander" (tree only, unless flat: Toggle,
+//                             TreeViewExpander > "Off", its OffGraphic), "ItemPresenter" (package text), "Toggle" (the selection)
 //   virtualizing list box     the virtualizing list above with a VirtualizingListBox on its root and
 //                             VirtualizingListBoxItem rows
 //   virtualizing tree view    the virtualizing list above with a VirtualizingTreeView on its root, a
 //                             VirtualizingTreeViewDropMarker with an inactive "ChildGraphics" (Image) frame, and
 //                             VirtualizingTreeViewItem rows, whose HorizontalLayoutGroup is their ItemLayout, with an
-//                             "Expander" (Toggle, TreeViewExpander) after the parts above
+//                             "Expander" (Toggle, TreeViewExpander) after the parts above, unless flat
 //
 // Each control is built inactive and activated once its settings are in place, so its creation step sees them.
 
@@ -54,6 +54,9 @@ class ItemControlTemplates {
     VornEngine::Vector2 gridSpacing{0.0f, 0.0f};
     VornEngine::Vector2 cellSize{60.0f, 20.0f};  // the row template's size in a grid
     bool activate = true;                        // false leaves it inactive for further settings
+    // A tree whose items never have children (a flat list on the tree's binding): its rows leave the expander out,
+    // so that their content starts at the row's left edge instead of after an empty square.
+    bool flat = false;
   };
 
   // ---- Virtualizing family ----

@@ -7,11 +7,13 @@
 #include "modelling_tool/palette/PageParts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/PageColumn.h"
 #include "ui_controls/RectTransformExtensions.h"
@@ -33,13 +35,35 @@ constexpr float kPickerHeight = 2 * kPaletteRow;
 
 RectTransform* PaletteRect(VornEngine::Component& part) { return static_cast<RectTransform*>(part.Transform()); }
 
-// Across the parent's width, from `top` units below its top edge, `height` units high (0: down to its foot).
-void PaletteBand(RectTransform& rect, float top, float height) {
-  rect.SetAnchorMin({0, height > 0 ? 1.0f : 0.0f});
-  rect.SetAnchorMax({1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetOffsetMin({0, height > 0 ? -(top + height) : 0.0f});
-  rect.SetOffsetMax({0, -top});
+// A part of the page's column, `height` units high across its width; 0: the height the parts above leave.
+void PaletteBand(VornEngine::SceneObject& part, float height) {
+  auto* band = part.AddComponent<VornEngine::UI::LayoutElement>();
+  band->SetMinHeight(height);
+  band->SetPreferredHeight(height);
+  band->SetFlexibleHeight(height > 0 ? 0.0f : 1.0f);
+}
+
+// The page's parts from its top across its width: a hidden part (the picker's slot without a selected entry) leaves
+// no gap, so the entries follow whatever shows above them.
+void PaletteColumn(VornEngine::SceneObject& page) {
+  auto* column = page.AddComponent<VornEngine::UI::VerticalLayoutGroup>();
+  column->SetChildControlWidth(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandHeight(false);
+}
+
+// The part made an object field: the object's name on the control's colour.
+DaRevadi::ObjectEditor* ObjectField(VornEngine::UI::Image& field) {
+  field.SetColor(VornEngine::UI::UIPalette::kControl);
+  auto* editor = field.SceneObject()->AddComponent<DaRevadi::ObjectEditor>();
+  editor->m_text = VornEngine::UI::UIFactory::CreateText(PaletteRect(field), "");
+  editor->m_text->SceneObject()->SetName("Name");
+  editor->m_text->SetAlignment(VornEngine::UI::TextAnchor::MiddleLeft);
+  editor->m_text->SetRaycastTarget(false);
+  UIControls::RectTransformExtensions::Stretch(*PaletteRect(*editor->m_text));
+  PaletteRect(*editor->m_text)->SetOffsetMin({8, 0});
+  return editor;
 }
 
 // One of a row's lines: the upper or the lower half of its height, from one fraction of its width to another.
@@ -57,15 +81,8 @@ void BuildRow(SceneObject& presenter) {
   auto* item = presenter.AddComponent<MaterialPaletteItem>();
   Transform* row = presenter.Transform();
   auto* field = PartWith<VornEngine::UI::Image>(row, "ObjectField");
-  field->SetColor(VornEngine::UI::UIPalette::kControl);
   PaletteCell(*field, true, 0, 0.6f);
-  auto* editor = field->SceneObject()->AddComponent<DaRevadi::ObjectEditor>();
-  editor->m_text = VornEngine::UI::UIFactory::CreateText(PaletteRect(*field), "");
-  editor->m_text->SceneObject()->SetName("Name");
-  editor->m_text->SetAlignment(VornEngine::UI::TextAnchor::MiddleLeft);
-  editor->m_text->SetRaycastTarget(false);
-  UIControls::RectTransformExtensions::Stretch(*PaletteRect(*editor->m_text));
-  PaletteRect(*editor->m_text)->SetOffsetMin({8, 0});
+  DaRevadi::ObjectEditor* editor = ObjectField(*field);
   // Over the field, clear, so a press on the field reaches the relay.
   auto* relay = PartWith<VornEngine::UI::Image>(field->Transform(), "Relay");
   relay->SetColor(VornEngine::Color::clear);
@@ -98,6 +115,28 @@ DaRevadi::TexturePickerDropArea* DropArea(Transform* picker) {
   return area;
 }
 
+// The selected entry's texture in its slot: the preview square on a well that shows even without a texture, the
+// texture's field beside it, and the drop area over both.
+DaRevadi::TexturePicker* TexturePicker(Transform* slot) {
+  auto* picker = PartWith<DaRevadi::TexturePicker>(slot, "TexturePicker");
+  UIControls::RectTransformExtensions::Stretch(*PaletteRect(*picker));
+  auto* well = PartWith<VornEngine::UI::Image>(picker->Transform(), "Well");
+  well->SetColor(VornEngine::UI::UIPalette::kControl);
+  UIControls::RectTransformExtensions::TopLeft(*PaletteRect(*well), {4, -4}, {kPickerHeight - 8, kPickerHeight - 8});
+  auto* preview = PartWith<VornEngine::UI::RawImage>(well->Transform(), "Preview");
+  UIControls::RectTransformExtensions::Stretch(*PaletteRect(*preview));
+  picker->m_texturePreview = preview;
+  auto* field = PartWith<VornEngine::UI::Image>(picker->Transform(), "ObjectField");
+  RectTransform& line = *PaletteRect(*field);
+  line.SetAnchorMin({0, 1});
+  line.SetAnchorMax({1, 1});
+  line.SetOffsetMin({kPickerHeight, -kPaletteRow - 4});
+  line.SetOffsetMax({-4, -4});
+  picker->m_objectEditor = ObjectField(*field);
+  picker->m_dropArea = DropArea(picker->Transform());
+  return picker;
+}
+
 }  // namespace
 
 MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(RectTransform* parent) {
@@ -105,28 +144,24 @@ MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(RectTransform* parent
   UIControls::RectTransformExtensions::Stretch(*page->GetComponent<RectTransform>());
   // Bound to the parts below before its creation step runs.
   page->SetActive(false);
+  PaletteColumn(*page);
   auto* editor = page->AddComponent<MaterialPaletteEditor>();
-  // From the top: the create button, the selected entry's texture (or its placeholder), the entries below.
+  // From the top: the create button, the selected entry's texture in its slot, the entries below.
   editor->m_createMaterialButton = UIControls::PageColumn::Button(*page->Transform(), "CreateMaterial", "Create Material");
-  PaletteBand(*PaletteRect(*editor->m_createMaterialButton), 0, kPaletteRow);
+  PaletteBand(*editor->m_createMaterialButton->SceneObject(), kPaletteRow);
 
   editor->m_texturePickerPlaceholder = Part(page->Transform(), "TexturePickerPlaceholder");
-  PaletteBand(*editor->m_texturePickerPlaceholder->GetComponent<RectTransform>(), kPaletteRow, kPickerHeight);
+  PaletteBand(*editor->m_texturePickerPlaceholder, kPickerHeight);
   editor->m_texturePickerPlaceholder->SetActive(false);
-  editor->m_texturePicker = PartWith<DaRevadi::TexturePicker>(page->Transform(), "TexturePicker");
-  PaletteBand(*PaletteRect(*editor->m_texturePicker), kPaletteRow, kPickerHeight);
-  auto* preview = PartWith<VornEngine::UI::RawImage>(editor->m_texturePicker->Transform(), "Preview");
-  UIControls::RectTransformExtensions::TopLeft(*PaletteRect(*preview), {4, -4},
-                                               {kPickerHeight - 8, kPickerHeight - 8});
-  editor->m_texturePicker->m_texturePreview = preview;
-  editor->m_texturePicker->m_dropArea = DropArea(editor->m_texturePicker->Transform());
+  editor->m_texturePicker = TexturePicker(editor->m_texturePickerPlaceholder->Transform());
 
   UIControls::ItemControlTemplates::Options options;
   options.size = {300.0f, 320.0f};
   options.rowHeight = 2 * kPaletteRow;
   options.activate = false;
+  options.flat = true;
   auto* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(PaletteRect(*page->GetComponent<RectTransform>()), options);
-  PaletteBand(*PaletteRect(*tree), kPaletteRow + kPickerHeight, 0);
+  PaletteBand(*tree->SceneObject(), 0);
   Transform* presenter = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate()->Find("ItemPresenter");
   BuildRow(*presenter->SceneObject());
   tree->SceneObject()->SetActive(true);

@@ -24,11 +24,12 @@ class TreeTest : public DragTest {
   VirtualizingItemsControl* Control() const override { return tree; }
 
   // An item listed in children has children (its expander shows); a null list is given when it is expanded.
-  void MakeTree(const std::vector<int>& roots, Children children) {
+  void MakeTree(const std::vector<int>& roots, Children children, bool flat = false) {
     data = std::move(children);
     ItemControlTemplates::Options options;
     options.size.y = 200.0f;
     options.activate = false;
+    options.flat = flat;
     tree = ItemControlTemplates::CreateVirtualizingTreeView(canvas, options);
     tree->SceneObject()->SetActive(true);
     tree->ItemExpanding.Subscribe([this](VornEngine::Object*, VirtualizingItemExpandingArgs& args) {

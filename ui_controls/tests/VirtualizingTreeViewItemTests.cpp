@@ -4,6 +4,7 @@
 
 #include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingTreeViewDropMarker.h"
+#include "testing/UiBox.h"
 #include "ui_controls/tests/TreeFixture.h"
 
 namespace Arbelt::UIControls::Testing {
@@ -29,6 +30,25 @@ TEST_F(TreeTest, RowsAreIndentedByLevelAndNamedAfterItemAndRecord) {
   EXPECT_EQ(TreeRowOf(10)->SceneObject()->Name(), "10 Data: 10");
   EXPECT_TRUE(TreeRowOf(1)->SceneObject()->GetComponentInChildren<TreeViewExpander>()->IsOn());
   CheckInvariants();
+}
+
+// A tree's rows lead with the expander's square, a row's height wide; a flat tree's rows give that room to their
+// content, which wasted it beside every entry of a list whose items never have children.
+TEST_F(TreeTest, OnlyATreeThatIsNotFlatLeadsItsRowsWithTheExpander) {
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "tree");
+    MakeTree({1, 2}, flat ? Children{} : Sample(), flat);
+    for (const int item : {1, 2}) {
+      VirtualizingTreeViewItem* row = TreeRowOf(item);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->SceneObject()->GetComponentInChildren<TreeViewExpander>(true) == nullptr, flat);
+      const Tavrin::Testing::UiBox box = Tavrin::Testing::UiBoxOf(*row);
+      const Tavrin::Testing::UiBox content = Tavrin::Testing::UiBoxOf(*row->ItemPresenter->Transform());
+      EXPECT_NEAR(content.left - box.left, flat ? 0.0f : box.Height(), 0.5f);
+      EXPECT_NEAR(content.right, box.right, 0.5f);
+    }
+    VornEngine::SceneObject::DestroyImmediate(tree->SceneObject());
+  }
 }
 
 TEST_F(TreeTest, ARowTakesItsRecordsSelectionWithinOneFrame) {

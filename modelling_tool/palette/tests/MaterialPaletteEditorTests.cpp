@@ -116,6 +116,62 @@ TEST_F(PaletteEditorTest, ThePageStacksTheButtonThePickerAndTwoLineEntriesFromTh
   EXPECT_LE(select.top, field.bottom + 0.01f) << "the second line below the first";
 }
 
+// A palette entry never has children: its row sat an expander's square in from the list's left edge.
+TEST_F(PaletteEditorTest, EntriesSpanTheListsWholeWidth) {
+  const auto paletteBoxOf = Tavrin::Testing::UiBoxOf;
+  const std::vector<Material*> entries = Fill(2);
+  const Tavrin::Testing::UiBox list = paletteBoxOf(*paletteEditor->TreeView());
+  for (Material* entry : entries) {
+    const MaterialPaletteItem* row = Row(entry);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(paletteBoxOf(*row->m_objectEditor).left, list.left, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_selectButton).left, list.left, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_applyButton).right, list.right, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_removeButton).right, list.right, 0.5f);
+  }
+}
+
+// The picker's two rows stayed empty above the entries while none was selected, and a selected entry without a
+// texture showed them empty as well.
+TEST_F(PaletteEditorTest, ThePickerTakesItsRowsOnlyWhileAnEntryIsSelectedAndShowsWhereItsTextureGoes) {
+  using PaletteBox = Tavrin::Testing::UiBox;
+  const auto paletteBoxOf = Tavrin::Testing::UiBoxOf;
+  const std::vector<Material*> entries = Fill(2);
+  DaRevadi::TexturePicker& picker = *paletteEditor->m_texturePicker;
+  const PaletteBox create = paletteBoxOf(*paletteEditor->CreateMaterialButton());
+
+  paletteEditor->SelectMaterial(nullptr);
+  Tick();
+  ASSERT_FALSE(picker.SceneObject()->ActiveInHierarchy());
+  EXPECT_NEAR(paletteBoxOf(*paletteEditor->TreeView()).top, create.bottom, 0.01f) << "no room kept for the picker";
+
+  paletteEditor->SelectMaterial(entries[1]);
+  Tick();
+  ASSERT_TRUE(picker.SceneObject()->ActiveInHierarchy());
+  ASSERT_EQ(picker.Texture(), nullptr);
+  const PaletteBox shown = paletteBoxOf(picker);
+  EXPECT_NEAR(shown.top, create.bottom, 0.01f);
+  EXPECT_NEAR(shown.Height(), 72.0f, 0.01f);
+  EXPECT_NEAR(paletteBoxOf(*paletteEditor->TreeView()).top, shown.bottom, 0.01f);
+  // Without a texture the picker still shows where one goes and that there is none.
+  const VornEngine::Transform* well = picker.Transform()->Find("Well");
+  ASSERT_NE(well, nullptr);
+  EXPECT_TRUE(well->SceneObject()->ActiveInHierarchy());
+  const PaletteBox wellBox = paletteBoxOf(*well);
+  EXPECT_GT(wellBox.Width(), 36.0f);
+  EXPECT_GE(wellBox.left, shown.left);
+  ASSERT_NE(picker.m_objectEditor, nullptr);
+  const VornEngine::UI::Text& name = *picker.m_objectEditor->m_text;
+  EXPECT_FALSE(name.GetText().empty());
+  EXPECT_LE(name.PreferredWidth(), paletteBoxOf(name).Width()) << name.GetText();
+  EXPECT_GE(paletteBoxOf(*picker.m_objectEditor).left, wellBox.right);
+
+  // Deselected again, the entries take the picker's rows back.
+  paletteEditor->SelectMaterial(nullptr);
+  Tick();
+  EXPECT_NEAR(paletteBoxOf(*paletteEditor->TreeView()).top, create.bottom, 0.01f);
+}
+
 TEST_F(PaletteEditorTest, LabelsNameTheShortcutsAndFollowAReorder) {
   const std::vector<Material*> entries = Fill(12);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Alt + 1", "Alt + 2", "Alt + 3", "Alt + 4", "Alt + 5", "Alt + 6",
