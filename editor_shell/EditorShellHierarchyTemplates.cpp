@@ -3,18 +3,15 @@
 #include "editor_shell/EditorShellTemplates.h"
 #include "editor_shell/HierarchyView.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/RectTransformExtensions.h"
 #include "ui_controls/RowEditField.h"
-#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
 
@@ -45,20 +42,7 @@ VornEngine::UI::InputField* EditorShellTemplates::CreateFilterField(RectTransfor
   return filter;
 }
 
-// Shown at once rather than faded: rows are reused for other items as the tree scrolls.
-void EditorShellTemplates::ShowRowSelection(RectTransform& row) {
-  VornEngine::UI::Toggle* toggle = UIControls::TreeViewExpander::SelectionToggleOf(*row.SceneObject());
-  if (!toggle) return;
-  auto* toggleRect = static_cast<RectTransform*>(toggle->Transform());
-  toggleRect->SetAsFirstSibling();
-  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(toggleRect);
-  highlight->SceneObject()->SetName("SelectionHighlight");
-  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(highlight->Transform()));
-  highlight->SetColor(VornEngine::UI::UIPalette::kChosen);
-  highlight->SetRaycastTarget(false);
-  toggle->SetToggleTransition(VornEngine::UI::Toggle::ToggleTransition::None);
-  toggle->SetGraphic(highlight);
-}
+void EditorShellTemplates::ShowRowSelection(RectTransform& row) { UIControls::ItemControlTemplates::ShowRowSelection(row); }
 
 SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   SceneObject* root = SceneObject::CreateTemplate("Hierarchy");

@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/TyxoVui.h"
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -151,7 +152,10 @@ VornEngine::SceneObject* NewSimpleRowTemplate(const ItemControlTemplates::Option
     AddExpanderArrows(*expander, options.rowHeight);
   }
   AddLabel(*NewRowPart("ItemPresenter", *rect));
-  NewRowPart("Toggle", *rect)->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
+  // The selection toggle spans the whole row, as the virtualizing rows' does, rather than taking a slot of the row.
+  RectTransform* toggle = NewRowPart("Toggle", *rect);
+  toggle->SceneObject()->AddComponent<VornEngine::UI::Toggle>()->SetInteractable(false);
+  toggle->SceneObject()->AddComponent<VornEngine::UI::LayoutElement>()->SetIgnoreLayout(true);
   return row;
 }
 
@@ -270,6 +274,21 @@ VirtualizingTreeView* ItemControlTemplates::CreateVirtualizingTreeView(RectTrans
   marker->ChildGraphics = frame->SceneObject();
   if (options.activate) tree->SceneObject()->SetActive(true);
   return tree;
+}
+
+// Shown at once rather than faded: rows are reused for other items as a list scrolls.
+void ItemControlTemplates::ShowRowSelection(RectTransform& row) {
+  VornEngine::UI::Toggle* toggle = TreeViewExpander::SelectionToggleOf(*row.SceneObject());
+  if (!toggle) return;
+  auto* toggleRect = static_cast<RectTransform*>(toggle->Transform());
+  toggleRect->SetAsFirstSibling();
+  VornEngine::UI::Image* highlight = VornEngine::UI::UIFactory::CreateImage(toggleRect);
+  highlight->SceneObject()->SetName("SelectionHighlight");
+  RectTransformExtensions::Stretch(*static_cast<RectTransform*>(highlight->Transform()));
+  highlight->SetColor(Palette::kChosen);
+  highlight->SetRaycastTarget(false);
+  toggle->SetToggleTransition(VornEngine::UI::Toggle::ToggleTransition::None);
+  toggle->SetGraphic(highlight);
 }
 
 VirtualizingScrollRect* ItemControlTemplates::CreateVirtualizingScrollRect(RectTransform* parent,

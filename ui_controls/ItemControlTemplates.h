@@ -71,6 +71,12 @@ class ItemControlTemplates {
   static ListBox* CreateListBox(VornEngine::UI::RectTransform* parent, const Options& options);
   static TreeView* CreateTreeView(VornEngine::UI::RectTransform* parent, const Options& options);
 
+  // ---- Row looks ----
+  // A row template of either family shows its selection: the row's selection toggle (which the row drives) gets a
+  // "SelectionHighlight" image in the chosen colour over the whole row, drawn behind the row's parts and passing the
+  // pointer through to the row.
+  static void ShowRowSelection(VornEngine::UI::RectTransform& row);
+
  private:
   template <class Control, class Marker>
   static Control* CreateSimple(const char* name, VornEngine::UI::RectTransform* parent, const Options& options);

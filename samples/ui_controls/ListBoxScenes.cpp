@@ -33,11 +33,16 @@ void BuildListBoxScene() {
     if (i < 2) SceneObject::Create("Child of Object " + std::to_string(i))->Transform()->SetParent(root->Transform(), false);
   }
   const VornEngine::Vector2 size{320.0f, 400.0f};
-  Arbelt::UIControls::ListBox* box = ItemControlTemplates::CreateListBox(canvas, DemoControlOptions(size));
+  const ItemControlTemplates::Options options = DemoControlOptions(size);
+  Arbelt::UIControls::ListBox* box = ItemControlTemplates::CreateListBox(canvas, options);
   StyleDemoControl(*box, size);
-  // The demo names each object in a plain text label of its row.
+  // The demo names each object in a plain text label of its row, placed across the row: the row's layout gives
+  // its presenter no width, and a label left where the factory makes it hung half outside the list.
   auto* presenter = static_cast<RectTransform*>(box->ItemContainerTemplate->Transform()->Find("ItemPresenter"));
-  CreateLabel(*presenter, "")->SceneObject()->SetName("Name");
+  VornEngine::UI::Text* label = CreateLabel(*presenter, "");
+  label->SceneObject()->SetName("Name");
+  PlaceTopLeft(*label->SceneObject()->GetComponent<RectTransform>(), 8.0f, 0.0f,
+               {size.x - 16.0f, options.rowHeight});
   box->SceneObject()->SetActive(true);
 
   SceneObject::Create("ListBoxDemo")->AddComponent<Arbelt::UIControls::ListBoxDemo>()->ListBox = box;

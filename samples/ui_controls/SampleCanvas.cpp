@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
+#include "ui_controls/VirtualizingScrollRect.h"
 
 namespace Tavrin::Samples {
 
@@ -38,11 +39,16 @@ void PlaceDemoControl(VornEngine::Component& control, VornEngine::Vector2 size) 
   control.GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::UI::UIPalette::kPanel);
   // The viewport's mask graphic would cover the panel; it only has to take the pointer.
   control.Transform()->Find("Viewport")->SceneObject()->GetComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  if (auto* scroll = control.GetComponent<Arbelt::UIControls::VirtualizingScrollRect>()) {
+    Arbelt::UIControls::ItemControlTemplates::ShowRowSelection(*scroll->ContainerTemplate());
+  }
 }
 
 void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size) {
   PlaceDemoControl(control, size);
   control.ItemContainerTemplate->AddComponent<VornEngine::UI::Image>()->SetColor(VornEngine::Color(1.0f, 1.0f, 1.0f, 0.05f));
+  Arbelt::UIControls::ItemControlTemplates::ShowRowSelection(
+      *control.ItemContainerTemplate->GetComponent<VornEngine::UI::RectTransform>());
 }
 
 VornEngine::UI::Text* CreateLabel(VornEngine::UI::RectTransform& part, const std::string& text) {

@@ -20,11 +20,11 @@ void PlaceTopLeft(VornEngine::UI::RectTransform& part, float x, float y, VornEng
 // The options of the demos' simple list and tree: rows of 28 units, left inactive for the builder's settings.
 Arbelt::UIControls::ItemControlTemplates::Options DemoControlOptions(VornEngine::Vector2 size);
 
-// Places a list or tree at the canvas's top left and darkens it.
+// Places a list or tree at the canvas's top left and darkens it; a virtualizing one's rows show their selection.
 void PlaceDemoControl(VornEngine::Component& control, VornEngine::Vector2 size);
 
 // Places the simple list or tree at the canvas's top left, darkens it, and gives its rows a graphic of their own,
-// through which they take presses and drags.
+// through which they take presses and drags, and a look for their selection.
 void StyleDemoControl(Arbelt::UIControls::ItemsControl& control, VornEngine::Vector2 size);
 
 // A light label for the dark panels, in the part.

@@ -9,6 +9,7 @@
 #include "samples/testing/SampleSceneTest.h"
 #include "samples/ui_controls/tests/HierarchyText.h"
 #include "samples/ui_controls/ListBoxDemo.h"
+#include "testing/UiBox.h"
 #include "ui_controls/ItemContainer.h"
 #include "ui_controls/ListBox.h"
 
@@ -54,6 +55,23 @@ TEST_F(ListBoxDemoTest, RowsAreTheRootObjectsBySiblingIndexNamedInTheirRows) {
   EXPECT_TRUE(Arbelt::UIControls::ListBoxDemo::IsPrefab(*box->ItemContainerTemplate->Transform()->GetChild(0)));
   EXPECT_FALSE(Arbelt::UIControls::ListBoxDemo::IsPrefab(*FindObject("Object 0/Child of Object 0")->Transform()));
   EXPECT_EQ(LabelOf(FindObject("Object 1")), "Object 1");
+}
+
+TEST_F(ListBoxDemoTest, EveryRowShowsItsWholeNameInsideTheRow) {
+  using Tavrin::Testing::UiBoxOf;
+  for (const Value& item : *box->Items()) {
+    auto* row = box->GetItemContainer(item);
+    ASSERT_NE(row, nullptr);
+    const auto* label = row->SceneObject()->GetComponentInChildren<VornEngine::UI::Text>(true);
+    SCOPED_TRACE(label->GetText());
+    const Tavrin::Testing::UiBox rowBox = UiBoxOf(*row);
+    const Tavrin::Testing::UiBox labelBox = UiBoxOf(*label);
+    EXPECT_GE(labelBox.left, rowBox.left);
+    EXPECT_LE(labelBox.right, rowBox.right);
+    EXPECT_GE(labelBox.Width(), label->PreferredWidth());
+    EXPECT_GE(labelBox.bottom, rowBox.bottom);
+    EXPECT_LE(labelBox.top, rowBox.top);
+  }
 }
 
 TEST_F(ListBoxDemoTest, DropsMoveTheObjectsAsTheRowsMovedKeepingWorldPositions) {

@@ -25,10 +25,10 @@ using Arbelt::UIControls::INotifyHierarchicalDataChanged;
 using Arbelt::UIControls::ItemList;
 using Arbelt::UIControls::VirtualizingTreeView;
 using BoundDemo = Arbelt::UIControls::VirtualizingTreeViewDemo_Bound;
-using Item = DataItemViewModel::Ptr;
+using ViewModelItem = DataItemViewModel::Ptr;
 using Reflection::Value;
 
-Item Make(const std::string& name) { return std::make_shared<DataItemViewModel>(name, false); }
+ViewModelItem Make(const std::string& name) { return std::make_shared<DataItemViewModel>(name, false); }
 
 // "<action> <item> <target>" per notice, "-" for none.
 std::string Describe(const HierarchicalDataChangedEventArgs& args) {
@@ -36,9 +36,9 @@ std::string Describe(const HierarchicalDataChangedEventArgs& args) {
   return std::to_string(static_cast<int>(args.Action())) + " " + name(args.Item()) + " " + name(args.TargetItem());
 }
 
-std::vector<std::string> Names(const std::vector<Item>& items) {
+std::vector<std::string> Names(const std::vector<ViewModelItem>& items) {
   std::vector<std::string> names;
-  for (const Item& item : items) names.push_back(item->Name());
+  for (const ViewModelItem& item : items) names.push_back(item->Name());
   return names;
 }
 
@@ -56,26 +56,26 @@ TEST_F(BoundContractTest, EachEditRaisesItsNoticesInOrder) {
   struct Case {
     const char* what;
     int children;  // the parent's children, "c0", "c1" ..., before the edit
-    std::function<void(BoundDemo&, const Item& parent, const Item& x)> edit;
+    std::function<void(BoundDemo&, const ViewModelItem& parent, const ViewModelItem& x)> edit;
     std::vector<std::string> notices;
     std::vector<std::string> after;  // the parent's children
   };
   const std::vector<Case> cases{
-      {"add after two children", 2, [](BoundDemo& d, const Item& p, const Item& x) { d.Add(p, x); },
+      {"add after two children", 2, [](BoundDemo& d, const ViewModelItem& p, const ViewModelItem& x) { d.Add(p, x); },
        {notice(kAdd, "x", "p")}, {"c0", "c1", "x"}},
-      {"insert at 0 before one child", 1, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
+      {"insert at 0 before one child", 1, [](BoundDemo& d, const ViewModelItem& p, const ViewModelItem& x) { d.Insert(p, x, 0); },
        {notice(kAdd, "x", "p"), notice(kNext, "x", "c0")}, {"x", "c0"}},
-      {"insert at the end", 1, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 1); },
+      {"insert at the end", 1, [](BoundDemo& d, const ViewModelItem& p, const ViewModelItem& x) { d.Insert(p, x, 1); },
        {notice(kAdd, "x", "p"), notice(kPrev, "x", "c0")}, {"c0", "x"}},
-      {"insert into an empty parent", 0, [](BoundDemo& d, const Item& p, const Item& x) { d.Insert(p, x, 0); },
+      {"insert into an empty parent", 0, [](BoundDemo& d, const ViewModelItem& p, const ViewModelItem& x) { d.Insert(p, x, 0); },
        {notice(kAdd, "x", "p")}, {"x"}},
-      {"remove a root", 0, [](BoundDemo& d, const Item&, const Item& x) { d.Remove(nullptr, x); },
+      {"remove a root", 0, [](BoundDemo& d, const ViewModelItem&, const ViewModelItem& x) { d.Remove(nullptr, x); },
        {notice(kRemove, "x", "-")}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BoundDemo& demo = NewDemo();
-    const Item parent = Make("p"), x = Make("x");
+    const ViewModelItem parent = Make("p"), x = Make("x");
     demo.Add(nullptr, parent);
     demo.Add(nullptr, x);
     for (int i = 0; i < c.children; ++i) demo.Add(parent, Make("c" + std::to_string(i)));
@@ -96,7 +96,7 @@ TEST_F(BoundContractTest, EachEditRaisesItsNoticesInOrder) {
 
 TEST_F(BoundContractTest, RemoveLeavesTheParentAndAnswersFollowTheTree) {
   BoundDemo& demo = NewDemo();
-  const Item parent = Make("p"), child = Make("c");
+  const ViewModelItem parent = Make("p"), child = Make("c");
   demo.Add(nullptr, parent);
   demo.Add(parent, child);
   EXPECT_TRUE(demo.HasChildren(parent));
@@ -115,13 +115,13 @@ TEST_F(BoundContractTest, SelectedItemsRaisesOncePerNewSequence) {
       [&](::Binding::INotifyPropertyChanged*, const ::Binding::PropertyChangedEventArgs& args) {
         raised += args.PropertyName == "SelectedItems";
       });
-  const auto items = ::Binding::Sequence::Of(std::vector<Item>{Make("a")});
+  const auto items = ::Binding::Sequence::Of(std::vector<ViewModelItem>{Make("a")});
   demo.SetSelectedItems(items);
   demo.SetSelectedItems(items);
   EXPECT_EQ(raised, 1);
-  demo.Select(std::vector<Item>{Make("b")});
+  demo.Select(std::vector<ViewModelItem>{Make("b")});
   EXPECT_EQ(raised, 2);
-  EXPECT_EQ(Names(demo.SelectedItems()->As<Item>()), std::vector<std::string>{"b"});
+  EXPECT_EQ(Names(demo.SelectedItems()->As<ViewModelItem>()), std::vector<std::string>{"b"});
 }
 
 TEST(DataItemViewModelTest, RaisesOnChangesOnly) {
@@ -162,10 +162,10 @@ TEST_F(DataItemLogTest, ARenameFromANonEmptyNameIsLogged) {
 TEST_F(DataItemLogTest, TheAdapterSkipsForeignElementsAndRefusesNonSequences) {
   const BoundDemo::IEnumerableToIEnumerableOfDataItemViewModelAdapter adapter;
   EXPECT_TRUE(adapter.Convert(Value(), nullptr).IsEmpty());
-  const Item a = Make("a");
+  const ViewModelItem a = Make("a");
   const auto mixed = ::Binding::Sequence::Of(std::vector<Value>{Value(a), Value(5), Value(std::string("x"))});
   const Value converted = adapter.Convert(Value(mixed), nullptr);
-  EXPECT_EQ(converted.SharedAs<::Binding::Sequence>()->As<Item>(), std::vector<Item>{a});
+  EXPECT_EQ(converted.SharedAs<::Binding::Sequence>()->As<ViewModelItem>(), std::vector<ViewModelItem>{a});
   EXPECT_THROW(adapter.Convert(Value(5), nullptr), VornEngine::InvalidCastException);
 }
 
@@ -180,15 +180,15 @@ class VirtualizingTreeViewDemoBoundTest : public SampleSceneTest {
     demo = tree->GetComponent<BoundDemo>();
     ASSERT_NE(demo, nullptr);
   }
-  Item Root(int index) { return (*demo->GetChildren(nullptr))[index]; }
-  VornEngine::SceneObject* Row(const Item& item) {
+  ViewModelItem Root(int index) { return (*demo->GetChildren(nullptr))[index]; }
+  VornEngine::SceneObject* Row(const ViewModelItem& item) {
     auto* container = tree->GetItemContainer(Value(item));
     return container ? container->SceneObject() : nullptr;
   }
-  std::string LabelOf(const Item& item) {
+  std::string LabelOf(const ViewModelItem& item) {
     return Row(item)->Transform()->Find("ItemPresenter")->Find("Name")->SceneObject()->GetComponent<VornEngine::UI::TyxoVui>()->Text();
   }
-  bool IconShown(const Item& item) {
+  bool IconShown(const ViewModelItem& item) {
     return Row(item)->Transform()->Find("ItemPresenter")->Find("Icon")->SceneObject()->ActiveSelf();
   }
 
@@ -213,11 +213,11 @@ TEST_F(VirtualizingTreeViewDemoBoundTest, TheUsersSelectionReachesTheViewModel) 
   tree->SetSelectedItems(ItemList{Value(Root(3))});
   Advance(1);
   ASSERT_TRUE(demo->SelectedItems());
-  EXPECT_EQ(demo->SelectedItems()->As<Item>(), std::vector<Item>{Root(3)});
+  EXPECT_EQ(demo->SelectedItems()->As<ViewModelItem>(), std::vector<ViewModelItem>{Root(3)});
 }
 
 TEST_F(VirtualizingTreeViewDemoBoundTest, ADropReHomesTheItemAndItsRow) {
-  const Item moved = Root(5), target = Root(2);
+  const ViewModelItem moved = Root(5), target = Root(2);
   Drag(CenterOf(*Row(moved)), CenterOf(*Row(target)));
   Advance(2);
   EXPECT_EQ(demo->GetParent(moved), target);
