@@ -20,6 +20,7 @@
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -187,6 +188,30 @@ TEST_F(PhoneBarsTest, FooterInspectorToggleShowsTheInspectorAndFollowsTheModel) 
   model->SetIsInspectorOpened(false);
   EXPECT_FALSE(footerModel->IsInspectorVisible());
   EXPECT_FALSE(Control<VornEngine::UI::Toggle>(footer, "Inspector")->IsOn());
+}
+
+// At the phone's UI scale a 720-pixel screen leaves each cell some thirty units: a word must shrink to its cell, as
+// one broken over two lines ("Crea" over "te") reads as neither.
+TEST_F(PhoneBarsTest, EveryWordOfTheBarsFitsItsCellWholeOnANarrowPhone) {
+  SetScreen(720, 1280, 400.0f);
+  Tick(3);
+  int labels = 0;
+  for (VornEngine::Transform* bar : {header, footer}) {
+    for (int i = 0; i < bar->ChildCount(); ++i) {
+      VornEngine::Transform* cell = bar->GetChild(i);
+      VornEngine::Transform* face = cell->Find("Label");
+      if (!face) continue;
+      ++labels;
+      auto* label = face->SceneObject()->GetComponent<VornEngine::UI::Text>();
+      const VornEngine::UI::TextLayout& layout = label->Layout();
+      const float width = static_cast<VornEngine::UI::RectTransform*>(face)->Rect().width;
+      const std::string& name = cell->SceneObject()->Name();
+      ASSERT_EQ(layout.LineCount(), 1) << name;
+      EXPECT_LE(layout.lines[0].width, width) << name;
+      EXPECT_FALSE(layout.truncated) << name;
+    }
+  }
+  EXPECT_GE(labels, 4) << "Menu, Create, Delete and Root show words";
 }
 
 }  // namespace
