@@ -58,10 +58,17 @@ bool MobileCreatorTrigger::IsActiveWindow() const {
 void MobileCreatorTrigger::OnUpdate() {
   QvCommon::IQvE* rte = m_rte.Get();
   QvCommon::IInput* input = rte ? rte->Input() : nullptr;
-  if (!input || !IsActiveWindow()) return;
-  if (m_creating || (input->GetKey(KeyCode::LeftControl) && input->GetKey(KeyCode::LeftShift))) {
+  if (!input) return;
+  const bool armed = m_creating || (input->GetKey(KeyCode::LeftControl) && input->GetKey(KeyCode::LeftShift));
+  // A release places only after a press in the mode: the tap on the control that turned the mode on ends outside
+  // the window, and would otherwise end the mode at once.
+  const bool pressedInMode = armed && (m_pressedInMode || input->GetPointerDown(0));
+  m_pressedInMode = pressedInMode && input->GetPointer(0);
+  if (!IsActiveWindow()) return;
+  if (armed) {
     QvCommon::ITouchInput* touch = rte->TouchInput();
-    const bool tapped = touch && touch->IsTouchSupported() ? input->GetPointerDown(0) : input->GetPointerUp(0);
+    const bool tapped = touch && touch->IsTouchSupported() ? input->GetPointerDown(0)
+                                                           : pressedInMode && input->GetPointerUp(0);
     if (tapped) ShowCreator();
   }
   if (input->GetKeyDown(KeyCode::Escape)) SetCreating(false);

@@ -150,6 +150,20 @@ TEST_F(PhoneBarsTest, HeaderCreateModeIsTheSceneWindowsTrigger) {
   changed.Disconnect();
 }
 
+// The tap that turns the mode on is a release outside the Scene window: it must not count as the tap that places.
+TEST_F(PhoneBarsTest, TappingCreateStartsCreateModeWhileTheSceneWindowIsActive) {
+  QvCommon::RuntimeWindow* scene = PhoneSceneWindow();
+  ASSERT_NE(scene, nullptr);
+  studio->ActivateWindow(scene);
+  Tick();
+  auto* trigger = scene->SceneObject()->GetComponentInChildren<MobileCreatorTrigger>();
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(header->Find("Create"))));
+  Tick();
+  EXPECT_TRUE(trigger->Creating());
+  EXPECT_TRUE(Control<VornEngine::UI::Toggle>(header, "Create")->IsOn());
+  EXPECT_EQ(manager->GetWindow(MobileWindowNames::Creator), nullptr) << "nothing placed yet";
+}
+
 TEST_F(PhoneBarsTest, FooterToolsFormOneGroupAndFollowTheEditorWithoutEchoes) {
   QvCommon::RuntimeTools* tools = studio->Tools();
   tools->SetCurrent(RuntimeTool::Move);
