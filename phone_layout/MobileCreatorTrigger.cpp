@@ -80,7 +80,9 @@ void MobileCreatorTrigger::ShowCreator() {
   if (!window || !wm) return;
   if (IsActiveWindow() && window->IsPointerOver()) {
     VornEngine::Transform* inspector = m_createPopup ? nullptr : wm->GetWindow(BuiltInWindowNames::Inspector);
-    UIControls::Region* region = inspector ? inspector->SceneObject()->GetComponentInParent<UIControls::Region>() : nullptr;
+    // Its own region even while hidden: the search would otherwise pass it by for a shown region further out.
+    UIControls::Region* region =
+        inspector ? inspector->SceneObject()->GetComponentInParent<UIControls::Region>(true) : nullptr;
     if (region && region->SceneObject()->ActiveInHierarchy()) {
       CloseDockedCreator();
       m_creatorWindow = VornEngine::Ref<VornEngine::Transform>(

@@ -151,7 +151,7 @@ TEST_F(PhoneBarsTest, HeaderCreateModeIsTheSceneWindowsTrigger) {
 }
 
 // The tap that turns the mode on is a release outside the Scene window: it must not count as the tap that places.
-TEST_F(PhoneBarsTest, TappingCreateStartsCreateModeWhileTheSceneWindowIsActive) {
+TEST_F(PhoneBarsTest, TappingCreateThenTheSceneWindowOpensTheCreatorAtTheTap) {
   QvCommon::RuntimeWindow* scene = PhoneSceneWindow();
   ASSERT_NE(scene, nullptr);
   studio->ActivateWindow(scene);
@@ -162,6 +162,13 @@ TEST_F(PhoneBarsTest, TappingCreateStartsCreateModeWhileTheSceneWindowIsActive) 
   EXPECT_TRUE(trigger->Creating());
   EXPECT_TRUE(Control<VornEngine::UI::Toggle>(header, "Create")->IsOn());
   EXPECT_EQ(manager->GetWindow(MobileWindowNames::Creator), nullptr) << "nothing placed yet";
+  // The inspector's region starts hidden: the next tap, in the window, opens the creator as a popup there.
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(scene->Transform())));
+  Tick();
+  VornEngine::Transform* creator = manager->GetWindow(MobileWindowNames::Creator);
+  ASSERT_NE(creator, nullptr);
+  EXPECT_TRUE(creator->IsChildOf(manager->PopupRoot()));
+  EXPECT_FALSE(trigger->Creating());
 }
 
 TEST_F(PhoneBarsTest, FooterToolsFormOneGroupAndFollowTheEditorWithoutEchoes) {
