@@ -235,6 +235,9 @@ SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
           BoundLabel(*static_cast<RectTransform*>(item), "Arbelt.DaRevadi.MobileComponentViewModel.Name");
       UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(name->Transform()));
     }
+    // The list's binding asks every row part for a template, the unused editor part too.
+    if (VornEngine::Transform* editor = row->Find("EditorPresenter"))
+      editor->SceneObject()->AddComponent<::Binding::Template>();
   }
   auto* listBinding = list->SceneObject()->AddComponent<UIControls::VirtualizingListBoxBinding>();
   listBinding->ViewModelItemsPropertyName = "Arbelt.DaRevadi.MobileContextPanelViewModel.Components";

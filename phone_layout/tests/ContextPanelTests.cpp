@@ -252,6 +252,8 @@ TEST_F(ContextPanelContentTest, AnEntrysRowOpensItsComponentPane) {
     if (label->GetText() == lights->Name()) row = opener->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
   }
   ASSERT_NE(row, nullptr) << "a row named after the entry";
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "add Template component"))
+      << "every part of a row binds to its entry without complaint";
   Click(Centre(static_cast<VornEngine::UI::RectTransform*>(row->Transform())));
   VornEngine::Transform* pane = manager->GetWindow(MobileWindowNames::Component);
   ASSERT_NE(pane, nullptr);
