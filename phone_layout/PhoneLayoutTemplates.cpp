@@ -1,6 +1,7 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/KnownAssemblies.h"
@@ -334,8 +335,16 @@ SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
   activeWidth->SetMinWidth(kFingerHeight);
   activeWidth->SetFlexibleWidth(0);
   auto* isActive = active->SceneObject()->AddComponent<BoolEditor>();
-  isActive->m_input = UIFactory::CreateToggle(active, "");
+  isActive->m_input = UIFactory::CreateCheckBox(active, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(isActive->m_input->Transform()));
+  // The factory's box is a desktop's 20 units: a fingertip's fills the cell, its mark inside.
+  for (auto [graphic, inset] : {std::pair{isActive->m_input->TargetGraphic(), 6.0f},
+                                std::pair{isActive->m_input->Graphic(), 4.0f}}) {
+    auto* rect = static_cast<RectTransform*>(graphic->Transform());
+    UIControls::RectTransformExtensions::Stretch(*rect);
+    rect->SetOffsetMin({inset, inset});
+    rect->SetOffsetMax({-inset, -inset});
+  }
   view->m_isActiveEditor = isActive;
   VornEngine::UI::InputField* name = UIFactory::CreateInputField(header);
   name->SceneObject()->SetName("Name");
