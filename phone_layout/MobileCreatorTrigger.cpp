@@ -8,6 +8,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "phone_layout/MobileWindowNames.h"
+#include "phone_layout/PhoneWindowFit.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/KeyCode.h"
 #include "ui_controls/Region.h"
@@ -104,7 +105,7 @@ void MobileCreatorTrigger::OpenPopup() {
   VornEngine::Vector2 position(tap.x - 10.0f, tap.y + 10.0f);
   if (auto* settings = IOC::Resolve<QvCommon::ISettingsComponent>(); settings && settings->UIScale() > 0.0f)
     position = position / settings->UIScale();
-  m_wm->CreatePopup(MobileWindowNames::Creator, position, true, 10.0f, 10.0f);
+  FitFloatingWindowToLayer(m_wm->CreatePopup(MobileWindowNames::Creator, position, true, 10.0f, 10.0f));
 }
 
 void MobileCreatorTrigger::CloseDockedCreator() {
