@@ -67,6 +67,7 @@ constexpr float kRowHeight = 32.0f;
 constexpr float kFingerHeight = 44.0f;
 // A menu row's icon, drawn square inside its column.
 constexpr float kIconWidth = 28.0f;
+constexpr float kIconGap = 6.0f;
 constexpr float kCloseWidth = 96.0f;
 
 RectTransform* TemplateRect(const char* name) {
@@ -147,8 +148,11 @@ UIControls::VirtualizingTreeView* BoundTree(RectTransform* root, const std::stri
   return tree;
 }
 
-// A menu row's icon between its expander and its text, kept square.
+// A menu row's icon between its expander and its text, kept square, a gap before the text: a wide icon (the
+// folder, the gear) drawn up to the first letter reads as one shape with it.
 void AddIconPart(RectTransform& row) {
+  if (auto* parts = row.SceneObject()->GetComponent<VornEngine::UI::HorizontalLayoutGroup>())
+    parts->SetSpacing(kIconGap);
   SceneObject* part = SceneObject::CreateTemplate("Icon");
   auto* rect = part->AddComponent<RectTransform>();
   rect->SetParent(&row, false);
