@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/ExposeToEditor.h"
 #include "core/IInput.h"
@@ -21,6 +22,8 @@ namespace Arbelt::DaRevadi {
 using VornEngine::UI::RectTransform;
 
 namespace {
+
+constexpr float kWidthTolerance = 0.01f;
 
 bool IsShownInHierarchy(const VornEngine::SceneObject& object) {
   return !VornEngine::HasFlag(object.HideFlags(), VornEngine::HideFlags::HiddenInHierarchy);
@@ -57,6 +60,7 @@ void MobileContextPanelPositionUpdater::OnFirstFrame() {
   m_window = SceneObject()->GetComponentInParent<QvCommon::RuntimeWindow>(true);
   m_canvas = SceneObject()->GetComponentInParent<VornEngine::UI::Canvas>(true);
   if (RectTransform* panel = m_panelTransform.Get()) {
+    m_fullWidth = panel->Rect().width;
     // The placement works from the parent's lower-left corner.
     if (auto* parent = dynamic_cast<RectTransform*>(panel->Parent())) parent->SetPivot({0, 0});
     auto* listener = panel->SceneObject()->GetComponent<UIControls::RectTransformChangeListener>();
@@ -193,8 +197,13 @@ bool MobileContextPanelPositionUpdater::UpdatePanelTransform() {
     return false;
 
   const VornEngine::Vector2 centre = local.Center();
-  const VornEngine::Rect own = panel->Rect();
   const VornEngine::Rect room = parent->Rect();
+  // Its own width where the window has room, else the room between the margins: wider, it would hang off the
+  // window's left edge, its name and first entry out of reach.
+  const float width = std::min(m_fullWidth, std::max(0.0f, room.width - m_marginLeft - m_marginRight));
+  if (std::abs(panel->Rect().width - width) > kWidthTolerance)
+    panel->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+  const VornEngine::Rect own = panel->Rect();
   float y = centre.y - std::max(local.height * 0.5f, kMinHalfHeight) - m_spacing - own.height;
   if (y < m_marginBottom) y = m_marginBottom;
   // The top margin wins when the parent is too low for both.

@@ -90,6 +90,8 @@ class MobileContextPanelPositionUpdater : public VornEngine::ScriptBehaviour {
   float m_marginTop = 10.0f;
   float m_marginBottom = 10.0f;
   float m_spacing = 10.0f;
+  // The panel's width as made, which it keeps wherever the window has room for it.
+  float m_fullWidth = 0.0f;
   bool m_started = false;
   VornEngine::ScopedConnection m_objectMoved;
   VornEngine::ScopedConnection m_selectionChanged;

@@ -2,6 +2,7 @@
 
 #include "core/IOC.h"
 #include "core/Tapwell.h"
+#include "phone_layout/PhoneWindowFit.h"
 #include "platform/binding/Template.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/SceneObject.h"
@@ -52,6 +53,7 @@ void MobileContextPanelToggle::OnValueChanged(bool isOn) {
   VornEngine::Transform* window = wm->CreateDropdown(
       m_windowName, static_cast<VornEngine::UI::RectTransform*>(toggle->Transform()), true, 10.0f, 10.0f);
   if (!window) return;
+  FitFloatingWindowToLayer(window);
   m_window = window;
   InitWindow();
   FitRegionToContentSize();

@@ -8,6 +8,7 @@
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "phone_layout/MobileWindowNames.h"
+#include "phone_layout/PhoneWindowFit.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/KeyCode.h"
 #include "ui_controls/Region.h"
@@ -58,10 +59,17 @@ bool MobileCreatorTrigger::IsActiveWindow() const {
 void MobileCreatorTrigger::OnUpdate() {
   QvCommon::IQvE* rte = m_rte.Get();
   QvCommon::IInput* input = rte ? rte->Input() : nullptr;
-  if (!input || !IsActiveWindow()) return;
-  if (m_creating || (input->GetKey(KeyCode::LeftControl) && input->GetKey(KeyCode::LeftShift))) {
+  if (!input) return;
+  const bool armed = m_creating || (input->GetKey(KeyCode::LeftControl) && input->GetKey(KeyCode::LeftShift));
+  // A release places only after a press in the mode: the tap on the control that turned the mode on ends outside
+  // the window, and would otherwise end the mode at once.
+  const bool pressedInMode = armed && (m_pressedInMode || input->GetPointerDown(0));
+  m_pressedInMode = pressedInMode && input->GetPointer(0);
+  if (!IsActiveWindow()) return;
+  if (armed) {
     QvCommon::ITouchInput* touch = rte->TouchInput();
-    const bool tapped = touch && touch->IsTouchSupported() ? input->GetPointerDown(0) : input->GetPointerUp(0);
+    const bool tapped = touch && touch->IsTouchSupported() ? input->GetPointerDown(0)
+                                                           : pressedInMode && input->GetPointerUp(0);
     if (tapped) ShowCreator();
   }
   if (input->GetKeyDown(KeyCode::Escape)) SetCreating(false);
@@ -73,7 +81,9 @@ void MobileCreatorTrigger::ShowCreator() {
   if (!window || !wm) return;
   if (IsActiveWindow() && window->IsPointerOver()) {
     VornEngine::Transform* inspector = m_createPopup ? nullptr : wm->GetWindow(BuiltInWindowNames::Inspector);
-    UIControls::Region* region = inspector ? inspector->SceneObject()->GetComponentInParent<UIControls::Region>() : nullptr;
+    // Its own region even while hidden: the search would otherwise pass it by for a shown region further out.
+    UIControls::Region* region =
+        inspector ? inspector->SceneObject()->GetComponentInParent<UIControls::Region>(true) : nullptr;
     if (region && region->SceneObject()->ActiveInHierarchy()) {
       CloseDockedCreator();
       m_creatorWindow = VornEngine::Ref<VornEngine::Transform>(
@@ -95,7 +105,7 @@ void MobileCreatorTrigger::OpenPopup() {
   VornEngine::Vector2 position(tap.x - 10.0f, tap.y + 10.0f);
   if (auto* settings = IOC::Resolve<QvCommon::ISettingsComponent>(); settings && settings->UIScale() > 0.0f)
     position = position / settings->UIScale();
-  m_wm->CreatePopup(MobileWindowNames::Creator, position, true, 10.0f, 10.0f);
+  FitFloatingWindowToLayer(m_wm->CreatePopup(MobileWindowNames::Creator, position, true, 10.0f, 10.0f));
 }
 
 void MobileCreatorTrigger::CloseDockedCreator() {

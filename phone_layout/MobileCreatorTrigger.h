@@ -44,6 +44,8 @@ class MobileCreatorTrigger : public VornEngine::ScriptBehaviour, public ::Bindin
   VornEngine::Ref<VornEngine::Transform> m_creatorWindow;
   VornEngine::ScopedConnection m_activeWindowChanged;
   bool m_creating = false;
+  // The pointer went down in the mode and is still held.
+  bool m_pressedInMode = false;
 };
 
 }  // namespace Arbelt::DaRevadi

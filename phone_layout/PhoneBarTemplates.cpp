@@ -76,6 +76,9 @@ struct CellSpec {
   const char* opens = nullptr;  // a toggle opening this phone window as a drop-down under itself
 };
 
+// Still readable at the phone's UI scale, and small enough for "Delete" in a seventh of a 720-pixel screen.
+constexpr int kSmallestWord = 8;
+
 void AddFace(RectTransform& cell, const CellSpec& spec) {
   VornEngine::Sprite* sprite = spec.icon ? VornEngine::Resources::Load<VornEngine::Sprite>(spec.icon) : nullptr;
   if (sprite) {
@@ -94,6 +97,11 @@ void AddFace(RectTransform& cell, const CellSpec& spec) {
   label->SetAlignment(VornEngine::UI::TextAnchor::MiddleCenter);
   label->SetColor(Palette::kLabel);
   label->SetRaycastTarget(false);
+  // A narrow phone leaves a cell less room than its word: the word shrinks whole rather than breaking in two.
+  label->SetHorizontalOverflow(VornEngine::UI::Text::HorizontalWrapMode::Overflow);
+  label->SetResizeTextMaxSize(label->FontSize());
+  label->SetResizeTextMinSize(kSmallestWord);
+  label->SetResizeTextForBestFit(true);
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));
 }
 
@@ -227,6 +235,9 @@ SceneObject* PhoneLayoutTemplates::CreateContextPanel() {
           BoundLabel(*static_cast<RectTransform*>(item), "Arbelt.DaRevadi.MobileComponentViewModel.Name");
       UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(name->Transform()));
     }
+    // The list's binding asks every row part for a template, the unused editor part too.
+    if (VornEngine::Transform* editor = row->Find("EditorPresenter"))
+      editor->SceneObject()->AddComponent<::Binding::Template>();
   }
   auto* listBinding = list->SceneObject()->AddComponent<UIControls::VirtualizingListBoxBinding>();
   listBinding->ViewModelItemsPropertyName = "Arbelt.DaRevadi.MobileContextPanelViewModel.Components";

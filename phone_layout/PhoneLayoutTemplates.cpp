@@ -1,6 +1,7 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/KnownAssemblies.h"
@@ -66,6 +67,7 @@ constexpr float kRowHeight = 32.0f;
 constexpr float kFingerHeight = 44.0f;
 // A menu row's icon, drawn square inside its column.
 constexpr float kIconWidth = 28.0f;
+constexpr float kIconGap = 6.0f;
 constexpr float kCloseWidth = 96.0f;
 
 RectTransform* TemplateRect(const char* name) {
@@ -146,8 +148,11 @@ UIControls::VirtualizingTreeView* BoundTree(RectTransform* root, const std::stri
   return tree;
 }
 
-// A menu row's icon between its expander and its text, kept square.
+// A menu row's icon between its expander and its text, kept square, a gap before the text: a wide icon (the
+// folder, the gear) drawn up to the first letter reads as one shape with it.
 void AddIconPart(RectTransform& row) {
+  if (auto* parts = row.SceneObject()->GetComponent<VornEngine::UI::HorizontalLayoutGroup>())
+    parts->SetSpacing(kIconGap);
   SceneObject* part = SceneObject::CreateTemplate("Icon");
   auto* rect = part->AddComponent<RectTransform>();
   rect->SetParent(&row, false);
@@ -334,8 +339,16 @@ SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
   activeWidth->SetMinWidth(kFingerHeight);
   activeWidth->SetFlexibleWidth(0);
   auto* isActive = active->SceneObject()->AddComponent<BoolEditor>();
-  isActive->m_input = UIFactory::CreateToggle(active, "");
+  isActive->m_input = UIFactory::CreateCheckBox(active, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(isActive->m_input->Transform()));
+  // The factory's box is a desktop's 20 units: a fingertip's fills the cell, its mark inside.
+  for (auto [graphic, inset] : {std::pair{isActive->m_input->TargetGraphic(), 6.0f},
+                                std::pair{isActive->m_input->Graphic(), 4.0f}}) {
+    auto* rect = static_cast<RectTransform*>(graphic->Transform());
+    UIControls::RectTransformExtensions::Stretch(*rect);
+    rect->SetOffsetMin({inset, inset});
+    rect->SetOffsetMax({-inset, -inset});
+  }
   view->m_isActiveEditor = isActive;
   VornEngine::UI::InputField* name = UIFactory::CreateInputField(header);
   name->SceneObject()->SetName("Name");

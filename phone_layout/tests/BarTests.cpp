@@ -20,6 +20,7 @@
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -149,6 +150,27 @@ TEST_F(PhoneBarsTest, HeaderCreateModeIsTheSceneWindowsTrigger) {
   changed.Disconnect();
 }
 
+// The tap that turns the mode on is a release outside the Scene window: it must not count as the tap that places.
+TEST_F(PhoneBarsTest, TappingCreateThenTheSceneWindowOpensTheCreatorAtTheTap) {
+  QvCommon::RuntimeWindow* scene = PhoneSceneWindow();
+  ASSERT_NE(scene, nullptr);
+  studio->ActivateWindow(scene);
+  Tick();
+  auto* trigger = scene->SceneObject()->GetComponentInChildren<MobileCreatorTrigger>();
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(header->Find("Create"))));
+  Tick();
+  EXPECT_TRUE(trigger->Creating());
+  EXPECT_TRUE(Control<VornEngine::UI::Toggle>(header, "Create")->IsOn());
+  EXPECT_EQ(manager->GetWindow(MobileWindowNames::Creator), nullptr) << "nothing placed yet";
+  // The inspector's region starts hidden: the next tap, in the window, opens the creator as a popup there.
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(scene->Transform())));
+  Tick();
+  VornEngine::Transform* creator = manager->GetWindow(MobileWindowNames::Creator);
+  ASSERT_NE(creator, nullptr);
+  EXPECT_TRUE(creator->IsChildOf(manager->PopupRoot()));
+  EXPECT_FALSE(trigger->Creating());
+}
+
 TEST_F(PhoneBarsTest, FooterToolsFormOneGroupAndFollowTheEditorWithoutEchoes) {
   QvCommon::RuntimeTools* tools = studio->Tools();
   tools->SetCurrent(RuntimeTool::Move);
@@ -187,6 +209,30 @@ TEST_F(PhoneBarsTest, FooterInspectorToggleShowsTheInspectorAndFollowsTheModel) 
   model->SetIsInspectorOpened(false);
   EXPECT_FALSE(footerModel->IsInspectorVisible());
   EXPECT_FALSE(Control<VornEngine::UI::Toggle>(footer, "Inspector")->IsOn());
+}
+
+// At the phone's UI scale a 720-pixel screen leaves each cell some thirty units: a word must shrink to its cell, as
+// one broken over two lines ("Crea" over "te") reads as neither.
+TEST_F(PhoneBarsTest, EveryWordOfTheBarsFitsItsCellWholeOnANarrowPhone) {
+  SetScreen(720, 1280, 400.0f);
+  Tick(3);
+  int labels = 0;
+  for (VornEngine::Transform* bar : {header, footer}) {
+    for (int i = 0; i < bar->ChildCount(); ++i) {
+      VornEngine::Transform* cell = bar->GetChild(i);
+      VornEngine::Transform* face = cell->Find("Label");
+      if (!face) continue;
+      ++labels;
+      auto* label = face->SceneObject()->GetComponent<VornEngine::UI::Text>();
+      const VornEngine::UI::TextLayout& layout = label->Layout();
+      const float width = static_cast<VornEngine::UI::RectTransform*>(face)->Rect().width;
+      const std::string& name = cell->SceneObject()->Name();
+      ASSERT_EQ(layout.LineCount(), 1) << name;
+      EXPECT_LE(layout.lines[0].width, width) << name;
+      EXPECT_FALSE(layout.truncated) << name;
+    }
+  }
+  EXPECT_GE(labels, 4) << "Menu, Create, Delete and Root show words";
 }
 
 }  // namespace

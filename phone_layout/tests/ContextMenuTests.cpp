@@ -78,6 +78,13 @@ TEST_F(PhoneMenuTest, TheMainMenuListsItsCommandsAndSettingsOpensTheDialogAndClo
     auto* icon = row->Parent()->Find("Icon");
     ASSERT_NE(icon, nullptr) << text;
     EXPECT_NE(icon->SceneObject()->GetComponent<VornEngine::UI::Image>()->Sprite(), nullptr) << text;
+    // A wide icon (the folder, the gear) drawn up to the text's first letter reads as one shape with it.
+    std::array<VornEngine::Vector3, 4> iconCorners, textCorners;
+    auto* iconRect = static_cast<RectTransform*>(icon);
+    iconRect->GetWorldCorners(iconCorners);
+    row->GetWorldCorners(textCorners);
+    const float pixelsPerUnit = (iconCorners[2].x - iconCorners[0].x) / iconRect->Rect().width;
+    EXPECT_GE((textCorners[0].x - iconCorners[2].x) / pixelsPerUnit, 4.0f) << text;
   }
   Tap(popup, "Settings");
   EXPECT_TRUE(manager->IsDialogOpened());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ExposeToEditor.h"
@@ -128,6 +130,28 @@ TEST_F(PanelPlacementTest, ThePanelSitsUnderTheSelectionInsideTheMargins) {
     EXPECT_EQ(group->Alpha(), 0.0f) << "placed in this frame, shown in the next";
     Tick();
     EXPECT_TRUE(Shown());
+    SceneObject::DestroyImmediate(object);
+  }
+}
+
+// A 720-pixel phone at the phone's UI scale leaves the window 240 units, less than the panel's three cells: the
+// panel narrows to the room between the margins rather than hanging off the window's left edge, and widens again.
+TEST_F(PanelPlacementTest, ThePanelNarrowsToAWindowTooNarrowForIt) {
+  const float fullWidth = panelRect->Rect().width;
+  for (const auto& [name, width, height] :
+       {std::tuple{"a narrow phone", 720, 1280}, std::tuple{"a wide screen", 1920, 1080}}) {
+    SCOPED_TRACE(name);
+    SetScreen(width, height, 400.0f);
+    Tick(3);
+    SceneObject* object = PointAt(Fraction(0.5f, 0.7f));
+    Select({object});
+    Tick(2, 1.0f / 30);
+    const float room = layer->Rect().width;
+    const float left = panelRect->LocalPosition().x;
+    const float panelWidth = panelRect->Rect().width;
+    EXPECT_GE(left, updater->MarginLeft() - 0.5f);
+    EXPECT_LE(left + panelWidth, room - updater->MarginRight() + 0.5f);
+    EXPECT_NEAR(panelWidth, std::min(fullWidth, room - updater->MarginLeft() - updater->MarginRight()), 0.5f);
     SceneObject::DestroyImmediate(object);
   }
 }

@@ -105,6 +105,20 @@ TEST_F(ContextPanelToggleTest, ACellOpensItsPaneUnderItselfAndTheTapThatClosesIt
   EXPECT_EQ(opener->Window(), nullptr);
 }
 
+// The pane's template is 320 units wide, the window of a 720-pixel phone 240 at the phone's UI scale.
+TEST_F(ContextPanelToggleTest, ADropDownNarrowsToANarrowScreen) {
+  SetScreen(720, 1280, 400.0f);
+  // The resized camera hides the panel for a moment.
+  Tick(15, 1.0f / 30);
+  VornEngine::UI::Toggle* object = PanelCell("GameObject");
+  ASSERT_NE(object, nullptr);
+  Click(Centre(static_cast<VornEngine::UI::RectTransform*>(object->Transform())));
+  Tick();
+  VornEngine::Transform* pane = manager->GetWindow(MobileWindowNames::GameObject);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(RegionOnScreen(pane));
+}
+
 TEST_F(ContextPanelToggleTest, ADropDownIsBoundToTheTogglesOwnEntry) {
   SceneObject::Create("Editors Map")->AddComponent<EditorsMap>();
   SceneObject* target = SceneObject::Create("Lamp");
@@ -252,6 +266,8 @@ TEST_F(ContextPanelContentTest, AnEntrysRowOpensItsComponentPane) {
     if (label->GetText() == lights->Name()) row = opener->SceneObject()->GetComponent<VornEngine::UI::Toggle>();
   }
   ASSERT_NE(row, nullptr) << "a row named after the entry";
+  EXPECT_FALSE(TakeLog(VornEngine::LogType::Warning, "add Template component"))
+      << "every part of a row binds to its entry without complaint";
   Click(Centre(static_cast<VornEngine::UI::RectTransform*>(row->Transform())));
   VornEngine::Transform* pane = manager->GetWindow(MobileWindowNames::Component);
   ASSERT_NE(pane, nullptr);

@@ -125,6 +125,16 @@ TEST_F(CreatorTriggerTest, PopupOpensAtTheTap) {
   EXPECT_FALSE(trigger->Creating());
 }
 
+// Wider than a 720-pixel phone's 240 units, the creator narrows to the screen rather than hang off its left edge.
+TEST_F(CreatorTriggerTest, APopupNarrowsToANarrowScreen) {
+  SetScreen(720, 1280, 400.0f);
+  StartWith(true);
+  trigger->SetCreating(true);
+  Tap();
+  ASSERT_EQ(Creators(), 1u);
+  EXPECT_TRUE(RegionOnScreen(manager->GetWindow(MobileWindowNames::Creator)));
+}
+
 TEST_F(CreatorTriggerTest, PhoneTemplatesListFilterAndCreateFromTheLayersCreateMode) {
   StartWith(false, true);
   auto* known = VornEngine::DataAsset::Create<GameObjectsAsset>();

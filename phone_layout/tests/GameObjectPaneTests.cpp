@@ -9,6 +9,7 @@
 #include "core/IRuntimeUndo.h"
 #include "dialogs/InputViewModel.h"
 #include "editor_shell/IQvStudio.h"
+#include "inspector/BoolEditor.h"
 #include "inspector/LayersInfo.h"
 #include "phone_layout/MobileGameObjectView.h"
 #include "phone_layout/MobileGameObjectViewModel.h"
@@ -16,6 +17,12 @@
 #include "phone_layout/tests/PhoneFixture.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Resources.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
 #include "ui_controls/Dialog.h"
 
 namespace Arbelt::DaRevadi::Testing {
@@ -66,6 +73,22 @@ class ObjectPaneTest : public PhoneTest {
   MobileGameObjectViewModel* viewModel = nullptr;
   MobileGameObjectView* view = nullptr;
 };
+
+// The flag is a fingertip's check box: a bare square reads as neither on nor off, and a 20-unit box is missed.
+TEST_F(ObjectPaneTest, TheActiveFlagIsACheckBoxAFingerCanHit) {
+  Select({Exposed("Lamp")});
+  Tick();
+  VornEngine::UI::Toggle* flag = view->m_isActiveEditor->m_input.Get();
+  ASSERT_NE(flag, nullptr);
+  EXPECT_TRUE(flag->IsOn());
+  auto* mark = dynamic_cast<VornEngine::UI::Image*>(flag->Graphic());
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->Sprite(), VornEngine::Resources::Load<VornEngine::Sprite>(VornEngine::UI::UIFactory::kCheckmarkIcon));
+  const VornEngine::Rect box = static_cast<VornEngine::UI::RectTransform*>(flag->TargetGraphic()->Transform())->Rect();
+  // Six millimetres at the phone's UI scale of 3 on a 400-dpi screen.
+  EXPECT_GE(box.width, 31.5f);
+  EXPECT_GE(box.height, 31.5f);
+}
 
 TEST_F(ObjectPaneTest, TheCommonNameFollowsTheSelectionAndAnEditRenamesAllAsOneStep) {
   SceneObject* cube = Exposed("Cube");

@@ -2,6 +2,7 @@
 // The editor scene of the shell's own contents, settings and chrome with the phone extensions beside it, over a
 // settings store emptied before and after each test.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,10 @@
 #include "phone_layout/MobileEditorModel.h"
 #include "phone_layout/MobileLayoutInit.h"
 #include "phone_layout/PhoneLayoutTemplates.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/ui/RectTransform.h"
+#include "ui_controls/Region.h"
 
 namespace Arbelt::DaRevadi::Testing {
 
@@ -70,6 +74,21 @@ class PhoneTest : public ShellTest {
       if (VornEngine::Transform* found = FindUnder(child, name)) return found;
     }
     return nullptr;
+  }
+
+  // Whether the window's floating region lies inside the screen (overlay canvas), to half a pixel.
+  static ::testing::AssertionResult RegionOnScreen(VornEngine::Transform* window) {
+    UIControls::Region* region = window ? UIControls::Region::FindRegion(window) : nullptr;
+    if (!region) return ::testing::AssertionFailure() << "no region";
+    std::array<VornEngine::Vector3, 4> corners;
+    region->GetDragRegion()->GetWorldCorners(corners);
+    const float width = static_cast<float>(VornEngine::Screen::Width());
+    const float height = static_cast<float>(VornEngine::Screen::Height());
+    if (corners[0].x < -0.5f || corners[0].y < -0.5f || corners[2].x > width + 0.5f || corners[2].y > height + 0.5f)
+      return ::testing::AssertionFailure() << "from (" << corners[0].x << ", " << corners[0].y << ") to ("
+                                           << corners[2].x << ", " << corners[2].y << ") on a " << width << " x "
+                                           << height << " screen";
+    return ::testing::AssertionSuccess();
   }
 
   VornEngine::SceneObject* phone = nullptr;

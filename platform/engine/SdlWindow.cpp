@@ -19,6 +19,18 @@ constexpr int INITIAL_HEIGHT = 720;
 constexpr float UNKNOWN_DPI = 96.0f;
 constexpr Uint8 CLEAR_GREY = 0x30;
 
+// The first display's usable area when it cannot hold the default size (a phone's or a small screen), so that no
+// part of the window lies past the screen's edges; the default size where SDL places it otherwise.
+SDL_Rect InitialPlace() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (usable.w < INITIAL_WIDTH || usable.h < INITIAL_HEIGHT)) {
+    return usable;
+  }
+  return {static_cast<int>(SDL_WINDOWPOS_UNDEFINED), static_cast<int>(SDL_WINDOWPOS_UNDEFINED), INITIAL_WIDTH,
+          INITIAL_HEIGHT};
+}
+
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
@@ -32,8 +44,9 @@ SdlWindow::SdlWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw InvalidOperationException(std::string("SDL video could not start: ") + SDL_GetError());
   }
-  m_window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, INITIAL_WIDTH, INITIAL_HEIGHT,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const SDL_Rect place = InitialPlace();
+  m_window =
+      SDL_CreateWindow(TITLE, place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m_window) {
     std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

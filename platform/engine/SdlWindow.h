@@ -14,7 +14,8 @@ namespace VornEngine {
 class SdlWindow final : public WindowBackend {
  public:
   // ---- Construction ----
-  // Starts SDL's video and opens the window; InvalidOperationException with SDL's reason when either fails.
+  // Starts SDL's video and opens the window, 1280 x 720 or, on a display too small for that, over the display's
+  // usable area; InvalidOperationException with SDL's reason when either fails.
   SdlWindow();
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;

@@ -81,11 +81,16 @@ TEST_F(SdlWindowTest, TheRawEventHookSeesEveryEventFirst) {
   EXPECT_THAT(signals, ElementsAre(Signal::FocusLost));
 }
 
-TEST_F(SdlWindowTest, TheScreenIsTheWindowsPixelsAt96DpiWhenTheDisplayDoesNotSay) {
+// The dummy driver's display (1024 x 768) is narrower than the default window: a window past its edges would lay
+// controls out where nobody can reach them.
+TEST_F(SdlWindowTest, TheScreenIsTheWholeOfADisplayTooSmallForTheDefaultAt96DpiWhenTheDisplayDoesNotSay) {
   SdlWindow window;
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  ASSERT_LT(usable.w, 1280);
   WindowBackend::ScreenMetrics screen = window.Screen();
-  EXPECT_EQ(screen.width, 1280);
-  EXPECT_EQ(screen.height, 720);
+  EXPECT_EQ(screen.width, usable.w);
+  EXPECT_EQ(screen.height, usable.h);
   EXPECT_EQ(screen.dpi, 96.0f);
 }
 

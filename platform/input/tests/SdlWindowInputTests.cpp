@@ -75,13 +75,16 @@ TEST_F(WindowedInput, PushedEventsArriveThroughTheWindowsPumpAndFocusLossRelease
   finger.tfinger.pressure = 1.0f;
   Push(finger);
   Tick();
+  // Input's y runs up from the window's bottom edge; a finger's place is a share of the window's size.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(m_windowId), &width, &height);
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
   EXPECT_EQ(Input::MousePosition().x, 100.0f);
-  EXPECT_EQ(Input::MousePosition().y, 700.0f);
+  EXPECT_EQ(Input::MousePosition().y, static_cast<float>(height - 20));
   ASSERT_EQ(Input::TouchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-  EXPECT_EQ(Input::GetTouch(0).position.x, 640.0f);
-  EXPECT_EQ(Input::GetTouch(0).position.y, 720.0f);
+  EXPECT_EQ(Input::GetTouch(0).position.x, 0.5f * static_cast<float>(width));
+  EXPECT_EQ(Input::GetTouch(0).position.y, static_cast<float>(height));
 
   SDL_Event focusLost{};
   focusLost.type = SDL_WINDOWEVENT;

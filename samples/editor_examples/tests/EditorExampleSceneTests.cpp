@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ExposeToEditor.h"
 #include "core/IOC.h"
+#include "editor_shell/GameObjectsAsset.h"
+#include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/EditorExtension.h"
 #include "editor_shell/SceneView.h"
@@ -254,6 +257,22 @@ TEST_F(EditorExampleSceneTest, OnAPhoneTheWindowsShareOneTabGroupAtAFingersSizeU
     EXPECT_NEAR(toolsTop, menusBottom, 0.5f);
     EXPECT_NEAR(dockTop, toolsBottom, 0.5f);
     EXPECT_GE(toolsTop - toolsBottom, sixMillimetres - 0.5f);
+  }
+}
+
+// The phone's Create lists the settings' known objects, and an empty list would leave a new user nothing to place.
+TEST_F(EditorExampleSceneTest, ThePhoneEditorGivesTheCreatorShapesToPlace) {
+  LoadSample("PhoneEditor");
+  Advance(3);
+  auto* settings = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::ISettingsComponent>();
+  ASSERT_NE(settings, nullptr);
+  Arbelt::DaRevadi::GameObjectsAsset* known = settings->KnownGameObjects();
+  ASSERT_NE(known, nullptr);
+  ASSERT_FALSE(known->MenuPath().empty());
+  for (const std::string& path : known->MenuPath()) {
+    SceneObject* made = known->Instantiate(path);
+    ASSERT_NE(made, nullptr) << path;
+    EXPECT_NE(made->GetComponent<Arbelt::QvCommon::ExposeToEditor>(), nullptr) << path << ": editable once placed";
   }
 }
 
