@@ -281,14 +281,18 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
     for (const auto& face : *faceMask) masked.insert(face.get());
 
   // A cut face without a texture group takes a new number, counting up from 1 past the numbers in use, so it never
-  // passes one per face and one per cut face: the numbers in use are read from the refreshed layout, or from every
-  // face, and only when a touched face needs one.
-  std::vector<char> textureGroupUsed(2 * static_cast<size_t>(mesh.FaceCount()) + 2, 0);
+  // passes one per number in use and one per cut face: the numbers in use are read from the refreshed layout, or
+  // from every face, and only when a touched face needs one. The marks go no further (with a mark per face, a
+  // large mesh's were megabytes written for a few thousand cuts).
+  std::vector<char> textureGroupUsed;
   if (std::any_of(touched.begin(), touched.end(), [](const auto& entry) { return entry.first->TextureGroup() < 0; })) {
+    const FaceLayout* layout = mesh.FaceLayoutInStep();
+    const size_t inUse = layout ? layout->TextureGroupsInUse().size() : static_cast<size_t>(mesh.FaceCount());
+    textureGroupUsed.assign(inUse + touched.size() + 2, 0);
     const auto use = [&](int group) {
       if (group >= 0 && static_cast<size_t>(group) < textureGroupUsed.size()) textureGroupUsed[static_cast<size_t>(group)] = 1;
     };
-    if (const FaceLayout* layout = mesh.FaceLayoutInStep()) {
+    if (layout) {
       for (int group : layout->TextureGroupsInUse()) use(group);
     } else {
       for (const auto& face : mesh.Faces()) use(face->TextureGroup());

@@ -443,11 +443,14 @@ void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
   RestructuredKeepingUses();
   m_sharedTextureLookup = std::move(lookup);
   m_sharedTextureLookup.resize(m_positions.size(), -1);
+  m_noTextureShares = false;
 }
 
 void PolyMesh::ClearSharedTextures() {
   RestructuredKeepingUses();
+  if (m_noTextureShares) return;
   std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1);
+  m_noTextureShares = true;
 }
 
 // ---- Building blocks ----

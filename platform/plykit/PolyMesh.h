@@ -294,6 +294,9 @@ class PolyMesh {
   std::vector<std::vector<int>> m_sharedVertices;
   std::vector<int> m_sharedLookup;
   std::vector<int> m_sharedTextureLookup;
+  // Every texture share is -1: set by clearing them, dropped by setting them (the other edits only move, drop or
+  // append -1 entries), so that clearing them again, as every connect does, does not write every vertex's.
+  bool m_noTextureShares = true;
   FaceList m_selectedFaces;
   std::vector<Edge> m_selectedEdges;
   std::vector<int> m_selectedVertices;
