@@ -7,6 +7,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/plykit/FaceOperations.h"
+#include "platform/plykit/FlatTable.h"
 #include "platform/plykit/MeshQueries.h"
 #include "platform/plykit/Triangulation.h"
 #include "platform/plykit/Validation.h"
@@ -222,20 +223,26 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
                           const std::optional<FaceList>& faceMask, std::optional<FaceList>& faces,
                           std::optional<std::vector<Edge>>& connecting) {
   CheckEdges(mesh, edges, "edges");
-  std::unordered_set<Edge, EdgeHash> wanted;
-  for (const Edge& edge : edges) wanted.insert(ToCommon(mesh, edge));
+  // The sets of a connect are flat tables: a node allocated per entry cost most in a large mesh, whose heap makes
+  // every allocation slower.
+  FlatTable<Edge, char, EdgeHash> wanted;
+  std::vector<Edge> wantedEdges;  // each once
+  wanted.Reserve(edges.size());
+  for (const Edge& edge : edges)
+    if (wanted.TryEmplace(ToCommon(mesh, edge), 1).second) wantedEdges.push_back(ToCommon(mesh, edge));
+  const auto isWanted = [&](const Edge& common) { return wanted.Find(common) != nullptr; };
   // Only faces holding a wanted edge take part (a wanted edge's faces pair up among them alone), taken in face
   // order. A refreshed mesh lists the faces around the wanted edges' end groups; otherwise a flat mark on those
   // groups' vertices passes over every other face with a look per corner.
   const auto holdsWanted = [&](const Face& face) {
     for (const Edge& edge : face.Edges())
-      if (wanted.contains(ToCommon(mesh, edge))) return true;
+      if (isWanted(ToCommon(mesh, edge))) return true;
     return false;
   };
   FaceList holding;
   if (const VertexFaces* around = mesh.VertexFacesInStep()) {
     std::vector<int> near;
-    for (const Edge& common : wanted)
+    for (const Edge& common : wantedEdges)
       for (int group : {common.a, common.b})
         for (int v : mesh.SharedVertices()[static_cast<size_t>(group)])
           near.insert(near.end(), around->Of(v).begin(), around->Of(v).end());
@@ -245,7 +252,7 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
       if (holdsWanted(*mesh.Faces()[static_cast<size_t>(f)])) holding.push_back(mesh.Faces()[static_cast<size_t>(f)]);
   } else {
     std::vector<char> endVertex(static_cast<size_t>(mesh.VertexCount()), 0);
-    for (const Edge& common : wanted)
+    for (const Edge& common : wantedEdges)
       for (int group : {common.a, common.b})
         for (int v : mesh.SharedVertices()[static_cast<size_t>(group)]) endVertex[static_cast<size_t>(v)] = 1;
     for (const auto& face : mesh.Faces())
@@ -257,30 +264,35 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   }
   WingedEdgeList wings = GetWingedEdges(mesh, holding);
   std::vector<std::pair<Face*, std::vector<WingedEdge*>>> touched;
-  std::unordered_map<const Face*, size_t> touchedAt;
+  FlatTable<const Face*, size_t> touchedAt;
+  touchedAt.Reserve(holding.size());
   for (WingedEdge* wing : wings) {
-    if (!wanted.contains(wing->edge.common)) continue;
-    auto [it, added] = touchedAt.try_emplace(wing->face, touched.size());
+    if (!isWanted(wing->edge.common)) continue;
+    auto [at, added] = touchedAt.TryEmplace(wing->face, touched.size());
     if (added) touched.emplace_back(wing->face, std::vector<WingedEdge*>{});
-    touched[it->second].second.push_back(wing);
+    touched[*at].second.push_back(wing);
   }
   auto cutCount = [&](const Face* face) {
-    auto it = touchedAt.find(face);
-    return it == touchedAt.end() ? size_t{0} : touched[it->second].second.size();
+    const size_t* at = touchedAt.Find(face);
+    return at ? touched[*at].second.size() : size_t{0};
   };
   std::unordered_set<const Face*> masked;
   if (faceMask)
     for (const auto& face : *faceMask) masked.insert(face.get());
 
   // A cut face without a texture group takes a new number, counting up from 1 past the numbers in use, so it never
-  // passes one per face and one per cut face: the numbers in use are read from the refreshed layout, or from every
-  // face, and only when a touched face needs one.
-  std::vector<char> textureGroupUsed(2 * static_cast<size_t>(mesh.FaceCount()) + 2, 0);
+  // passes one per number in use and one per cut face: the numbers in use are read from the refreshed layout, or
+  // from every face, and only when a touched face needs one. The marks go no further (with a mark per face, a
+  // large mesh's were megabytes written for a few thousand cuts).
+  std::vector<char> textureGroupUsed;
   if (std::any_of(touched.begin(), touched.end(), [](const auto& entry) { return entry.first->TextureGroup() < 0; })) {
+    const FaceLayout* layout = mesh.FaceLayoutInStep();
+    const size_t inUse = layout ? layout->TextureGroupsInUse().size() : static_cast<size_t>(mesh.FaceCount());
+    textureGroupUsed.assign(inUse + touched.size() + 2, 0);
     const auto use = [&](int group) {
       if (group >= 0 && static_cast<size_t>(group) < textureGroupUsed.size()) textureGroupUsed[static_cast<size_t>(group)] = 1;
     };
-    if (const FaceLayout* layout = mesh.FaceLayoutInStep()) {
+    if (layout) {
       for (int group : layout->TextureGroupsInUse()) use(group);
     } else {
       for (const auto& face : mesh.Faces()) use(face->TextureGroup());
@@ -343,14 +355,14 @@ ActionResult ConnectEdges(PolyMesh& mesh, const std::vector<Edge>& edges, bool r
   DeleteMeshFaces(mesh, replaced, moves);
 
   if (returnEdges) {
-    std::unordered_set<int> made;
+    FlatTable<int, char> made;
     for (const RebuildRecord& record : results)
-      for (int k : record.newVertexPositions) made.insert(moves(record.offset + k));
+      for (int k : record.newVertexPositions) made.TryEmplace(moves(record.offset + k), 1);
     std::vector<Edge> found;
-    std::unordered_set<Edge, EdgeHash> seen;
+    FlatTable<Edge, char, EdgeHash> seen;
     for (const RebuildRecord& record : results)
       for (const Edge& edge : record.face->Edges())
-        if (made.contains(edge.a) && made.contains(edge.b) && seen.insert(ToCommon(mesh, edge)).second)
+        if (made.Find(edge.a) && made.Find(edge.b) && seen.TryEmplace(ToCommon(mesh, edge), 1).second)
           found.push_back(edge);
     connecting = std::move(found);
   } else {

@@ -30,19 +30,28 @@ std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces) {
   return DeleteFaces(mesh, faces, moves);
 }
 
+namespace {
+
+// The faces' vertices, each as often as its faces list it.
+std::vector<int> CornersOf(const std::vector<const Face*>& faces) {
+  std::vector<int> corners;
+  for (const Face* face : faces)
+    corners.insert(corners.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
+  return corners;
+}
+
+}  // namespace
+
 std::vector<int> DeleteFaces(PolyMesh& mesh, const FaceList& faces, VertexMoves& moves) {
-  CheckFaces(mesh, faces, "faces");
+  std::vector<int> places = CheckFaces(mesh, faces, "faces");
   std::vector<const Face*> doomed;
   doomed.reserve(faces.size());
   for (const auto& face : faces) doomed.push_back(face.get());
-  return DeleteMeshFaces(mesh, doomed, moves);
+  return mesh.RemoveFacesAndUnusedVertices(doomed, std::move(places), CornersOf(doomed), &moves);
 }
 
 std::vector<int> DeleteMeshFaces(PolyMesh& mesh, const std::vector<const Face*>& faces, VertexMoves& moves) {
-  std::vector<int> candidates;
-  for (const Face* face : faces)
-    candidates.insert(candidates.end(), face->DistinctIndexes().begin(), face->DistinctIndexes().end());
-  return mesh.RemoveFacesAndUnusedVertices(faces, std::move(candidates), &moves);
+  return mesh.RemoveFacesAndUnusedVertices(faces, CornersOf(faces), &moves);
 }
 
 std::vector<int> DeleteFaces(PolyMesh& mesh, const std::vector<int>& faceIndexes) {

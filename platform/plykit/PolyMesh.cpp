@@ -400,7 +400,7 @@ void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
     RebuildGroupsFromLookup();
     return;
   }
-  std::unordered_map<int, int> named;  // a new group's number as asked -> its group
+  FlatTable<int, int> named;  // a new group's number as asked -> its group
   std::vector<int> emptied;
   auto newGroup = [&] {
     m_sharedVertices.emplace_back();
@@ -411,8 +411,8 @@ void PolyMesh::RegroupVertices(const std::vector<std::pair<int, int>>& moves) {
     if (wanted < 0) {
       group = newGroup();
     } else if (wanted >= count) {
-      auto it = named.find(wanted);
-      group = it != named.end() ? it->second : named.emplace(wanted, newGroup()).first->second;
+      const int* at = named.Find(wanted);
+      group = at ? *at : *named.TryEmplace(wanted, newGroup()).first;
     }
     int& current = m_sharedLookup[vertex];
     if (current == group) continue;
@@ -443,11 +443,14 @@ void PolyMesh::SetSharedTextures(std::vector<int> lookup) {
   RestructuredKeepingUses();
   m_sharedTextureLookup = std::move(lookup);
   m_sharedTextureLookup.resize(m_positions.size(), -1);
+  m_noTextureShares = false;
 }
 
 void PolyMesh::ClearSharedTextures() {
   RestructuredKeepingUses();
+  if (m_noTextureShares) return;
   std::fill(m_sharedTextureLookup.begin(), m_sharedTextureLookup.end(), -1);
+  m_noTextureShares = true;
 }
 
 // ---- Building blocks ----
@@ -523,15 +526,19 @@ void PolyMesh::CountUses() {
   StampUses();
 }
 
-std::vector<int> PolyMesh::PlacesOf(const std::vector<const Face*>& faces) const {
-  // By the face index (warm after the callers' checks), sorted: a mark per face of the mesh, or a set probed for
-  // every face, cost more than the rest of a removal.
+std::vector<int> PolyMesh::PlacesOf(const std::vector<const Face*>& faces, std::vector<int>* found) const {
+  // By the face index, sorted: a mark per face of the mesh, or a set probed for every face, cost more than the rest
+  // of a removal.
   std::vector<int> places;
   if (faces.empty()) return places;
   IndexFaces(m_faces.size());  // whole, so that its size tells whether a face is listed twice
-  places.reserve(faces.size());
-  for (const Face* face : faces)
-    if (int at = IndexOf(*face); at >= 0) places.push_back(at);
+  if (found) {
+    places = std::move(*found);
+  } else {
+    places.reserve(faces.size());
+    for (const Face* face : faces)
+      if (int at = IndexOf(*face); at >= 0) places.push_back(at);
+  }
   // The index holds each face once, at its last place: fewer entries than faces means the mesh lists a face twice,
   // and every place of a removed face goes.
   if (m_faceIndex.Size() < m_faces.size()) {
@@ -544,8 +551,8 @@ std::vector<int> PolyMesh::PlacesOf(const std::vector<const Face*>& faces) const
   return places;
 }
 
-std::vector<int> PolyMesh::TakeOutFaces(const std::vector<const Face*>& faces) {
-  std::vector<int> places = PlacesOf(faces);
+std::vector<int> PolyMesh::TakeOutFaces(const std::vector<const Face*>& faces, std::vector<int>* found) {
+  std::vector<int> places = PlacesOf(faces, found);
   if (places.empty()) return places;
   const bool uses = UsesInStep();
   Restructured();
@@ -629,8 +636,18 @@ void PolyMesh::RemoveVertices(const std::vector<int>& ascending) {
 
 std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces,
                                                         std::vector<int> candidates, VertexMoves* moves) {
+  return RemoveFacesAndUnusedVertices(faces, nullptr, std::move(candidates), moves);
+}
+
+std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> places,
+                                                        std::vector<int> candidates, VertexMoves* moves) {
+  return RemoveFacesAndUnusedVertices(faces, &places, std::move(candidates), moves);
+}
+
+std::vector<int> PolyMesh::RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int>* found,
+                                                        std::vector<int> candidates, VertexMoves* moves) {
   if (!UsesInStep()) CountUses();
-  const std::vector<int> places = TakeOutFaces(faces);
+  const std::vector<int> places = TakeOutFaces(faces, found);
   const std::vector<int> movedFaces = places.empty() ? std::vector<int>{} : FillFaceHoles(places);
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

@@ -131,6 +131,10 @@ class PolyMesh {
   // after a change the mesh does not follow.
   std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> candidates,
                                                 VertexMoves* moves = nullptr);
+  // The same for faces a caller has just looked up (`places`: IndexesOf of them, every one found), which are not
+  // looked up again: in a large mesh each look-up misses the cache.
+  std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int> places,
+                                                std::vector<int> candidates, VertexMoves* moves);
 
   // ---- Rebuild, refresh and compile ----
   // Validates (ArgumentException naming face and index; nothing changed), then replaces everything.
@@ -226,11 +230,13 @@ class PolyMesh {
   }
   void CountUses();
   // The places of the listed faces in the mesh, ascending, once each (every place of a face the mesh lists twice);
-  // faces not in the mesh are left out.
-  std::vector<int> PlacesOf(const std::vector<const Face*>& faces) const;
+  // faces not in the mesh are left out. `found`, when given, holds each face's IndexOf already.
+  std::vector<int> PlacesOf(const std::vector<const Face*>& faces, std::vector<int>* found = nullptr) const;
   // What both removals of faces do first: the faces' places (PlacesOf), the faces taken out of the selection and of
   // the count of faces per vertex. Empty: nothing to remove, nothing changed.
-  std::vector<int> TakeOutFaces(const std::vector<const Face*>& faces);
+  std::vector<int> TakeOutFaces(const std::vector<const Face*>& faces, std::vector<int>* found = nullptr);
+  std::vector<int> RemoveFacesAndUnusedVertices(const std::vector<const Face*>& faces, std::vector<int>* found,
+                                                std::vector<int> candidates, VertexMoves* moves);
   // The faces at the places (ascending, distinct) removed, the last kept faces moved into their holes in order,
   // the face index kept in step (or let go where indexing the faces left costs less); returns the holes the moved
   // faces took, in the moved faces' order.
@@ -288,6 +294,9 @@ class PolyMesh {
   std::vector<std::vector<int>> m_sharedVertices;
   std::vector<int> m_sharedLookup;
   std::vector<int> m_sharedTextureLookup;
+  // Every texture share is -1: set by clearing them, dropped by setting them (the other edits only move, drop or
+  // append -1 entries), so that clearing them again, as every connect does, does not write every vertex's.
+  bool m_noTextureShares = true;
   FaceList m_selectedFaces;
   std::vector<Edge> m_selectedEdges;
   std::vector<int> m_selectedVertices;

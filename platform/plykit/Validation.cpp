@@ -6,13 +6,14 @@
 
 namespace Plykit {
 
-void CheckFaces(const PolyMesh& mesh, const FaceList& faces, const char* argument) {
-  const std::vector<int> indexes = mesh.IndexesOf(faces);
+std::vector<int> CheckFaces(const PolyMesh& mesh, const FaceList& faces, const char* argument) {
+  std::vector<int> indexes = mesh.IndexesOf(faces);
   for (size_t k = 0; k < faces.size(); ++k) {
     if (!faces[k]) throw VornEngine::ArgumentNullException("Face " + std::to_string(k) + " is null", argument);
     if (indexes[k] < 0)
       throw VornEngine::ArgumentException("Face " + std::to_string(k) + " is not in this mesh", argument);
   }
+  return indexes;
 }
 
 void CheckVertices(const PolyMesh& mesh, const std::vector<int>& vertices, const char* argument) {

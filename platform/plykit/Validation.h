@@ -9,8 +9,8 @@
 
 namespace Plykit {
 
-// Null faces throw ArgumentNullException; faces of another mesh ArgumentException.
-void CheckFaces(const PolyMesh& mesh, const FaceList& faces, const char* argument);
+// Null faces throw ArgumentNullException; faces of another mesh ArgumentException. Returns each face's IndexOf.
+std::vector<int> CheckFaces(const PolyMesh& mesh, const FaceList& faces, const char* argument);
 // Indexes out of range throw ArgumentOutOfRangeException.
 void CheckVertices(const PolyMesh& mesh, const std::vector<int>& vertices, const char* argument);
 void CheckEdges(const PolyMesh& mesh, const std::vector<Edge>& edges, const char* argument);

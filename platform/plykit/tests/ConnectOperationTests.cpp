@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
@@ -96,25 +97,39 @@ TEST(ConnectEdgesTests, CutFacesKeepTheirGroupsAndASplitElsewhereSurvives) {
   Testing::ExpectValid(mesh);
 }
 
+// The first row of a grid cut across: its faces without a group take the lowest numbers not in use, the others
+// keep theirs, whether the numbers in use are read from a refresh or from the faces.
 TEST(ConnectEdgesTests, CutFacesWithoutATextureGroupTakeTheLowestNumbersNotInUse) {
-  // A row of five quads cut across; the two without a group take 3 and 4, past 1 and 2 in use (and 1000 too far
-  // to matter), the others keep theirs.
-  PolyMesh mesh = Testing::Grid(5, 1);
-  const std::vector<int> groups = {-1, 2, -1, 1000, 1};
-  for (int f = 0; f < 5; ++f) mesh.Faces()[f]->SetTextureGroup(groups[f]);
-  std::vector<Edge> ring;
-  for (int x = 0; x <= 5; ++x) {
-    const float fx = static_cast<float>(x);
-    ring.push_back(EdgeAt(mesh, {fx, 0, 0}, {fx, 1, 0}));
-  }
-  std::optional<FaceList> faces;
-  std::optional<std::vector<Edge>> connecting;
-  ASSERT_EQ(ConnectEdges(mesh, ring, true, false, std::nullopt, faces, connecting).status,
-            ActionResult::Status::Success);
-  ASSERT_TRUE(faces);
-  ASSERT_EQ(faces->size(), 10u);
-  const std::vector<int> expected = {3, 2, 4, 1000, 1};
-  for (size_t k = 0; k < faces->size(); ++k) EXPECT_EQ((*faces)[k]->TextureGroup(), expected[k / 2]) << k;
+  struct Case {
+    const char* name;
+    int columns, rows;
+    std::function<int(int)> groupOf;  // each face's group, by its place
+    std::vector<int> expected;        // each cut face's group
+  };
+  const std::vector<Case> cases = {
+      // 3 and 4, past 1 and 2 in use (and 1000 too far to matter)
+      {"gaps in use", 5, 1, [](int f) { return std::vector<int>{-1, 2, -1, 1000, 1}[static_cast<size_t>(f)]; },
+       {3, 2, 4, 1000, 1}},
+      {"every number up to 9 in use on the faces not cut", 3, 4, [](int f) { return f < 3 ? -1 : f - 2; },
+       {10, 11, 12}},
+  };
+  for (const Case& c : cases)
+    for (bool refreshed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (refreshed ? ", refreshed" : ""));
+      PolyMesh mesh = Testing::Grid(c.columns, c.rows);
+      for (int f = 0; f < mesh.FaceCount(); ++f) mesh.Faces()[f]->SetTextureGroup(c.groupOf(f));
+      if (refreshed) mesh.Refresh();
+      std::vector<Edge> ring;
+      for (int x = 0; x <= c.columns; ++x)
+        ring.push_back(EdgeAt(mesh, {static_cast<float>(x), 0, 0}, {static_cast<float>(x), 1, 0}));
+      std::optional<FaceList> faces;
+      std::optional<std::vector<Edge>> connecting;
+      ASSERT_EQ(ConnectEdges(mesh, ring, true, false, std::nullopt, faces, connecting).status,
+                ActionResult::Status::Success);
+      ASSERT_TRUE(faces);
+      ASSERT_EQ(faces->size(), 2 * c.expected.size());
+      for (size_t k = 0; k < faces->size(); ++k) EXPECT_EQ((*faces)[k]->TextureGroup(), c.expected[k / 2]) << k;
+    }
 }
 
 // Connecting a refreshed mesh, whose vertices' faces and texture groups in use are read from the refresh, cuts

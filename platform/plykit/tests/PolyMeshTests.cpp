@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -406,6 +407,41 @@ TEST(FlatTableTests, ErasingAmidCrowdedRunsKeepsEveryOtherKeyFound) {
   }
   EXPECT_EQ(table.Size(), expected.size());
   EXPECT_FALSE((FlatTable<int, int>().Erase(1)));
+}
+
+// Clearing the texture shares leaves every vertex's -1, whatever was set, appended or copied since the last clear.
+TEST(TextureShareTests, ClearingLeavesNoShareWhateverCameSinceTheLastClear) {
+  struct Case {
+    const char* name;
+    std::function<PolyMesh(PolyMesh)> since;
+  };
+  const auto shares = [](PolyMesh& mesh) { mesh.SetSharedTextures(std::vector<int>(mesh.VertexCount(), 2)); };
+  const std::vector<Case> cases = {
+      {"shares set", [&](PolyMesh mesh) { shares(mesh); return mesh; }},
+      {"shares set, then vertices appended",
+       [&](PolyMesh mesh) {
+         shares(mesh);
+         mesh.AppendVertices(std::vector<Vertex>(3), {});
+         return mesh;
+       }},
+      {"shares set on a copy", [&](PolyMesh mesh) {
+         PolyMesh copy = mesh.Copy();
+         shares(copy);
+         return copy;
+       }},
+      {"a copy of a mesh with shares", [&](PolyMesh mesh) {
+         shares(mesh);
+         return mesh.Copy();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolyMesh mesh = Testing::Grid(2, 2);
+    mesh.ClearSharedTextures();
+    mesh = c.since(std::move(mesh));
+    mesh.ClearSharedTextures();
+    EXPECT_EQ(mesh.SharedTextureLookup(), std::vector<int>(static_cast<size_t>(mesh.VertexCount()), -1));
+  }
 }
 
 TEST(CopyTests, CopyMakesNewFaces) {
