@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "animation/AnimationPropertiesView.h"
@@ -15,6 +16,7 @@
 #include "animation/LocalEulerAnglesUpdater.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
+#include "animation/TimelineControl.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
@@ -24,10 +26,16 @@
 #include "handles/PositionHandle.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/CommandBuffer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
+#include "scene_view/base/QvECamera.h"
 #include "animation/tests/SnapshotServices.h"
 #include "testing/EngineTest.h"
 #include "view_models/tests/RecordingStudio.h"
@@ -221,6 +229,34 @@ TEST_F(AnimationViewTest, EditingARowWritesKeyframesAtTheCurrentSample) {
   ASSERT_EQ(x->Curve->length(), 3);
   EXPECT_FLOAT_EQ(x->Curve->keys()[1].time, 0.5f);
   EXPECT_FLOAT_EQ(x->Curve->keys()[1].value, 2.0f);
+}
+
+// The window's dopesheet is drawn from its own template: every key of a shown row a diamond of a mesh and a material,
+// half as tall as the property tree's rows (36 units) beside it.
+TEST_F(AnimationViewTest, TheDopesheetDrawsEveryKeyOfItsShownRowsAtTheTreesRowHeight) {
+  Animate(cube, {KeyedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  Tick();
+  Tick();
+  auto* dopesheet = dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
+  ASSERT_NE(dopesheet, nullptr);
+  std::size_t keys = 0;
+  for (const auto& row : dopesheet->Clip()->Rows())
+    if (row->IsVisible) keys += row->Keyframes.size() + row->SelectedKeyframes.size();
+  ASSERT_GT(keys, 0u);
+  const float viewport =
+      dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>()->Viewport()->Rect().height;
+  std::size_t drawn = 0;
+  for (auto* holder : dopesheet->Camera()->SceneObject()->GetComponents<QvCommon::QvECamera>())
+    for (const auto& command : holder->CommandBuffer()->Commands())
+      if (const auto* draw = std::get_if<VornEngine::CommandBuffer::DrawMeshInstancedCommand>(&command)) {
+        EXPECT_NE(draw->mesh, nullptr);
+        EXPECT_NE(draw->material, nullptr);
+        for (const VornEngine::Matrix4x4& diamond : draw->matrices)
+          EXPECT_NEAR(diamond.GetColumn(0).Magnitude() * viewport, 18, 1e-3f);
+        drawn += draw->matrices.size();
+      }
+  EXPECT_EQ(drawn, keys);
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
