@@ -201,6 +201,13 @@ SceneObject* CreateTimeline(RectTransform& parent) {
   UIControls::RectTransformExtensions::Stretch(*Rect(*view));
   auto* output = SceneObject::Create("Output")->AddComponent<VornEngine::UI::RawImage>();
   output->RectTransform()->SetParent(view->Content(), false);
+  // The picture is drawn for the viewport, rows from its top, and the content may hold fewer rows than the viewport
+  // shows: the picture hangs from the content's top edge, where the viewport's is, rather than from its middle.
+  RectTransform* picture = output->RectTransform();
+  picture->SetAnchorMin({0.5f, 1});
+  picture->SetAnchorMax({0.5f, 1});
+  picture->SetPivot({0.5f, 1});
+  picture->SetAnchoredPosition({0, 0});
   auto* dopesheet = output->SceneObject()->AddComponent<Dopesheet>();
   dopesheet->SetQuad(KeyframeQuad());
   dopesheet->SetMaterial(KeyframeMaterial(VornEngine::UI::UIPalette::kMark));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
@@ -257,6 +259,25 @@ TEST_F(AnimationViewTest, TheDopesheetDrawsEveryKeyOfItsShownRowsAtTheTreesRowHe
         drawn += draw->matrices.size();
       }
   EXPECT_EQ(drawn, keys);
+}
+
+// The dopesheet's picture is drawn for its viewport, rows from the top: it lies over the viewport exactly, however
+// few rows the content holds.
+TEST_F(AnimationViewTest, TheDopesheetsPictureLiesOverItsViewport) {
+  Animate(cube, {KeyedClip("Walk")});
+  window->SetTargetGameObject(cube);
+  Tick();
+  Tick();
+  auto* dopesheet = dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
+  ASSERT_NE(dopesheet, nullptr);
+  auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
+  auto* picture = scroll->Content()->SceneObject()->GetComponentInChildren<VornEngine::UI::RawImage>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_LT(scroll->Content()->Rect().height, scroll->Viewport()->Rect().height) << "a clip of few rows";
+  std::array<VornEngine::Vector3, 4> expected, actual;
+  scroll->Viewport()->GetWorldCorners(expected);
+  picture->RectTransform()->GetWorldCorners(actual);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(VornEngine::Vector3::Distance(actual[i], expected[i]), 0, 1e-3f) << i;
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
