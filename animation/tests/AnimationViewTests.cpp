@@ -115,6 +115,14 @@ class AnimationViewTest : public Tavrin::Testing::EngineTest {
     animation->SetClips(clips, 0);
     return animation;
   }
+  // The cube's keyed clip in the window, drawn once; the window's dopesheet.
+  TimelineControl* ShowKeyedClip() {
+    Animate(cube, {KeyedClip("Walk")});
+    window->SetTargetGameObject(cube);
+    Tick();
+    Tick();
+    return dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
+  }
   static RuntimeAnimationProperty Position(SceneObject* object) { return Testing::PositionProperty(*object); }
   bool PromptShown() const { return window->CreateView()->SceneObject()->ActiveSelf(); }
   QvCommon::IRuntimeUndo& Undo() const { return *window->Editor()->Undo(); }
@@ -236,11 +244,7 @@ TEST_F(AnimationViewTest, EditingARowWritesKeyframesAtTheCurrentSample) {
 // The window's dopesheet is drawn from its own template: every key of a shown row a diamond of a mesh and a material,
 // half as tall as the property tree's rows (36 units) beside it.
 TEST_F(AnimationViewTest, TheDopesheetDrawsEveryKeyOfItsShownRowsAtTheTreesRowHeight) {
-  Animate(cube, {KeyedClip("Walk")});
-  window->SetTargetGameObject(cube);
-  Tick();
-  Tick();
-  auto* dopesheet = dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
+  TimelineControl* dopesheet = ShowKeyedClip();
   ASSERT_NE(dopesheet, nullptr);
   std::size_t keys = 0;
   for (const auto& row : dopesheet->Clip()->Rows())
@@ -264,11 +268,7 @@ TEST_F(AnimationViewTest, TheDopesheetDrawsEveryKeyOfItsShownRowsAtTheTreesRowHe
 // The dopesheet's picture is drawn for its viewport, rows from the top: it lies over the viewport exactly, however
 // few rows the content holds.
 TEST_F(AnimationViewTest, TheDopesheetsPictureLiesOverItsViewport) {
-  Animate(cube, {KeyedClip("Walk")});
-  window->SetTargetGameObject(cube);
-  Tick();
-  Tick();
-  auto* dopesheet = dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
+  TimelineControl* dopesheet = ShowKeyedClip();
   ASSERT_NE(dopesheet, nullptr);
   auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
   auto* picture = scroll->Content()->SceneObject()->GetComponentInChildren<VornEngine::UI::RawImage>();
