@@ -212,7 +212,8 @@ SceneObject* CreateTimeline(RectTransform& parent) {
   dopesheet->SetQuad(KeyframeQuad());
   dopesheet->SetMaterial(KeyframeMaterial(VornEngine::UI::UIPalette::kMark));
   dopesheet->SetSelectionMaterial(KeyframeMaterial(kSelectedKeyframe));
-  view->Viewport()->SceneObject()->AddComponent<TimelinePointer>();
+  // Keys are pressed and dragged where they are seen.
+  view->Viewport()->SceneObject()->AddComponent<TimelinePointer>()->SetWorkArea(view->Viewport());
   view->Viewport()->SceneObject()->AddComponent<TimelineBoxSelection>();
   // Its rows line up with the property tree's beside it.
   root->SceneObject()->AddComponent<TimelineControl>()->SetFixedHeight(kRowHeight);

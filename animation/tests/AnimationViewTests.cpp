@@ -18,6 +18,7 @@
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
 #include "animation/TimelineControl.h"
+#include "animation/TimelinePointer.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
@@ -33,6 +34,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/CommandBuffer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -278,6 +280,28 @@ TEST_F(AnimationViewTest, TheDopesheetsPictureLiesOverItsViewport) {
   scroll->Viewport()->GetWorldCorners(expected);
   picture->RectTransform()->GetWorldCorners(actual);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(VornEngine::Vector3::Distance(actual[i], expected[i]), 0, 1e-3f) << i;
+}
+
+// A press on a key of the window's dopesheet selects it: the pointer measures presses in the dopesheet's viewport.
+TEST_F(AnimationViewTest, APressOnADopesheetKeySelectsIt) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
+  auto* pointer = scroll->Viewport()->SceneObject()->GetComponent<TimelinePointer>();
+  ASSERT_NE(pointer, nullptr);
+  std::array<VornEngine::Vector3, 4> corners;
+  scroll->Viewport()->GetWorldCorners(corners);  // from the bottom-left, clockwise
+  const float scale = (corners[2].x - corners[1].x) / scroll->Viewport()->Rect().width;  // the canvas's
+  // The position's key at the clip's start: just inside the viewport's left edge, half a row above row 1's lower edge.
+  const VornEngine::Vector2 cell = pointer->GetViewportPosition({0, 1}) + VornEngine::Vector2(4, 18);
+  VornEngine::UI::PointerEventData press(nullptr);
+  press.SetPosition(VornEngine::Vector2(corners[1].x, corners[1].y) + cell * scale);
+  pointer->OnPointerDown(press);
+  // The position's key, with the keys of its folded rows under it.
+  const auto& selected = dopesheet->Clip()->SelectedKeyframes();
+  ASSERT_FALSE(selected.empty());
+  for (const auto& key : selected) EXPECT_EQ(key->Col, 0);
+  EXPECT_TRUE(std::any_of(selected.begin(), selected.end(), [](const auto& key) { return key->Row()->VisibleIndex == 1; }));
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
