@@ -7,12 +7,17 @@
 #include "animation/AnimationSelectPropertiesDialog.h"
 #include "animation/AnimationTimelineView.h"
 #include "animation/AnimationView.h"
+#include "animation/Dopesheet.h"
 #include "animation/TimelineBoxSelection.h"
 #include "animation/TimelineControl.h"
 #include "animation/TimelinePointer.h"
 #include "editor_shell/BuiltInWindowNames.h"
 #include "editor_shell/EditorShellTemplates.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/Shader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
@@ -40,6 +45,8 @@ constexpr float kAddWidth = 64;
 // The property tree's share of the window's width, the timeline the rest.
 constexpr float kPropertiesWidth = 0.35f;
 constexpr float kCreateWidth = 160;
+// Selected keys stand out in blue from the light grey of the others.
+constexpr VornEngine::Color kSelectedKeyframe{0.25f, 0.6f, 1, 1};
 
 RectTransform* Rect(VornEngine::Component& component) { return component.SceneObject()->GetComponent<RectTransform>(); }
 
@@ -171,6 +178,22 @@ RectTransform* Band(const char* name, RectTransform& parent, float top, float he
   return rect;
 }
 
+// A unit square facing the timeline's camera (clockwise as it sees it), which the dopesheet turns into a diamond.
+VornEngine::Mesh* KeyframeQuad() {
+  VornEngine::Mesh* quad = VornEngine::Mesh::Create();
+  quad->SetName("Keyframe");
+  quad->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+  quad->SetTriangles({0, 1, 2, 0, 2, 3});
+  return quad;
+}
+
+// Drawn over the timeline's background like its grid lines, in one colour.
+VornEngine::Material* KeyframeMaterial(const VornEngine::Color& color) {
+  auto* material = VornEngine::Material::Create(VornEngine::Shader::Find("Arbelt/DaRevadi/TimelineGrid"));
+  material->SetColor("_Color", color);
+  return material;
+}
+
 // The dopesheet: a scroll view whose content holds the rendered keyframes, the pointer on its viewport.
 SceneObject* CreateTimeline(RectTransform& parent) {
   RectTransform* root = Part("Timeline", parent, 0, 0, 1, 0);
@@ -178,9 +201,22 @@ SceneObject* CreateTimeline(RectTransform& parent) {
   UIControls::RectTransformExtensions::Stretch(*Rect(*view));
   auto* output = SceneObject::Create("Output")->AddComponent<VornEngine::UI::RawImage>();
   output->RectTransform()->SetParent(view->Content(), false);
-  view->Viewport()->SceneObject()->AddComponent<TimelinePointer>();
+  // The picture is drawn for the viewport, rows from its top, and the content may hold fewer rows than the viewport
+  // shows: the picture hangs from the content's top edge, where the viewport's is, rather than from its middle.
+  RectTransform* picture = output->RectTransform();
+  picture->SetAnchorMin({0.5f, 1});
+  picture->SetAnchorMax({0.5f, 1});
+  picture->SetPivot({0.5f, 1});
+  picture->SetAnchoredPosition({0, 0});
+  auto* dopesheet = output->SceneObject()->AddComponent<Dopesheet>();
+  dopesheet->SetQuad(KeyframeQuad());
+  dopesheet->SetMaterial(KeyframeMaterial(VornEngine::UI::UIPalette::kMark));
+  dopesheet->SetSelectionMaterial(KeyframeMaterial(kSelectedKeyframe));
+  // Keys are pressed and dragged where they are seen.
+  view->Viewport()->SceneObject()->AddComponent<TimelinePointer>()->SetWorkArea(view->Viewport());
   view->Viewport()->SceneObject()->AddComponent<TimelineBoxSelection>();
-  root->SceneObject()->AddComponent<TimelineControl>();
+  // Its rows line up with the property tree's beside it.
+  root->SceneObject()->AddComponent<TimelineControl>()->SetFixedHeight(kRowHeight);
   return root->SceneObject();
 }
 

@@ -13,6 +13,14 @@ const VornEngine::Quaternion& Diamond() {
 
 }  // namespace
 
+Dopesheet& Dopesheet::operator=(const Dopesheet& other) {
+  VornEngine::ScriptBehaviour::operator=(other);
+  m_quad = other.m_quad;
+  m_material = other.m_material;
+  m_selectionMaterial = other.m_selectionMaterial;
+  return *this;
+}
+
 void Dopesheet::Init(VornEngine::Camera* camera) {
   m_camera.Attach(camera, [this](VornEngine::CommandBuffer& buffer) { OnCommandBufferRefresh(buffer); });
 }

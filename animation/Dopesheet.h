@@ -32,7 +32,11 @@ class Dopesheet : public VornEngine::ScriptBehaviour {
     VornEngine::Vector3 KeyframeScale;
   };
 
-  // ---- Template assets ----
+  Dopesheet() = default;
+  // A copy made from a template takes the template assets; its camera link, clip and parameters stay its own.
+  Dopesheet& operator=(const Dopesheet& other);
+
+  // ---- Template assets (without a quad nothing is drawn) ----
   void SetQuad(VornEngine::Mesh* quad) { m_quad = quad; }
   void SetMaterial(VornEngine::Material* material) { m_material = material; }
   void SetSelectionMaterial(VornEngine::Material* material) { m_selectionMaterial = material; }

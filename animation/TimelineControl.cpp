@@ -49,6 +49,12 @@ const std::shared_ptr<DsAnimationClip>& TimelineControl::Clip() const {
   return m_dopesheet->Clip();
 }
 
+TimelineControl& TimelineControl::operator=(const TimelineControl& other) {
+  VornEngine::UI::Selectable::operator=(other);
+  m_fixedHeight = other.m_fixedHeight;
+  return *this;
+}
+
 void TimelineControl::OnCreate() {
   Selectable::OnCreate();
   FindParts();

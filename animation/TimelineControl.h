@@ -34,6 +34,10 @@ class TimelineControl : public VornEngine::UI::Selectable,
                         public ITimelineControl,
                         public UIControls::ITimelineBackgroundColor {
  public:
+  TimelineControl() = default;
+  // A copy made from a template takes its row height; it finds its parts and makes its camera anew when created.
+  TimelineControl& operator=(const TimelineControl& other);
+
   // ---- Template parts (before creation) ----
   void SetPointer(TimelinePointer* pointer) { m_pointer = pointer; }
   void SetBoxSelection(TimelineBoxSelection* box) { m_boxSelection = box; }

@@ -21,6 +21,14 @@ bool TimelineLocalPoint(const VornEngine::UI::RectTransform& rect, const Pointer
   return true;
 }
 
+TimelinePointer& TimelinePointer::operator=(const TimelinePointer& other) {
+  VornEngine::ScriptBehaviour::operator=(other);
+  m_pointer = other.m_pointer;
+  m_timelineArea = other.m_timelineArea;
+  m_workArea = other.m_workArea;
+  return *this;
+}
+
 void TimelinePointer::UpdateGraphics(const TimelineView& view) {
   if (!m_parameters) throw VornEngine::InvalidOperationException("Call SetGridParameters method first");
   const TimelineGridParameters& p = *m_parameters;

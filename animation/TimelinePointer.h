@@ -45,6 +45,10 @@ class TimelinePointer : public VornEngine::ScriptBehaviour,
   VornEngine::Event<int> Drag;
   VornEngine::Event<> Drop;
 
+  TimelinePointer() = default;
+  // A copy made from a template takes its parts; its state and subscribers stay its own.
+  TimelinePointer& operator=(const TimelinePointer& other);
+
   // ---- Template parts ----
   void SetPointer(VornEngine::UI::RectTransform* marker) { m_pointer = marker; }
   void SetTimelineArea(VornEngine::UI::RectTransform* area) { m_timelineArea = area; }

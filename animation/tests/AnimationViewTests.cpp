@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "animation/AnimationPropertiesView.h"
@@ -15,6 +17,8 @@
 #include "animation/LocalEulerAnglesUpdater.h"
 #include "animation/RuntimeAnimation.h"
 #include "animation/RuntimeAnimationClip.h"
+#include "animation/TimelineControl.h"
+#include "animation/TimelinePointer.h"
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
@@ -24,10 +28,18 @@
 #include "handles/PositionHandle.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/CommandBuffer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
+#include "scene_view/base/QvECamera.h"
 #include "animation/tests/SnapshotServices.h"
 #include "testing/EngineTest.h"
 #include "view_models/tests/RecordingStudio.h"
@@ -104,6 +116,14 @@ class AnimationViewTest : public Tavrin::Testing::EngineTest {
     auto* animation = object->AddComponent<RuntimeAnimation>();
     animation->SetClips(clips, 0);
     return animation;
+  }
+  // The cube's keyed clip in the window, drawn once; the window's dopesheet.
+  TimelineControl* ShowKeyedClip() {
+    Animate(cube, {KeyedClip("Walk")});
+    window->SetTargetGameObject(cube);
+    Tick();
+    Tick();
+    return dynamic_cast<TimelineControl*>(window->TimelineView()->Dopesheet());
   }
   static RuntimeAnimationProperty Position(SceneObject* object) { return Testing::PositionProperty(*object); }
   bool PromptShown() const { return window->CreateView()->SceneObject()->ActiveSelf(); }
@@ -221,6 +241,67 @@ TEST_F(AnimationViewTest, EditingARowWritesKeyframesAtTheCurrentSample) {
   ASSERT_EQ(x->Curve->length(), 3);
   EXPECT_FLOAT_EQ(x->Curve->keys()[1].time, 0.5f);
   EXPECT_FLOAT_EQ(x->Curve->keys()[1].value, 2.0f);
+}
+
+// The window's dopesheet is drawn from its own template: every key of a shown row a diamond of a mesh and a material,
+// half as tall as the property tree's rows (36 units) beside it.
+TEST_F(AnimationViewTest, TheDopesheetDrawsEveryKeyOfItsShownRowsAtTheTreesRowHeight) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  std::size_t keys = 0;
+  for (const auto& row : dopesheet->Clip()->Rows())
+    if (row->IsVisible) keys += row->Keyframes.size() + row->SelectedKeyframes.size();
+  ASSERT_GT(keys, 0u);
+  const float viewport =
+      dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>()->Viewport()->Rect().height;
+  std::size_t drawn = 0;
+  for (auto* holder : dopesheet->Camera()->SceneObject()->GetComponents<QvCommon::QvECamera>())
+    for (const auto& command : holder->CommandBuffer()->Commands())
+      if (const auto* draw = std::get_if<VornEngine::CommandBuffer::DrawMeshInstancedCommand>(&command)) {
+        EXPECT_NE(draw->mesh, nullptr);
+        EXPECT_NE(draw->material, nullptr);
+        for (const VornEngine::Matrix4x4& diamond : draw->matrices)
+          EXPECT_NEAR(diamond.GetColumn(0).Magnitude() * viewport, 18, 1e-3f);
+        drawn += draw->matrices.size();
+      }
+  EXPECT_EQ(drawn, keys);
+}
+
+// The dopesheet's picture is drawn for its viewport, rows from the top: it lies over the viewport exactly, however
+// few rows the content holds.
+TEST_F(AnimationViewTest, TheDopesheetsPictureLiesOverItsViewport) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
+  auto* picture = scroll->Content()->SceneObject()->GetComponentInChildren<VornEngine::UI::RawImage>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_LT(scroll->Content()->Rect().height, scroll->Viewport()->Rect().height) << "a clip of few rows";
+  std::array<VornEngine::Vector3, 4> expected, actual;
+  scroll->Viewport()->GetWorldCorners(expected);
+  picture->RectTransform()->GetWorldCorners(actual);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(VornEngine::Vector3::Distance(actual[i], expected[i]), 0, 1e-3f) << i;
+}
+
+// A press on a key of the window's dopesheet selects it: the pointer measures presses in the dopesheet's viewport.
+TEST_F(AnimationViewTest, APressOnADopesheetKeySelectsIt) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
+  auto* pointer = scroll->Viewport()->SceneObject()->GetComponent<TimelinePointer>();
+  ASSERT_NE(pointer, nullptr);
+  std::array<VornEngine::Vector3, 4> corners;
+  scroll->Viewport()->GetWorldCorners(corners);  // from the bottom-left, clockwise
+  const float scale = (corners[2].x - corners[1].x) / scroll->Viewport()->Rect().width;  // the canvas's
+  // The position's key at the clip's start: just inside the viewport's left edge, half a row above row 1's lower edge.
+  const VornEngine::Vector2 cell = pointer->GetViewportPosition({0, 1}) + VornEngine::Vector2(4, 18);
+  VornEngine::UI::PointerEventData press(nullptr);
+  press.SetPosition(VornEngine::Vector2(corners[1].x, corners[1].y) + cell * scale);
+  pointer->OnPointerDown(press);
+  // The position's key, with the keys of its folded rows under it.
+  const auto& selected = dopesheet->Clip()->SelectedKeyframes();
+  ASSERT_FALSE(selected.empty());
+  for (const auto& key : selected) EXPECT_EQ(key->Col, 0);
+  EXPECT_TRUE(std::any_of(selected.begin(), selected.end(), [](const auto& key) { return key->Row()->VisibleIndex == 1; }));
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {

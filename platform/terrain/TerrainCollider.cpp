@@ -14,6 +14,9 @@ namespace VornEngine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// The widening of the box a ray walks, as a share of the two lengths its rounding errors scale with: the box's
+// diagonal and the ray origin's distance from the terrain's corner.
+constexpr float kBoxMargin = 1e-5f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -140,7 +143,10 @@ bool TerrainCollider::RaycastWorld(const Ray& ray, float maxDistance, RaycastHit
   // A transform scaled to nothing has no surface to hit, and would walk cells at non-finite places.
   if (!Finite(local.origin) || !Finite(local.direction) || local.direction.SqrMagnitude() == 0.0f) return false;
   const HeightField field(*data);
-  const VornEngine::Bounds box = field.LocalBounds();
+  // A flat terrain lies on a face of its box, where the ray's rounded crossing of that face may fall just short of
+  // the surface: the walk would stop there and miss it. The box is widened by a little more than that rounding.
+  VornEngine::Bounds box = field.LocalBounds();
+  box.Expand(kBoxMargin * (box.Size().Magnitude() + local.origin.Magnitude()));
   float enter = 0, exit = 0;
   int axis = 0;
   if (!RayGeometry::SlabInterval(local.origin, local.direction, box.Min(), box.Max(), enter, exit, axis)) {

@@ -92,6 +92,29 @@ TEST_F(TerrainColliderTest, ARayStraightDownMeetsAFlatTerrainAtItsHeight) {
   EXPECT_FALSE(collider->Raycast(Ray({17, 10, 6}, Vector3::down), hit, Mathf::Infinity)) << "beside the grid";
 }
 
+// A flat terrain at the bottom or the top of its box lies on the box's face, where the ray leaves or enters it: every
+// slanted ray aimed at a point of the surface meets it there, whatever the rounding of the box's crossing.
+TEST_F(TerrainColliderTest, ASlantedRayMeetsAFlatTerrainLyingOnItsBoxFace) {
+  for (const float level : {0.0f, 1.0f}) {
+    data->SetHeights(0, 0, 9, std::vector<float>(81, level));
+    const float height = level * data->Size().y;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int misses = 0;
+    for (int i = 0; i < 400; ++i) {
+      const Vector3 origin{-3 + 4 * unit(random), height + 0.5f + 5 * unit(random), -6 + 3 * unit(random)};
+      const Vector3 target{0.01f + 15.98f * unit(random), height, 0.01f + 7.98f * unit(random)};
+      RaycastHit hit;
+      if (!collider->Raycast(Ray(origin, target - origin), hit, Mathf::Infinity)) {
+        ++misses;
+        continue;
+      }
+      EXPECT_NEAR(Vector3::Distance(hit.Point(), target), 0, 1e-3f) << "level " << level << ", ray " << i;
+    }
+    EXPECT_EQ(misses, 0) << "level " << level;
+  }
+}
+
 // Rays from everywhere, steep and shallow, against the same triangles in a mesh collider: the same hits, the same
 // triangles, distances and weights.
 TEST_F(TerrainColliderTest, HitsAreExactlyThoseOfTheGridsTriangles) {
