@@ -37,11 +37,13 @@ class EditorInspectorTest : public ExampleMenuTest {
     object = settings->KnownGameObjects()->Instantiate(Arbelt::QvTerrain::TerrainInit::kMenuPath);
     ASSERT_NE(object, nullptr);
     Arbelt::QvCommon::IOC::Resolve<Arbelt::DaRevadi::Models::IPlacementModel>()->AddGameObjectToScene(object, true);
-    Advance(5);
+    Advance(2);
     ASSERT_EQ(Editor().Selection()->ActiveGameObject(), object);
   }
 
+  // A busy editor takes no clicks (it is, for a few frames after a new selection): the click waits until it is idle.
   void ClickAt(VornEngine::Vector2 at) {
+    ASSERT_TRUE(TickUntil([&] { return !Editor().IsBusy(); }));
     Input().MoveMouse(at);
     Advance(1);
     Input().PressMouseButton(0);
@@ -52,6 +54,8 @@ class EditorInspectorTest : public ExampleMenuTest {
 
   // The inspector's add-component drop-down, opened by a click and filtered by the typed text.
   Arbelt::DaRevadi::AddComponentControl* OpenAddComponent(const std::string& typed) {
+    // The inspector lays the selection's editors out once the editor is no longer busy with it.
+    if (!TickUntil([&] { return !Editor().IsBusy(); })) return nullptr;
     Arbelt::DaRevadi::AddComponentControl* control = nullptr;
     for (auto* candidate : VornEngine::FindAll<Arbelt::DaRevadi::AddComponentControl>())
       if (candidate->SceneObject()->ActiveInHierarchy()) control = candidate;
