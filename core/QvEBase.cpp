@@ -302,16 +302,26 @@ void QvEBase::OnUpdate() {
   if (selectableCount == 1) selectable->Select();
 
   for (const UI::RaycastResult& hit : hits) {
-    if (!hit.sceneObject) continue;
-    const auto entry = std::find_if(m_windows.begin(), m_windows.end(), [&](const WindowEntry& e) {
-      return e.objectId == hit.sceneObject->InstanceId();
-    });
-    if (entry == m_windows.end() || !entry->window) continue;
-    if (press || entry->window->ActivateOnAnyKey()) {
-      ActivateWindow(entry->window.Get());
+    RuntimeWindow* window = hit.sceneObject ? WindowHolding(*hit.sceneObject->Transform()) : nullptr;
+    if (!window) continue;
+    if (press || window->ActivateOnAnyKey()) {
+      ActivateWindow(window);
       return;
     }
   }
+}
+
+// A part of a window may stand outside it, over another window's background (a drop-down list opened near its lower
+// edge): a hit on the part is a hit in its own window, or the window below would take the activation, and with it the
+// rays of the part under the pointer.
+RuntimeWindow* QvEBase::WindowHolding(VornEngine::Transform& hit) const {
+  for (VornEngine::Transform* object = &hit; object; object = object->Parent()) {
+    const int id = object->SceneObject()->InstanceId();
+    const auto entry =
+        std::find_if(m_windows.begin(), m_windows.end(), [id](const WindowEntry& e) { return e.objectId == id; });
+    if (entry != m_windows.end()) return entry->window.Get();
+  }
+  return nullptr;
 }
 
 void QvEBase::OnFocusChanged(bool focused) {

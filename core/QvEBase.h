@@ -150,6 +150,8 @@ class QvEBase : public VornEngine::ScriptBehaviour, public virtual IQvE {
   void RaisePlaymodeStateChanged();
   void RebuildWindowsArray();
   bool IsRegistered(const VornEngine::SceneObject* windowObject) const;
+  // The registered window nearest above the hit object, the object itself first; null when none holds it.
+  RuntimeWindow* WindowHolding(VornEngine::Transform& hit) const;
 
   // ---- Services ----
   InterfaceRef<IUIRaycaster> m_uiRaycaster;

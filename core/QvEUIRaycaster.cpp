@@ -7,6 +7,8 @@
 #include "core/IQvE.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/RaycasterManager.h"
 
 namespace Arbelt::QvCommon {
 
@@ -41,8 +43,30 @@ void QvEUIRaycaster::Raycast(VornEngine::UI::PointerEventData& eventData,
     eventData.SetPosition({position.x, position.y});
   }
   for (const VornEngine::Ref<VornEngine::UI::BaseRaycaster>& raycaster : m_raycasters) {
-    if (raycaster) raycaster->Raycast(eventData, results);
+    if (raycaster) RaycastWithNested(*raycaster, eventData, results);
   }
+}
+
+// A canvas nested in a ray caster's, with a ray caster of its own (an open drop-down's list and the blocker behind it),
+// is part of what that ray caster covers: without its hits a press on the list reads as a press on the window under it.
+void QvEUIRaycaster::RaycastWithNested(VornEngine::UI::BaseRaycaster& raycaster,
+                                       VornEngine::UI::PointerEventData& eventData,
+                                       std::vector<VornEngine::UI::RaycastResult>& results) const {
+  std::vector<VornEngine::UI::RaycastResult> hits;
+  raycaster.Raycast(eventData, hits);
+  bool nestedHit = false;
+  for (const VornEngine::Ref<VornEngine::UI::BaseRaycaster>& held : VornEngine::UI::RaycasterManager::GetRaycasters()) {
+    VornEngine::UI::BaseRaycaster* nested = held.Get();
+    if (!nested || nested == &raycaster || !nested->IsActiveAndEnabled() ||
+        !nested->Transform()->IsChildOf(raycaster.Transform()) ||
+        std::find(m_raycasters.begin(), m_raycasters.end(), held) != m_raycasters.end())
+      continue;
+    const std::size_t before = hits.size();
+    nested->Raycast(eventData, hits);
+    nestedHit = nestedHit || hits.size() > before;
+  }
+  if (nestedHit) std::stable_sort(hits.begin(), hits.end(), &VornEngine::UI::EventSystem::RaycastComparer);
+  results.insert(results.end(), hits.begin(), hits.end());
 }
 
 void QvEUIRaycaster::AddRaycaster(VornEngine::UI::BaseRaycaster* raycaster) { m_raycasters.emplace_back(raycaster); }

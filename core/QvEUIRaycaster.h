@@ -32,6 +32,9 @@ class QvEUIRaycaster : public VornEngine::ScriptBehaviour, public IUIRaycaster {
 
  private:
   IInput* Input() const;
+  // The ray caster's hits and those of the enabled ray casters below it that the array does not hold, topmost first.
+  void RaycastWithNested(VornEngine::UI::BaseRaycaster& raycaster, VornEngine::UI::PointerEventData& eventData,
+                         std::vector<VornEngine::UI::RaycastResult>& results) const;
 
   InterfaceRef<IQvE> m_editor;
 };

@@ -75,10 +75,12 @@ void RegisterBuiltInMenus() {
       .StaticMethod("Layouts", &MenuWindow::Layouts, Command("MenuWindow/Layouts", "", 10))
       .StaticMethod("DefaultLayout", &MenuWindow::DefaultLayout, Command("MenuWindow/Layouts/Default", "", 10))
       .StaticMethod("General", &MenuWindow::General, Command("MenuWindow/General", "", 20))
-      .StaticMethod("Scene", &MenuWindow::Scene, Command("MenuWindow/General/Scene", "QvE_View_Scene", 10))
+      // A validation before its command, as in the Edit menu: the declaration read last sets the entry's icon and
+      // place, and a validation's carry none.
       .StaticMethod("CanShowScene", &MenuWindow::CanShowSceneOrGame, Validation("MenuWindow/General/Scene"))
-      .StaticMethod("Game", &MenuWindow::Game, Command("MenuWindow/General/Game", "QvE_View_GameView", 20))
+      .StaticMethod("Scene", &MenuWindow::Scene, Command("MenuWindow/General/Scene", "QvE_View_Scene", 10))
       .StaticMethod("CanShowGame", &MenuWindow::CanShowSceneOrGame, Validation("MenuWindow/General/Game"))
+      .StaticMethod("Game", &MenuWindow::Game, Command("MenuWindow/General/Game", "QvE_View_GameView", 20))
       .StaticMethod("Inspector", &MenuWindow::Inspector,
                     Command("MenuWindow/General/Inspector", "QvE_View_Inspector", 30))
       .StaticMethod("Hierarchy", &MenuWindow::Hierarchy,

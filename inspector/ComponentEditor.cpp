@@ -324,12 +324,13 @@ void ComponentEditor::BuildEditor() {
   }
   if (m_resetButton) SetActive(m_resetButton.Get(), header.ShowResetButton);
   if (m_removeButton) {
+    VornEngine::Component* first = LiveComponent(Component());
     bool projectItem = false;
-    if (QvSL::IProjectAsync* project = Project()) {
-      VornEngine::Component* first = LiveComponent(Component());
+    if (QvSL::IProjectAsync* project = Project())
       projectItem = first && project->Utils().ToProjectItem(first->SceneObject()) != nullptr;
-    }
-    SetActive(m_removeButton.Get(), header.ShowRemoveButton && !projectItem);
+    // A transform goes only with its object: the engine refuses to destroy it alone.
+    const bool transform = dynamic_cast<VornEngine::Transform*>(first) != nullptr;
+    SetActive(m_removeButton.Get(), header.ShowRemoveButton && !projectItem && !transform);
   }
   if (m_enabledEditor && EnabledProperty()) SetActive(m_enabledEditor.Get(), header.ShowEnableButton);
   if (m_expander) {

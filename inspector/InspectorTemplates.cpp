@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kFilterHeight = 28;
 constexpr float kListHeight = 240;
+constexpr float kListWidth = 240;
 
 }  // namespace
 
@@ -33,7 +34,10 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   VornEngine::UI::Vesk_Dropdown* dropDown = UIFactory::CreatePackageDropdown(parent);
   dropDown->SceneObject()->SetName("AddComponent");
   VornEngine::UI::RectTransform* popUp = dropDown->Template();
-  popUp->SetSizeDelta({popUp->SizeDelta().x, kFilterHeight + kListHeight});
+  // As wide as the longer type names need, centred under the button whatever the button's width.
+  popUp->SetAnchorMin({0.5f, popUp->AnchorMin().y});
+  popUp->SetAnchorMax({0.5f, popUp->AnchorMax().y});
+  popUp->SetSizeDelta({kListWidth, kFilterHeight + kListHeight});
   // The filter and the tree below fill the pop-up; the drop-down's own option list is unused. Its viewport folds to
   // nothing and it has no options, so opening neither shrinks the pop-up to the option rows (which left the tree
   // hanging below the pop-up's background) nor shows them behind the tree.
@@ -52,12 +56,8 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   // Set after the options are cleared, which empties the caption.
   if (VornEngine::UI::Vesk_Text* caption = dropDown->CaptionText()) caption->SetText("Add Component");
 
-  VornEngine::UI::InputField* filter = UIFactory::CreateInputField(popUp);
-  auto* filterRect = filter->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
-  filterRect->SetAnchorMin({0, 1});
-  filterRect->SetAnchorMax({1, 1});
-  filterRect->SetOffsetMin({0, -kFilterHeight});
-  filterRect->SetOffsetMax({0, 0});
+  // The shell's filter: the field's own insets leave its band no room for the hint's or the typed text's line.
+  EditorShellTemplates::CreateFilterField(*popUp, kFilterHeight);
 
   UIControls::ItemControlTemplates::Options options;
   options.size = {popUp->SizeDelta().x, kListHeight};

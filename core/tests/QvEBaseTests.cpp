@@ -568,6 +568,26 @@ TEST_F(QvEBaseFrameTest, APressActivatesTheTopWindowAndScrollsOrKeysOnlyWindowsT
   EXPECT_EQ(editor.ActiveWindow(), left);
 }
 
+// A window's part may stand outside the window, over another one (an open drop-down list near its lower edge): a
+// press on that part is a press in its own window, which must not lose the activation (and its rays) to the window
+// whose background lies under the part.
+TEST_F(QvEBaseFrameTest, APressOnAWindowsPartStandingOverAnotherWindowKeepsItsOwnWindowActive) {
+  QvEBase& editor = Editor();
+  RuntimeWindow* scene = editor.ActiveWindow();
+  auto* left = MakeUI("Left", {0, 0}, {0.5f, 1})->AddComponent<RuntimeWindow>();
+  SceneObject* list = MakeUI("List", {0.6f, 0.4f}, {0.8f, 0.6f});
+  list->Transform()->SetParent(left->Transform(), true);
+  Tick();
+  const VornEngine::Vector3 overList{900, 360, 0};
+
+  Press(overList);
+  EXPECT_EQ(editor.ActiveWindow(), left) << "the press activates the window the list belongs to";
+  Press(overList);
+  EXPECT_EQ(editor.ActiveWindow(), left) << "and keeps it active";
+  Press({1200, 360, 0});
+  EXPECT_EQ(editor.ActiveWindow(), scene) << "beside the list the press is the scene window's";
+}
+
 TEST_F(QvEBaseFrameTest, APressSelectsTheOneSelectableControlUnderThePointer) {
   SceneObject* button = MakeUI("Button", {0.9f, 0.9f}, {1, 1});
   button->AddComponent<VornEngine::UI::Selectable>();

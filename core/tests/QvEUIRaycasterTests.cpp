@@ -129,6 +129,31 @@ TEST_F(QvEUIRaycasterTest, AddedRayCastersAppendInOrderAndRemovalTakesTheFirstOc
   EXPECT_EQ(Cast().size(), own);
 }
 
+// A canvas nested in the editor's with a ray caster of its own (an open drop-down's list) is part of the editor's UI:
+// its hits come first, over the window below them, and once only when it is one of the listed ray casters too.
+TEST_F(QvEUIRaycasterTest, ANestedCanvasHitsAboveTheEditorsOwnOnce) {
+  GraphicRaycaster* list = MakePanel();
+  list->Transform()->SetParent(sceneWindow->Transform(), false);
+  auto* canvas = list->SceneObject()->GetComponent<VornEngine::UI::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(30000);
+  VornEngine::UI::Canvas::ForceUpdateCanvases();
+  Input().BeginTouch(1, {100, 100});
+  Tick();
+  std::vector<std::string> names = Names(Cast());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "Panel");
+  EXPECT_TRUE(Hits(Cast(), sceneWindow)) << "the window under the list is still hit";
+
+  raycaster->AddRaycaster(list);
+  names = Names(Cast());
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Panel"), 1);
+
+  raycaster->RemoveRaycaster(list);
+  list->SceneObject()->SetActive(false);
+  EXPECT_FALSE(Hits(Cast(), list->SceneObject()->Transform()->GetChild(0)->SceneObject())) << "a closed list";
+}
+
 // Scene-set ray casters are kept when the first exists; otherwise the object's own, else a new graphic ray caster.
 TEST_F(QvEUIRaycasterTest, CreationChoosesItsRayCasters) {
   GraphicRaycaster* panel = MakePanel();

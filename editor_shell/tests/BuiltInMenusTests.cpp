@@ -81,6 +81,27 @@ TEST_F(BuiltInMenusTest, TheFiveMenusComeInOrderAndHideBuiltinMenuHidesThem) {
     EXPECT_EQ(std::find(builtIn.begin(), builtIn.end(), name), builtIn.end()) << name << " is hidden";
 }
 
+// A validated item keeps its command's place and icon: the validation's own declaration carries neither.
+TEST_F(BuiltInMenusTest, TheWindowMenusItemsComeInTheirOrderEachWithItsIcon) {
+  Start();
+  std::vector<std::string> general;
+  for (const auto& [name, entries] : Menus())
+    if (name == "MenuWindow")
+      for (const auto& entry : entries)
+        if (entry->Path.starts_with("General/")) {
+          general.push_back(entry->Path);
+          EXPECT_NE(entry->Icon, nullptr) << entry->Path;
+        }
+  EXPECT_EQ(general, (std::vector<std::string>{"General/Scene", "General/Game", "General/Inspector",
+                                               "General/Hierarchy", "General/Project", "General/Console",
+                                               "General/Animation"}));
+  std::vector<std::string> edit;
+  for (const auto& [name, entries] : Menus())
+    if (name == "MenuEdit")
+      for (const auto& entry : entries) edit.push_back(entry->Path);
+  EXPECT_EQ(edit, (std::vector<std::string>{"Undo", "Redo", "Duplicate", "Delete", "Play", "Stop", "Settings"}));
+}
+
 TEST_F(BuiltInMenusTest, ValidationsFollowTheSelectionPlayModeAndPipeline) {
   Start();
   EXPECT_FALSE(Valid("MenuEdit", "Duplicate")) << "nothing selected";

@@ -14,7 +14,9 @@
 #include "platform/reflection/TypeOf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/Vesk_Text.h"
 #include "testing/EngineTest.h"
+#include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -80,6 +82,24 @@ TEST_F(AddComponentControlTest, ThePopUpOpensAtItsOwnHeightWithTheCaptionAndNoOp
   EXPECT_TRUE(dropDown->Options().empty());
   VornEngine::Transform* content = list->Find("Viewport")->Find("Content");
   EXPECT_EQ(content->ChildCount(), 0) << "no option rows";
+}
+
+// The list is wider than the button it drops from: a type's name is read whole, not cut to the button's width.
+TEST_F(AddComponentControlTest, TheListShowsLongTypeNamesWhole) {
+  Open();
+  control->InstantApply("layoutgroup");
+  Tick();
+  const auto& items = control->TreeView()->Items();
+  ASSERT_TRUE(items && !items->empty());
+  for (const Reflection::Value& item : *items) {
+    UIControls::VirtualizingItemContainer* row = control->TreeView()->GetItemContainer(item);
+    ASSERT_NE(row, nullptr);
+    auto* text = row->SceneObject()->GetComponentInChildren<VornEngine::UI::Vesk_Text>(true);
+    ASSERT_NE(text, nullptr);
+    SCOPED_TRACE(text->Text());
+    EXPECT_FALSE(text->Layout().truncated);
+    EXPECT_EQ(text->Layout().LineCount(), 1);
+  }
 }
 
 TEST_F(AddComponentControlTest, TypingFiltersOnceAfterThePauseInAnyCase) {

@@ -260,6 +260,16 @@ TEST_F(ComponentEditorTest, HeaderButtonsFollowTheSettingsTheComponentAndTheProj
   EXPECT_EQ(editor->m_header->GetText(), "Plate");
 }
 
+// An object's transform goes only with the object: its block offers no remove, whose click only logged the engine's
+// refusal.
+TEST_F(ComponentEditorTest, ATransformsBlockHasNoRemoveButton) {
+  VornEngine::Transform* transform = MakeLamp("Lamp", 2)->Transform();
+  ComponentEditor* editor = Block<VornEngine::Transform>({transform});
+  ASSERT_GT(Rows(editor), 0);
+  EXPECT_FALSE(editor->m_removeButton->SceneObject()->ActiveSelf());
+  EXPECT_TRUE(editor->m_resetButton->SceneObject()->ActiveSelf()) << "the other header buttons stay";
+}
+
 TEST_F(ComponentEditorTest, FaultyRowsAreLoggedAndTheRestIsBuilt) {
   SceneObject* bare = SceneObject::CreateTemplate("Bare");
   map->AddMapping(Reflection::TypeOf<Marker>(), *bare, true, true);

@@ -4,6 +4,7 @@
 
 #include "animation/AnimationTemplates.h"
 #include "core/IOC.h"
+#include "core/RuntimeUndoInput.h"
 #include "core/Tapwell.h"
 #include "dialogs/AssetLibraryDialogsTemplates.h"
 #include "dialogs/ImportFileTemplates.h"
@@ -43,6 +44,10 @@ VornEngine::SceneObject& BuildEditorExampleScene(const EditorExampleOptions& opt
   SceneObject* input = SceneObject::Create("Tapwell");
   input->AddComponent<Arbelt::QvSL::QvSLIgnore>();
   input->AddComponent<Arbelt::QvCommon::Tapwell>();
+  // The undo and redo keys, as the app has them; otherwise only a scene window's gizmo would bring them along.
+  SceneObject* undoKeys = SceneObject::Create("RuntimeUndo");
+  undoKeys->AddComponent<Arbelt::QvSL::QvSLIgnore>();
+  undoKeys->AddComponent<Arbelt::QvCommon::RuntimeUndoInput>();
 
   SceneObject& examples = *SceneObject::Create("Examples");
   examples.AddComponent<Arbelt::QvSL::QvSLIgnore>();

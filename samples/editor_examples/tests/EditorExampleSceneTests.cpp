@@ -11,6 +11,8 @@
 
 #include "core/ExposeToEditor.h"
 #include "core/IOC.h"
+#include "core/IQvE.h"
+#include "core/IRuntimeUndo.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/ConsoleView.h"
@@ -131,11 +133,40 @@ TEST_F(EditorExampleSceneTest, ANewSceneKeepsTheEditorAndClearsTheScenesOwnObjec
   scenes->CreateNewScene();
   Advance(3);
   EXPECT_EQ(FindObject("Made by the user"), nullptr);
-  for (const char* kept : {"Editor", "Tapwell", "Examples", "Run", "TerrainInit"})
+  for (const char* kept : {"Editor", "Tapwell", "RuntimeUndo", "Examples", "Run", "TerrainInit"})
     EXPECT_NE(FindObject(kept), nullptr) << kept;
   EXPECT_NE(VornEngine::FindFirst<Arbelt::DaRevadi::SceneView>(), nullptr);
   EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Exception), 0);
   EXPECT_EQ(TakeAllLogs(VornEngine::LogType::Error), 0);
+}
+
+// The editor's undo keys work as in the app: Ctrl+Z takes the last step back and Ctrl+Y makes it again (before, only
+// Edit > Undo did, unless a scene window's gizmo happened to bring the keys along).
+TEST_F(EditorExampleSceneTest, CtrlZAndCtrlYUndoAndRedoTheLastStep) {
+  LoadSample("Editor");
+  auto* project = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvSL::IProjectAsync>();
+  ASSERT_NE(project, nullptr);
+  Arbelt::QvCommon::IQvE& editor = *Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>();
+  ASSERT_TRUE(TickUntil([&] { return project->State().IsOpened() && !editor.IsBusy(); }));
+  Advance(3);
+  SceneObject* made = SceneObject::Create("Made by the user");
+  made->AddComponent<Arbelt::QvCommon::ExposeToEditor>();
+  editor.RegisterCreatedObjects({made}, true);
+  // The new selection keeps the editor busy for a few frames, and a busy editor hears no keys.
+  ASSERT_TRUE(TickUntil([&] { return !editor.IsBusy(); }));
+  ASSERT_TRUE(editor.Undo()->CanUndo());
+
+  Input().PressKey(VornEngine::KeyCode::LeftControl);
+  Input().TapKey(VornEngine::KeyCode::Z);
+  Advance(2);
+  EXPECT_TRUE(editor.Undo()->CanRedo()) << "Ctrl+Z undid the creation";
+  EXPECT_FALSE(made->ActiveSelf());
+  Input().TapKey(VornEngine::KeyCode::Y);
+  Advance(2);
+  Input().ReleaseKey(VornEngine::KeyCode::LeftControl);
+  Advance(1);
+  EXPECT_FALSE(editor.Undo()->CanRedo()) << "Ctrl+Y made it again";
+  EXPECT_TRUE(made->ActiveSelf());
 }
 
 // Where the object stands under its roots, for a message naming it.
