@@ -300,7 +300,6 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
   L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 0});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
   m.SelectTools->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
-  m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
 
   // The statistics line: one line at the bottom centre of a strip over the scene window's bar.
   RectTransform* strip = Group(root, "StatsStrip");

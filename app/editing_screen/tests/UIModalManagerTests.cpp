@@ -85,6 +85,8 @@ class UIModalManagerTest : public Testing::EngineTest {
     toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
     toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
     manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
+    // The scene window's grid, which the main scene hands over.
+    manager->SceneGrid = SceneObject::Create("Grid");
     Tick();
     // The opening sets the Modeling workspace up; the tests ask about what comes after.
     fakes().render.calls.clear();
