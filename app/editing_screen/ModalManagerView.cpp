@@ -33,6 +33,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -602,8 +603,11 @@ void BuildShellControls(UIModalManager& m) {
   Packed<UI::HorizontalLayoutGroup>(*snapping->SceneObject(), UI::TextAnchor::MiddleLeft)->SetSpacing(10);
   shell.m_snappingOnToggle = Toggle(*snapping, "SnappingOn", T::kSnappingOn);
   shell.m_snappingOffToggle = Toggle(*snapping, "SnappingOff", T::kSnappingOff);
+  // One choice of two: switching either on switches the other off, and a tap on the one that is on keeps it.
+  auto* choice = snapping->SceneObject()->AddComponent<UI::ToggleGroup>();
   for (UI::Toggle* toggle : {shell.m_snappingOnToggle.Get(), shell.m_snappingOffToggle.Get()}) {
     L::SizeToggle(*toggle, (kMenuItemWidth - 10) / 2);
+    toggle->SetGroup(choice);
   }
   // Each step is one row: its label, then the field taking the rest of the row.
   const auto step = [&settings](const char* name, const char* label, float value) {
