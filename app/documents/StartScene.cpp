@@ -132,6 +132,8 @@ VornEngine::SceneObject* MakeDocumentTemplate() {
   tile->AddComponent<UIDocumentScript>();
   UI::Image* picture = Named(UI::UIFactory::CreateImage(rect), "DocImage");
   Place(RectOf(picture), {0, 0.3f}, {1, 1});
+  // The document's square picture in the slot wider than tall, unstretched.
+  picture->SetPreserveAspect(true);
   UI::InputField* name = Named(UI::UIFactory::CreateInputField(rect), "DocName");
   Place(RectOf(name), {0, 0.15f}, {1, 0.3f});
   name->SetReadOnly(true);

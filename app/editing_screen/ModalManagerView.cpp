@@ -33,6 +33,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -300,7 +301,6 @@ void BuildBottomToolbar(RectTransform& root, UIModalManager& m, OrientationLayou
   L::Pin(*Rect(*m.SelectTools), {0, 0.5f}, {L::kMargin, 0}, {L::kButton, 0});
   Packed<UI::VerticalLayoutGroup>(*m.SelectTools, UI::TextAnchor::MiddleCenter);
   m.SelectTools->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
-  m.SceneGrid = Group(root, "SceneGrid")->SceneObject();
 
   // The statistics line: one line at the bottom centre of a strip over the scene window's bar.
   RectTransform* strip = Group(root, "StatsStrip");
@@ -603,8 +603,11 @@ void BuildShellControls(UIModalManager& m) {
   Packed<UI::HorizontalLayoutGroup>(*snapping->SceneObject(), UI::TextAnchor::MiddleLeft)->SetSpacing(10);
   shell.m_snappingOnToggle = Toggle(*snapping, "SnappingOn", T::kSnappingOn);
   shell.m_snappingOffToggle = Toggle(*snapping, "SnappingOff", T::kSnappingOff);
+  // One choice of two: switching either on switches the other off, and a tap on the one that is on keeps it.
+  auto* choice = snapping->SceneObject()->AddComponent<UI::ToggleGroup>();
   for (UI::Toggle* toggle : {shell.m_snappingOnToggle.Get(), shell.m_snappingOffToggle.Get()}) {
     L::SizeToggle(*toggle, (kMenuItemWidth - 10) / 2);
+    toggle->SetGroup(choice);
   }
   // Each step is one row: its label, then the field taking the rest of the row.
   const auto step = [&settings](const char* name, const char* label, float value) {

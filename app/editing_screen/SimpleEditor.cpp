@@ -80,9 +80,10 @@ void SimpleEditor::OnFirstFrame() {
   SubscribeUIEvents();
   UpdateUndoRedoButtons();
   // The tool may have been chosen before this first frame (the tools' input picks Move on its own): the toggles
-  // show it from the start, not from the next change.
+  // show it, and the snapping switches the tools' snapping, from the start, not from the next change.
   OnToolChanged();
   OnSelectHiddenChanged();
+  Unwired([this] { ShowUnitSnapping(); });
   GesturesEnabled = true;
 }
 
@@ -361,6 +362,10 @@ void SimpleEditor::OnPivotRotationToggle(int index) {
 
 void SimpleEditor::OnUnitSnappingToggle(bool on) {
   if (QvCommon::RuntimeTools* tools = Tools()) tools->SetUnitSnapping(on);
+  UnlockSnappingSteps(on);
+}
+
+void SimpleEditor::UnlockSnappingSteps(bool on) {
   // The grid input stays editable: the grid is drawn whether or not the handles snap.
   for (VornEngine::UI::InputField* input : {m_snappingMove.Get(), m_snappingRotate.Get(), m_snappingScale.Get()}) {
     if (input != nullptr) input->SetInteractable(on);
@@ -432,12 +437,17 @@ void SimpleEditor::OnMultiSelectionModeChanged() {
 
 void SimpleEditor::OnUnitSnappingChanged() {
   Unwired([this] {
-    QvCommon::RuntimeTools* tools = Tools();
-    if (tools == nullptr) return;
-    if (m_snappingOnToggle) m_snappingOnToggle->SetIsOn(tools->UnitSnapping());
-    if (m_snappingOffToggle) m_snappingOffToggle->SetIsOn(!tools->UnitSnapping());
+    ShowUnitSnapping();
     ReadSnapping(false);
   });
+}
+
+void SimpleEditor::ShowUnitSnapping() {
+  QvCommon::RuntimeTools* tools = Tools();
+  if (tools == nullptr) return;
+  if (m_snappingOnToggle) m_snappingOnToggle->SetIsOn(tools->UnitSnapping());
+  if (m_snappingOffToggle) m_snappingOffToggle->SetIsOn(!tools->UnitSnapping());
+  UnlockSnappingSteps(tools->UnitSnapping());
 }
 
 void SimpleEditor::OnSelectHiddenChanged() {

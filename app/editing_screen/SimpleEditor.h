@@ -186,6 +186,10 @@ class SimpleEditor : public VornEngine::ScriptBehaviour {
   void OnPivotRotationChanged();
   void OnMultiSelectionModeChanged();
   void OnUnitSnappingChanged();
+  // The switches and the steps as the tools' snapping stands (call unwired).
+  void ShowUnitSnapping();
+  // The move, rotate and scale steps take input only while the handles snap.
+  void UnlockSnappingSteps(bool on);
   void OnSelectHiddenChanged();
 
   void UpdateQuickTaps();

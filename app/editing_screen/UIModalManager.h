@@ -101,6 +101,8 @@ class UIModalManager : public VornEngine::ScriptBehaviour {
   ObjectRef PostEffectsList;
   ObjectRef RenderPreview;
   ObjectRef MaterialsModal;
+  // The scene window's ground grid, which its builder hands over: the render workspace hides it, so that neither the
+  // view nor a rendered image shows it.
   ObjectRef SceneGrid;
   ObjectRef BottomToolbar;
   ObjectRef SculptToolbar;

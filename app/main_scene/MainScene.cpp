@@ -75,6 +75,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/SceneGizmo.h"
+#include "scene_view/SceneGrid.h"
 #include "scene_view/SceneWindowParts.h"
 #include "tools/sculpting/Carvix_InputSample.h"
 #include "tools/sculpting/Carvix_Realtime.h"
@@ -442,6 +443,9 @@ void AddEditor(SceneObject& cameraObject, VornEngine::Light& light, SceneObject&
   SceneObject::Create("StaticWriter")->AddComponent<StaticWriter>();
 
   UIModalManager* manager = ModalManagerView::Build(canvas, screen);
+  if (auto* grid = sceneComponent->SceneObject()->GetComponentInChildren<Arbelt::QvCommon::SceneGrid>(true)) {
+    manager->SceneGrid = grid->SceneObject();
+  }
   // The scene window's bar, set before the touch driver's first frame so that it drives this bar.
   auto* input = sceneComponent->SceneObject()->GetComponent<Arbelt::QvHandles::MobileSceneInputCustom>();
   input->m_sceneControls = BuildSceneBar(*RectOf(canvas));

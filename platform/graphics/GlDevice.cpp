@@ -359,14 +359,14 @@ void GlDevice::DrawPass(const DrawCommand& command, Shader& shader, const Shader
   const Material& material = *command.material;
   const MaterialPropertyBlock* block = command.block.IsEmpty() ? nullptr : &command.block;
   GlState state;
-  state.depthCompare = ResolveRenderState(pass.depthCompare, material, block);
-  state.depthWrite = ResolveRenderState(pass.depthWrite, material, block) != 0;
-  state.srcBlend = ResolveRenderState(pass.srcBlend, material, block);
-  state.dstBlend = ResolveRenderState(pass.dstBlend, material, block);
+  state.depthCompare = ResolveRenderState(pass.depthCompare, material, block, &shader);
+  state.depthWrite = ResolveRenderState(pass.depthWrite, material, block, &shader) != 0;
+  state.srcBlend = ResolveRenderState(pass.srcBlend, material, block, &shader);
+  state.dstBlend = ResolveRenderState(pass.dstBlend, material, block, &shader);
   // The quad is a screen rectangle: it has no back to cull.
-  state.cull = quad ? static_cast<int>(CullMode::Off) : ResolveRenderState(pass.cull, material, block);
-  state.offsetFactor = static_cast<float>(ResolveRenderState(pass.offsetFactor, material, block));
-  state.offsetUnits = static_cast<float>(ResolveRenderState(pass.offsetUnits, material, block));
+  state.cull = quad ? static_cast<int>(CullMode::Off) : ResolveRenderState(pass.cull, material, block, &shader);
+  state.offsetFactor = static_cast<float>(ResolveRenderState(pass.offsetFactor, material, block, &shader));
+  state.offsetUnits = static_cast<float>(ResolveRenderState(pass.offsetUnits, material, block, &shader));
   state.flipFaces = command.flipCulling;
 
   glUseProgram(program->id);

@@ -14,14 +14,17 @@ namespace VornEngine {
 namespace {
 
 // The one resolution order, shared by floats, vectors and textures: block, material's own value, the shader's
-// declaration (its default, which hides any global), global, zero.
+// declaration (its default, which hides any global), the drawing shader's declaration when one is given, global,
+// zero.
 template <class T, class FindIn, class Default>
-T Resolve(const Material& material, const MaterialPropertyBlock* block, int id, FindIn find, Default declared) {
+T Resolve(const Material& material, const MaterialPropertyBlock* block, int id, FindIn find, Default declared,
+          const Shader* drawing = nullptr) {
   if (block) {
     if (std::optional<T> value = find(*block, id)) return *value;
   }
   if (std::optional<T> value = find(material.SetValues(), id)) return *value;
   if (const Shader* shader = material.Shader(); shader && shader->Declares(id)) return declared(*shader, id);
+  if (drawing && drawing->Declares(id)) return declared(*drawing, id);
   if (std::optional<T> value = find(ShaderGlobals::Values(), id)) return *value;
   return T{};
 }
@@ -44,14 +47,18 @@ void SortUnique(std::vector<int>& ids) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
+float ResolveFloatDrawn(const Material& material, const MaterialPropertyBlock* block, int id, const Shader* drawing) {
+  return Resolve<float>(
+      material, block, id, FindFloat,
+      [](const Shader& shader, int declared) { return shader.DefaultFloat(declared).value_or(0.0f); }, drawing);
+}
+
 }  // namespace
 
 // ---- Resolution ----
 
 float ResolveFloat(const Material& material, const MaterialPropertyBlock* block, int id) {
-  return Resolve<float>(material, block, id, FindFloat, [](const Shader& shader, int declared) {
-    return shader.DefaultFloat(declared).value_or(0.0f);
-  });
+  return ResolveFloatDrawn(material, block, id, nullptr);
 }
 
 Vector4 ResolveVector(const Material& material, const MaterialPropertyBlock* block, int id) {
@@ -64,9 +71,11 @@ Texture* ResolveTexture(const Material& material, const MaterialPropertyBlock* b
   return Resolve<Texture*>(material, block, id, FindTexture, [](const Shader&, int) -> Texture* { return nullptr; });
 }
 
-int ResolveRenderState(const RenderStateValue& value, const Material& material, const MaterialPropertyBlock* block) {
-  float number = value.property.empty() ? value.value
-                                        : ResolveFloat(material, block, Shader::PropertyToID(value.property));
+int ResolveRenderState(const RenderStateValue& value, const Material& material, const MaterialPropertyBlock* block,
+                       const Shader* drawing) {
+  float number = value.property.empty()
+                     ? value.value
+                     : ResolveFloatDrawn(material, block, Shader::PropertyToID(value.property), drawing);
   if (!(number > -1e9f && number < 1e9f)) return 0;  // NaN or absurd: the zero state, never undefined behaviour
   return static_cast<int>(number);
 }

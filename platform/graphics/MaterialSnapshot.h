@@ -14,6 +14,7 @@ namespace VornEngine {
 
 class Material;
 class MaterialPropertyBlock;
+class Shader;
 class Texture;
 struct RenderStateValue;
 
@@ -22,8 +23,11 @@ float ResolveFloat(const Material& material, const MaterialPropertyBlock* block,
 Vector4 ResolveVector(const Material& material, const MaterialPropertyBlock* block, int id);
 // Null for a declared texture left unset: the back end binds the property's default texture ("white", …).
 Texture* ResolveTexture(const Material& material, const MaterialPropertyBlock* block, int id);
-// A render-state number: fixed, or its property's float truncated toward zero.
-int ResolveRenderState(const RenderStateValue& value, const Material& material, const MaterialPropertyBlock* block);
+// A render-state number: fixed, or its property's float truncated toward zero. Drawing is the shader whose pass it
+// is when that is not the material's own (a replacement): a property the material's values leave unresolved takes
+// the drawing shader's default.
+int ResolveRenderState(const RenderStateValue& value, const Material& material, const MaterialPropertyBlock* block,
+                       const Shader* drawing = nullptr);
 
 struct MaterialSnapshot {
   // Every value that resolves for the draw: the shader's declared properties (textures with their "_ST"

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIVertex.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
@@ -187,6 +189,15 @@ TEST_F(StartScreenTest, TilesListTheFolderNewestFirstWithDatesSizesAndPictures) 
   EXPECT_FALSE(Tile("Old")->Screenshot);
   auto* image = Tile("Pictured")->TileObject->Transform()->Find("DocImage")->SceneObject()->GetComponent<VornEngine::UI::Image>();
   EXPECT_NE(image->Sprite(), nullptr);
+  // The square picture stays square in the tile's wider picture slot.
+  image->RebuildNow();
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (const VornEngine::UI::UIVertex& corner : image->Vertices()) {
+    left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+    bottom = std::min(bottom, corner.position.y), top = std::max(top, corner.position.y);
+  }
+  ASSERT_GT(right - left, 0);
+  EXPECT_FLOAT_EQ(right - left, top - bottom);
 }
 
 // A tile's date and size stand on a strip of the tile, their letters a padding in from its sides: on the bare page

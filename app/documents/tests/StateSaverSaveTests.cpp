@@ -15,6 +15,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/WallClock.h"
 #include "platform/formats/Png.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Shader.h"
 
 namespace {
 
@@ -316,6 +319,27 @@ TEST_F(StateSaverSaveTest, TheThumbnailFallsBackToSolidAndTheSceneIsRestoredEven
   EXPECT_TRUE(mirror->ActiveSelf());
   EXPECT_FALSE(off->ActiveSelf());
   EXPECT_EQ(VornEngine::SceneObject::Find("Thumbnail"), nullptr);
+}
+
+class StateSaverPictureTest : public StateSaverSaveTest {
+ protected:
+  bool UsesGlDevice() const override { return true; }
+};
+
+// The document list's picture shows the model lit and opaque over the background, whatever shader its material has
+// (the editing screen's materials have none of the picture shader's blend and depth properties).
+TEST_F(StateSaverPictureTest, TheThumbnailShowsTheModelOverTheBackground) {
+  VornEngine::SceneObject* cube = Cube();
+  cube->GetComponent<VornEngine::Renderer>()->SetSharedMaterial(
+      VornEngine::Material::Create(VornEngine::Shader::Find("DoubleSided/Mobile/Diffuse RGB")));
+  const StateSaver::Thumbnail png = StateSaver::RenderThumbnail({cube->GetComponent<Plykit::PolyMeshComponent>()});
+  Formats::PngImage image =
+      Formats::Png::Decode(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_EQ(image.Width, 256u);
+  const auto channel = [&image](int x, int y, int c) { return static_cast<int>(image.Rgba[(y * 256 + x) * 4 + c]); };
+  EXPECT_EQ(channel(0, 0, 0), 76);
+  EXPECT_EQ(channel(128, 128, 3), 255) << "the model is opaque";
+  EXPECT_GT(channel(128, 128, 0), 76) << "the lit model stands out from the background";
 }
 
 TEST_F(StateSaverSaveTest, AWaitingSaveAfterAThreadSaveWritesTheLatestEdits) {

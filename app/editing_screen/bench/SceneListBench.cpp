@@ -28,6 +28,7 @@ void BM_SceneListRefresh(benchmark::State& state) {
   VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
   Tavrin::UIModalManager* manager =
       Tavrin::ModalManagerView::Build(*canvas, *VornEngine::SceneObject::Create("Screen"));
+  manager->SceneGrid = VornEngine::SceneObject::Create("Grid");
   for (int i = 0; i < state.range(0); ++i) {
     VornEngine::SceneObject* cube =
         Plykit::CreateMeshObject(Plykit::ShapeGenerator::Cube(), "Cube " + std::to_string(i))->SceneObject();

@@ -34,6 +34,7 @@ void ShowHideModeControls(benchmark::State& state) {
   VornEngine::UI::UIFactory::CreateEventSystem();
   VornEngine::UI::Canvas* canvas = VornEngine::UI::UIFactory::CreateCanvas();
   UIModalManager* manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
+  manager->SceneGrid = SceneObject::Create("Grid");
   engine.Engine().Tick(kFrame);
   const int workspace = static_cast<int>(state.range(0));
   for (auto _ : state) {

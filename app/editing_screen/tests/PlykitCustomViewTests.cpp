@@ -46,6 +46,7 @@ class PlykitCustomViewTest : public Testing::EngineTest {
     toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
     SceneObject* host = SceneObject::Create("Screen");
     manager = ModalManagerView::Build(*canvas, *host);
+    manager->SceneGrid = SceneObject::Create("Grid");
     shapes = ShapeDialogView::BuildDetailsPanel(*canvas, *host);
     controller = PlykitCustomView::Build(*manager, *host);
     Tick();

@@ -85,6 +85,8 @@ class UIModalManagerTest : public Testing::EngineTest {
     toast->cg = toast->SceneObject()->AddComponent<UI::CanvasGroup>();
     toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
     manager = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
+    // The scene window's grid, which the main scene hands over.
+    manager->SceneGrid = SceneObject::Create("Grid");
     Tick();
     // The opening sets the Modeling workspace up; the tests ask about what comes after.
     fakes().render.calls.clear();
@@ -537,6 +539,31 @@ TEST_F(UIModalManagerTest, TheShellsControlsAreBuiltAndWired) {
   EXPECT_EQ(label->GetText(), "Select Hidden: Off");
   EXPECT_FALSE(shell->m_multiSelectCancel->SceneObject()->ActiveSelf());
   EXPECT_EQ(shell->m_undoButton->SceneObject(), manager->UndoButton.Get());
+}
+
+// The settings menu's two snapping switches are one choice: they show the tools' snapping from the first frame (off,
+// as they start, with the steps it uses locked), and a tap on either sets it.
+TEST_F(UIModalManagerTest, TheSnappingSwitchesShowTheToolsSnappingAndEitherSetsIt) {
+  SimpleEditor* shell = manager->simpleEditor.Get();
+  ASSERT_NE(shell, nullptr);
+  auto* tools = Arbelt::QvCommon::IOC::Resolve<Arbelt::QvCommon::IQvE>()->Tools();
+  UI::Toggle& on = *shell->m_snappingOnToggle;
+  UI::Toggle& off = *shell->m_snappingOffToggle;
+  ASSERT_FALSE(tools->UnitSnapping());
+  EXPECT_FALSE(on.IsOn());
+  EXPECT_TRUE(off.IsOn());
+  EXPECT_FALSE(shell->m_snappingMove->Interactable());
+
+  UIModalManager::ToggleSettingsMenu();
+  ASSERT_TRUE(manager->SettingsMenu->ActiveInHierarchy());
+  on.SetIsOn(true);
+  EXPECT_TRUE(tools->UnitSnapping());
+  EXPECT_FALSE(off.IsOn());
+  EXPECT_TRUE(shell->m_snappingMove->Interactable());
+  off.SetIsOn(true);
+  EXPECT_FALSE(tools->UnitSnapping());
+  EXPECT_FALSE(on.IsOn());
+  EXPECT_FALSE(shell->m_snappingMove->Interactable());
 }
 
 TEST_F(UIModalManagerTest, TheRenameAndModifierDialogsApplyOnOk) {

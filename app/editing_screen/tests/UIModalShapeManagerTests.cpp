@@ -59,6 +59,7 @@ class UIModalShapeManagerTest : public Testing::EngineTest {
     toast->text = SceneObject::Create("Strip")->AddComponent<UI::Text>();
     toasts = Arbelt::QvCommon::Toast::Taken.Subscribe([this](std::string_view text) { taken.emplace_back(text); });
     screen = ModalManagerView::Build(*canvas, *SceneObject::Create("Screen"));
+    screen->SceneGrid = SceneObject::Create("Grid");
     shapes = ShapeDialogView::BuildDetailsPanel(*canvas, *SceneObject::Create("Shapes"));
     Tick();
     TakeAllLogs(VornEngine::LogType::Log);

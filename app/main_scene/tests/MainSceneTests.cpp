@@ -62,6 +62,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scene_view/SceneGrid.h"
 #include "testing/EngineTest.h"
 #include "testing/UnsetReferences.h"
 #include "tools/sculpting/Carvix_InputSample.h"
@@ -114,6 +115,15 @@ class MainSceneTest : public Testing::MainAppTest {
     return {at.x, at.y};
   }
   std::size_t before = 0;
+
+  // The render workspace open with pictures of a few pixels; its panel.
+  UIRenderSettings* OpenSmallRendering() {
+    manager->Mode->SetValue(UIModalManager::Rendering);
+    Tick();
+    UIRenderSettings::ppSettings.renderResolutionWidth = 32;
+    UIRenderSettings::ppSettings.renderResolutionHeight = 16;
+    return UIRenderSettings::Instance.Get();
+  }
 
   static void Press(SceneObject* root, const std::string& name) {
     VornEngine::Transform* found = root->Transform()->Find(name);
@@ -559,12 +569,8 @@ TEST_F(MainSceneTest, AStrokeInTheTexturePaintingWorkspaceEndsUpInTheMaterialsTe
 // The render panel's volume reaches its camera: a render with the vignette on runs the final image pass with the
 // record's intensity.
 TEST_F(MainSceneTest, ARenderRunsTheEffectsTheRecordSwitchesOn) {
-  UIRenderSettings* panel = UIRenderSettings::Instance.Get();
+  UIRenderSettings* panel = OpenSmallRendering();
   ASSERT_NE(panel, nullptr);
-  manager->Mode->SetValue(UIModalManager::Rendering);
-  Tick();
-  UIRenderSettings::ppSettings.renderResolutionWidth = 32;
-  UIRenderSettings::ppSettings.renderResolutionHeight = 16;
   UIRenderSettings::ppSettings.enableVignette = true;
   UIRenderSettings::ppSettings.vignetteIntensityEnabled = true;
   UIRenderSettings::ppSettings.vignetteIntensity = 0.6f;
@@ -582,6 +588,30 @@ TEST_F(MainSceneTest, ARenderRunsTheEffectsTheRecordSwitchesOn) {
   }
   ASSERT_NE(finalPass, nullptr) << "the render camera ran no image pass";
   EXPECT_FLOAT_EQ(finalPass->material->values.floats.at("_VignetteIntensity"), 0.6f);
+}
+
+// The rendered image is the model's, without the editing view's ground grid; the grid is back once editing again.
+TEST_F(MainSceneTest, ARenderedImageLeavesOutTheGroundGridWhichComesBackOnLeaving) {
+  AddCube();
+  UIRenderSettings* panel = OpenSmallRendering();
+  ASSERT_NE(panel, nullptr);
+  Recording().ClearRecordings();
+  panel->RenderToFile();
+  std::vector<std::string> drawn;
+  for (const VornEngine::RecordedFrame& frame : Recording().Frames()) {
+    for (const VornEngine::RecordedCameraRender& render : frame.cameras) {
+      if (render.info.camera != panel->RenderCamera.Get()) continue;
+      for (const VornEngine::RecordedDraw& draw : render.draws) drawn.push_back(draw.command.values.shaderName);
+    }
+  }
+  ASSERT_FALSE(drawn.empty()) << "the render camera drew nothing";
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Tavrin/Grid"), 0);
+
+  manager->Mode->SetValue(UIModalManager::Modeling);
+  Tick();
+  auto* grid = VornEngine::FindFirst<Arbelt::QvCommon::SceneGrid>(true);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->SceneObject()->ActiveInHierarchy());
 }
 
 }  // namespace

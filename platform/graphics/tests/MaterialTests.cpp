@@ -272,6 +272,22 @@ TEST_F(MaterialTest, RenderStateNumbersResolveFromTheirProperties) {
   EXPECT_EQ(ResolveRenderState(pass.depthWrite, *material, &block), 1);
 }
 
+// A replacement shader's pass reads its states from a material of another shader: what that material does not hold
+// is the drawing shader's default, not zero (which blends every fragment to nothing and writes no depth).
+TEST_F(MaterialTest, UnderAReplacementAStateTheMaterialLacksIsTheDrawingShadersDefault) {
+  Material* material = Material::Create(Shader::Find("DoubleSided/Mobile/Diffuse RGB"));
+  const Shader& drawing = *Shader::Find("Standard (Double Sided)");
+  const ShaderPass& pass = drawing.Pass(0);
+  EXPECT_EQ(ResolveRenderState(pass.srcBlend, *material, nullptr, &drawing), 1);
+  EXPECT_EQ(ResolveRenderState(pass.dstBlend, *material, nullptr, &drawing), 0);
+  EXPECT_EQ(ResolveRenderState(pass.depthWrite, *material, nullptr, &drawing), 1);
+  material->SetInt("_ZWrite", 0);
+  EXPECT_EQ(ResolveRenderState(pass.depthWrite, *material, nullptr, &drawing), 0);
+  MaterialPropertyBlock block;
+  block.SetFloat("_SrcBlend", 5);
+  EXPECT_EQ(ResolveRenderState(pass.srcBlend, *material, &block, &drawing), 5);
+}
+
 TEST_F(MaterialTest, ASnapshotHoldsEveryResolvedValueKeywordsAndQueue) {
   Material* material = Standard();
   material->SetFloat("_Mode", 1);
