@@ -36,9 +36,9 @@ RectTransform* NewContent(const char* name) {
 }
 
 // A dialog list filling the content, below a top bar when there is one.
-UIControls::VirtualizingTreeView* CreateList(RectTransform* content, const char* name, float top,
+UIControls::VirtualizingTreeView* CreateList(RectTransform* content, const char* name, float top, bool flat,
                                              VornEngine::UI::Image** rowIcon = nullptr) {
-  UIControls::VirtualizingTreeView* tree = CreateDialogList(content, rowIcon);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(content, flat, rowIcon);
   tree->SceneObject()->SetName(name);
   Rect(tree)->SetOffsetMin({0, 0});
   Rect(tree)->SetOffsetMax({0, -top});
@@ -51,8 +51,8 @@ UIControls::VirtualizingTreeView* CreateList(RectTransform* content, const char*
 SceneObject* AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent() {
   RectTransform* content = NewContent("SelectAssetLibrary");
   auto* dialog = content->SceneObject()->AddComponent<AssetLibrarySelectDialog>();
-  dialog->m_builtInTreeView = CreateList(content, "BuiltIn", kTopBarHeight);
-  dialog->m_externalTreeView = CreateList(content, "External", kTopBarHeight);
+  dialog->m_builtInTreeView = CreateList(content, "BuiltIn", kTopBarHeight, true);
+  dialog->m_externalTreeView = CreateList(content, "External", kTopBarHeight, true);
   dialog->AssetLibraryIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvEAsset_FolderSmall");
   VornEngine::UI::Toggle* toggle = VornEngine::UI::UIFactory::CreateCheckBox(content, "Built-in");
   toggle->SceneObject()->SetName("BuiltInToggle");
@@ -72,7 +72,7 @@ SceneObject* AssetLibraryDialogsTemplates::CreateImportAssetsDialogContent() {
   RectTransform* content = NewContent("ImportAssets");
   auto* dialog = content->SceneObject()->AddComponent<AssetLibraryImportDialog>();
   VornEngine::UI::Image* rowIcon = nullptr;
-  UIControls::VirtualizingTreeView* tree = CreateList(content, "ImportAssetsTreeView", 0, &rowIcon);
+  UIControls::VirtualizingTreeView* tree = CreateList(content, "ImportAssetsTreeView", 0, false, &rowIcon);
   rowIcon->SceneObject()->AddComponent<ProjectItemView>()->m_imgPreview = rowIcon;
   // The row's status at its right end; its check box, which selects with descendants and ancestors, is the row's
   // own selection toggle.

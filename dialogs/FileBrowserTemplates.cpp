@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kBarHeight = 30;
 constexpr float kIconSize = 16;
+constexpr float kInset = 4;  // the rows' icon from their left edge
 
 // A bar across the root's top or bottom edge.
 void Bar(RectTransform& rect, float edge) {
@@ -33,10 +34,11 @@ void Bar(RectTransform& rect, float edge) {
 
 RectTransform* RectOf(VornEngine::Component* component) { return static_cast<RectTransform*>(component->Transform()); }
 
-// Rows of an icon at the left and a label beside it.
+// Rows of an icon a little in from the left, as in the dialogs' other lists, and a label beside it.
 UIControls::VirtualizingTreeView* List(RectTransform* root) {
   UIControls::ItemControlTemplates::Options options;
   options.activate = false;
+  options.flat = true;
   UIControls::VirtualizingTreeView* list = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, options);
   RectTransform& rect = *RectOf(list);
   UIControls::RectTransformExtensions::Stretch(rect);
@@ -49,9 +51,10 @@ UIControls::VirtualizingTreeView* List(RectTransform* root) {
   icon.SetAnchorMax({0, 0.5f});
   icon.SetPivot({0, 0.5f});
   icon.SetSizeDelta({kIconSize, kIconSize});
+  icon.SetAnchoredPosition({kInset, 0});
   RectTransform& label = *RectOf(VornEngine::UI::UIFactory::CreateText(presenter, ""));
   UIControls::RectTransformExtensions::Stretch(label);
-  label.SetOffsetMin({kIconSize + 4, 0});
+  label.SetOffsetMin({kInset + kIconSize + 4, 0});
   EditorShellTemplates::ShowRowSelection(*row);
   list->SceneObject()->SetActive(true);
   return list;

@@ -51,10 +51,11 @@ VornEngine::UI::Button* CreateBarButton(RectTransform* bar, const std::string& n
 
 }  // namespace
 
-UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, VornEngine::UI::Image** rowIcon) {
+UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, bool flat, VornEngine::UI::Image** rowIcon) {
   UIControls::ItemControlTemplates::Options options;
   options.rowHeight = kRowHeight;
   options.activate = false;
+  options.flat = flat;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* list = Rect(tree);
   UIControls::RectTransformExtensions::Stretch(*list);
@@ -93,7 +94,7 @@ SceneObject* ProjectDialogsTemplates::CreateProjectsDialogContent() {
   auto* dialog = root->AddComponent<ProjectsDialog>();
   dialog->ProjectIcon = VornEngine::Resources::Load<VornEngine::Sprite>("QvE_Dialog_OpenProject");
   dialog->m_inputDialogPrefab = EditorShellTemplates::CreateInputDialogContent()->GetComponent<InputDialog>();
-  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect, true);
   tree->SceneObject()->SetName("Projects");
   dialog->m_treeView = tree;
   tree->SceneObject()->SetActive(true);
@@ -119,7 +120,7 @@ Window* CreateSaveContent(const char* name, VornEngine::Ref<VornEngine::UI::Vesk
   auto* rect = root->AddComponent<RectTransform>();
   rect->SetSizeDelta({420, 360});
   auto* dialog = root->AddComponent<Window>();
-  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect, false);
   tree->SceneObject()->SetName("Folders");
   tree->SceneObject()->SetActive(true);
   VornEngine::UI::Vesk_InputField* field = VornEngine::UI::UIFactory::CreatePackageInputField(rect);
@@ -156,7 +157,7 @@ SceneObject* ProjectDialogsTemplates::CreateSelectObjectDialogContent() {
   rect->SetSizeDelta({420, 360});
   auto* dialog = root->AddComponent<SelectObjectDialog>();
   VornEngine::UI::Image* rowIcon = nullptr;
-  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect, &rowIcon);
+  UIControls::VirtualizingTreeView* tree = CreateDialogList(rect, true, &rowIcon);
   tree->SceneObject()->SetName("Objects");
   RectTransform* list = Rect(tree);
   list->SetOffsetMin({0, 0});

@@ -88,6 +88,7 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
 
   UIControls::ItemControlTemplates::Options list;
   list.size = {600, 200};
+  list.flat = true;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(root, list);
   tree->SceneObject()->SetName("List");
   Band(*static_cast<RectTransform*>(tree->Transform()), 0.25f, 0.9f);

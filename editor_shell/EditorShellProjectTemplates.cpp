@@ -29,11 +29,16 @@ using VornEngine::UI::RectTransform;
 constexpr float kIconSize = 16.0f;
 constexpr float kProjectFilterHeight = 24.0f;
 constexpr float kTreeShare = 0.4f;
+// Between the panes: the folder's items start their icons at their list's left edge, which kept them against the
+// tree's highlighted row beside them.
+constexpr float kPaneGap = 4.0f;
 
-// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field.
-UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent) {
+// A tree control template whose rows hold an icon and a label, and in the editor an icon and the rename field; a
+// flat one (a folder's items) leaves the expander out.
+UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent, bool flat) {
   UIControls::ItemControlTemplates::Options options;
   options.activate = false;
+  options.flat = flat;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   EditorShellTemplates::ShowRowSelection(*row);
@@ -81,7 +86,7 @@ void EditorShellTemplates::PlaceBesideProjectRowIcon(RectTransform& rect) {
 void EditorShellTemplates::PlaceProjectPane(RectTransform& rect, bool folderTree) {
   rect.SetAnchorMin({folderTree ? 0 : kTreeShare, 0});
   rect.SetAnchorMax({folderTree ? kTreeShare : 1, 1});
-  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMin({folderTree ? 0 : kPaneGap, 0});
   rect.SetOffsetMax({0, -kProjectFilterHeight});
 }
 
@@ -92,7 +97,7 @@ SceneObject* EditorShellTemplates::CreateProjectTreeContent() {
   auto* view = root->AddComponent<ProjectTreeView>();
   view->FolderIcon = VornEngine::Resources::Load<VornEngine::Sprite>("FolderLarge");
 
-  UIControls::VirtualizingTreeView* tree = RowTreeTemplate(rootRect);
+  UIControls::VirtualizingTreeView* tree = RowTreeTemplate(rootRect, false);
   tree->SceneObject()->SetName("TreeViewPrefab");
   view->TreeViewPrefab = tree->SceneObject();
   return root;
@@ -103,7 +108,7 @@ SceneObject* EditorShellTemplates::CreateProjectFolderContent() {
   auto* rootRect = root->AddComponent<RectTransform>();
   rootRect->SetSizeDelta({400, 400});
   auto* view = root->AddComponent<ProjectFolderView>();
-  UIControls::VirtualizingTreeView* list = RowTreeTemplate(rootRect);
+  UIControls::VirtualizingTreeView* list = RowTreeTemplate(rootRect, true);
   list->SceneObject()->SetName("ListBoxPrefab");
   RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));

@@ -15,6 +15,7 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Vesk_Text.h"
 #include "ui_controls/ItemControlTemplates.h"
 #include "ui_controls/VirtualizingScrollRect.h"
 #include "ui_controls/VirtualizingTreeView.h"
@@ -61,14 +62,17 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
 
   UIControls::ItemControlTemplates::Options options;
   options.size = {popUp->SizeDelta().x, kListHeight};
+  options.flat = true;
   UIControls::VirtualizingTreeView* list = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(popUp, options);
   auto* listRect = list->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
   listRect->SetAnchorMin({0, 0});
   listRect->SetAnchorMax({1, 1});
   listRect->SetOffsetMin({0, 0});
   listRect->SetOffsetMax({0, -kFilterHeight});
-  EditorShellTemplates::ShowRowSelection(
-      *list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate());
+  VornEngine::UI::RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  EditorShellTemplates::ShowRowSelection(*row);
+  // The name a little in from the pop-up's outline, which it touched at the flat row's left edge.
+  row->Find("ItemPresenter")->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>()->SetMargin({4, 0, 0, 0});
 
   auto* control = dropDown->SceneObject()->AddComponent<AddComponentControl>();
   control->m_dropDown = dropDown;

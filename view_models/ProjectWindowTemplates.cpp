@@ -57,11 +57,12 @@ void ItemKindRowIcon(VornEngine::UI::Image& icon) {
       std::vector{std::move(item)});
 }
 
-// A pane: a window of its own type with the view model, the view and the context menu, its tree or list filling
-// it, each row an icon and the item's name, and the rename field in its place while editing.
+// A pane: a window of its own type with the view model, the view and the context menu, its tree or list (flat: rows
+// without the expander) filling it, each row an icon and the item's name, and the rename field in its place while
+// editing.
 template <class ViewModel, class View>
 SceneObject* ProjectPane(const char* name, QvCommon::RuntimeWindowType type, const std::string& viewModelType,
-                         ProjectRowIconSetter setIcon) {
+                         ProjectRowIconSetter setIcon, bool flat) {
   SceneObject* pane = SceneObject::CreateTemplate(name);
   auto* paneRect = pane->AddComponent<RectTransform>();
   pane->AddComponent<QvCommon::RuntimeWindow>()->SetWindowType(type);
@@ -71,6 +72,7 @@ SceneObject* ProjectPane(const char* name, QvCommon::RuntimeWindowType type, con
 
   UIControls::ItemControlTemplates::Options options;
   options.activate = false;
+  options.flat = flat;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(paneRect, options);
   UIControls::RectTransformExtensions::Stretch(*tree->SceneObject()->GetComponent<RectTransform>());
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
@@ -103,13 +105,13 @@ SceneObject* ProjectWindowTemplates::CreateProjectContent() {
   TreeWindowParts::AddFilterField(*rootRect, kProjectFilterHeight, "Arbelt.DaRevadi.ViewModels.ProjectViewModel.FilterText");
   SceneObject* tree = ProjectPane<ProjectTreeViewModel, Views::HierarchicalDataView>(
       "ProjectTree", QvCommon::RuntimeWindowType::ProjectTree, "Arbelt.DaRevadi.ViewModels.ProjectTreeViewModel",
-      &FolderRowIcon);
+      &FolderRowIcon, false);
   auto* treeRect = tree->GetComponent<RectTransform>();
   treeRect->SetParent(rootRect, false);
   EditorShellTemplates::PlaceProjectPane(*treeRect, true);
   SceneObject* folder = ProjectPane<ProjectFolderViewModel, Views::ProjectFolderView>(
       "ProjectFolder", QvCommon::RuntimeWindowType::ProjectFolder,
-      "Arbelt.DaRevadi.ViewModels.ProjectFolderViewModel", &ItemKindRowIcon);
+      "Arbelt.DaRevadi.ViewModels.ProjectFolderViewModel", &ItemKindRowIcon, true);
   auto* folderRect = folder->GetComponent<RectTransform>();
   folderRect->SetParent(rootRect, false);
   EditorShellTemplates::PlaceProjectPane(*folderRect, false);

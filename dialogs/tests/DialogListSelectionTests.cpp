@@ -1,5 +1,6 @@
-// The dialogs' lists and trees show which row is picked: each list of each dialog's content, copied out of the
-// content (so that no dialog's own loading replaces its rows) into a canvas, with the same three rows.
+// The dialogs' lists and trees show which row is picked and where their rows' content starts: each list of each
+// dialog's content, copied out of the content (so that no dialog's own loading replaces its rows) into a canvas, with
+// the same three rows.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIPalette.h"
 #include "testing/EngineTest.h"
+#include "testing/UiBox.h"
 #include "ui_controls/VirtualizingTreeView.h"
+#include "ui_controls/VirtualizingTreeViewItem.h"
 
 namespace Arbelt::DaRevadi {
 namespace {
@@ -37,6 +40,7 @@ struct DialogList {
   const char* name;
   std::function<SceneObject*()> content;
   const char* list;  // the list's object among the content's children
+  bool flat;         // its items never have children
 };
 
 void PrintTo(const DialogList& list, std::ostream* out) { *out << list.name; }
@@ -77,19 +81,33 @@ TEST_P(DialogListSelectionTest, OnlyThePickedRowIsHighlighted) {
             (std::vector{RowLook::Clear, RowLook::Clear, RowLook::Highlighted}));
 }
 
+// A flat list's rows start their icon and label at the list's left edge; a tree's leave its expander's square
+// before them, for the arrow of an item with children.
+TEST_P(DialogListSelectionTest, OnlyATreesRowsLeaveRoomForTheExpander) {
+  const Tavrin::Testing::UiBox list = Tavrin::Testing::UiBoxOf(*tree);
+  for (const Reflection::Value& item : items) {
+    UIControls::VirtualizingTreeViewItem* row = tree->GetTreeViewItem(item);
+    ASSERT_NE(row, nullptr);
+    const Tavrin::Testing::UiBox content = Tavrin::Testing::UiBoxOf(*row->ItemPresenter->Transform());
+    EXPECT_NEAR(content.left - list.left, GetParam().flat ? 0.0f : content.Height(), 0.5f);
+    EXPECT_NEAR(content.right, Tavrin::Testing::UiBoxOf(*row).right, 0.5f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryDialogList, DialogListSelectionTest,
-    ::testing::Values(DialogList{"Projects", ProjectDialogsTemplates::CreateProjectsDialogContent, "Projects"},
-                      DialogList{"SaveScene", ProjectDialogsTemplates::CreateSaveSceneDialogContent, "Folders"},
-                      DialogList{"SaveAsset", ProjectDialogsTemplates::CreateSaveAssetDialogContent, "Folders"},
-                      DialogList{"SelectObject", ProjectDialogsTemplates::CreateSelectObjectDialogContent, "Objects"},
+    ::testing::Values(DialogList{"Projects", ProjectDialogsTemplates::CreateProjectsDialogContent, "Projects", true},
+                      DialogList{"SaveScene", ProjectDialogsTemplates::CreateSaveSceneDialogContent, "Folders", false},
+                      DialogList{"SaveAsset", ProjectDialogsTemplates::CreateSaveAssetDialogContent, "Folders", false},
+                      DialogList{"SelectObject", ProjectDialogsTemplates::CreateSelectObjectDialogContent, "Objects",
+                                 true},
                       DialogList{"BuiltInAssetLibraries",
-                                 AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent, "BuiltIn"},
+                                 AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent, "BuiltIn", true},
                       DialogList{"ExternalAssetLibraries",
-                                 AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent, "External"},
+                                 AssetLibraryDialogsTemplates::CreateSelectAssetLibraryDialogContent, "External", true},
                       DialogList{"ImportAssets", AssetLibraryDialogsTemplates::CreateImportAssetsDialogContent,
-                                 "ImportAssetsTreeView"},
-                      DialogList{"FileBrowser", FileBrowserContent, "List"}),
+                                 "ImportAssetsTreeView", false},
+                      DialogList{"FileBrowser", FileBrowserContent, "List", true}),
     [](const ::testing::TestParamInfo<DialogList>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Image.h"
+#include "testing/UiBox.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::DaRevadi {
@@ -108,6 +109,26 @@ TEST_F(ConsoleViewTest, RowsShowTheMessageAndTheirGroupsIconInTheThirdImage) {
   EXPECT_TRUE(images[2]->SceneObject()->ActiveSelf());
   EXPECT_EQ(images[2]->Sprite(), view->m_errorIcon.Get());
   EXPECT_EQ(images[2]->Color(), kConsoleErrorColor);
+}
+
+// A message never has children: its severity icon leads its row at the list's left edge, not after an empty
+// expander's square, and the text starts past the icon.
+TEST_F(ConsoleViewTest, TheIconLeadsItsRowFromTheListsLeftEdge) {
+  using Tavrin::Testing::UiBoxOf;
+  Tick(4, 1.0f / 30);
+  Debug::LogWarning("careful");
+  Tick();
+  UIControls::VirtualizingItemContainer* row = view->m_treeView->GetItemContainer(view->m_treeView->Items()->back());
+  ASSERT_NE(row, nullptr);
+  std::vector<UI::Image*> images = row->ItemPresenter->GetComponentsInChildren<UI::Image>(true);
+  ASSERT_GE(images.size(), 3u);
+  auto* message = row->ItemPresenter->GetComponentInChildren<UI::Vesk_Text>(true);
+  ASSERT_NE(message, nullptr);
+  const float listLeft = UiBoxOf(*view->m_treeView).left;
+  const Tavrin::Testing::UiBox icon = UiBoxOf(*images[2]);
+  EXPECT_GE(icon.left, listLeft);
+  EXPECT_LE(icon.left, listLeft + 4);
+  EXPECT_LE(icon.right, UiBoxOf(*message).left + message->Margin().x);
 }
 
 // The picked message's row stands out as the picked row of the shell's trees does; the one picked before goes clear.

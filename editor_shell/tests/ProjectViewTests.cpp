@@ -18,11 +18,14 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/formats/CultureText.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Vesk_Text.h"
 #include "project_store/AssetItem.h"
 #include "testing/ProjectAsyncDouble.h"
+#include "testing/UiBox.h"
 #include "ui_controls/Dialog.h"
+#include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::DaRevadi::Testing {
 namespace {
@@ -132,6 +135,24 @@ TEST_F(ProjectViewTest, AnOpenProjectShowsTheRootSelectedAndItsContentsAfterTheS
   Frames();
   EXPECT_EQ(TreeSelection(), "Assets");
   EXPECT_EQ(ListRows(), (Names{"Models", "Scenes", "bolt.txt"}));
+}
+
+// A folder's items never have children: the list's rows start their icon at the list's left edge, where the folder
+// tree's rows leave their expander's square before it.
+TEST_F(ProjectViewTest, OnlyTheFolderTreesRowsLeaveRoomForTheExpander) {
+  using Tavrin::Testing::UiBoxOf;
+  Open();
+  Frames();
+  ASSERT_FALSE(ListRows().empty());
+  for (UIControls::VirtualizingTreeView* pane : {Tree()->TreeView(), List()->ListBox()}) {
+    const bool flat = pane == List()->ListBox();
+    SCOPED_TRACE(flat ? "list" : "tree");
+    const UIControls::VirtualizingItemContainer* row = pane->GetItemContainer(pane->Items()->front());
+    ASSERT_NE(row, nullptr);
+    auto* icon = row->ItemPresenter->GetComponentInChildren<VornEngine::UI::Image>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NEAR(UiBoxOf(*icon).left - UiBoxOf(*pane).left, flat ? 0.0f : UiBoxOf(*row).Height(), 0.5f);
+  }
 }
 
 TEST_F(ProjectViewTest, WithoutAnOpenProjectTheTreeStaysEmptyAndWithoutAStoreTheWindowGoes) {

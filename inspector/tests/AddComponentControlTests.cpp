@@ -16,6 +16,7 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/Vesk_Text.h"
 #include "testing/EngineTest.h"
+#include "testing/UiBox.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 
 namespace Arbelt::DaRevadi {
@@ -169,6 +170,20 @@ TEST_F(AddComponentControlTest, TheSelectedTypesRowIsHighlighted) {
   Tick();
   EXPECT_EQ(Tavrin::Testing::RowLooks(*control->TreeView(), items),
             (std::vector{RowLook::Clear, RowLook::Highlighted}));
+}
+
+// A type never has children: its name spans its row from the list's left edge, not from after an empty expander's
+// square.
+TEST_F(AddComponentControlTest, ATypesNameStartsAtTheListsLeftEdge) {
+  using Tavrin::Testing::UiBoxOf;
+  Open();
+  control->InstantApply("collider");
+  ASSERT_FALSE(Listed().empty());
+  const UIControls::VirtualizingItemContainer* row =
+      control->TreeView()->GetItemContainer(control->TreeView()->Items()->front());
+  ASSERT_NE(row, nullptr);
+  EXPECT_NEAR(UiBoxOf(*row->ItemPresenter->Transform()).left, UiBoxOf(*control->TreeView()).left, 0.5f);
+  EXPECT_NEAR(UiBoxOf(*row->ItemPresenter->Transform()).right, UiBoxOf(*row).right, 0.5f);
 }
 
 TEST_F(AddComponentControlTest, AClickPicksAtTheEndOfTheFrame) {

@@ -1,5 +1,6 @@
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 
+#include "editor_shell/EditorShellTemplates.h"
 #include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
@@ -32,6 +33,11 @@ namespace {
 constexpr float kPaletteRow = UIControls::PageColumn::RowHeight;
 // The texture picker's square preview, two rows high.
 constexpr float kPickerHeight = 2 * kPaletteRow;
+// Around and between an entry's parts: the parts cover their row, so the selected entry's highlight shows only in
+// these gaps, which also part one button from the next.
+constexpr float kEntryGap = 4;
+// Two fingertip lines and the gaps above, between and below them.
+constexpr float kEntryHeight = 2 * kPaletteRow + 3 * kEntryGap;
 
 RectTransform* PaletteRect(VornEngine::Component& part) { return static_cast<RectTransform*>(part.Transform()); }
 
@@ -66,13 +72,15 @@ DaRevadi::ObjectEditor* ObjectField(VornEngine::UI::Image& field) {
   return editor;
 }
 
-// One of a row's lines: the upper or the lower half of its height, from one fraction of its width to another.
+// One of a row's lines: the upper or the lower half of its height, from one fraction of its width to another, a
+// whole gap in from the row's edges and half a gap from its neighbours.
 void PaletteCell(VornEngine::Component& part, bool upper, float left, float right) {
   RectTransform& rect = *PaletteRect(part);
   rect.SetAnchorMin({left, upper ? 0.5f : 0.0f});
   rect.SetAnchorMax({right, upper ? 1.0f : 0.5f});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
+  const auto inset = [](bool edge) { return edge ? kEntryGap : kEntryGap / 2; };
+  rect.SetOffsetMin({inset(left == 0), inset(!upper)});
+  rect.SetOffsetMax({-inset(right == 1), -inset(upper)});
 }
 
 // An entry's row, two fingertip lines: the material's field and its shortcut's Apply button, then Select, Unselect
@@ -157,13 +165,14 @@ MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(RectTransform* parent
 
   UIControls::ItemControlTemplates::Options options;
   options.size = {300.0f, 320.0f};
-  options.rowHeight = 2 * kPaletteRow;
+  options.rowHeight = kEntryHeight;
   options.activate = false;
   options.flat = true;
   auto* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(PaletteRect(*page->GetComponent<RectTransform>()), options);
   PaletteBand(*tree->SceneObject(), 0);
-  Transform* presenter = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate()->Find("ItemPresenter");
-  BuildRow(*presenter->SceneObject());
+  RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
+  DaRevadi::EditorShellTemplates::ShowRowSelection(*row);
+  BuildRow(*row->Find("ItemPresenter")->SceneObject());
   tree->SceneObject()->SetActive(true);
   editor->m_treeView = tree;
   page->SetActive(true);

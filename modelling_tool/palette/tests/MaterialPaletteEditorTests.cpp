@@ -4,6 +4,7 @@
 
 #include "core/IDragDrop.h"
 #include "core/RuntimeWindow.h"
+#include "editor_shell/test_support/RowSelectionLook.h"
 #include "inspector/IObjectEditorLoader.h"
 #include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
@@ -33,14 +34,14 @@ class PaletteEditorTest : public PaletteTest {
   void SetUp() override {
     PaletteTest::SetUp();
     // A tall window, so the twelve entries' rows all show.
-    SetScreen(1280, 1100, 96);
+    SetScreen(1280, 1300, 96);
     if (!VornEngine::UI::EventSystem::Current()) VornEngine::UI::UIFactory::CreateEventSystem();
     auto* canvas = VornEngine::UI::UIFactory::CreateCanvas()->SceneObject()->GetComponent<VornEngine::UI::RectTransform>();
     SceneObject* host = SceneObject::Create("Palette Window");
     auto* rect = host->AddComponent<VornEngine::UI::RectTransform>();
     rect->SetParent(canvas, false);
     // The page fills its window: a window of no size would show no rows.
-    rect->SetSizeDelta({360, 1000});
+    rect->SetSizeDelta({360, 1200});
     hostWindow = host->AddComponent<QvCommon::RuntimeWindow>();
     paletteEditor = MaterialPaletteEditorBuilder::Build(rect);
     Tick();
@@ -116,7 +117,8 @@ TEST_F(PaletteEditorTest, ThePageStacksTheButtonThePickerAndTwoLineEntriesFromTh
   EXPECT_LE(select.top, field.bottom + 0.01f) << "the second line below the first";
 }
 
-// A palette entry never has children: its row sat an expander's square in from the list's left edge.
+// A palette entry never has children: its row sat an expander's square in from the list's left edge. Its parts stand
+// as far in from the list's left edge as from its right, the gap that frames the entry.
 TEST_F(PaletteEditorTest, EntriesSpanTheListsWholeWidth) {
   const auto paletteBoxOf = Tavrin::Testing::UiBoxOf;
   const std::vector<Material*> entries = Fill(2);
@@ -124,11 +126,29 @@ TEST_F(PaletteEditorTest, EntriesSpanTheListsWholeWidth) {
   for (Material* entry : entries) {
     const MaterialPaletteItem* row = Row(entry);
     ASSERT_NE(row, nullptr);
-    EXPECT_NEAR(paletteBoxOf(*row->m_objectEditor).left, list.left, 0.5f);
-    EXPECT_NEAR(paletteBoxOf(*row->m_selectButton).left, list.left, 0.5f);
-    EXPECT_NEAR(paletteBoxOf(*row->m_applyButton).right, list.right, 0.5f);
-    EXPECT_NEAR(paletteBoxOf(*row->m_removeButton).right, list.right, 0.5f);
+    const float frame = list.right - paletteBoxOf(*row->m_applyButton).right;
+    EXPECT_GT(frame, 0.0f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_removeButton).right, list.right - frame, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_objectEditor).left, list.left + frame, 0.5f);
+    EXPECT_NEAR(paletteBoxOf(*row->m_selectButton).left, list.left + frame, 0.5f);
   }
+}
+
+// The selected entry stands out as the selected row of every other list does, in the gaps around and between its
+// parts: those cover the rest of the row, and hid the highlight under them.
+TEST_F(PaletteEditorTest, TheSelectedEntryIsHighlightedAroundItsParts) {
+  using Tavrin::Testing::RowLook;
+  const std::vector<Material*> entries = Fill(3);
+  const UIControls::ItemList items{Reflection::Value(entries[0]), Reflection::Value(entries[1]),
+                                   Reflection::Value(entries[2])};
+  paletteEditor->SelectMaterial(entries[1]);
+  Tick();
+  EXPECT_EQ(Tavrin::Testing::RowLooks(*paletteEditor->TreeView(), items),
+            (std::vector{RowLook::Clear, RowLook::Highlighted, RowLook::Clear}));
+  paletteEditor->SelectMaterial(entries[2]);
+  Tick();
+  EXPECT_EQ(Tavrin::Testing::RowLooks(*paletteEditor->TreeView(), items),
+            (std::vector{RowLook::Clear, RowLook::Clear, RowLook::Highlighted}));
 }
 
 // The picker's two rows stayed empty above the entries while none was selected, and a selected entry without a
