@@ -198,6 +198,26 @@ TEST_F(PawnlingsGameTest, TheFerryHoldsItsPassengerWhileItMovesAndLetsGoAtTheEnd
   EXPECT_EQ(ferry->Passenger(), nullptr);
 }
 
+// Played as a person plays it: the character in line with the ferry walks onto the deck and presses the button,
+// is carried across, and walks on into the goal, all on one held key.
+TEST_F(PawnlingsGameTest, HoldingForwardTakesTheMiddleCharacterAcrossOnTheFerryIntoTheGoal) {
+  auto* animator = FindComponent<VornEngine::Animator>("Ferry");
+  PressKeyForOneFrame(KeyCode::Return);
+  Advance(2);
+  ASSERT_EQ(CurrentName(), "B");
+  GameCharacter* b = game->Current();
+  Input().PressKey(KeyCode::UpArrow);
+  ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("MoveForward"); }, 240, kFrame))
+      << "stopped at x " << b->Transform()->Position().x;
+  ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleForward"); }, 120, kFrame));
+  EXPECT_GT(b->Transform()->Position().x, kFerryStartX + kFerryTravel - 1.5f);
+  EXPECT_GT(b->Transform()->Position().y, -0.2f);
+  EXPECT_TRUE(TickUntil([&] { return game->Score() == 1; }, 150, kFrame))
+      << "stopped at x " << b->Transform()->Position().x;
+  Input().ReleaseKey(KeyCode::UpArrow);
+  EXPECT_EQ(game->TxtScore->GetText(), "Saved : 1 / 3");
+}
+
 class PawnlingsGameSetUpTest : public Tavrin::Samples::Testing::SampleSceneTest {};
 
 TEST_F(PawnlingsGameSetUpTest, AControllerWithoutItsTextsSaysSoOnceAndStaysIdle) {
