@@ -8,4 +8,6 @@ void FixedJoint::OnEnable() { Simulation::AddJoint(*this); }
 
 void FixedJoint::OnDisable() { Simulation::RemoveJoint(*this); }
 
+void FixedJoint::OnConnectedBodyChanged() { Simulation::TakePlacement(*this); }
+
 }  // namespace VornEngine

@@ -16,7 +16,10 @@ class Joint : public Component {
   // ---- Bodies and anchors ----
   // Null joins the body to the world.
   Rigidbody* ConnectedBody() const { return m_connectedBody.Get(); }
-  void SetConnectedBody(Rigidbody* body) { m_connectedBody = body; }
+  void SetConnectedBody(Rigidbody* body) {
+    m_connectedBody = body;
+    OnConnectedBodyChanged();
+  }
   const Vector3& Anchor() const { return m_anchor; }
   void SetAnchor(const Vector3& anchor) { m_anchor = anchor; }
   const Vector3& Axis() const { return m_axis; }
@@ -38,6 +41,8 @@ class Joint : public Component {
 
  protected:
   Joint() = default;
+  // A joint that holds a placement relative to the connected body takes it anew.
+  virtual void OnConnectedBodyChanged() {}
 
  private:
   Ref<Rigidbody> m_connectedBody;

@@ -126,7 +126,7 @@ void Simulation::AddBody(Rigidbody& body) {
 
 void Simulation::AddJoint(FixedJoint& joint) {
   Subscribe();
-  joint.m_held = false;
+  TakePlacement(joint);
   State().joints.emplace_back(&joint);
 }
 
@@ -156,10 +156,6 @@ void Simulation::Step() {
   for (const Ref<Rigidbody>& ref : State().bodies) {
     if (Rigidbody* body = ref.Get(); body && !body->IsKinematic()) bodies.push_back(body);
   }
-  // A new joint takes its placement before the bodies move, so that it holds where it was made.
-  for (const Ref<FixedJoint>& ref : State().joints) {
-    if (FixedJoint* joint = ref.Get(); joint && !joint->m_held) TakePlacement(*joint);
-  }
   for (Rigidbody* body : bodies) Integrate(*body, dt);
   // Handles: an earlier joint's break notice may destroy a later one.
   for (const Ref<FixedJoint>& ref : std::vector<Ref<FixedJoint>>(State().joints)) {
@@ -173,7 +169,6 @@ void Simulation::TakePlacement(FixedJoint& joint) {
   const VornEngine::Transform& transform = *joint.Transform();
   const Rigidbody* connected = joint.ConnectedBody();
   const VornEngine::Transform* anchor = connected ? connected->Transform() : nullptr;
-  joint.m_held = true;
   joint.m_relativePosition = anchor ? anchor->InverseTransformPoint(transform.Position()) : transform.Position();
   joint.m_relativeRotation =
       Quaternion::Inverse(anchor ? anchor->Rotation() : Quaternion::identity) * transform.Rotation();
@@ -182,7 +177,7 @@ void Simulation::TakePlacement(FixedJoint& joint) {
 
 void Simulation::Hold(FixedJoint& joint, float dt) {
   Rigidbody* body = joint.SceneObject()->GetComponent<Rigidbody>();
-  if (!body || body->IsKinematic() || !joint.m_held) return;
+  if (!body || body->IsKinematic()) return;
   const Rigidbody* connected = joint.ConnectedBody();
   const VornEngine::Transform* anchor = connected ? connected->Transform() : nullptr;
   VornEngine::Transform& transform = *body->Transform();

@@ -25,13 +25,14 @@ class Simulation {
   static void RemoveBody(Rigidbody& body);
   static void AddJoint(FixedJoint& joint);
   static void RemoveJoint(FixedJoint& joint);
+  // The joint holds from now on its body's present placement relative to its connected body.
+  static void TakePlacement(FixedJoint& joint);
   // A collider leaving the scene ends its overlaps with exit notices.
   static void EndOverlaps(Collider& collider);
 
  private:
   static void Subscribe();
   static void Step();
-  static void TakePlacement(FixedJoint& joint);
   static void Hold(FixedJoint& joint, float dt);
   static void Integrate(Rigidbody& body, float dt);
   static void ResolveContacts(Rigidbody& body, float dt);

@@ -64,7 +64,10 @@ void PawnlingCharacter::Move(Vector3 move, bool crouch, bool jump) {
 void PawnlingCharacter::CheckGroundStatus() {
   VornEngine::RaycastHit hit;
   const VornEngine::Ray ray{Transform()->Position() + Vector3::up * 0.1f, Vector3::down};
-  if (Physics::Raycast(ray, hit, m_GroundCheckDistance)) {
+  // Triggers are volumes a character walks through (the ferry's passenger volume stands 1.4 over its deck): their
+  // tops are no ground to stand or jump on.
+  if (Physics::Raycast(ray, hit, m_GroundCheckDistance, Physics::DefaultRaycastLayers,
+                       VornEngine::QueryTriggerInteraction::Ignore)) {
     m_GroundCheckDistance = m_OrigGroundCheckDistance;
     m_GroundNormal = hit.Normal();
     m_IsGrounded = true;
@@ -96,7 +99,10 @@ void PawnlingCharacter::HandleGroundedMovement(bool crouch, bool jump) {
 void PawnlingCharacter::HandleAirborneMovement() {
   if (!m_Rigidbody) return;
   m_Rigidbody->AddForce(Physics::Gravity() * (m_GravityMultiplier - 1.0f));
-  m_GroundCheckDistance = m_Rigidbody->Velocity().y < 0 ? m_OrigGroundCheckDistance : 0.01f;
+  // The short ray is for rising only. The platform's contacts take the whole velocity into a floor, so a body
+  // resting on one reads exactly 0 there, never below: waiting for a fall would keep a character that lost its
+  // ground for a step at rest (the ray missed over a crack) airborne on the floor for good.
+  m_GroundCheckDistance = m_Rigidbody->Velocity().y <= 0 ? m_OrigGroundCheckDistance : 0.01f;
 }
 
 bool PawnlingCharacter::HeadroomBlocked() const {

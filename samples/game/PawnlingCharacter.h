@@ -6,6 +6,10 @@
 // The extra turn multiplies the turn amount, in radians, by a turn speed in degrees per second and applies the
 // product as degrees: the characters of this level are tuned to that mix, so it is kept.
 //
+// The ground ray skips triggers, and in the air it is short only while the body rises: the platform's contacts leave
+// a body resting on a floor at exactly no vertical speed, so a character whose ray missed for a step at rest (over a
+// crack) must find its floor again at once (PawnlingCharacter.cpp).
+//
 // The headroom casts start inside the character's own capsule and on its floor, both of which a sphere cast reports
 // at once: they skip the layer of the character's object (the level keeps its characters on a layer of their own,
 // PawnlingLevel.h) and count only what they meet above their start.

@@ -53,6 +53,21 @@ TEST_F(FixedJointTest, ABodyHangsFixedToAMovingKinematicBodyAndAnInfiniteBreakFo
   EXPECT_TRUE(Ref<FixedJoint>(joint));
 }
 
+// The placement is the one the two had when joined, not at the next step: a platform that moves in the same frame
+// (its animator runs after the components' updates) takes the body along from where it was joined.
+TEST_F(FixedJointTest, TheBodyIsHeldWhereItWasWhenJoinedEvenIfTheConnectedBodyMovesBeforeTheNextStep) {
+  anchor->Transform()->SetPosition({1, 5, 0});
+  Tick(0.02f);
+  EXPECT_NEAR(Vector3::Distance(body->Transform()->Position(), {1, 4, 0}), 0.0f, 1e-4f);
+
+  // Joined again elsewhere, it holds there.
+  body->Transform()->SetPosition({3, 5, 0});
+  joint->SetConnectedBody(anchor);
+  anchor->Transform()->SetPosition({2, 5, 0});
+  Tick(0.02f);
+  EXPECT_NEAR(Vector3::Distance(body->Transform()->Position(), {4, 5, 0}), 0.0f, 1e-4f);
+}
+
 TEST_F(FixedJointTest, ATinyBreakForcePartsOnTheFirstLoadedStepWithTheNotice) {
   joint->SetBreakForce(0.0001f);
   Ref<FixedJoint> held(joint);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Mathf.h"
@@ -39,6 +40,13 @@ class PawnlingOnABoxTest : public Tavrin::Samples::Testing::SampleSceneTest {
     Advance(10);
   }
 
+  // A box collider of the size centred at the position.
+  static VornEngine::BoxCollider* AddBox(const char* name, const Vector3& centre, const Vector3& size) {
+    SceneObject* box = SceneObject::Create(name);
+    box->Transform()->SetPosition(centre);
+    box->Transform()->SetLocalScale(size);
+    return box->AddComponent<VornEngine::BoxCollider>();
+  }
   float Height() const { return pawnling->Transform()->Position().y; }
   bool InState(const char* state) const {
     return pawnling->GetComponent<VornEngine::Animator>()->GetCurrentStateInfo(0).IsName(state);
@@ -111,11 +119,40 @@ TEST_F(PawnlingOnABoxTest, TheGroundRayIsShortAfterAJumpAndWhileRisingAndTheSave
   EXPECT_FLOAT_EQ(character->m_GroundCheckDistance, 0.3f);
 }
 
+// The ground ray is one line under the middle of the capsule: over a crack it misses while the capsule still rests
+// on both sides, so the character is airborne for a step at rest, and finds its ground again on the next.
+TEST_F(PawnlingOnABoxTest, WalkingOverACrackNarrowerThanTheCapsuleKeepsItsPace) {
+  SceneObject* ground = FindObject("Ground");
+  ground->Transform()->SetPosition({0, -0.5f, -10});
+  ground->Transform()->SetLocalScale({40, 1, 20});
+  AddBox("Beyond", {0, -0.5f, 10.1f}, {40, 1, 20});
+  pawnling->Transform()->SetPosition({0, 0, -2});
+  control->HandleInput = true;
+  Input().PressKey(KeyCode::UpArrow);
+  ASSERT_TRUE(TickUntil([&] { return pawnling->Transform()->Position().z > 3.0f; }, 120, kFrame))
+      << "stopped at z " << pawnling->Transform()->Position().z;
+  Input().ReleaseKey(KeyCode::UpArrow);
+  EXPECT_TRUE(character->IsGrounded());
+  EXPECT_NEAR(Height(), 0, 0.05f);
+}
+
+// A trigger is no floor: a character falling through one (the ferry's passenger volume, the goal) finds its
+// ground on the box under it, never on the trigger's top, where it could jump again in the air.
+TEST_F(PawnlingOnABoxTest, ItFallsThroughATriggerAndIsGroundedOnlyOnTheBoxUnderIt) {
+  AddBox("Volume", {0, 0.72f, 0}, {3, 1.4f, 3})->SetIsTrigger(true);
+  pawnling->Transform()->SetPosition({0, 2, 0});
+  float groundedHighest = -1;
+  for (int frame = 0; frame < 60; ++frame) {
+    Advance(1);
+    if (character->IsGrounded()) groundedHighest = std::max(groundedHighest, Height());
+  }
+  EXPECT_LT(groundedHighest, 0.3f) << "stood on the trigger";
+  EXPECT_TRUE(character->IsGrounded());
+  EXPECT_NEAR(Height(), 0, 0.05f);
+}
+
 TEST_F(PawnlingOnABoxTest, ALowCeilingMakesItCrouchAndItStandsUpOnceTheCeilingIsGone) {
-  SceneObject* ceiling = SceneObject::Create("Ceiling");
-  ceiling->Transform()->SetPosition({0, 2.15f, 0});
-  ceiling->Transform()->SetLocalScale({3, 0.1f, 3});
-  ceiling->AddComponent<VornEngine::BoxCollider>();
+  SceneObject* ceiling = AddBox("Ceiling", {0, 2.15f, 0}, {3, 0.1f, 3})->SceneObject();
   Advance(2);
   EXPECT_TRUE(character->IsCrouching());
   ceiling->Transform()->SetPosition({20, 2.15f, 0});

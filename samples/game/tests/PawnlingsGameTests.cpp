@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,56 @@ TEST_F(PawnlingsGameTest, TheFerryHoldsItsPassengerWhileItMovesAndLetsGoAtTheEnd
   EXPECT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleBackward"); }, 120, kFrame));
   EXPECT_EQ(ferry->Passenger(), nullptr);
 }
+
+// A passenger that stops as soon as it touches the button is held there, not where the deck's first move of the
+// crossing left it: it stays on the button across, and the ferry waits at the far end while it is on board.
+TEST_F(PawnlingsGameTest, APassengerAtTheButtonsEdgeStaysOnItAcrossAndTheFerryWaitsForIt) {
+  auto* animator = FindComponent<VornEngine::Animator>("Ferry");
+  VornEngine::Transform* deck = FindObject("Ferry")->Transform();
+  VornEngine::Transform* passenger = game->Current()->Transform();
+  // The button's trigger starts 0.4 before its centre; the capsule's radius is 0.5.
+  const float offset = kFerryButtonOffset - 0.4f - 0.5f + 0.02f;
+  passenger->SetPosition({kFerryStartX + offset, 0.02f, 0});
+  ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("MoveForward"); }, 30, kFrame));
+  ASSERT_TRUE(TickUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleForward"); }, 120, kFrame));
+  Advance(10);
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("IdleForward")) << "went back with its passenger";
+  EXPECT_NEAR(passenger->Position().x - deck->Position().x, offset, 0.02f);
+}
+
+// Played as a person plays it, at frame rates from a fast screen's to a slow software renderer's: the character in
+// line with the ferry walks onto the deck and presses the button, is carried across, and walks on into the goal, all
+// on one held key.
+class PawnlingsPlayedTest : public PawnlingsGameTest, public ::testing::WithParamInterface<float> {
+ protected:
+  bool PlayUntil(const std::function<bool()>& done, float seconds) {
+    const float frame = GetParam();
+    return TickUntil(done, static_cast<int>(seconds / frame), frame);
+  }
+};
+
+TEST_P(PawnlingsPlayedTest, HoldingForwardTakesTheMiddleCharacterAcrossOnTheFerryIntoTheGoal) {
+  auto* animator = FindComponent<VornEngine::Animator>("Ferry");
+  const float frame = GetParam();
+  Input().PressKey(KeyCode::Return);
+  Tick(1, frame);
+  Input().ReleaseKey(KeyCode::Return);
+  Tick(2, frame);
+  ASSERT_EQ(CurrentName(), "B");
+  GameCharacter* b = game->Current();
+  auto at = [&] { return ::testing::Message() << "at x " << b->Transform()->Position().x; };
+  Input().PressKey(KeyCode::UpArrow);
+  ASSERT_TRUE(PlayUntil([&] { return animator->GetCurrentStateInfo(0).IsName("MoveForward"); }, 12)) << at();
+  ASSERT_TRUE(PlayUntil([&] { return animator->GetCurrentStateInfo(0).IsName("IdleForward"); }, 4)) << at();
+  EXPECT_GT(b->Transform()->Position().x, kFerryStartX + kFerryTravel - 1.5f);
+  EXPECT_GT(b->Transform()->Position().y, -0.2f);
+  EXPECT_TRUE(PlayUntil([&] { return game->Score() == 1; }, 8)) << at();
+  Input().ReleaseKey(KeyCode::UpArrow);
+  EXPECT_EQ(game->TxtScore->GetText(), "Saved : 1 / 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, PawnlingsPlayedTest,
+                         ::testing::Values(1.0f / 60, 1.0f / 45, 1.0f / 30, 0.1f, 0.25f));
 
 class PawnlingsGameSetUpTest : public Tavrin::Samples::Testing::SampleSceneTest {};
 
