@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -302,6 +303,29 @@ TEST_F(AnimationViewTest, APressOnADopesheetKeySelectsIt) {
   ASSERT_FALSE(selected.empty());
   for (const auto& key : selected) EXPECT_EQ(key->Col, 0);
   EXPECT_TRUE(std::any_of(selected.begin(), selected.end(), [](const auto& key) { return key->Row()->VisibleIndex == 1; }));
+}
+
+// The first view of a clip shows its whole length, and the keys at its first and last sample are drawn whole: every
+// diamond (its half diagonal around its centre) lies inside the picture, and the last sample sits near its right edge.
+TEST_F(AnimationViewTest, TheFirstViewShowsTheWholeClipWithItsEndKeysWhole) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  Tick();  // the scroll view has settled its bars on the content by now
+  const VornEngine::Vector2 viewport =
+      dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>()->Viewport()->Rect().Size();
+  const float halfWidth = viewport.x / viewport.y / 2;  // the camera sees one unit high, centred
+  float left = 1e9f, right = -1e9f;
+  for (auto* holder : dopesheet->Camera()->SceneObject()->GetComponents<QvCommon::QvECamera>())
+    for (const auto& command : holder->CommandBuffer()->Commands())
+      if (const auto* draw = std::get_if<VornEngine::CommandBuffer::DrawMeshInstancedCommand>(&command))
+        for (const VornEngine::Matrix4x4& diamond : draw->matrices) {
+          const float reach = diamond.GetColumn(0).Magnitude() * std::sqrt(0.5f);
+          left = std::min(left, diamond.GetColumn(3).x - reach);
+          right = std::max(right, diamond.GetColumn(3).x + reach);
+        }
+  EXPECT_GE(left, -halfWidth) << "the first sample's keys are cut off";
+  EXPECT_LE(right, halfWidth) << "the last sample's keys are cut off";
+  EXPECT_GT(right, halfWidth * 0.8f) << "the clip's end lies far inside the view: it is not the whole clip";
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
