@@ -39,6 +39,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scene_view/base/QvECamera.h"
 #include "animation/tests/SnapshotServices.h"
@@ -326,6 +328,20 @@ TEST_F(AnimationViewTest, TheFirstViewShowsTheWholeClipWithItsEndKeysWhole) {
   EXPECT_GE(left, -halfWidth) << "the first sample's keys are cut off";
   EXPECT_LE(right, halfWidth) << "the last sample's keys are cut off";
   EXPECT_GT(right, halfWidth * 0.8f) << "the clip's end lies far inside the view: it is not the whole clip";
+}
+
+// The clips' drop-down shows a clip's whole name: a new clip keeps its type's name, the longest a user meets unasked.
+TEST_F(AnimationViewTest, TheClipsDropDownShowsTheWholeNameOfANewClip) {
+  auto* clip = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+  services.Save(clip);
+  Animate(cube, {clip});
+  window->SetTargetGameObject(cube);
+  Tick();
+  VornEngine::UI::Text* caption = window->m_animationsDropDown->CaptionText();
+  ASSERT_NE(caption, nullptr);
+  ASSERT_EQ(caption->GetText(), clip->Name());
+  ASSERT_FALSE(caption->GetText().empty());
+  EXPECT_LE(caption->PreferredWidth(), caption->RectTransform()->Rect().width) << caption->GetText();
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {
