@@ -120,7 +120,10 @@ void TimelinePointer::OnBeginDrag(PointerEventData& eventData) {
     return;
   }
   m_isPointerDragInProgress = false;
-  m_isDragInProgress = GetKeyframeCoord(eventData, false, m_prevCoord);
+  // Steps count from the press: the drag begins only once the finger has moved, and those columns count too.
+  PointerEventData press = eventData;
+  press.SetPosition(eventData.PressPosition());
+  m_isDragInProgress = GetKeyframeCoord(press, false, m_prevCoord);
   BeginDrag.Raise();
 }
 
