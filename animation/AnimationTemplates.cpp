@@ -241,7 +241,8 @@ SceneObject* AnimationTemplates::CreateAnimationContent() {
   window->m_frameInput = bar.Input("Frame", 64);
   window->m_frameInput->SetContentType(VornEngine::UI::InputField::ContentType::IntegerNumber);
   bar.NewRow();
-  window->m_animationsDropDown = Fill(UIFactory::CreateDropdown(bar.Next("Clips", 160)), "Clips");
+  // Wide enough for a new clip's name, its type's, beside the arrow.
+  window->m_animationsDropDown = Fill(UIFactory::CreateDropdown(bar.Next("Clips", 200)), "Clips");
   window->m_samplesInput = bar.Input("Samples", 52);
   window->m_addKeyframeButton = bar.Button("Add Key", 88);
   window->m_dopesheetToggle = bar.Toggle("Dopesheet", 120);

@@ -31,9 +31,10 @@ void Dopesheet::UpdateGraphics(const TimelineView& view) {
   const VornEngine::Vector2 offset = view.NormalizedOffset;
   m_args.Index = 0;
   m_args.RowHeight = m_parameters->FixedHeight / view.ViewportSize.y;
-  m_args.Aspect = view.ViewportSize.x / view.ViewportSize.y;
+  m_args.Aspect = view.SpanWidth() / view.ViewportSize.y;
   m_args.VisibileColumns = view.VisibleColumns(*m_parameters);
-  m_args.Offset = {m_args.Aspect * (-0.5f - offset.x * (1 - size.x) / size.x),
+  m_args.Offset = {(view.Inset - view.ViewportSize.x / 2) / view.ViewportSize.y -
+                       m_args.Aspect * offset.x * (1 - size.x) / size.x,
                    (1 - offset.y) * (1 - size.y) / size.y + 0.5f - m_args.RowHeight / 2, 1};
   const float scale = m_args.RowHeight * 0.5f;
   m_args.KeyframeScale = {scale, scale, scale};

@@ -173,7 +173,9 @@ void TimelineControl::OnFirstFrame() {
 void TimelineControl::OnLateUpdate() {
   if (auto* renderTexture = m_renderTextureCamera.Get(); renderTexture && renderTexture->TryResizeRenderTexture(false))
     m_renderGraphics = true;
-  if (!m_renderGraphics) return;
+  // The scroll view brings its bars up to date in its own late step, which may come after this one: a picture drawn
+  // from bars that have changed since is drawn again.
+  if (!m_renderGraphics && Bars() == m_drawnBars) return;
   m_renderGraphics = false;
   RenderGraphics();
 }
@@ -203,18 +205,22 @@ void TimelineControl::OnRectTransformChanged() {
   m_renderGraphics = true;
 }
 
+std::array<float, 4> TimelineControl::Bars() const {
+  const auto* scroll = m_scrollRect.Get();
+  const auto* horizontal = scroll ? scroll->HorizontalScrollbar() : nullptr;
+  const auto* vertical = scroll ? scroll->VerticalScrollbar() : nullptr;
+  return {horizontal ? horizontal->Value() : 0, horizontal ? horizontal->Size() : 1, vertical ? vertical->Value() : 1,
+          vertical ? vertical->Size() : 1};
+}
+
 void TimelineControl::RenderGraphics() {
   auto* scroll = m_scrollRect.Get();
   if (!scroll || !scroll->Viewport() || !scroll->Content() || !m_parameters) return;
   const Vector2 viewport = scroll->Viewport()->Rect().Size();
   // A texture of no pixels shows nothing, and a view of no height would divide by it.
   if (!(viewport.x >= 1) || !(viewport.y >= 1)) return;
-  const auto* horizontal = scroll->HorizontalScrollbar();
-  const auto* vertical = scroll->VerticalScrollbar();
-  const float hValue = horizontal ? horizontal->Value() : 0;
-  const float vValue = vertical ? vertical->Value() : 1;
-  const float hSize = horizontal ? horizontal->Size() : 1;
-  const float vSize = vertical ? vertical->Size() : 1;
+  m_drawnBars = Bars();
+  const auto [hValue, hSize, vValue, vSize] = m_drawnBars;
   float vOffset = vValue;
   const float fixedHeight = FixedHeight();
   if (m_virtualizingTreeViewVerticalScrollStyle && fixedHeight > 0) {
@@ -235,7 +241,9 @@ void TimelineControl::RenderGraphics() {
   const Vector2 interval(std::pow(static_cast<float>(m_parameters->VertLinesSecondary), m_interval.x),
                          std::pow(static_cast<float>(m_parameters->HorLinesSecondary), m_interval.y));
   if (auto* panel = m_textPanel.Get()) panel->UpdateGraphics(viewport.x, content.x, hValue, hSize, interval.x);
-  const TimelineView view(viewport, content, {hValue, vOffset}, {hSize, vSize}, interval);
+  // Keys are drawn half a row high (a diagonal of about 0.7 rows): half a row at each end leaves room for them.
+  const TimelineView view(viewport, content, {hValue, vOffset}, {hSize, vSize}, interval,
+                          fixedHeight > 0 ? fixedHeight / 2 : 0);
   if (auto* grid = m_grid.Get()) grid->UpdateGraphics(view);
   if (auto* dopesheet = m_dopesheet.Get()) dopesheet->UpdateGraphics(view);
   if (auto* pointer = m_pointer.Get()) pointer->UpdateGraphics(view);

@@ -8,6 +8,7 @@
 // into a texture the output image shows: at most once a frame, late, when something marked a redraw, and at once on
 // a scroll. Nothing renders while the viewport is less than a pixel wide or high.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,8 @@ class TimelineControl : public VornEngine::UI::Selectable,
   void OnScroll(VornEngine::Vector2 value);
   void OnRectTransformChanged();
   void RenderGraphics();
+  // The scrollbars' horizontal value and size, then the vertical ones.
+  std::array<float, 4> Bars() const;
   // Throws MissingReferenceException before set-up.
   const TimelineGridParameters& Parameters() const;
   void PushGridParameters();
@@ -147,6 +150,7 @@ class TimelineControl : public VornEngine::UI::Selectable,
   VornEngine::Color m_backgroundColor{0.15294118f, 0.15294118f, 0.15294118f, 1};
   VornEngine::Vector2 m_interval{1, 1};
   bool m_renderGraphics = false;
+  std::array<float, 4> m_drawnBars{};
   bool m_isSelected = false;
   bool m_multiselectMode = false;
   bool m_raiseCurveModified = true;

@@ -120,7 +120,7 @@ void TimelineGrid::OnCommandBufferRefresh(VornEngine::CommandBuffer& buffer) {
     SetAlpha(HorizontalMaterial(k), p.LineColor, fade, levelY - 1 + static_cast<float>(k));
   }
 
-  const float aspect = viewport.x / viewport.y;
+  const float aspect = m_view.SpanWidth() / viewport.y;
   std::array<Vector2, k_levels> scales;
   for (int k = 0; k < k_levels; ++k) {
     scales[static_cast<size_t>(k)] = {aspect * VS * VS / std::pow(VS, std::fmod(levelX - 1 + static_cast<float>(k), 3.0f)),
@@ -133,7 +133,7 @@ void TimelineGrid::OnCommandBufferRefresh(VornEngine::CommandBuffer& buffer) {
     if (HorizontalMaterial(0)) HorizontalMaterial(0)->SetColor("_Color", p.LineColor);
   }
 
-  const Vector3 position{aspect * (-0.5f - offX), offY, 2};
+  const Vector3 position{(m_view.Inset - viewport.x / 2) / viewport.y - aspect * offX, offY, 2};
   auto draw = [&](VornEngine::Mesh* mesh, VornEngine::Material* material, Vector2 scale) {
     if (!mesh) return;
     buffer.DrawMesh(mesh, VornEngine::Matrix4x4::TRS(position, VornEngine::Quaternion::identity, {scale.x, scale.y, 1}),

@@ -34,7 +34,8 @@ void TimelinePointer::UpdateGraphics(const TimelineView& view) {
   const TimelineGridParameters& p = *m_parameters;
   m_samplesCount = static_cast<int>(std::floor(view.Interval.x * static_cast<float>(p.VertLines))) + 1;
   m_visibleColumns = view.VisibleColumns(p);
-  m_columnWidth = view.ViewportSize.x / m_visibleColumns;
+  m_inset = view.Inset;
+  m_columnWidth = view.SpanWidth() / m_visibleColumns;
   const Vector2 offset = view.NormalizedOffset, size = view.NormalizedSize;
   m_offset = {-(offset.x * (1 - 1 / size.x) * m_visibleColumns),
               (1 - offset.y) * (1 - size.y) * static_cast<float>(p.HorLines - 1)};
@@ -44,7 +45,7 @@ void TimelinePointer::UpdateGraphics(const TimelineView& view) {
 void TimelinePointer::PlaceMarker() {
   if (!m_pointer) return;
   VornEngine::Vector3 position = m_pointer->LocalPosition();
-  position.x = (static_cast<float>(m_sample) - m_offset.x) * m_columnWidth;
+  position.x = m_inset + (static_cast<float>(m_sample) - m_offset.x) * m_columnWidth;
   m_pointer->SetLocalPosition(position);
 }
 
@@ -59,7 +60,7 @@ int TimelinePointer::Range() const { return static_cast<int>(std::floor(5 / m_co
 
 bool TimelinePointer::GetKeyframeCoordinate(Vector2 point, bool precise, bool rowCenter, TimelineCell& coord) const {
   const float height = m_parameters ? m_parameters->FixedHeight : 1.0f;
-  const float colF = m_offset.x + point.x / m_columnWidth;
+  const float colF = m_offset.x + (point.x - m_inset) / m_columnWidth;
   int col = std::clamp(static_cast<int>(std::nearbyint(colF)), 0, std::max(0, m_samplesCount - 1));
   bool result = true;
   if (precise && std::fabs(static_cast<float>(col) - colF) * m_columnWidth > height * 0.39999998f) {
@@ -87,7 +88,7 @@ bool TimelinePointer::GetKeyframeCoord(const PointerEventData& eventData, bool p
 
 Vector2 TimelinePointer::GetViewportPosition(TimelineCell coord) const {
   const float height = m_parameters ? m_parameters->FixedHeight : 1.0f;
-  return {m_columnWidth * (static_cast<float>(coord.x) - m_offset.x),
+  return {m_inset + m_columnWidth * (static_cast<float>(coord.x) - m_offset.x),
           -((static_cast<float>(coord.y) - m_offset.y + 1) * height)};
 }
 
@@ -119,7 +120,10 @@ void TimelinePointer::OnBeginDrag(PointerEventData& eventData) {
     return;
   }
   m_isPointerDragInProgress = false;
-  m_isDragInProgress = GetKeyframeCoord(eventData, false, m_prevCoord);
+  // Steps count from the press: the drag begins only once the finger has moved, and those columns count too.
+  PointerEventData press = eventData;
+  press.SetPosition(eventData.PressPosition());
+  m_isDragInProgress = GetKeyframeCoord(press, false, m_prevCoord);
   BeginDrag.Raise();
 }
 

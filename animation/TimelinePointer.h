@@ -98,6 +98,7 @@ class TimelinePointer : public VornEngine::ScriptBehaviour,
   std::shared_ptr<TimelineGridParameters> m_parameters;
   float m_visibleColumns = 1;
   float m_columnWidth = 1;
+  float m_inset = 0;
   int m_sample = 0;
   VornEngine::Vector2 m_offset;
   bool m_isPointerDragInProgress = false;

@@ -25,10 +25,10 @@ class TimelineGridParameters {
 struct TimelineView {
   TimelineView() = default;
   TimelineView(VornEngine::Vector2 viewportSize, VornEngine::Vector2 contentSize, VornEngine::Vector2 normalizedOffset,
-               VornEngine::Vector2 normalizedSize, VornEngine::Vector2 interval)
+               VornEngine::Vector2 normalizedSize, VornEngine::Vector2 interval, float inset = 0)
       : ViewportSize(viewportSize.x, std::max(viewportSize.y, std::numeric_limits<float>::denorm_min())),
         ContentSize(contentSize), NormalizedOffset(normalizedOffset), NormalizedSize(normalizedSize),
-        Interval(interval) {}
+        Interval(interval), Inset(inset) {}
 
   // Never below the smallest positive float in height, so that ratios by it stay finite.
   VornEngine::Vector2 ViewportSize{1, 1};
@@ -37,6 +37,11 @@ struct TimelineView {
   VornEngine::Vector2 NormalizedOffset;
   VornEngine::Vector2 NormalizedSize{1, 1};
   VornEngine::Vector2 Interval{1, 1};
+  // Pixels kept clear at each horizontal end, so that a key drawn on the first or last column shows whole.
+  float Inset = 0;
+
+  // The width the columns span, between the insets.
+  float SpanWidth() const { return ViewportSize.x - 2 * Inset; }
 
   // The columns the viewport shows at this zoom.
   float VisibleColumns(const TimelineGridParameters& parameters) const;

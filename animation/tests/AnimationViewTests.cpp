@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "core/IOC.h"
 #include "core/IRuntimeUndo.h"
 #include "core/RuntimeTools.h"
+#include "core/Tapwell.h"
 #include "dialogs/base/ISaveAssetDialog.h"
 #include "editor_shell/tests/RecordingWindowManager.h"
 #include "handles/PositionHandle.h"
@@ -38,6 +40,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scene_view/base/QvECamera.h"
 #include "animation/tests/SnapshotServices.h"
@@ -302,6 +306,98 @@ TEST_F(AnimationViewTest, APressOnADopesheetKeySelectsIt) {
   ASSERT_FALSE(selected.empty());
   for (const auto& key : selected) EXPECT_EQ(key->Col, 0);
   EXPECT_TRUE(std::any_of(selected.begin(), selected.end(), [](const auto& key) { return key->Row()->VisibleIndex == 1; }));
+}
+
+// The first view of a clip shows its whole length, and the keys at its first and last sample are drawn whole: every
+// diamond (its half diagonal around its centre) lies inside the picture, and the last sample sits near its right edge.
+TEST_F(AnimationViewTest, TheFirstViewShowsTheWholeClipWithItsEndKeysWhole) {
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  Tick();  // the scroll view has settled its bars on the content by now
+  const VornEngine::Vector2 viewport =
+      dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>()->Viewport()->Rect().Size();
+  const float halfWidth = viewport.x / viewport.y / 2;  // the camera sees one unit high, centred
+  float left = 1e9f, right = -1e9f;
+  for (auto* holder : dopesheet->Camera()->SceneObject()->GetComponents<QvCommon::QvECamera>())
+    for (const auto& command : holder->CommandBuffer()->Commands())
+      if (const auto* draw = std::get_if<VornEngine::CommandBuffer::DrawMeshInstancedCommand>(&command))
+        for (const VornEngine::Matrix4x4& diamond : draw->matrices) {
+          const float reach = diamond.GetColumn(0).Magnitude() * std::sqrt(0.5f);
+          left = std::min(left, diamond.GetColumn(3).x - reach);
+          right = std::max(right, diamond.GetColumn(3).x + reach);
+        }
+  EXPECT_GE(left, -halfWidth) << "the first sample's keys are cut off";
+  EXPECT_LE(right, halfWidth) << "the last sample's keys are cut off";
+  EXPECT_GT(right, halfWidth * 0.8f) << "the clip's end lies far inside the view: it is not the whole clip";
+}
+
+// The clips' drop-down shows a clip's whole name: a new clip keeps its type's name, the longest a user meets unasked.
+TEST_F(AnimationViewTest, TheClipsDropDownShowsTheWholeNameOfANewClip) {
+  auto* clip = VornEngine::DataAsset::Create<RuntimeAnimationClip>();
+  services.Save(clip);
+  Animate(cube, {clip});
+  window->SetTargetGameObject(cube);
+  Tick();
+  VornEngine::UI::Text* caption = window->m_animationsDropDown->CaptionText();
+  ASSERT_NE(caption, nullptr);
+  ASSERT_EQ(caption->GetText(), clip->Name());
+  ASSERT_FALSE(caption->GetText().empty());
+  EXPECT_LE(caption->PreferredWidth(), caption->RectTransform()->Rect().width) << caption->GetText();
+}
+
+// A finger pressed on a key drags it, with the keys of its folded rows, to another sample (whole frames), leaves it
+// selected there, and one undo puts the clip back.
+TEST_F(AnimationViewTest, DraggingAKeyMovesItToAnotherSampleAsOneUndoStep) {
+  SceneObject::Create("Tapwell")->AddComponent<QvCommon::Tapwell>();  // the editor's input reads touches from it
+  TimelineControl* dopesheet = ShowKeyedClip();
+  ASSERT_NE(dopesheet, nullptr);
+  Tick();
+  auto* scroll = dopesheet->SceneObject()->GetComponentInChildren<VornEngine::UI::ScrollRect>();
+  auto* pointer = scroll->Viewport()->SceneObject()->GetComponent<TimelinePointer>();
+  std::array<VornEngine::Vector3, 4> corners;
+  scroll->Viewport()->GetWorldCorners(corners);  // from the bottom-left, clockwise
+  const float scale = (corners[2].x - corners[1].x) / scroll->Viewport()->Rect().width;  // the canvas's
+  const VornEngine::Vector2 topLeft(corners[1].x, corners[1].y);
+  // Half a row above row 1's lower edge, on the column: the key's centre.
+  auto screen = [&](int col) {
+    return topLeft + (pointer->GetViewportPosition({col, 1}) + VornEngine::Vector2(0, 18)) * scale;
+  };
+  auto keyCols = [&] {
+    std::vector<int> cols;
+    for (const auto& row : dopesheet->Clip()->Rows()) {
+      if (row->Index != 1) continue;
+      for (const auto& key : row->Keyframes) cols.push_back(key->Col);
+      for (const auto& key : row->SelectedKeyframes) cols.push_back(key->Col);
+    }
+    std::sort(cols.begin(), cols.end());
+    return cols;
+  };
+  ASSERT_EQ(keyCols(), (std::vector<int>{0, 60}));
+
+  Input().BeginTouch(0, screen(0));
+  Tick();
+  // Dragged to a point between samples 20 and 21, nearer 20.
+  for (int step = 1; step <= 4; ++step) {
+    Input().MoveTouch(0, screen(0) + (screen(20) - screen(0)) * (static_cast<float>(step) / 4) +
+                      VornEngine::Vector2((screen(21) - screen(20)).x * 0.3f, 0));
+    Tick();
+  }
+  Input().EndTouch(0);
+  Tick();
+  EXPECT_EQ(keyCols(), (std::vector<int>{20, 60}));
+  const auto& selected = dopesheet->Clip()->SelectedKeyframes();
+  ASSERT_FALSE(selected.empty()) << "the dragged key stays selected";
+  for (const auto& key : selected) EXPECT_EQ(key->Col, 20);
+  RuntimeAnimationClip* clip = window->CurrentClip();
+  ASSERT_NE(clip, nullptr);
+  const auto& x = clip->Properties().front()->Children->front()->Curve;
+  ASSERT_EQ(x->length(), 2);
+  EXPECT_NEAR(x->keys()[0].time, 20.0f / 60, 1e-5f);
+
+  Undo().Undo();
+  Tick();
+  EXPECT_NEAR(window->CurrentClip()->Properties().front()->Children->front()->Curve->keys()[0].time, 0, 1e-5f);
+  EXPECT_FALSE(Undo().CanUndo()) << "one step";
 }
 
 TEST_F(AnimationViewTest, InRecordModeAHandleReleaseKeysEveryLeafRowAndResumesThePreview) {

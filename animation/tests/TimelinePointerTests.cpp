@@ -49,9 +49,11 @@ class TimelinePointerTest : public Tavrin::Testing::EngineTest {
   void View(float width, float visibleFraction) {
     pointer->UpdateGraphics({{width, 100}, {width / visibleFraction, 100}, {0, 1}, {visibleFraction, 1}, {5, 2}});
   }
+  // As if pressed there.
   static PointerEventData At(Vector2 screen) {
     PointerEventData data(nullptr);
     data.SetPosition(screen);
+    data.SetPressPosition(screen);
     return data;
   }
   std::optional<TimelineCell> Cell(Vector2 local, bool precise, bool rowCenter = false) const {
