@@ -54,8 +54,23 @@ void InputState::PushText(std::string_view utf8) { m_pendingText.append(utf8); }
 
 void InputState::TakeSnapshot(double time, float dt) {
   BeginFrame();
-  for (const InputEvent& event : m_pending) Apply(event, time);
-  m_pending.clear();
+  // A press shows where it was made: the mouse's events after it wait for the next frame, or a press and the first
+  // moves of its drag read in one frame would put the press where the drag had gone.
+  std::size_t heldBack = 0;
+  bool pressed = false;
+  for (std::size_t i = 0; i < m_pending.size(); ++i) {
+    const InputEvent& event = m_pending[i];
+    const bool mouse = event.kind == InputEvent::Kind::MouseMoved ||
+                       event.kind == InputEvent::Kind::MouseButtonPressed ||
+                       event.kind == InputEvent::Kind::MouseButtonReleased;
+    if (pressed && mouse) {
+      m_pending[heldBack++] = event;
+      continue;
+    }
+    Apply(event, time);
+    pressed = pressed || event.kind == InputEvent::Kind::MouseButtonPressed;
+  }
+  m_pending.resize(heldBack);
   // Swapping keeps both buffers' capacity, so typing never allocates once they have grown.
   m_inputString.swap(m_pendingText);
   m_pendingText.clear();

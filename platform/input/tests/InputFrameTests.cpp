@@ -41,6 +41,26 @@ TEST_F(InputFrames, PressAndReleaseInOneFrameShowTheReleaseTheFrameAfter) {
   EXPECT_EQ(LeftButtonState(), (KeyFlags{false, false, false}));
 }
 
+// A drag begun and moved inside one frame (a quick flick, a slow frame): the press reads where it was made, the
+// moves the frame after, and keys read in the same frame are not held back with them.
+TEST_F(InputFrames, APressShowsWhereItWasMadeAndTheMovesAfterItTheFrameAfter) {
+  Input().MoveMouse({10, 20});
+  Input().PressMouseButton(0);
+  Input().MoveMouse({40, 20});
+  Input().TapKey(KeyCode::A);
+  Input().MoveMouse({70, 20});
+  Input().ReleaseMouseButton(0);
+  Tick();
+  EXPECT_EQ(LeftButtonState(), (KeyFlags{true, true, false}));
+  EXPECT_EQ(Input::MousePosition(), (Vector3{10, 20, 0}));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+  Tick();
+  EXPECT_EQ(LeftButtonState(), (KeyFlags{false, false, true}));
+  EXPECT_EQ(Input::MousePosition(), (Vector3{70, 20, 0}));
+  Tick();
+  EXPECT_EQ(LeftButtonState(), (KeyFlags{false, false, false}));
+}
+
 TEST_F(InputFrames, HeldKeyIsDownOnceAndUpOnce) {
   Input().PressKey(KeyCode::LeftShift);
   Tick();

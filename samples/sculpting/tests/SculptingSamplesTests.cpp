@@ -198,6 +198,7 @@ TEST_F(SculptingSamplesTest, TheOrbitCameraKeepsItsLimits) {
   Tick();
   EXPECT_FLOAT_EQ(orbit->x, 0.0f);
   Input().PressMouseButton(1);
+  Tick();
   Input().MoveMouse({800, 300});
   Tick();
   EXPECT_GT(orbit->x, 0.0f);
