@@ -1,5 +1,5 @@
 #pragma once
-// An enumeration as a drop-down of its names in value order: an options editor whose options are the enumeration's
+// An enumeration as a drop-down of its names in value order (an underscore shown as a space): an options editor whose options are the enumeration's
 // registered entries, reading and writing the member as its enumeration.
 
 #include "inspector/OptionsEditor.h"

@@ -44,7 +44,6 @@ void OutlineEffect::OnCreate() {
   m_outlineMaterial = VornEngine::Material::Create(VornEngine::Shader::Find(kOutlineShader));
   m_camera = GetComponent<VornEngine::Camera>();
   if (!m_camera) return;
-  m_camera->SetDepthTextureMode(VornEngine::DepthTextureMode::Depth);
   m_camera->AddCommandBuffer(BufferDrawEvent, m_commandBuffer);
 }
 

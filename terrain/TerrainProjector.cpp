@@ -57,9 +57,33 @@ void TerrainProjectorBase::OnCreate() {
   Enable(false);
 }
 
-void TerrainProjectorBase::OnDisable() { EndStroke(); }
+void TerrainProjectorBase::OnDisable() {
+  EndStroke();
+  ReleaseDepth();
+}
 
-void TerrainProjectorBase::OnDestroy() { EndStroke(); }
+void TerrainProjectorBase::OnDestroy() {
+  EndStroke();
+  ReleaseDepth();
+}
+
+void TerrainProjectorBase::AskForDepth(VornEngine::Camera& camera) {
+  if (m_depthCamera == &camera) return;
+  ReleaseDepth();
+  const VornEngine::DepthTextureMode mode = camera.DepthTextureMode();
+  if (VornEngine::HasFlag(mode, VornEngine::DepthTextureMode::Depth)) return;
+  camera.SetDepthTextureMode(mode | VornEngine::DepthTextureMode::Depth);
+  m_depthCamera = &camera;
+}
+
+void TerrainProjectorBase::ReleaseDepth() {
+  VornEngine::Camera* camera = m_depthCamera.Get();
+  m_depthCamera = nullptr;
+  if (!camera) return;
+  const int mode = static_cast<int>(camera->DepthTextureMode());
+  camera->SetDepthTextureMode(
+      static_cast<VornEngine::DepthTextureMode>(mode & ~static_cast<int>(VornEngine::DepthTextureMode::Depth)));
+}
 
 void TerrainProjectorBase::EndStroke() {
   if (m_terrainBrush && m_terrainBrush->IsPainting) m_terrainBrush->EndPaint();
@@ -106,11 +130,13 @@ void TerrainProjectorBase::OnUpdate() {
   if (!window || window->WindowType() != QvCommon::RuntimeWindowType::Scene || !window->IsPointerOver() ||
       !window->Pointer()) {
     Enable(false);
+    ReleaseDepth();
     return;
   }
   VornEngine::Camera* camera = window->Camera();
   if (!camera) return;
   Enable(true);
+  AskForDepth(*camera);
   if (!Track(window->Pointer()->ScreenPoint(), *camera->Transform())) return;
 
   VornEngine::Terrain* terrain = m_terrain.Get();

@@ -62,6 +62,10 @@ class TerrainProjectorBase : public VornEngine::ScriptBehaviour {
   // Casts the pointer's ray when the pointer or the camera moved; false when it found no terrain this frame.
   bool Track(const VornEngine::Vector2& pointer, VornEngine::Transform& camera);
   void EndStroke();
+  // The decal draws only where the camera's depth texture shows a surface: the camera showing it is asked for one,
+  // and a camera that had not asked before goes back to none once the cursor leaves it.
+  void AskForDepth(VornEngine::Camera& camera);
+  void ReleaseDepth();
 
   QvCommon::InterfaceRef<QvCommon::IQvE> m_editor;
   std::shared_ptr<QvTerrain::Brush> m_terrainBrush;
@@ -70,6 +74,7 @@ class TerrainProjectorBase : public VornEngine::ScriptBehaviour {
   VornEngine::Quaternion m_prevCamRot{0, 0, 0, 0};
   VornEngine::Vector3 m_position;
   VornEngine::Ref<VornEngine::Terrain> m_terrain;
+  VornEngine::Ref<VornEngine::Camera> m_depthCamera;  // asked for its depth texture by the projector alone
   float m_opacity = 0;
   bool m_handleInput = true;
 };

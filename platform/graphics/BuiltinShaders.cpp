@@ -411,9 +411,15 @@ void DeclareOwnShaders() {
   // and the surface it lands on lies inside the box, in front of the back faces.
   ShaderPass brushDecal = OnTop(Blended("brush_decal"));
   brushDecal.cull = RenderStateValue::Fixed(CullMode::Front);
+  // Its depth is left undeclared, so the camera's depth texture, a global, reaches it.
   Declare("Hidden/QvTerrain/BrushDecal", kTransparent, kTransparentTags, {brushDecal},
-          {TextureProperty("_MainTex", "Brush Shape"), ColorProperty("_Color", "Color", Color(0.25f, 0.6f, 1, 0.6f)),
-           Hidden(TextureProperty("_CameraDepthTexture", "Camera Depth"))});
+          {TextureProperty("_MainTex", "Brush Shape"), ColorProperty("_Color", "Color", Color(0.25f, 0.6f, 1, 0.6f))});
+
+  // A camera's depth texture, copied from the depth its opaque draws left.
+  ShaderPass copyDepth = OnTop(Opaque("copy_depth"));
+  copyDepth.depthWrite = RenderStateValue::Fixed(1);
+  Declare("Hidden/Tavrin/CopyDepth", kGeometry, {}, {copyDepth},
+          {Hidden(TextureProperty("_CameraDepthTexture", "Depth"))});
 
   ShaderPass sky = TwoSided(Opaque(""));
   sky.depthWrite = RenderStateValue::Fixed(0);

@@ -15,6 +15,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -462,6 +463,50 @@ void DrawSky(const CameraPass& pass) {
   Submit(command, pass);
 }
 
+// The running engine's hidden material that copies a camera's depth, made on first use.
+Material& CopyDepthMaterial() {
+  static Ref<Material> material;
+  if (!material) {
+    Material* made = Material::Create(Shader::Find("Hidden/Tavrin/CopyDepth"));
+    made->SetHideFlags(HideFlags::HiddenAndNotSaved);
+    material = made;
+  }
+  return *material.Get();
+}
+
+// A camera that asks for its depth texture gets the depth its opaque draws left copied into a target of its own,
+// the global "_CameraDepthTexture" until its render ends: what draws after them (the terrain brush's decal) reads
+// the surface under each pixel from the copy, never from the depth buffer it is drawn against.
+class CameraDepthTexture {
+ public:
+  // A replacement render is a data render and gets none.
+  CameraDepthTexture(const Camera& camera, const Shader* replacement)
+      : m_wanted(!replacement && HasFlag(camera.DepthTextureMode(), DepthTextureMode::Depth)) {}
+  CameraDepthTexture(const CameraDepthTexture&) = delete;
+  CameraDepthTexture& operator=(const CameraDepthTexture&) = delete;
+  ~CameraDepthTexture() {
+    if (!m_copy) return;
+    Shader::SetGlobalTexture(kName, m_previous.Get());
+    RenderTexture::ReleaseTemporary(m_copy);
+  }
+
+  void CopyFrom(RenderTexture& drawn) {
+    if (!m_wanted || drawn.DepthBits() == 0) return;
+    m_copy = RenderTexture::GetTemporary(drawn.Width(), drawn.Height(), 24);
+    Material& material = CopyDepthMaterial();
+    material.SetTexture(kName, &drawn);
+    Blit(drawn, *m_copy, &material, -1, nullptr);
+    m_previous = Shader::GetGlobalTexture(kName);
+    Shader::SetGlobalTexture(kName, m_copy);
+  }
+
+ private:
+  static constexpr std::string_view kName = "_CameraDepthTexture";
+  bool m_wanted = false;
+  RenderTexture* m_copy = nullptr;
+  Ref<Texture> m_previous;
+};
+
 void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) {
   IGraphicsDevice& device = GraphicsDevices::Current();
   ForEachCallback(camera, [](ICameraRenderCallbacks& callbacks) { callbacks.OnPreRender(); });
@@ -533,6 +578,8 @@ void RenderCameraNow(Camera& camera, Shader* replacement, std::string_view tag) 
 
   device.BeginStage(RenderStage::Opaque);
   DrawItems(opaque, pass, replacement, tag);
+  CameraDepthTexture depthTexture(camera, replacement);
+  depthTexture.CopyFrom(drawn);
   device.BeginStage(RenderStage::OpaqueEffects);
   RunBuffers(pass, CameraEvent::AfterImageEffectsOpaque, RenderStage::AfterImageEffectsOpaque);
   device.BeginStage(RenderStage::Transparent);

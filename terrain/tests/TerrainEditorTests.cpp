@@ -138,6 +138,12 @@ TEST_F(TerrainEditorTest, ThePaintToolSurvivesARestartAndAPanelHidesBeforeTheNex
   EXPECT_EQ(content->SelectedPaintTool(), PaintTool::Paint_Trees);
   EXPECT_EQ(content->m_paintToolSelector->m_input->Value(), 7);
   EXPECT_EQ(content->m_paintToolSelector->Label->GetText(), "Tool:");
+  std::vector<std::string> shown;
+  for (const VornEngine::UI::OptionData& option : content->m_paintToolSelector->m_input->Options())
+    shown.push_back(option.Text());
+  EXPECT_EQ(shown, (std::vector<std::string>{"Raise Or Lower Terrain", "Paint Texture", "Stamp Terrain", "Set Height",
+                                             "Smooth Height", "Paint Holes", "Paint Details", "Paint Trees"}))
+      << "the selector reads as words";
 
   content->m_paintTools[7]->AddComponent<Tavrin::Testing::RecordingBehaviour>();
   content->m_paintTools[3]->AddComponent<Tavrin::Testing::RecordingBehaviour>();

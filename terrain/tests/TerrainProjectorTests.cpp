@@ -148,6 +148,33 @@ TEST_F(TerrainProjectorTest, AHeldPressPaintsEveryFrameAtTheCursorAndEndsOnRelea
   QvCommon::IOC::Unregister<QvCommon::IRenderPipelineCameraUtility>(&depth);
 }
 
+// The decal draws only where its camera's depth texture shows a surface: the cursor's camera makes one while the
+// cursor shows on it, and the decal's draw reads it.
+TEST_F(TerrainProjectorTest, TheCursorsCameraMakesADepthTextureWhileTheCursorShows) {
+  using VornEngine::DepthTextureMode;
+  EXPECT_EQ(camera->DepthTextureMode(), DepthTextureMode::Depth);
+  const VornEngine::Texture* depth = nullptr;
+  for (const VornEngine::RecordedCameraRender& render : Recording().LastFrame()->cameras) {
+    for (const VornEngine::RecordedDraw& draw : render.draws) {
+      const auto& textures = draw.command.values.textures;
+      const auto found = textures.find("_CameraDepthTexture");
+      if (draw.command.material == decal->SharedMaterial() && found != textures.end()) depth = found->second.Get();
+    }
+  }
+  EXPECT_NE(depth, nullptr) << "the decal reads the camera's depth";
+
+  Input().MoveMouse({-50, -50});
+  Tick();
+  EXPECT_EQ(camera->DepthTextureMode(), DepthTextureMode::None) << "a camera that had not asked goes back to none";
+
+  camera->SetDepthTextureMode(DepthTextureMode::Depth | DepthTextureMode::DepthNormals);
+  Hover({16, 0, 16});
+  Input().MoveMouse({-50, -50});
+  Tick();
+  EXPECT_EQ(camera->DepthTextureMode(), DepthTextureMode::Depth | DepthTextureMode::DepthNormals)
+      << "a camera that asked itself keeps its request";
+}
+
 TEST_F(TerrainProjectorTest, LeftShiftTurnsTheValueNegative) {
   Press();
   Input().PressKey(VornEngine::KeyCode::LeftShift);

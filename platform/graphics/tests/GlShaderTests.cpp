@@ -29,7 +29,8 @@ const std::vector<std::string> kDeclaredShaders{
     "Tavrin/Sprite", "Tavrin/DepthMask", "Tavrin/Skybox/Plain", "Tavrin/Skybox/SingleColor",
     "Tavrin/Skybox/TwoColorGradient", "Tavrin/Skybox/ThreeColorGradient", "Tavrin/Skybox/Picture",
     "Hidden/Tavrin/PostProcess/AmbientOcclusion", "Hidden/Tavrin/PostProcess/DepthOfField",
-    "Hidden/Tavrin/PostProcess/Bloom", "Hidden/Tavrin/PostProcess/Final", "Hidden/QvTerrain/BrushDecal"};
+    "Hidden/Tavrin/PostProcess/Bloom", "Hidden/Tavrin/PostProcess/Final", "Hidden/QvTerrain/BrushDecal",
+    "Hidden/Tavrin/CopyDepth"};
 
 TEST_F(GlShaderTest, EveryDeclaredShaderCompilesAndLinksAloneAndWithAllItsKeywords) {
   std::vector<std::string> failures = Device().CheckEveryShader(kDeclaredShaders);
