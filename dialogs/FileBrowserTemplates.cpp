@@ -1,7 +1,6 @@
 #include "dialogs/FileBrowserTemplates.h"
 
 #include "dialogs/FileBrowser.h"
-#include "editor_shell/EditorShellTemplates.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -55,7 +54,7 @@ UIControls::VirtualizingTreeView* List(RectTransform* root) {
   RectTransform& label = *RectOf(VornEngine::UI::UIFactory::CreateText(presenter, ""));
   UIControls::RectTransformExtensions::Stretch(label);
   label.SetOffsetMin({kInset + kIconSize + 4, 0});
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   list->SceneObject()->SetActive(true);
   return list;
 }

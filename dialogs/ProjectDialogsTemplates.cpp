@@ -73,7 +73,7 @@ UIControls::VirtualizingTreeView* CreateDialogList(RectTransform* parent, bool f
   auto* label = presenter->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>();
   label->SetMargin({kIconSize + 12, 0, 0, 0});
   label->SetAlignment(VornEngine::UI::TextAlignmentOptions::Left);
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   return tree;
 }
 

@@ -93,7 +93,7 @@ SceneObject* EditorShellTemplates::CreateConsoleContent() {
   tree->SceneObject()->SetName("List");
   Band(*static_cast<RectTransform*>(tree->Transform()), 0.25f, 0.9f);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   // The message starts after its severity icon, on one line: a wrapped one drew its lines over the next rows (the
   // whole text and its stack are in the details field below the list).

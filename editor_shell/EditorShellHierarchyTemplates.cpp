@@ -42,8 +42,6 @@ VornEngine::UI::InputField* EditorShellTemplates::CreateFilterField(RectTransfor
   return filter;
 }
 
-void EditorShellTemplates::ShowRowSelection(RectTransform& row) { UIControls::ItemControlTemplates::ShowRowSelection(row); }
-
 SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   SceneObject* root = SceneObject::CreateTemplate("Hierarchy");
   auto* rootRect = root->AddComponent<RectTransform>();
@@ -65,7 +63,7 @@ SceneObject* EditorShellTemplates::CreateHierarchyContent() {
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(rootRect, options);
   tree->SceneObject()->SetName("TreeViewPrefab");
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));

@@ -41,7 +41,7 @@ UIControls::VirtualizingTreeView* RowTreeTemplate(RectTransform* parent, bool fl
   options.flat = flat;
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(parent, options);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   EditorShellTemplates::CreateProjectRowIcon(presenter);
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");

@@ -126,10 +126,6 @@ class EditorShellTemplates {
   // and text fitted to the band.
   static VornEngine::UI::InputField* CreateFilterField(VornEngine::UI::RectTransform& parent, float height);
   static void PlaceProjectPane(VornEngine::UI::RectTransform& rect, bool folderTree);
-  // A list's or tree's row template shows its selection, one look for the shell's windows, the dialogs, the console
-  // and the inspector: the row's selection toggle (which the row drives) gets a "SelectionHighlight" image in the
-  // chosen colour over the whole row, drawn behind the row's parts and passing the pointer through to the row.
-  static void ShowRowSelection(VornEngine::UI::RectTransform& row);
   // The status bar's console footer under the parent: "ConsoleFooter" (ConsoleFooter) > "Icon" (Image), "Text".
   static VornEngine::SceneObject* CreateConsoleFooter(VornEngine::UI::RectTransform* parent);
 

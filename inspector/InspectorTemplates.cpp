@@ -70,7 +70,7 @@ AddComponentControl* InspectorTemplates::CreateAddComponentControl(VornEngine::U
   listRect->SetOffsetMin({0, 0});
   listRect->SetOffsetMax({0, -kFilterHeight});
   VornEngine::UI::RectTransform* row = list->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   // The name a little in from the pop-up's outline, which it touched at the flat row's left edge.
   row->Find("ItemPresenter")->SceneObject()->GetComponent<VornEngine::UI::Vesk_Text>()->SetMargin({4, 0, 0, 0});
 

@@ -72,7 +72,8 @@ class ItemControlTemplates {
   static TreeView* CreateTreeView(VornEngine::UI::RectTransform* parent, const Options& options);
 
   // ---- Row looks ----
-  // A row template of either family shows its selection: the row's selection toggle (which the row drives) gets a
+  // A row template of either family shows its selection, one look for every list and tree (the shell's windows, the
+  // dialogs, the console, the inspector, the palette): the row's selection toggle (which the row drives) gets a
   // "SelectionHighlight" image in the chosen colour over the whole row, drawn behind the row's parts and passing the
   // pointer through to the row.
   static void ShowRowSelection(VornEngine::UI::RectTransform& row);

@@ -47,7 +47,7 @@ void AddHierarchyTree(RectTransform& root, ::Binding::BoolToColorAdapterOptions*
   tree->SceneObject()->SetName("HierarchyTreeView");
   EditorShellTemplates::PlaceInBand(*tree->SceneObject()->GetComponent<RectTransform>(), -kHierarchyFilterHeight);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");
   UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(label->Transform()));

@@ -76,7 +76,7 @@ SceneObject* ProjectPane(const char* name, QvCommon::RuntimeWindowType type, con
   UIControls::VirtualizingTreeView* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(paneRect, options);
   UIControls::RectTransformExtensions::Stretch(*tree->SceneObject()->GetComponent<RectTransform>());
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   auto* presenter = static_cast<RectTransform*>(row->Find("ItemPresenter"));
   setIcon(*EditorShellTemplates::CreateProjectRowIcon(presenter));
   VornEngine::UI::Text* label = VornEngine::UI::UIFactory::CreateText(presenter, "");

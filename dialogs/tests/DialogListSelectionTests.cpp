@@ -12,7 +12,7 @@
 #include "dialogs/AssetLibraryDialogsTemplates.h"
 #include "dialogs/FileBrowserTemplates.h"
 #include "dialogs/ProjectDialogsTemplates.h"
-#include "editor_shell/test_support/RowSelectionLook.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

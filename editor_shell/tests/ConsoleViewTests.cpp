@@ -5,7 +5,7 @@
 #include "core/IOC.h"
 #include "editor_shell/ConsoleView.h"
 #include "editor_shell/RuntimeConsole.h"
-#include "editor_shell/test_support/RowSelectionLook.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Image.h"

@@ -12,7 +12,7 @@
 #include "core/IRuntimeUndo.h"
 #include "editor_shell/HierarchyView.h"
 #include "editor_shell/HierarchyViewImpl.h"
-#include "editor_shell/test_support/RowSelectionLook.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 #include "editor_shell/tests/HierarchyFixture.h"
 #include "editor_shell/tests/RecordingContextMenu.h"
 #include "platform/engine/Find.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_shell/test_support/RowSelectionLook.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 #include "inspector/AddComponentControl.h"
 #include "inspector/EditorsMap.h"
 #include "inspector/InspectorTemplates.h"

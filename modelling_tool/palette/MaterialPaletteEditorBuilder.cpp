@@ -1,6 +1,5 @@
 #include "modelling_tool/palette/MaterialPaletteEditorBuilder.h"
 
-#include "editor_shell/EditorShellTemplates.h"
 #include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"
 #include "modelling_tool/palette/MaterialPaletteItem.h"
@@ -171,7 +170,7 @@ MaterialPaletteEditor* MaterialPaletteEditorBuilder::Build(RectTransform* parent
   auto* tree = UIControls::ItemControlTemplates::CreateVirtualizingTreeView(PaletteRect(*page->GetComponent<RectTransform>()), options);
   PaletteBand(*tree->SceneObject(), 0);
   RectTransform* row = tree->GetComponent<UIControls::VirtualizingScrollRect>()->ContainerTemplate();
-  DaRevadi::EditorShellTemplates::ShowRowSelection(*row);
+  UIControls::ItemControlTemplates::ShowRowSelection(*row);
   BuildRow(*row->Find("ItemPresenter")->SceneObject());
   tree->SceneObject()->SetActive(true);
   editor->m_treeView = tree;

@@ -4,7 +4,7 @@
 
 #include "core/IDragDrop.h"
 #include "core/RuntimeWindow.h"
-#include "editor_shell/test_support/RowSelectionLook.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 #include "inspector/IObjectEditorLoader.h"
 #include "inspector/TexturePickerDropArea.h"
 #include "modelling_tool/palette/MaterialPaletteEditor.h"

@@ -1,67 +1,44 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/GraphicRegistry.h"
-#include "platform/ui/Toggle.h"
 #include "samples/testing/SampleSceneTest.h"
 #include "ui_controls/ItemContainer.h"
 #include "ui_controls/ItemsControl.h"
-#include "ui_controls/TreeViewExpander.h"
 #include "ui_controls/VirtualizingItemContainer.h"
 #include "ui_controls/VirtualizingItemsControl.h"
+#include "ui_controls/test_support/RowSelectionLook.h"
 
 namespace Tavrin::Samples::Testing {
 namespace {
 
-// How a row shows its selection: its selection toggle's graphic, drawn opaque behind the row's presenter while the
-// row is selected and not at all while it is not.
-enum class Look { NoHighlight, Clear, Shown, OverTheLabel };
-
-std::ostream& operator<<(std::ostream& out, Look look) {
-  constexpr const char* names[] = {"NoHighlight", "Clear", "Shown", "OverTheLabel"};
-  return out << names[static_cast<int>(look)];
-}
-
-Look LookOf(VornEngine::SceneObject& row) {
-  VornEngine::UI::Toggle* toggle = Arbelt::UIControls::TreeViewExpander::SelectionToggleOf(row);
-  VornEngine::UI::Graphic* highlight = toggle ? toggle->Graphic() : nullptr;
-  if (!highlight || !highlight->IsActiveAndEnabled() || !highlight->Canvas()) return Look::NoHighlight;
-  if ((highlight->Color() * highlight->CurrentTint()).a < 1.0f) return Look::Clear;
-  VornEngine::UI::GraphicRegistry::GetGraphicsForCanvas(*highlight->Canvas());  // brings the draw order up to date
-  for (const VornEngine::UI::Graphic* part :
-       row.Transform()->Find("ItemPresenter")->SceneObject()->GetComponentsInChildren<VornEngine::UI::Graphic>()) {
-    if (part->Depth() >= 0 && part->Depth() < highlight->Depth()) return Look::OverTheLabel;
-  }
-  return Look::Shown;
-}
+using Tavrin::Testing::RowLook;
 
 class RowSelectionTest : public SampleSceneTest {
  protected:
   // Selects the scene's first item and returns how its first three rows look.
   template <class Control>
-  std::vector<Look> LooksAfterSelectingTheFirst(const std::string& path) {
+  std::vector<RowLook> LooksAfterSelectingTheFirst(const std::string& path) {
     auto* control = FindComponent<Control>(path);
     if (control == nullptr || !control->Items() || control->Items()->size() < 3) return {};
     const auto& items = *control->Items();
     control->SetSelectedItems(Arbelt::UIControls::ItemList{items[0]});
     Advance(1);
-    std::vector<Look> looks;
+    std::vector<RowLook> looks;
     for (int i = 0; i < 3; ++i) {
       auto* row = control->GetItemContainer(items[i]);
-      looks.push_back(row ? LookOf(*row->SceneObject()) : Look::NoHighlight);
+      looks.push_back(row ? Tavrin::Testing::RowLookOf(*row->SceneObject(),
+                                                       row->Transform()->Find("ItemPresenter")->SceneObject())
+                          : RowLook::NoRow);
     }
     return looks;
   }
 };
 
 TEST_F(RowSelectionTest, TheDemoListsAndTreesShowTheSelectedRowBehindItsLabel) {
-  const std::vector<Look> expected{Look::Shown, Look::Clear, Look::Clear};
+  const std::vector<RowLook> expected{RowLook::Highlighted, RowLook::Clear, RowLook::Clear};
   for (const char* scene : {"Arbelt.UIControls.ListBox", "Arbelt.UIControls.TreeView"}) {
     SCOPED_TRACE(scene);
     LoadSample(scene);

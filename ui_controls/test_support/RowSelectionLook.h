@@ -65,8 +65,9 @@ inline bool ShowsPastParts(const VornEngine::UI::Graphic& highlight, const VornE
   return false;
 }
 
-inline RowLook RowLookOf(const Arbelt::UIControls::VirtualizingItemContainer& row) {
-  VornEngine::UI::Toggle* toggle = Arbelt::UIControls::TreeViewExpander::SelectionToggleOf(*row.SceneObject());
+// A row's look from its object and the object of its item presenter (null for a row without one).
+inline RowLook RowLookOf(VornEngine::SceneObject& row, VornEngine::SceneObject* presenter) {
+  VornEngine::UI::Toggle* toggle = Arbelt::UIControls::TreeViewExpander::SelectionToggleOf(row);
   VornEngine::UI::Graphic* highlight = toggle ? toggle->Graphic() : nullptr;
   VornEngine::UI::Canvas* canvas = highlight ? highlight->Canvas() : nullptr;
   if (!highlight || !highlight->IsActiveAndEnabled() || !canvas) return RowLook::NoHighlight;
@@ -74,7 +75,6 @@ inline RowLook RowLookOf(const Arbelt::UIControls::VirtualizingItemContainer& ro
   if (drawn.a == 0.0f) return RowLook::Clear;
   VornEngine::UI::GraphicRegistry::GetGraphicsForCanvas(*canvas);  // brings the draw order up to date
   bool behind = highlight->Depth() >= 0;
-  VornEngine::SceneObject* presenter = row.ItemPresenterObject();
   if (presenter) {
     for (const VornEngine::UI::Graphic* part : presenter->GetComponentsInChildren<VornEngine::UI::Graphic>()) {
       if (part->Depth() >= 0 && part->Depth() < highlight->Depth()) behind = false;
@@ -82,6 +82,10 @@ inline RowLook RowLookOf(const Arbelt::UIControls::VirtualizingItemContainer& ro
   }
   if (!behind || drawn != VornEngine::UI::UIPalette::kChosen) return RowLook::Other;
   return !presenter || ShowsPastParts(*highlight, *presenter) ? RowLook::Highlighted : RowLook::Covered;
+}
+
+inline RowLook RowLookOf(const Arbelt::UIControls::VirtualizingItemContainer& row) {
+  return RowLookOf(*row.SceneObject(), row.ItemPresenterObject());
 }
 
 // The looks of the items' rows, in the items' order.
