@@ -165,6 +165,8 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
   // row, and a strip left there would cover the tab headers below it. A new parent keeps the strip's local
   // position, not its placement, so it is placed again in the bar.
   manager->m_toolsRoot->SetParent(appearance->m_mainMenu.Get(), false);
+  // Before the menus, so that a menu dropping down over the strip is drawn over it.
+  manager->m_toolsRoot->SetAsFirstSibling();
   PlaceToolStrip(*manager->m_toolsRoot);
   appearance->m_footer = manager->m_bottomBar;
   UIControls::DockPanel* panel = manager->m_dockPanels.Get();

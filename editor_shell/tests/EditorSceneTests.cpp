@@ -228,6 +228,20 @@ TEST_F(EditorSceneTest, OnANarrowScreenTheMenuTitlesKeepTheirWidthAndTheBarScrol
   EXPECT_LE(EditorSceneScreenSpan(*last)[2], bar[2] + 0.5f) << "scrolled to the end, the last title is on the screen";
 }
 
+// A menu drops down over the tool strip, which shares the bar with the menus: drawn after them, the strip covered a
+// menu's first rows where it stands below the titles (a phone's second row).
+TEST_F(EditorSceneTest, AMenuDropsDownOverTheToolStrip) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  options.chrome = true;
+  Start(options);
+  auto* gameObjects = editor->GetComponent<MenuGameObject>();
+  ASSERT_NE(gameObjects->m_menu.Get(), nullptr);
+  VornEngine::Transform* menus = gameObjects->m_menu->Transform()->Parent();
+  ASSERT_EQ(menus->Parent(), ToolsRoot()->Transform()->Parent()) << "the strip stands in the menu bar";
+  EXPECT_GT(menus->GetSiblingIndex(), ToolsRoot()->Transform()->GetSiblingIndex()) << "drawn after the strip";
+}
+
 TEST_F(EditorSceneTest, TheToolStripNeverCoversTheWindowLayoutWithTheMainMenuShownOrHidden) {
   EditorShellTemplates::Options options;
   options.builtInContents = true;
