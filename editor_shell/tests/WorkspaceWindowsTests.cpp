@@ -368,7 +368,7 @@ TEST_F(WorkspaceWindowsTest, TheBarsTakeNoPointerWhileAnyDialogIsUpAndClosingThe
   EXPECT_NE(editorRuntime->ActiveWindow(), nullptr);
 }
 
-TEST_F(WorkspaceWindowsTest, TheMainMenuBarAndItsToolStripTakeNoPointerWhileADialogIsUp) {
+TEST_F(WorkspaceWindowsTest, TheMainMenuBarAndTheToolStripsBarTakeNoPointerWhileADialogIsUp) {
   Start({.chrome = true});
   auto* appearance = QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>();
   ASSERT_NE(appearance->MainMenu(), nullptr);
@@ -377,7 +377,7 @@ TEST_F(WorkspaceWindowsTest, TheMainMenuBarAndItsToolStripTakeNoPointerWhileADia
   };
   manager->MessageBox("Header", "Text", nullptr);
   EXPECT_FALSE(Group(appearance->MainMenu())->BlocksRaycasts()) << "a press on a menu title opened its menu";
-  EXPECT_FALSE(Group(workspace->ToolsRoot())->BlocksRaycasts()) << "a press on a tool switched it";
+  EXPECT_FALSE(Group(workspace->ToolsRoot())->BlocksRaycasts()) << "the tool strip's bar";
   manager->DestroyDialogWindow();
   EXPECT_TRUE(blocks());
 }
