@@ -22,8 +22,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "project_store/base/QvSLIgnore.h"
 #include "scene_view/QvEGraphics.h"
 #include "ui_controls/DialogManager.h"
@@ -84,6 +87,34 @@ void PlaceToolStrip(RectTransform& tools) {
   tools.SetOffsetMax({0, 0});
 }
 
+// The titles keep the width their captions need and their row scrolls sideways where they are wider than the bar (a
+// phone's screen at a finger's scale), as a region's tab strip does: squeezed to fit, they read "F…" or only "…".
+void ScrollTitles(RectTransform& titles) {
+  auto* viewport = SceneObject::Create("TitlesViewport")->AddComponent<RectTransform>();
+  viewport->SetParent(titles.Parent(), false);
+  viewport->SetSiblingIndex(titles.GetSiblingIndex());
+  viewport->SetAnchorMin(titles.AnchorMin());
+  viewport->SetAnchorMax(titles.AnchorMax());
+  viewport->SetPivot(titles.Pivot());
+  viewport->SetSizeDelta(titles.SizeDelta());
+  viewport->SetAnchoredPosition(titles.AnchoredPosition());
+  viewport->SceneObject()->AddComponent<VornEngine::UI::RectMask2D>();
+  titles.SetParent(viewport, false);
+  titles.SetAnchorMin({0, 0});
+  titles.SetAnchorMax({0, 1});
+  titles.SetPivot({0, 0.5f});
+  titles.SetOffsetMin({0, 0});
+  titles.SetOffsetMax({0, 0});
+  titles.SceneObject()->AddComponent<VornEngine::UI::ContentSizeFitter>()->SetHorizontalFit(
+      VornEngine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = viewport->SceneObject()->AddComponent<VornEngine::UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(&titles);
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  scroll->SetMovementType(VornEngine::UI::ScrollRect::MovementType::Clamped);
+}
+
 // The main menu bar along the top of the UI: the menu bar over the known modules' menu definitions, the built-in
 // ones joining them here (where the shell starts, not at registration, so that only a scene with this bar lists
 // them), and the Game Object menu, which MenuGameObject fills before the bar adds the declared entries.
@@ -115,6 +146,7 @@ RectTransform* AddMainMenu(SceneObject* editor, SceneObject* ui) {
     button->SceneObject()->SetActive(true);
     if (std::string_view(name) == "MenuGameObject") editor->AddComponent<MenuGameObject>()->m_menu = menu;
   }
+  ScrollTitles(*dynamic_cast<RectTransform*>(topMenu));
   return bar;
 }
 
@@ -133,6 +165,8 @@ void AddChrome(SceneObject* editor, SceneObject* ui, WindowManager* manager) {
   // row, and a strip left there would cover the tab headers below it. A new parent keeps the strip's local
   // position, not its placement, so it is placed again in the bar.
   manager->m_toolsRoot->SetParent(appearance->m_mainMenu.Get(), false);
+  // Before the menus, so that a menu dropping down over the strip is drawn over it.
+  manager->m_toolsRoot->SetAsFirstSibling();
   PlaceToolStrip(*manager->m_toolsRoot);
   appearance->m_footer = manager->m_bottomBar;
   UIControls::DockPanel* panel = manager->m_dockPanels.Get();

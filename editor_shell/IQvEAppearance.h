@@ -16,6 +16,7 @@ class Sprite;
 }
 namespace VornEngine::UI {
 class CanvasScaler;
+class RectTransform;
 }
 
 namespace Arbelt::QvCommon {
@@ -41,6 +42,8 @@ class IQvEAppearance {
   // The foreground scaler's factor (1 without one); setting gives it to the foreground and background scalers.
   virtual float UIScale() const = 0;
   virtual void SetUIScale(float scale) = 0;
+  // The main menu bar along the top; none when the scene gives none.
+  virtual VornEngine::UI::RectTransform* MainMenu() const = 0;
   // Each true while its object is missing; setting acts only on a change.
   virtual bool IsMainMenuActive() const = 0;
   virtual void SetIsMainMenuActive(bool value) = 0;

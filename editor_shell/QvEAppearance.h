@@ -41,6 +41,7 @@ class QvEAppearance : public VornEngine::ScriptBehaviour, public QvCommon::IQvEA
   VornEngine::UI::CanvasScaler* UIScaler() const override { return m_uiScaler.Get(); }
   float UIScale() const override;
   void SetUIScale(float scale) override;
+  VornEngine::UI::RectTransform* MainMenu() const override { return m_mainMenu.Get(); }
   bool IsMainMenuActive() const override;
   void SetIsMainMenuActive(bool value) override;
   bool IsFooterActive() const override;

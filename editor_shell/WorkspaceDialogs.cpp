@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/ILocalizationExt.h"
+#include "core/IOC.h"
 #include "core/RuntimeWindow.h"
 #include "core/RuntimeWindowType.h"
+#include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/Workspace.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -206,11 +208,15 @@ void Workspace::Dialog(VornEngine::Sprite* icon, const std::string& header, Vorn
 
 // ---- Opening and closing ----
 
+// The main menu bar and the tool strip are bars too: left taking presses, a menu or a tool answered them over an open
+// dialog.
 void Workspace::SetBarsBlockRaycasts(bool value) {
-  for (const auto* bar : {&m_topBar, &m_bottomBar, &m_leftBar, &m_rightBar}) {
-    if (!*bar) continue;
-    if (auto* group = (*bar)->SceneObject()->GetComponent<VornEngine::UI::CanvasGroup>())
-      group->SetBlocksRaycasts(value);
+  auto* appearance = QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>();
+  RectTransform* mainMenu = appearance ? appearance->MainMenu() : nullptr;
+  for (RectTransform* bar : {m_topBar.Get(), m_bottomBar.Get(), m_leftBar.Get(), m_rightBar.Get(), m_toolsRoot.Get(),
+                             mainMenu}) {
+    if (!bar) continue;
+    if (auto* group = bar->SceneObject()->GetComponent<VornEngine::UI::CanvasGroup>()) group->SetBlocksRaycasts(value);
   }
 }
 

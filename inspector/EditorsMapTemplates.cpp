@@ -243,7 +243,7 @@ SceneObject* StringRow() {
 
 SceneObject* BoolRow() {
   Row<BoolEditor> row = MakeRow<BoolEditor>("BoolEditor");
-  row.editor->m_input = Fill(UIFactory::CreateCheckBox(row.controls));
+  row.editor->m_input = UIFactory::CreateFingerCheckBox(row.controls, kRowHeight);
   row.editor->m_mixedValuesIndicator = ToggleLabel(*row.editor->m_input);
   return row.root->SceneObject();
 }

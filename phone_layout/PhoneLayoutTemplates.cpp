@@ -1,7 +1,6 @@
 #include "phone_layout/PhoneLayoutTemplates.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/KnownAssemblies.h"
@@ -339,16 +338,7 @@ SceneObject* PhoneLayoutTemplates::CreateGameObjectContent() {
   activeWidth->SetMinWidth(kFingerHeight);
   activeWidth->SetFlexibleWidth(0);
   auto* isActive = active->SceneObject()->AddComponent<BoolEditor>();
-  isActive->m_input = UIFactory::CreateCheckBox(active, "");
-  UIControls::RectTransformExtensions::Stretch(*static_cast<RectTransform*>(isActive->m_input->Transform()));
-  // The factory's box is a desktop's 20 units: a fingertip's fills the cell, its mark inside.
-  for (auto [graphic, inset] : {std::pair{isActive->m_input->TargetGraphic(), 6.0f},
-                                std::pair{isActive->m_input->Graphic(), 4.0f}}) {
-    auto* rect = static_cast<RectTransform*>(graphic->Transform());
-    UIControls::RectTransformExtensions::Stretch(*rect);
-    rect->SetOffsetMin({inset, inset});
-    rect->SetOffsetMax({-inset, -inset});
-  }
+  isActive->m_input = UIFactory::CreateFingerCheckBox(active, kFingerHeight);
   view->m_isActiveEditor = isActive;
   VornEngine::UI::InputField* name = UIFactory::CreateInputField(header);
   name->SceneObject()->SetName("Name");

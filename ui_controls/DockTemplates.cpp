@@ -327,6 +327,9 @@ DockPanel* DockTemplates::CreateDockPanel(RectTransform* parent) {
     RectTransformExtensions::Stretch(*rect);
     *layer = rect;
   }
+  // While a modal region is open its layer takes the presses that miss it, so that nothing below answers them; the
+  // layer is clear, the region alone drawn.
+  AddImage(parts.modal.Get(), VornEngine::Color::clear);
   parts.modal->SceneObject()->SetActive(false);
   auto* panel = root->SceneObject()->AddComponent<DockPanel>();
   panel->SetParts(parts);

@@ -20,6 +20,8 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "editor_shell/GameObjectsAsset.h"
 #include "editor_shell/ISettingsComponent.h"
 #include "editor_shell/MenuGameObject.h"
@@ -193,6 +195,51 @@ std::array<float, 4> EditorSceneScreenSpan(const VornEngine::UI::RectTransform& 
   std::array<VornEngine::Vector3, 4> corners;
   rect.GetWorldCorners(corners);
   return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// On a phone's narrow screen at a finger's scale the menu titles keep the width their captions need (squeezed, they
+// read "F…" or only "…"), and the bar scrolls so that the last title can be brought onto the screen and tapped.
+TEST_F(EditorSceneTest, OnANarrowScreenTheMenuTitlesKeepTheirWidthAndTheBarScrollsToTheLast) {
+  SetScreen(720, 1280, 400.0f);
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  options.chrome = true;
+  Start(options);
+  auto* appearance = editor->GetComponent<QvEAppearance>();
+  appearance->SetUIScale(4.0f);
+  Tick(2);
+  std::vector<UIControls::MainMenuButton*> titles;
+  for (auto* button : appearance->m_mainMenu->SceneObject()->GetComponentsInChildren<UIControls::MainMenuButton>())
+    titles.push_back(button);
+  ASSERT_GE(titles.size(), 4u);  // an empty Game Object menu hides its title
+  for (auto* title : titles) {
+    SCOPED_TRACE(title->SceneObject()->Name());
+    auto* rect = dynamic_cast<VornEngine::UI::RectTransform*>(title->Transform());
+    EXPECT_GE(rect->Rect().width + 0.01f, VornEngine::UI::LayoutUtility::GetPreferredWidth(*rect));
+  }
+  const auto bar = EditorSceneScreenSpan(*appearance->m_mainMenu);
+  auto* last = dynamic_cast<VornEngine::UI::RectTransform*>(titles.back()->Transform());
+  ASSERT_GT(EditorSceneScreenSpan(*last)[2], bar[2]) << "the titles are wider than the screen";
+  auto* scroll = last->SceneObject()->GetComponentInParent<VornEngine::UI::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "the bar does not scroll: the last title cannot be reached";
+  EXPECT_TRUE(scroll->Horizontal());
+  scroll->SetHorizontalNormalizedPosition(1);
+  Tick();
+  EXPECT_LE(EditorSceneScreenSpan(*last)[2], bar[2] + 0.5f) << "scrolled to the end, the last title is on the screen";
+}
+
+// A menu drops down over the tool strip, which shares the bar with the menus: drawn after them, the strip covered a
+// menu's first rows where it stands below the titles (a phone's second row).
+TEST_F(EditorSceneTest, AMenuDropsDownOverTheToolStrip) {
+  EditorShellTemplates::Options options;
+  options.builtInContents = true;
+  options.chrome = true;
+  Start(options);
+  auto* gameObjects = editor->GetComponent<MenuGameObject>();
+  ASSERT_NE(gameObjects->m_menu.Get(), nullptr);
+  VornEngine::Transform* menus = gameObjects->m_menu->Transform()->Parent();
+  ASSERT_EQ(menus->Parent(), ToolsRoot()->Transform()->Parent()) << "the strip stands in the menu bar";
+  EXPECT_GT(menus->GetSiblingIndex(), ToolsRoot()->Transform()->GetSiblingIndex()) << "drawn after the strip";
 }
 
 TEST_F(EditorSceneTest, TheToolStripNeverCoversTheWindowLayoutWithTheMainMenuShownOrHidden) {

@@ -6,6 +6,7 @@
 
 #include "core/IOC.h"
 #include "core/IQvE.h"
+#include "editor_shell/IQvEAppearance.h"
 #include "editor_shell/tests/ShellFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -365,6 +366,20 @@ TEST_F(WorkspaceWindowsTest, TheBarsTakeNoPointerWhileAnyDialogIsUpAndClosingThe
   EXPECT_EQ(editorRuntime->ActiveWindow(), editorRuntime->GetWindow(QvCommon::RuntimeWindowType::Scene))
       << "the pointer is over no window";
   EXPECT_NE(editorRuntime->ActiveWindow(), nullptr);
+}
+
+TEST_F(WorkspaceWindowsTest, TheMainMenuBarAndTheToolStripsBarTakeNoPointerWhileADialogIsUp) {
+  Start({.chrome = true});
+  auto* appearance = QvCommon::IOC::Resolve<QvCommon::IQvEAppearance>();
+  ASSERT_NE(appearance->MainMenu(), nullptr);
+  const auto blocks = [&] {
+    return Group(appearance->MainMenu())->BlocksRaycasts() && Group(workspace->ToolsRoot())->BlocksRaycasts();
+  };
+  manager->MessageBox("Header", "Text", nullptr);
+  EXPECT_FALSE(Group(appearance->MainMenu())->BlocksRaycasts()) << "a press on a menu title opened its menu";
+  EXPECT_FALSE(Group(workspace->ToolsRoot())->BlocksRaycasts()) << "the tool strip's bar";
+  manager->DestroyDialogWindow();
+  EXPECT_TRUE(blocks());
 }
 
 TEST_F(WorkspaceWindowsTest, WithoutADialogManagerDialogOperationsSayWhichNeededIt) {

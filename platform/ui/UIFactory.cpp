@@ -277,6 +277,21 @@ Toggle* UIFactory::CreateCheckBox(RectTransform* parent, const std::string& labe
   return toggle;
 }
 
+Toggle* UIFactory::CreateFingerCheckBox(RectTransform* parent, float cell) {
+  constexpr float kGap = 6;
+  constexpr float kTickInset = 4;
+  Toggle* toggle = CreateCheckBox(parent);
+  Place(*static_cast<RectTransform*>(toggle->Transform()), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {cell, cell});
+  auto* box = static_cast<RectTransform*>(toggle->TargetGraphic()->Transform());
+  Stretch(*box, {kGap, kGap}, {-kGap, -kGap});
+  Stretch(*static_cast<RectTransform*>(toggle->Graphic()->Transform()), {kTickInset, kTickInset},
+          {-kTickInset, -kTickInset});
+  if (Text* label = toggle->SceneObject()->GetComponentInChildren<Text>(true)) {
+    Stretch(*static_cast<RectTransform*>(label->Transform()), {kGap, kGap}, {-kGap, -kGap});
+  }
+  return toggle;
+}
+
 Slider* UIFactory::CreateSlider(RectTransform* parent) {
   RectTransform* root = NewObject("Slider", parent, {160, 20});
   auto* slider = Add<Slider>(root);

@@ -65,6 +65,10 @@ class UIFactory {
   // A toggle whose mark is a tick: the plain toggle's filled mark reads as a chosen button in a tool strip, but on a
   // field or beside a caption it reads as a lit square.
   static Toggle* CreateCheckBox(RectTransform* parent, const std::string& label = "");
+  // A check box a finger can hit: a square cell of the given side at the parent's left edge, centred on its height,
+  // the box filling the cell less a gap all round (so a caption before it never touches it), the tick and the label
+  // (the mixed-values dash) inside the box. The plain check box is a desktop's 20-unit square.
+  static Toggle* CreateFingerCheckBox(RectTransform* parent, float cell);
   static Slider* CreateSlider(RectTransform* parent);
   static Scrollbar* CreateScrollbar(RectTransform* parent);
   static Dropdown* CreateDropdown(RectTransform* parent);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/engine/LogType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIFactory.h"
 #include "testing/UiBox.h"
 #include "ui_controls/DialogManager.h"
 #include "ui_controls/tests/DockPanelFixture.h"
@@ -104,6 +106,38 @@ TEST_F(DialogTest, EventsAndActionsVetoAndEachButtonHasItsResult) {
     EXPECT_EQ(results, std::vector<std::optional<bool>>{c.closed}) << static_cast<int>(c.result);
     Tick();
   }
+}
+
+// A dialog is modal: the docked windows beside it take no press until it closes.
+TEST_F(DialogTest, TheDockedWindowsTakeNoPressWhileADialogIsOpen) {
+  VornEngine::UI::RectTransform* window = AddWindow(*panel->RootRegion(), "Docked");
+  VornEngine::UI::Button* button = VornEngine::UI::UIFactory::CreateButton(window);
+  VornEngine::UI::RectTransform* face = dynamic_cast<VornEngine::UI::RectTransform*>(button->Transform());
+  face->SetAnchorMin({0, 0});
+  face->SetAnchorMax({1, 1});
+  face->SetOffsetMin({0, 0});
+  face->SetOffsetMax({0, 0});
+  int clicks = 0;
+  button->OnClick().AddListener(VornEngine::Delegate<void()>::FromLambda([&] { ++clicks; }));
+  Tick();
+  const auto tapBesideTheDialog = [&] {
+    std::array<VornEngine::Vector3, 4> corners;
+    face->GetWorldCorners(corners);
+    Input().MoveMouse({corners[0].x + 10, corners[0].y + 10});
+    Input().PressMouseButton(0);
+    Tick();
+    Input().ReleaseMouseButton(0);
+    Tick();
+  };
+  Open("Modal");
+  Tick();
+  tapBesideTheDialog();
+  EXPECT_EQ(clicks, 0) << "the window under the open dialog's layer took the press";
+  manager->CloseDialog();
+  Tick();
+  Tick();
+  tapBesideTheDialog();
+  EXPECT_EQ(clicks, 1) << "closed, the dialog leaves the windows their presses";
 }
 
 TEST_F(DialogTest, TheOkButtonClosesAsOkAndHasTheFocus) {

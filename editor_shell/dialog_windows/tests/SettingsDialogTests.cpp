@@ -9,11 +9,13 @@
 #include "editor_shell/dialog_windows/SettingsDialogTemplates.h"
 #include "editor_shell/dialog_windows/tests/SettingsFixture.h"
 #include "handles/IHandrelComponent.h"
+#include "inspector/BoolEditor.h"
 #include "platform/engine/Find.h"
 #include "platform/graphics/RenderPipelineAsset.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/TyxoVui.h"
 #include "ui_controls/Dialog.h"
 
@@ -95,6 +97,30 @@ TEST_F(SettingsDialogTest, TheRowsStandApartAndClearOfTheScrollBar) {
     }
     above = box[0].y;
     first = false;
+  }
+}
+
+// A flag's box is a fingertip's, standing clear of its caption: a 20-unit box met the end of a long caption.
+TEST_F(SettingsDialogTest, AFlagsBoxIsFingerSizedAndClearOfItsCaption) {
+  SettingsDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  Tick();
+  const auto corners = [](const VornEngine::Transform& transform) {
+    std::array<VornEngine::Vector3, 4> c;
+    dynamic_cast<const VornEngine::UI::RectTransform&>(transform).GetWorldCorners(c);
+    return c;
+  };
+  for (BoolEditor* flag : {dialog->m_isGridVisibleEditor.Get(), dialog->m_uiAutoScaleEditor.Get()}) {
+    ASSERT_NE(flag, nullptr);
+    SCOPED_TRACE(flag->SceneObject()->Name());
+    const auto box = corners(*flag->m_input->TargetGraphic()->Transform());
+    const auto caption = corners(*flag->Label->Transform());
+    const auto row = corners(*flag->Transform());
+    EXPECT_GE(box[2].x - box[0].x, 24.0f);
+    EXPECT_FLOAT_EQ(box[2].x - box[0].x, box[2].y - box[0].y) << "square";
+    EXPECT_GE(box[0].x - caption[2].x, 4.0f) << "a gap after the caption";
+    EXPECT_GE(box[0].y, row[0].y) << "inside its row";
+    EXPECT_LE(box[2].y, row[2].y);
   }
 }
 

@@ -283,7 +283,8 @@ TEST_F(EditorExampleSceneTest, OnAPhoneTheWindowsShareOneTabGroupAtAFingersSizeU
     }
     // The tool strip's row lies between the menus and the docked windows.
     const auto [toolsBottom, toolsTop] = Span(*manager->m_toolsRoot);
-    const auto [menusBottom, menusTop] = Span(*FindObject("Editor/UI/MainMenu/MenuCreator/TopMenu")->Transform());
+    const auto [menusBottom, menusTop] =
+        Span(*FindObject("Editor/UI/MainMenu/MenuCreator/TitlesViewport/TopMenu")->Transform());
     const auto [dockBottom, dockTop] = Span(*manager->m_dockPanels->Transform());
     EXPECT_NEAR(toolsTop, menusBottom, 0.5f);
     EXPECT_NEAR(dockTop, toolsBottom, 0.5f);
