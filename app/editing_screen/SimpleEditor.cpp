@@ -80,10 +80,12 @@ void SimpleEditor::OnFirstFrame() {
   SubscribeUIEvents();
   UpdateUndoRedoButtons();
   // The tool may have been chosen before this first frame (the tools' input picks Move on its own): the toggles
-  // show it, and the snapping switches the tools' snapping, from the start, not from the next change.
+  // show it, and the snapping switches the tools' snapping, from the start, not from the next change. The steps'
+  // fields start at this editor's defaults while the scene's grid and handles start at their own, so the fields are
+  // applied now too: the drawn grid and the snapping are what the settings show.
   OnToolChanged();
   OnSelectHiddenChanged();
-  Unwired([this] { ShowUnitSnapping(); });
+  OnUnitSnappingChanged();
   GesturesEnabled = true;
 }
 

@@ -62,6 +62,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "handles/PositionHandle.h"
+#include "handles/RotationHandle.h"
+#include "scene_view/RuntimeSceneComponent.h"
 #include "scene_view/SceneGrid.h"
 #include "testing/EngineTest.h"
 #include "testing/UnsetReferences.h"
@@ -612,6 +615,40 @@ TEST_F(MainSceneTest, ARenderedImageLeavesOutTheGroundGridWhichComesBackOnLeavin
   auto* grid = VornEngine::FindFirst<Arbelt::QvCommon::SceneGrid>(true);
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->SceneObject()->ActiveInHierarchy());
+}
+
+
+// The settings' snapping fields are what the scene uses from the first frame, not from their first change: the drawn
+// cells (the minor lines' scale) and the handles' steps read as the fields do at start, after an edit of the Grid
+// field, and again in a freshly opened document.
+TEST_F(MainSceneTest, TheGroundGridAndTheHandlesFollowTheSnappingFields) {
+  const auto expectFields = [&](const char* when) {
+    SCOPED_TRACE(when);
+    Arbelt::QvHandles::Demo::SimpleEditor* shell = manager->simpleEditor.Get();
+    ASSERT_NE(shell, nullptr);
+    auto* grid = VornEngine::FindFirst<Arbelt::QvCommon::SceneGrid>(true);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->small.Get(), nullptr);
+    const float cell = std::stof(shell->m_snappingGrid->Text());
+    EXPECT_FLOAT_EQ(1 / grid->small->GetFloat("_GridScale"), cell);
+    EXPECT_FLOAT_EQ(grid->SizeOfGrid(), cell);
+    auto* scene = shell->m_runtimeSceneComponent.Get();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->PositionHandle(), nullptr);
+    ASSERT_NE(scene->RotationHandle(), nullptr);
+    EXPECT_FLOAT_EQ(scene->PositionHandle()->GridSize, std::stof(shell->m_snappingMove->Text()));
+    EXPECT_FLOAT_EQ(scene->RotationHandle()->GridSize, std::stof(shell->m_snappingRotate->Text()));
+  };
+  expectFields("at start");
+
+  manager->simpleEditor->m_snappingGrid->SetText("2");
+  manager->simpleEditor->m_snappingGrid->OnEndEdit().Invoke("2");
+  Tick();
+  ASSERT_EQ(manager->simpleEditor->m_snappingGrid->Text(), "2");
+  expectFields("after an edit");
+
+  OpenMain();
+  expectFields("in a reopened document");
 }
 
 }  // namespace
