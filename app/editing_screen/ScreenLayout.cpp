@@ -180,12 +180,13 @@ float StyleBarControl(UI::RectTransform& control, float labelSize, float band) {
   // At the built size a label still shrinks to fit its control; a grown one is the size it must be read at.
   const bool shrinks = labelSize <= ScreenLayout::kLabelSize;
   if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) {
+    // Its caption and rows shrink to fit as built, so a grown size is their largest too.
     for (UI::Text* text : control.SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
-      text->SetFontSize(static_cast<int>(labelSize));
+      SizeBarLabel(*text, labelSize, shrinks);
     }
     if (UI::RectTransform* list = dropdown->Template()) {
       for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
-        text->SetFontSize(static_cast<int>(labelSize));
+        SizeBarLabel(*text, labelSize, shrinks);
       }
       // As wide as the control and under it, unless narrowed below (and moved by the device layout).
       list->SetOffsetMin({0, list->OffsetMin().y});
@@ -360,6 +361,22 @@ ScreenLayout::TopBarFit ScreenLayout::LayOutTopBar(VornEngine::UI::RectTransform
   return fit;
 }
 
+namespace {
+
+void Readable(UI::Text& text) {
+  text.SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextMinSize(static_cast<int>(ScreenLayout::kMinLabelSize));
+  text.SetResizeTextMaxSize(static_cast<int>(ScreenLayout::kLabelSize));
+}
+
+void OneLine(UI::Text& text) {
+  Readable(text);
+  text.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+}
+
+}  // namespace
+
 void ScreenLayout::Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin,
                          VornEngine::Vector2 anchorMax, VornEngine::Vector2 pivot, VornEngine::Vector2 position,
                          VornEngine::Vector2 size) {
@@ -376,6 +393,9 @@ void ScreenLayout::SizeControl(VornEngine::Component& control, float width, floa
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
   if (auto* dropdown = control.SceneObject()->GetComponent<UI::Dropdown>()) {
+    // The caption shows an option a user may have named (a material), of any length: one line, shrunk to fit
+    // beside the arrow where it is wider, rather than broken into lines the control's height cuts.
+    if (UI::Text* caption = dropdown->CaptionText()) OneLine(*caption);
     SizeListRows(*dropdown);
     DrawArrow(*dropdown);
   }
@@ -419,30 +439,22 @@ void ScreenLayout::SizeListRows(VornEngine::UI::Dropdown& dropdown, float row) {
       picture->SetPreserveAspect(true);
     }
   }
-  if (auto* label = static_cast<UI::RectTransform*>(item->Find("Item Label"))) label->SetOffsetMin({60, 0});
   for (UI::Text* text : list->SceneObject()->GetComponentsInChildren<UI::Text>(true)) {
     text->SetFontSize(static_cast<int>(kLabelSize));
   }
+  if (auto* label = static_cast<UI::RectTransform*>(item->Find("Item Label"))) {
+    label->SetOffsetMin({60, 0});
+    // A row shows its option as the caption does: one line, shrunk where it is wider.
+    if (UI::Text* text = label->SceneObject()->GetComponent<UI::Text>()) OneLine(*text);
+  }
 }
-
-namespace {
-
-void Readable(UI::Text& text) {
-  text.SetFontSize(static_cast<int>(ScreenLayout::kLabelSize));
-  text.SetResizeTextForBestFit(true);
-  text.SetResizeTextMinSize(static_cast<int>(ScreenLayout::kMinLabelSize));
-  text.SetResizeTextMaxSize(static_cast<int>(ScreenLayout::kLabelSize));
-}
-
-}  // namespace
 
 void ScreenLayout::ReadableTexts(VornEngine::SceneObject& root) {
   for (UI::Text* text : root.GetComponentsInChildren<UI::Text>(true)) Readable(*text);
 }
 
 void ScreenLayout::FitLabel(VornEngine::UI::Text& label) {
-  Readable(label);
-  label.SetHorizontalOverflow(UI::Text::HorizontalWrapMode::Overflow);
+  OneLine(label);
   label.SetAlignment(UI::TextAnchor::MiddleCenter);
   label.SetColor(UI::UIPalette::kLabel);
 }

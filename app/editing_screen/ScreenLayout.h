@@ -156,7 +156,8 @@ struct ScreenLayout {
   static void Place(VornEngine::UI::RectTransform& rect, VornEngine::Vector2 anchorMin, VornEngine::Vector2 anchorMax,
                     VornEngine::Vector2 pivot, VornEngine::Vector2 position, VornEngine::Vector2 size);
   // Sizes a control for a finger, and every label on it to the least readable size; a drop-down's list rows too
-  // (as high as a touch target, or as given where a finger needs more units).
+  // (as high as a touch target, or as given where a finger needs more units). A drop-down's caption and its rows'
+  // labels stay on one line, shrunk as far as `kMinLabelSize` where an option is wider.
   static void SizeControl(VornEngine::Component& control, float width, float height);
   static void SizeListRows(VornEngine::UI::Dropdown& dropdown, float row = kMinTouchTarget);
   // How many rows such a list shows at once, and the pad above and below each.
