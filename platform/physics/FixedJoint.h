@@ -4,7 +4,8 @@
 // since a connected body moved by its animator moves after the components' updates that joined it. Each step the
 // body is set to that placement and to the connected body's velocity; the force this took (mass times the velocity
 // change over the step) above BreakForce breaks the joint: OnJointBreak(force) goes to the object's
-// IPhysicsCallbacks and the joint is destroyed at the frame's end. An infinite BreakForce never breaks. The anchors and BreakTorque are stored only.
+// IPhysicsCallbacks and the joint is destroyed at the frame's end. An infinite BreakForce never breaks. The anchors
+// and BreakTorque are stored only.
 
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
